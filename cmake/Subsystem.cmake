@@ -1,0 +1,50 @@
+# One static library a subsystem folder. Sources are globbed so that a new
+# window or module needs no edit here: drop the .cpp/.h pair in the folder.
+#
+#   lngsim_subsystem(core QT Core DEPS)                 -> target core
+#   lngsim_subsystem(core_ui DIR ui QT Widgets DEPS core) -> target core_ui
+#
+# A folder without sources yet becomes an INTERFACE library so that other
+# targets can already name it.
+function(lngsim_subsystem name)
+  cmake_parse_arguments(S "" "DIR" "QT;DEPS" ${ARGN})
+  if(NOT S_DIR)
+    set(S_DIR .)
+  endif()
+  get_filename_component(dir "${CMAKE_CURRENT_SOURCE_DIR}/${S_DIR}" ABSOLUTE)
+  file(GLOB srcs CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h" "${dir}/*.qrc")
+  set(qtlibs)
+  foreach(q ${S_QT})
+    list(APPEND qtlibs Qt6::${q})
+  endforeach()
+  set(cpps ${srcs})
+  list(FILTER cpps INCLUDE REGEX ".*\\.cpp$")
+  if(cpps)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}" "${dir}")
+    target_link_libraries(${name} PUBLIC ${qtlibs} ${S_DEPS})
+    target_compile_options(${name} PRIVATE -Wall -Wextra)
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}" "${dir}")
+    target_link_libraries(${name} INTERFACE ${qtlibs} ${S_DEPS})
+  endif()
+endfunction()
+
+# One GoogleTest program a tests/<subsystem> folder: every test_*.cpp in it.
+# Widget tests run on the offscreen platform, so no display is needed.
+function(lngsim_tests name)
+  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp"
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${T_DEPS} testsupport GTest::gtest GTest::gmock)
+  target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LNGSIM_SOURCE_DIR=${CMAKE_SOURCE_DIR};LNGSIM_MODEL_LIBRARY=$<TARGET_FILE:lngmodel>"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
