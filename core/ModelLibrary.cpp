@@ -1,0 +1,129 @@
+#include "ModelLibrary.h"
+
+#include "Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+template <typename F>
+struct NoopOp;
+template <typename... A>
+struct NoopOp<void (*)(A...)> {
+    static void call(A...) {}
+};
+
+ModelApi &Current_Api()
+{
+    static ModelApi api;
+    return api;
+}
+
+// Libraries opened so far; they stay loaded for the whole run so that no
+// pointer in a table ever dangles.
+std::vector<std::unique_ptr<QLibrary>> &Open_Libraries()
+{
+    static std::vector<std::unique_ptr<QLibrary>> libs;
+    return libs;
+}
+
+void Set_If_Unset(const char *name, const QString &value)
+{
+    if (qEnvironmentVariableIsEmpty(name) && !value.isEmpty())
+        qputenv(name, QDir::toNativeSeparators(value).toLocal8Bit());
+}
+
+} // namespace
+
+ModelApi::ModelApi()
+{
+#define LNGMODEL_NOOP(name, params) name = &NoopOp<ModelOp::name>::call;
+    LNGMODEL_OPERATIONS(LNGMODEL_NOOP)
+#undef LNGMODEL_NOOP
+}
+
+const ModelApi &Model()
+{
+    return Current_Api();
+}
+
+ModelApi Set_Model_Api(const ModelApi &api)
+{
+    ModelApi old = Current_Api();
+    Current_Api() = api;
+    return old;
+}
+
+QStringList Model_Operation_Names()
+{
+    QStringList names;
+#define LNGMODEL_NAME(name, params) names << QStringLiteral(#name);
+    LNGMODEL_OPERATIONS(LNGMODEL_NAME)
+#undef LNGMODEL_NAME
+    return names;
+}
+
+void Export_Model_Folders()
+{
+    const Paths::Folders &f = Paths::Current();
+    if (!f.installDir.isEmpty()) {
+        Set_If_Unset("LNGMODEL_DATA_DIR", Paths::Install_File("model"));
+        Set_If_Unset("LNGMODEL_SNAP_DIR", Paths::Install_File("Snapshots"));
+    }
+    if (!f.networkDir.isEmpty())
+        Set_If_Unset("LNGMODEL_SHARED_SNAP_DIR", Paths::Network_File("Snapshots"));
+}
+
+bool Open_Model_Library(const QString &path, ModelApi *api, QString *error)
+{
+    const QString file = path.isEmpty() ? Paths::Current().modelLibrary : path;
+    auto lib = std::make_unique<QLibrary>(QFileInfo(file).absoluteFilePath());
+    if (!QFileInfo::exists(file) || !lib->load()) {
+        if (error) {
+            *error = QStringLiteral("The plant model library could not be loaded:\n%1\n%2")
+                         .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()),
+                              QFileInfo::exists(file) ? lib->errorString()
+                                                      : QStringLiteral("The file does not exist."));
+        }
+        return false;
+    }
+    ModelApi table;
+    QString missing;
+#define LNGMODEL_RESOLVE(name, params)                                                  \
+    if (missing.isEmpty()) {                                                            \
+        auto f = reinterpret_cast<ModelOp::name>(lib->resolve(#name));                  \
+        if (f)                                                                          \
+            table.name = f;                                                             \
+        else                                                                            \
+            missing = QStringLiteral(#name);                                            \
+    }
+    LNGMODEL_OPERATIONS(LNGMODEL_RESOLVE)
+#undef LNGMODEL_RESOLVE
+    if (!missing.isEmpty()) {
+        if (error) {
+            *error = QStringLiteral("The plant model library\n%1\nhas no operation %2.")
+                         .arg(QDir::toNativeSeparators(lib->fileName()), missing);
+        }
+        lib->unload();
+        return false;
+    }
+    if (api)
+        *api = table;
+    Open_Libraries().push_back(std::move(lib));
+    return true;
+}
+
+bool Load_Model_Library(const QString &path, QString *error)
+{
+    Export_Model_Folders();
+    ModelApi table;
+    if (!Open_Model_Library(path, &table, error))
+        return false;
+    Set_Model_Api(table);
+    return true;
+}
