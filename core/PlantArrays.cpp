@@ -1,6 +1,5 @@
 #include "PlantArrays.h"
 
-#include "ModelCycle.h"
 #include "ModelLibrary.h"
 
 #include <algorithm>
@@ -125,7 +124,7 @@ void Clear_Plant_Arrays()
     Zero(elec_alarm); Zero(elec_alarm_FLASH); Zero(elec_alarm_STEADY);
     Zero(alarm_HILO_DEFAULT); Zero(Pot_Changed); Zero(Pot_Changed_2);
     Zero(Valve_Position); Zero(Status_Code); Zero(Pump_State); Zero(Controller_State);
-    Zero(FO_Flame);
+    Zero(FO_Flame); Zero(Pot_Positions_Copy); Zero(Set_Point_Copy);
     Zero(VV_Open_DI); Zero(VV_Close_DI); Zero(Pump_DI_Table); Zero(RMA_DI_Table);
     Zero(Gen_Start_DI); Zero(Gen_Stop_DI); Zero(Gen_Auto_DI); Zero(Gen_Man_DI);
     Zero(Gen_SBY1_DI); Zero(Gen_SBY2_DI); Zero(AVR_Auto_DI); Zero(AVR_Man_DI);

@@ -76,6 +76,10 @@ inline int16_t Pump_State[52];                      // 0..51
 inline int16_t Controller_State[16];                // 0..15
 inline int16_t FO_Flame[5];                         // 1..4, -1/0
 
+// The values seen at the previous read-out, for the change flags.
+inline int16_t Pot_Positions_Copy[49];              // 0..48
+inline int16_t Set_Point_Copy[101];                 // 1..100
+
 // ---- Push-button tables, filled by the address hand-over --------------------
 inline int16_t VV_Open_DI[601];                     // 0..600, from 1
 inline int16_t VV_Close_DI[601];
@@ -120,9 +124,7 @@ void Read_Model_Integers(uint8_t Model_Ran);
 void Derive_FO_Flame();
 void Split_Alarm_Words();
 void Take_Alarm_Defaults();     // alarm_HILO_DEFAULT := alarm_HILO
-// Pot_Changed and Pot_Changed_2 against the model cycle's Pot_Positions_Copy and
-// Set_Point_Copy (core/ModelCycle.h), which it updates.
-void Detect_Pot_Changes();
+void Detect_Pot_Changes();      // Pot_Changed and Pot_Changed_2
 
 // Hands every push-button table to the model library to be filled, in the
 // hand-over order (valves, pumps, regulators, electrical, breakers).
