@@ -41,8 +41,6 @@ inline uint8_t Spare_Step_Byte_2 = 0;
 inline float LNG_VARS[14] = {};            // elements 1..13 go to the model
 inline int16_t Alarm_Defaults_Taken = 0;   // -1 once alarm_HILO_DEFAULT is taken
 inline QDateTime Last_Logged_Alarm_Time;   // null at start
-inline int16_t Pot_Positions_Copy[49] = {};
-inline int16_t Set_Point_Copy[101] = {};
 inline QString Current_Time_Text;          // time of day of the current tick
 inline int16_t LNG_Snap_Reload_Pending = 0;
 inline int16_t LNG_Snap_Reload_Number = 0;
