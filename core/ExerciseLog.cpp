@@ -1,0 +1,368 @@
+#include "ExerciseLog.h"
+
+#include "CommandSender.h"
+#include "GroupTables.h"
+#include "MessageBox.h"
+#include "ModelCycle.h"
+#include "Paths.h"
+#include "PointTexts.h"
+#include "StationState.h"
+#include "VB.h"
+
+#include <QFile>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Two logs opened within one minute would share a name; the later one gets
+// "_2", "_3" ... before ".log", so that deleting one never removes another.
+constexpr int Max_Name_Suffix = 999;
+
+// Switches found closing in one scan that are logged in that scan.
+constexpr int Max_Rising_Edges = 127;
+constexpr int Last_Switch_Channel = 3071;
+constexpr int Last_Pot_Channel = 46;
+constexpr int Last_Pot_Reference = 200;
+
+Log_Clock &clock_()
+{
+    static Log_Clock clock;
+    return clock;
+}
+
+QDateTime Now()
+{
+    return clock_() ? clock_()() : QDateTime::currentDateTime();
+}
+
+struct Log_File_State {
+    std::unique_ptr<QFile> file;
+    QString path; // folder and name of the current exercise log
+};
+
+Log_File_State &log_()
+{
+    static Log_File_State state;
+    return state;
+}
+
+void Close_File()
+{
+    log_().file.reset();
+    Log_File_Open = 0;
+}
+
+bool Open_For_Append(const QString &path, QIODevice::OpenMode extra = {})
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | extra))
+        return false;
+    log_().file = std::move(file);
+    log_().path = path;
+    Log_File_Open = 255;
+    return true;
+}
+
+QString Quoted_Record(const QString &line)
+{
+    QString body = line;
+    body.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return '"' + body + '"' + QStringLiteral("\r\n");
+}
+
+bool Is_Forwarded(int16_t kind)
+{
+    return kind == Log_Student_Action || kind == Log_Alarm_Limit || kind == Log_Push_Button;
+}
+
+bool Forwards_Lines()
+{
+    if (I_am_running_model != 0)
+        return I_AM_A_CLIENT_HOSTING != 0;
+    return This_PC_number > 0;
+}
+
+// A '#' would end the field early at the receiver and split the line.
+QString Without_Hash(QString text)
+{
+    return text.remove(QLatin1Char('#'));
+}
+
+// Reads the quoted items of a log file as the log writes them: a quoted item
+// runs to the next lone quote (a doubled quote is one quote character); an
+// unquoted item runs to a comma or the line end. Separators between items are
+// skipped.
+QString Read_Quoted_Items(const QString &text)
+{
+    QString items;
+    qsizetype pos = 0;
+    const qsizetype n = text.size();
+    auto isSeparator = [](QChar c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (pos < n) {
+        while (pos < n && isSeparator(text.at(pos)))
+            ++pos;
+        if (pos >= n)
+            break;
+        if (text.at(pos) == '"') {
+            ++pos;
+            while (pos < n) {
+                if (text.at(pos) == '"') {
+                    if (pos + 1 < n && text.at(pos + 1) == '"') {
+                        items += '"';
+                        pos += 2;
+                        continue;
+                    }
+                    ++pos;
+                    break;
+                }
+                items += text.at(pos++);
+            }
+            while (pos < n && text.at(pos) != ',' && text.at(pos) != '\r' && text.at(pos) != '\n')
+                ++pos;
+            if (pos < n && text.at(pos) == ',')
+                ++pos;
+        } else {
+            const qsizetype start = pos;
+            while (pos < n && text.at(pos) != ',' && text.at(pos) != '\r' && text.at(pos) != '\n')
+                ++pos;
+            items += text.mid(start, pos - start);
+            if (pos < n && text.at(pos) == ',')
+                ++pos;
+        }
+    }
+    return items;
+}
+
+struct Console_Log_State {
+    bool referencesTaken = false;
+    std::array<bool, Last_Switch_Channel + 1> Prev_DI_State{};
+    std::array<uint8_t, Last_Pot_Reference + 1> Logged_AI_Value{};
+    std::array<int16_t, Last_Pot_Channel + 1> Last_AI_Value{};
+    std::array<bool, Last_Pot_Channel + 1> AI_Moving{};
+    std::array<bool, Last_Pot_Channel + 1> AI_Change_Pending{};
+};
+
+Console_Log_State &console_()
+{
+    static Console_Log_State state;
+    return state;
+}
+
+void Take_Console_References(const uint8_t *DI, const uint8_t *AI)
+{
+    Console_Log_State &s = console_();
+    for (int i = 1; i <= Last_Switch_Channel; ++i)
+        s.Prev_DI_State[i] = DI[i] != 0;
+    for (int i = 0; i <= Last_Pot_Reference; ++i)
+        s.Logged_AI_Value[i] = AI[i];
+    s.referencesTaken = true;
+}
+
+void Log_Closed_Switches(const uint8_t *DI)
+{
+    Console_Log_State &s = console_();
+    std::array<int16_t, Max_Rising_Edges> edges{};
+    int count = 0;
+    for (int i = 1; i <= Last_Switch_Channel; ++i) {
+        const bool closed = DI[i] != 0;
+        if (closed && !s.Prev_DI_State[i]) {
+            // A switch beyond the list keeps its old state and is logged at
+            // the next scan.
+            if (count == Max_Rising_Edges)
+                continue;
+            edges[count++] = int16_t(i);
+        }
+        s.Prev_DI_State[i] = closed;
+    }
+    for (int k = 0; k < count; ++k) {
+        QString text;
+        Get_IO_Text(QStringLiteral("DI"), edges[k], text);
+        Write_Log_Line(text + "       DI(" + QString::number(edges[k]) + ")", Log_Console_Switch);
+    }
+}
+
+void Log_Moved_Pots(const uint8_t *AI)
+{
+    Console_Log_State &s = console_();
+    for (int i = 0; i <= Last_Pot_Channel; ++i) {
+        const int reference = s.AI_Moving[i] ? s.Last_AI_Value[i] : s.Logged_AI_Value[i];
+        s.Last_AI_Value[i] = AI[i];
+        const bool moved = std::abs(s.Last_AI_Value[i] - reference) >= 5;
+        if (moved)
+            s.AI_Change_Pending[i] = true;
+        s.AI_Moving[i] = moved;
+    }
+    for (int i = 0; i <= Last_Pot_Channel; ++i) {
+        if (!s.AI_Change_Pending[i] || s.AI_Moving[i])
+            continue;
+        QString pointText;
+        Get_IO_Text(QStringLiteral("AI"), int16_t(i), pointText);
+        Write_Log_Line(Pot_Change_Text(int16_t(i), s.Logged_AI_Value[i], s.Last_AI_Value[i],
+                                       pointText),
+                       Log_Console_Pot);
+        s.AI_Change_Pending[i] = false;
+        s.Logged_AI_Value[i] = uint8_t(s.Last_AI_Value[i]);
+    }
+}
+
+} // namespace
+
+Log_Clock Set_Log_Clock(Log_Clock clock)
+{
+    std::swap(clock_(), clock);
+    return clock;
+}
+
+void Write_Log_Line(const QString &text, int16_t kind)
+{
+    const QString prefix =
+        kind == Log_Header ? QString() : Format_Date(Now(), QStringLiteral("hh:mm:ss")) + "   ";
+    if (Instructor_PC != 0 && Log_File_Open == 255 && log_().file) {
+        QString line = prefix + text;
+        if (Is_Forwarded(kind) && Log_User_Name.size() > 1)
+            line += " [" + Log_User_Name + "]";
+        line += '\n';
+        QFile &file = *log_().file;
+        if (file.write(Quoted_Record(line).toLatin1()) >= 0)
+            file.flush();
+    }
+    if (Is_Forwarded(kind) && Forwards_Lines()) {
+        Tx_Message = "#SET_LOG#" + Without_Hash(text) + "#" + Without_Hash(Log_User_Name) + "#";
+        Send_Network_Command(Tx_Message);
+    }
+}
+
+QString Log_Folder()
+{
+    const QString folder = Networked != 0 ? Paths::Network_File(QStringLiteral("logs"))
+                                          : Paths::Install_File(QStringLiteral("logs"));
+    return folder.endsWith('/') ? folder : folder + '/';
+}
+
+QString Log_File_Name_For(const QDateTime &when)
+{
+    return "L" + Format_Date(when, QStringLiteral("hhmm")) + "_"
+           + Format_Date(when, QStringLiteral("ddd_d_mm_yyyy")) + ".log";
+}
+
+void Open_Session_Log()
+{
+    Close_File();
+    const QDateTime now = Now();
+    Log_Path = Log_Folder();
+    const QString base = Log_File_Name_For(now);
+    QString name = base;
+    for (int suffix = 2; QFile::exists(Log_Path + name); ++suffix) {
+        if (suffix > Max_Name_Suffix)
+            return;
+        name = base.chopped(4) + "_" + QString::number(suffix) + ".log";
+    }
+    // NewOnly: another station writing into the same shared folder may have
+    // taken the name since the test above; then the log stays closed rather
+    // than mixing two exercises in one file.
+    if (!Open_For_Append(Log_Path + name, QIODevice::NewOnly))
+        return;
+    Log_File_Name = name;
+
+    const QStringList header = {
+        QStringLiteral("LNG STEAM PLANT SIMULATOR EXERCISE LOG FILE"),
+        QStringLiteral(" "),
+        "DATE:               " + Format_Date(now, QStringLiteral("d mmmm yyyy")),
+        "START TIME:   " + Format_Date(now, QStringLiteral("hh:mm:ss")),
+        QStringLiteral(" "),
+        "INSTRUCTOR:    " + Instructor_Name,
+        "CLASS:         " + Class_Name,
+        "COURSE:     " + Course_Title,
+        QStringLiteral(" "),
+        QStringLiteral(" "),
+    };
+    for (const QString &line : header)
+        Write_Log_Line(line, Log_Header);
+}
+
+void Close_Session_Log()
+{
+    if (Log_File_Open != 255)
+        return;
+    Close_File();
+    MsgBox("The log file named " + Log_File_Name + " has been closed \n"
+               + "You can view it now by selecting the Log View option",
+           MsgButtons::OK, MsgIcon::None, QStringLiteral("Logging"));
+}
+
+bool Load_Log_Text(const QString &file)
+{
+    // The open log may still hold buffered text: close it around the read.
+    const bool wasOpen = Log_File_Open == 255;
+    const QString current = log_().path;
+    Close_File();
+
+    bool ok = false;
+    QFile in(file);
+    if (!file.isEmpty() && in.open(QIODevice::ReadOnly)) {
+        Log_View_Text = " " + Read_Quoted_Items(QString::fromLatin1(in.readAll()));
+        in.close();
+        ok = true;
+    }
+    if (wasOpen)
+        Open_For_Append(current);
+    return ok;
+}
+
+bool View_Log_File(const Log_File_Chooser &choose, const Log_Viewer &show)
+{
+    if (!choose)
+        return false;
+    Log_File_Dialog dialog;
+    dialog.title = QStringLiteral("View Log");
+    if (Log_File_Open == 255)
+        dialog.fileName = Log_File_Name;
+    Log_Path = Log_Folder();
+    dialog.folder = Log_Path;
+    dialog.filter = QStringLiteral("Log Files (*.log)|*.log|");
+    const QString chosen = choose(dialog);
+    if (chosen.isEmpty() || !Load_Log_Text(chosen))
+        return false;
+    if (show)
+        show(Log_View_Text);
+    return true;
+}
+
+QString Pot_Change_Text(int16_t i, int logged, int v, const QString &pointText)
+{
+    if (i == 0) {
+        if (v > 133)
+            return pointText + Format((v - 127) * 10 / 127.0, QStringLiteral("##0.0")) + " Ahead";
+        if (v >= 121)
+            return pointText + "    Stop";
+        return pointText + Format(std::abs(127 - v) * 10 / 127.0, QStringLiteral("##0.0"))
+               + " Astern";
+    }
+    if (i == 1)
+        return pointText;
+    return pointText + " changed from " + Format(logged * 0.392, QStringLiteral("##0")) + "% to "
+           + Format(v * 0.392, QStringLiteral("##0")) + "%    AI(" + QString::number(i) + ")";
+}
+
+void Log_Hardware_Input_Changes(const uint8_t *DI, const uint8_t *AI)
+{
+    if (DI == nullptr || AI == nullptr)
+        return;
+    if (!console_().referencesTaken)
+        Take_Console_References(DI, AI);
+    Log_Closed_Switches(DI);
+    Log_Moved_Pots(AI);
+}
+
+void Reset_Exercise_Log()
+{
+    Close_File();
+    log_().path.clear();
+    Log_File_Name.clear();
+    Log_Path.clear();
+    Log_View_Text.clear();
+    console_() = Console_Log_State();
+}
