@@ -177,12 +177,28 @@ constexpr double nbc[] = {
     0.26526571908428e4, 0.45257578905948e1,
 };
 
+// Integer power by repeated squaring: every exponent of the formulation is an
+// integer, and this is several times faster than the general pow.
+double ipow(double x, int n)
+{
+    if (n < 0)
+        return 1.0 / ipow(x, -n);
+    double r = 1.0;
+    while (n) {
+        if (n & 1)
+            r *= x;
+        x *= x;
+        n >>= 1;
+    }
+    return r;
+}
+
 template <std::size_t N>
 double series(const Term (&t)[N], double a, double b)
 {
     double sum = 0;
     for (const Term &k : t)
-        sum += k.n * std::pow(a, k.I) * std::pow(b, k.J);
+        sum += k.n * ipow(a, k.I) * ipow(b, k.J);
     return sum;
 }
 
@@ -197,12 +213,12 @@ Gibbs gibbs1(double pi, double tau)
     const double a = 7.1 - pi;
     const double b = tau - 1.222;
     for (const Term &k : r1) {
-        const double aI = std::pow(a, k.I);
-        const double bJ = std::pow(b, k.J);
-        const double aI1 = k.I >= 1 ? std::pow(a, k.I - 1) : 0.0;
-        const double aI2 = k.I >= 2 ? std::pow(a, k.I - 2) : 0.0;
-        const double bJ1 = std::pow(b, k.J - 1);
-        const double bJ2 = std::pow(b, k.J - 2);
+        const double aI = ipow(a, k.I);
+        const double bJ = ipow(b, k.J);
+        const double aI1 = k.I >= 1 ? ipow(a, k.I - 1) : 0.0;
+        const double aI2 = k.I >= 2 ? ipow(a, k.I - 2) : 0.0;
+        const double bJ1 = ipow(b, k.J - 1);
+        const double bJ2 = ipow(b, k.J - 2);
         d.g += k.n * aI * bJ;
         d.gp += -k.n * k.I * aI1 * bJ;
         d.gpp += k.n * k.I * (k.I - 1) * aI2 * bJ;
@@ -221,20 +237,20 @@ Gibbs gibbs2(double pi, double tau)
     d.gp = 1.0 / pi;
     d.gpp = -1.0 / (pi * pi);
     for (const Term &k : r2_ideal) {
-        d.g += k.n * std::pow(tau, k.J);
-        d.gt += k.n * k.J * std::pow(tau, k.J - 1);
-        d.gtt += k.n * k.J * (k.J - 1) * std::pow(tau, k.J - 2);
+        d.g += k.n * ipow(tau, k.J);
+        d.gt += k.n * k.J * ipow(tau, k.J - 1);
+        d.gtt += k.n * k.J * (k.J - 1) * ipow(tau, k.J - 2);
     }
     const double b = tau - 0.5;
     for (const Term &k : r2_res) {
-        const double pI = std::pow(pi, k.I);
-        const double pI1 = std::pow(pi, k.I - 1);
-        const double bJ = std::pow(b, k.J);
-        const double bJ1 = k.J >= 1 ? std::pow(b, k.J - 1) : 0.0;
-        const double bJ2 = k.J >= 2 ? std::pow(b, k.J - 2) : 0.0;
+        const double pI = ipow(pi, k.I);
+        const double pI1 = ipow(pi, k.I - 1);
+        const double bJ = ipow(b, k.J);
+        const double bJ1 = k.J >= 1 ? ipow(b, k.J - 1) : 0.0;
+        const double bJ2 = k.J >= 2 ? ipow(b, k.J - 2) : 0.0;
         d.g += k.n * pI * bJ;
         d.gp += k.n * k.I * pI1 * bJ;
-        d.gpp += k.n * k.I * (k.I - 1) * std::pow(pi, k.I - 2) * bJ;
+        d.gpp += k.n * k.I * (k.I - 1) * ipow(pi, k.I - 2) * bJ;
         d.gt += k.n * pI * k.J * bJ1;
         d.gtt += k.n * pI * k.J * (k.J - 1) * bJ2;
         d.gpt += k.n * k.I * pI1 * k.J * bJ1;
@@ -248,11 +264,11 @@ Gibbs residual2(double pi, double tau)
     Gibbs d;
     const double b = tau - 0.5;
     for (const Term &k : r2_res) {
-        const double pI1 = std::pow(pi, k.I - 1);
-        const double bJ = std::pow(b, k.J);
-        const double bJ1 = k.J >= 1 ? std::pow(b, k.J - 1) : 0.0;
+        const double pI1 = ipow(pi, k.I - 1);
+        const double bJ = ipow(b, k.J);
+        const double bJ1 = k.J >= 1 ? ipow(b, k.J - 1) : 0.0;
         d.gp += k.n * k.I * pI1 * bJ;
-        d.gpp += k.n * k.I * (k.I - 1) * std::pow(pi, k.I - 2) * bJ;
+        d.gpp += k.n * k.I * (k.I - 1) * ipow(pi, k.I - 2) * bJ;
         d.gpt += k.n * k.I * pI1 * k.J * bJ1;
     }
     return d;
@@ -373,13 +389,18 @@ double t_ph_region2(double p, double h)
 namespace {
 
 // Newton steps on h(p,T) = h, dh/dT = cp, from the backward estimate.
+// The steps stay inside the temperature range of the equations; should one
+// fail (a state far outside the region), the backward estimate stands.
 template <typename Forward>
-double refine(double T, double h, Forward forward)
+double refine(double T0, double h, Forward forward)
 {
+    double T = T0;
     for (int i = 0; i < 4; ++i) {
         const State st = forward(T);
         const double dT = (st.h - h) / st.cp;
-        T -= dT;
+        if (!std::isfinite(dT))
+            return T0;
+        T = std::clamp(T - dT, T_min, T_max);
         if (std::fabs(dT) < 1e-10)
             break;
     }

@@ -75,7 +75,7 @@ double t_ph_region2_exact(double p, double h);
 // that is not a number counts as the lower end), so every result is finite.
 namespace plant {
 
-constexpr double P_min_bar = 0.00611657;  // saturation pressure at 0.01 degC
+constexpr double P_min_bar = 0.00611213;  // saturation pressure at 0 degC
 constexpr double P_sat_max_bar = 220.64;  // critical pressure
 constexpr double P_props_max_bar = 165.2916;  // saturation at 350 degC
 constexpr double T_min_C = 0.0;
