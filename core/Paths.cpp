@@ -72,6 +72,31 @@ void Configure(const QStringList &arguments)
     current() = f;
 }
 
+QStringList Station_Arguments(const QStringList &arguments)
+{
+    static const char *const options[] = {"station-dir", "install-dir", "network-dir",
+                                          "model-library"};
+    QStringList rest;
+    for (int i = 1; i < arguments.size(); ++i) {
+        bool folderOption = false;
+        for (const char *o : options) {
+            const QString name = QStringLiteral("--") + QLatin1String(o);
+            const QString &a = arguments.at(i);
+            if (a.compare(name, Qt::CaseInsensitive) == 0) {
+                ++i; // its value follows
+                folderOption = true;
+            } else if (a.startsWith(name + "=", Qt::CaseInsensitive)) {
+                folderOption = true;
+            }
+            if (folderOption)
+                break;
+        }
+        if (!folderOption)
+            rest << arguments.at(i);
+    }
+    return rest;
+}
+
 void Set_Folders(const Folders &folders) { current() = folders; }
 
 const Folders &Current() { return current(); }

@@ -25,6 +25,11 @@ struct Folders {
 // "--opt value"); unknown arguments are left alone (the station switches
 // /NETWORKED and /NOLNG are read elsewhere from the whole command line).
 void Configure(const QStringList &arguments);
+
+// The arguments after the program name, less the folder options above and
+// their values: what the station switches are looked for in, so that a folder
+// whose name happens to hold "/nolng" changes nothing.
+QStringList Station_Arguments(const QStringList &arguments);
 void Set_Folders(const Folders &folders);
 const Folders &Current();
 

@@ -501,3 +501,13 @@ std::optional<QString> Field_Reader::Next()
 }
 
 bool Contains_Yes(const QString &field) { return field.contains("yes", Qt::CaseInsensitive); }
+
+QString Trim(const QString &text)
+{
+    qsizetype b = 0, e = text.size();
+    while (b < e && text.at(b) == ' ')
+        ++b;
+    while (e > b && text.at(e - 1) == ' ')
+        --e;
+    return text.mid(b, e - b);
+}

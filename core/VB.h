@@ -141,6 +141,9 @@ private:
     qsizetype m_pos = 0;
 };
 
+// Blanks (spaces only) removed at both ends, as the system's Trim does.
+QString Trim(const QString &text);
+
 // The "yes" test of the station files: the letters yes anywhere in the field,
 // without regard to case (Yes, YES, "yes please" and "eyes" all count).
 bool Contains_Yes(const QString &field);

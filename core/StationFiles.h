@@ -1,0 +1,71 @@
+#pragma once
+// The three station files and the two command-line switches.
+//
+//   Steam.ini      five fields: drive letter, consoles fitted, force SI units,
+//                  names required, pressures in MPa
+//   PC_config.ini  one field: the PC name, ending in the station number
+//   TCPIP_15.INI   sixteen fields: host address, then stations 1..15, each an
+//                  address in its first 15 characters and "yes" when present
+//
+// Each read fills the station state (StationState.h). A file that cannot be
+// read to its last needed field shows the "Initialization Error" box and the
+// read returns false; the caller then ends the program (nothing here exits).
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// ---- Field rules (pure) ----------------------------------------------------------
+
+// Field 1 of Steam.ini: "u" when empty; otherwise the first character after the
+// first colon (the whole field when it has none); a blank when nothing follows.
+QString Drive_Letter_From_Field(const QString &field);
+
+// The station number from the PC name: the number at the start of its last two
+// characters (PC07 -> 7, PC5 -> 0). Nothing when the name is shorter than two.
+bool Station_Number_From_Name(const QString &name, int16_t *number);
+
+// An address field of TCPIP_15.INI: its first 15 characters, blanks trimmed.
+QString Address_From_Field(const QString &field);
+
+// ---- Command line (pure) ------------------------------------------------------------
+
+// The command line as the switches are looked for in it: the station arguments
+// joined by blanks and upper-cased.
+QString Upper_Command_Line(const QStringList &stationArguments);
+// A switch counts when its text occurs anywhere in the upper-cased command line.
+bool Has_Switch(const QString &upperCommandLine, const QString &upperSwitch);
+
+struct Station_Role {
+    int16_t Networked = 0;
+    int16_t Host_PC = 0;
+    int16_t Instructor_PC = 0;
+    bool Class_And_Course_Shown = false;
+};
+Station_Role Decide_Station_Role(const QString &upperCommandLine, int16_t pcNumber);
+
+struct Edition {
+    int16_t LNG_Enabled = 0;
+    int16_t No_LNG = 0;
+    uint8_t No_LNG_Byte = 0;
+    uint8_t Air_Ejector_Option = 0;
+    bool Ship_Shown = false;
+};
+Edition Decide_Edition(const QString &upperCommandLine);
+
+struct Screen_Split {
+    int16_t Dual_Screen = 0;
+    int16_t Screen_Divisor = 2;
+};
+// More than 1280 pixels of desktop is two screens; exactly 1280 is one.
+Screen_Split Screens_From_Desktop_Width(int pixels);
+
+// ---- Reads (fill the station state; false after the error box) ------------------
+
+bool read_STEAM_INI_file();
+// Also sets Dual_Screen and Screen_Divisor from the desktop's width in pixels.
+bool read_PC_config_INI_file(int desktopWidthPixels);
+bool read_TCPIP_INI_file();
+
+// The text of the error box of each file, as shown to the user.
+QString Station_File_Error_Text(const QString &fileName);

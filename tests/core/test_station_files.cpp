@@ -1,0 +1,277 @@
+#include "RecordingMessageBox.h"
+#include "StationFiles.h"
+#include "StationState.h"
+#include "TempInstall.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct StationFiles : ::testing::Test {
+    void SetUp() override { Reset_Station_State(); }
+    void TearDown() override { Reset_Station_State(); }
+    TempInstall install;
+    RecordingMessageBox boxes;
+
+    void expectErrorBox(const QString &firstLine)
+    {
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        const auto &b = boxes.boxes.first();
+        EXPECT_EQ(b.text, firstLine + "\nYou must ensure this file is correct before proceeding");
+        EXPECT_EQ(b.title, "Initialization Error");
+        EXPECT_EQ(b.icon, MsgIcon::Critical);
+        EXPECT_EQ(b.buttons, MsgButtons::OK);
+    }
+    QString shownPath(const QString &name) const
+    {
+        return QDir::toNativeSeparators(install.stationDir() + "/" + name);
+    }
+};
+
+QByteArray steamIni(const char *drive, const char *hw, const char *si, const char *names,
+                    const char *mpa)
+{
+    return QByteArray(drive) + "\r\n" + hw + "\r\n" + si + "\r\n" + names + "\r\n" + mpa + "\r\n";
+}
+
+} // namespace
+
+TEST(StationFieldRules, DriveLetter)
+{
+    const struct {
+        const char *field, *letter;
+    } cases[] = {{"", "u"},         {"Drive:U", "U"}, {"U", "U"},       {"X: K", " "},
+                 {"Drive:", " "},   {"a:b:c", "b"},   {"Network drive:w", "w"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(Drive_Letter_From_Field(c.field), QString(c.letter)) << c.field;
+}
+
+TEST(StationFieldRules, StationNumberFromTheLastTwoCharacters)
+{
+    const struct {
+        const char *name;
+        bool ok;
+        int number;
+    } cases[] = {{"PC00", true, 0},  {"PC07", true, 7},   {"PC15", true, 15}, {"PC5", true, 0},
+                 {"PC 5", true, 5},  {"STATION3x", true, 3}, {"P", false, 0}, {"", false, 0},
+                 {"12", true, 12},   {"PC-1", true, -1}};
+    for (const auto &c : cases) {
+        int16_t n = 99;
+        EXPECT_EQ(Station_Number_From_Name(c.name, &n), c.ok) << c.name;
+        if (c.ok)
+            EXPECT_EQ(n, c.number) << c.name;
+    }
+}
+
+TEST(StationFieldRules, AddressIsTheFirstFifteenCharactersTrimmed)
+{
+    EXPECT_EQ(Address_From_Field("127.0.0.1      yes"), "127.0.0.1");
+    EXPECT_EQ(Address_From_Field("192.168.100.101yes"), "192.168.100.101");
+    EXPECT_EQ(Address_From_Field("127.0.0.1 yes"), "127.0.0.1 yes"); // mark inside 15
+    EXPECT_EQ(Address_From_Field(""), "");
+}
+
+TEST(StationRole, TableOfRolesAndEditions)
+{
+    const struct {
+        const char *cmd;
+        int pc;
+        int networked, host, instructor;
+        bool classShown;
+        int lng, noLng, noLngByte, airEjector;
+    } cases[] = {
+        {"/NETWORKED", 0, -1, -1, -1, true, -1, 0, 0, 0},
+        {"/NETWORKED", 3, -1, 0, 0, false, -1, 0, 0, 0},
+        {"", 0, 0, -1, -1, true, -1, 0, 0, 0},
+        {"", 7, 0, -1, -1, true, -1, 0, 0, 0},
+        {"/networked", 2, -1, 0, 0, false, -1, 0, 0, 0},
+        {"/nolng /networked", 0, -1, -1, -1, true, 0, -1, 255, 255},
+        {"/NETWORKED /NOLNG", 5, -1, 0, 0, false, 0, -1, 255, 255},
+        {"/NoLng", 9, 0, -1, -1, true, 0, -1, 255, 255},
+        {"x/NETWORKEDy", 1, -1, 0, 0, false, -1, 0, 0, 0}, // inside a longer word
+        {"NETWORKED NOLNG", 1, 0, -1, -1, true, -1, 0, 0, 0}, // no slash, no switch
+    };
+    for (const auto &c : cases) {
+        const QString cmd = Upper_Command_Line(QString(c.cmd).split(' ', Qt::SkipEmptyParts));
+        const Station_Role r = Decide_Station_Role(cmd, int16_t(c.pc));
+        EXPECT_EQ(r.Networked, c.networked) << c.cmd << " " << c.pc;
+        EXPECT_EQ(r.Host_PC, c.host) << c.cmd << " " << c.pc;
+        EXPECT_EQ(r.Instructor_PC, c.instructor) << c.cmd << " " << c.pc;
+        EXPECT_EQ(r.Class_And_Course_Shown, c.classShown) << c.cmd << " " << c.pc;
+        const Edition e = Decide_Edition(cmd);
+        EXPECT_EQ(e.LNG_Enabled, c.lng) << c.cmd;
+        EXPECT_EQ(e.No_LNG, c.noLng) << c.cmd;
+        EXPECT_EQ(e.No_LNG_Byte, c.noLngByte) << c.cmd;
+        EXPECT_EQ(e.Air_Ejector_Option, c.airEjector) << c.cmd;
+        EXPECT_EQ(e.Ship_Shown, c.lng == -1) << c.cmd;
+    }
+}
+
+TEST(StationRole, FolderOptionsDoNotCountAsSwitches)
+{
+    const QStringList args = {"lngsim", "--station-dir", "/srv/nolng/networked", "/networked",
+                              "--install-dir=/x/NOLNG"};
+    const QString cmd = Upper_Command_Line(Paths::Station_Arguments(args));
+    EXPECT_EQ(cmd, "/NETWORKED");
+    EXPECT_EQ(Decide_Edition(cmd).LNG_Enabled, -1);
+}
+
+TEST(StationRole, DesktopWiderThan1280IsTwoScreens)
+{
+    const struct {
+        int px, dual, divisor;
+    } cases[] = {{1024, 0, 2}, {1280, 0, 2}, {1281, -1, 4}, {2560, -1, 4}};
+    for (const auto &c : cases) {
+        const Screen_Split s = Screens_From_Desktop_Width(c.px);
+        EXPECT_EQ(s.Dual_Screen, c.dual) << c.px;
+        EXPECT_EQ(s.Screen_Divisor, c.divisor) << c.px;
+    }
+}
+
+TEST_F(StationFiles, ShippedSamplesRead)
+{
+    ASSERT_TRUE(read_STEAM_INI_file());
+    ASSERT_TRUE(read_PC_config_INI_file(1920));
+    ASSERT_TRUE(read_TCPIP_INI_file());
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    EXPECT_EQ(Mapped_Drive_Letter, "U");
+    EXPECT_EQ(No_Hardware_Byte, 255);
+    EXPECT_EQ(This_PC_name, "PC00");
+    EXPECT_EQ(This_PC_number, 0);
+    EXPECT_EQ(Dual_Screen, -1);
+    EXPECT_EQ(Screen_Divisor, 4);
+    EXPECT_EQ(Host_IP_Address, "127.0.0.1");
+    for (int k = 1; k <= 15; ++k) {
+        EXPECT_EQ(Station_IP_Address[k], "127.0.0.1");
+        EXPECT_EQ(Station_Present[k], 0);
+    }
+}
+
+TEST_F(StationFiles, ClassroomSamplesName3Stations)
+{
+    for (const auto &[dir, number] : {std::pair{"host", 0}, {"student1", 1}, {"student2", 2}}) {
+        TempInstall room(QString("classroom/") + dir);
+        ASSERT_TRUE(read_STEAM_INI_file()) << dir;
+        ASSERT_TRUE(read_PC_config_INI_file(1280)) << dir;
+        ASSERT_TRUE(read_TCPIP_INI_file()) << dir;
+        EXPECT_EQ(This_PC_number, number);
+        EXPECT_EQ(Names_Required, -1);
+        EXPECT_EQ(Station_Present[1], -1);
+        EXPECT_EQ(Station_Present[2], -1);
+        EXPECT_EQ(Station_Present[3], 0);
+    }
+}
+
+TEST_F(StationFiles, SteamIniYesTestsAndHardware)
+{
+    install.writeStationFile("Steam.ini", steamIni("", "Yes", "YES", "yes please", "eyes"));
+    ASSERT_TRUE(read_STEAM_INI_file());
+    EXPECT_EQ(Mapped_Drive_Letter, "u");
+    EXPECT_EQ(No_Hardware_Byte, 0);
+    EXPECT_EQ(Part_Task_Trainer, 0); // the start-up overrides it afterwards
+    EXPECT_EQ(Force_SI_Units, -1);
+    EXPECT_EQ(Names_Required, -1);
+    EXPECT_EQ(Pressure_In_MPa, -1);
+
+    install.writeStationFile("Steam.ini", steamIni("X: K", "no", "", "y", "n"));
+    ASSERT_TRUE(read_STEAM_INI_file());
+    EXPECT_EQ(Mapped_Drive_Letter, " ");
+    EXPECT_EQ(No_Hardware_Byte, 255);
+    EXPECT_EQ(Part_Task_Trainer, -1);
+    EXPECT_EQ(Force_SI_Units, 0);
+    EXPECT_EQ(Names_Required, 0);
+    EXPECT_EQ(Pressure_In_MPa, 0);
+}
+
+TEST_F(StationFiles, CommaShiftsEveryLaterValue)
+{
+    // "Drive:U, yes" is two fields: field 2 is " yes", so every later one moves up.
+    install.writeStationFile("Steam.ini", "Drive:U, yes\nno\nyes\nno\nyes\n");
+    ASSERT_TRUE(read_STEAM_INI_file());
+    EXPECT_EQ(No_Hardware_Byte, 0);
+    EXPECT_EQ(Force_SI_Units, 0);
+    EXPECT_EQ(Names_Required, -1);
+    EXPECT_EQ(Pressure_In_MPa, 0);
+}
+
+TEST_F(StationFiles, SteamIniOfFourLinesIsAReadError)
+{
+    install.writeStationFile("Steam.ini", "Drive:U\nno\nno\nno\n");
+    EXPECT_FALSE(read_STEAM_INI_file());
+    expectErrorBox("There was an error reading " + shownPath("Steam.ini"));
+}
+
+TEST_F(StationFiles, MissingFilesAreReadErrors)
+{
+    const struct {
+        const char *file;
+        bool (*read)();
+        bool tcpip;
+    } cases[] = {
+        {"Steam.ini", [] { return read_STEAM_INI_file(); }, false},
+        {"PC_config.ini", [] { return read_PC_config_INI_file(1024); }, false},
+        {"TCPIP_15.INI", [] { return read_TCPIP_INI_file(); }, true},
+    };
+    for (const auto &c : cases) {
+        boxes.boxes.clear();
+        install.removeStationFile(c.file);
+        EXPECT_FALSE(c.read()) << c.file;
+        expectErrorBox(c.tcpip ? QString("There was an error reading the from the TCPIP.INI file")
+                               : "There was an error reading " + shownPath(c.file));
+    }
+}
+
+TEST_F(StationFiles, FileNamesMatchWithoutRegardToCase)
+{
+    install.removeStationFile("Steam.ini");
+    install.writeStationFile("STEAM.INI", steamIni("d:Q", "no", "no", "no", "no"));
+    ASSERT_TRUE(read_STEAM_INI_file());
+    EXPECT_EQ(Mapped_Drive_Letter, "Q");
+}
+
+TEST_F(StationFiles, PcConfigErrors)
+{
+    for (const char *content : {"P\r\n", "", "PC99\r\n", "PC-1\r\n"}) {
+        boxes.boxes.clear();
+        install.writeStationFile("PC_config.ini", content);
+        EXPECT_FALSE(read_PC_config_INI_file(1024)) << content;
+        expectErrorBox("There was an error reading " + shownPath("PC_config.ini"));
+    }
+    install.writeStationFile("PC_config.ini", "Bridge PC5\r\n");
+    ASSERT_TRUE(read_PC_config_INI_file(1280));
+    EXPECT_EQ(This_PC_number, 0);
+    EXPECT_EQ(This_PC_name, "Bridge PC5");
+    EXPECT_EQ(Dual_Screen, 0);
+}
+
+TEST_F(StationFiles, TcpipAddressesAndPresence)
+{
+    QByteArray text = "  10.0.0.1\r\n";
+    text += "127.0.0.2      yes\r\n"; // padded to 15, then the mark
+    text += "127.0.0.3\r\n";          // only the address
+    text += "127.0.0.4 yes\r\n";      // mark inside the first 15 characters
+    for (int k = 4; k <= 15; ++k)
+        text += "127.0.0." + QByteArray::number(k + 1) + "      YES\r\n";
+    install.writeStationFile("TCPIP_15.INI", text);
+    ASSERT_TRUE(read_TCPIP_INI_file());
+    EXPECT_EQ(Host_IP_Address, "10.0.0.1");
+    EXPECT_EQ(Station_IP_Address[1], "127.0.0.2");
+    EXPECT_EQ(Station_Present[1], -1);
+    EXPECT_EQ(Station_IP_Address[2], "127.0.0.3");
+    EXPECT_EQ(Station_Present[2], 0);
+    EXPECT_EQ(Station_IP_Address[3], "127.0.0.4 yes");
+    EXPECT_EQ(Station_Present[3], -1);
+    EXPECT_EQ(Station_IP_Address[15], "127.0.0.16");
+    EXPECT_EQ(Station_Present[15], -1);
+}
+
+TEST_F(StationFiles, TcpipOfFifteenLinesIsAReadError)
+{
+    QByteArray text;
+    for (int k = 0; k < 15; ++k)
+        text += "127.0.0.1\r\n";
+    install.writeStationFile("TCPIP_15.INI", text);
+    EXPECT_FALSE(read_TCPIP_INI_file());
+    expectErrorBox("There was an error reading the from the TCPIP.INI file");
+}
