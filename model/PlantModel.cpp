@@ -1,0 +1,611 @@
+#include "PlantModel.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace lngmodel {
+
+namespace {
+
+constexpr int Constant_Real[11] = {855, 856, 857, 859, 860, 861, 862, 863, 864, 869, 870};
+
+std::string Env(const char *name)
+{
+    const char *v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+float &High(Plant &p, int n) { return p.hilo[2 * (n - 1)]; }
+float &Low(Plant &p, int n) { return p.hilo[2 * (n - 1) + 1]; }
+
+int Valve_Column(const Plant &p, int n, int column)
+{
+    if (p.valveTable.size() < 8400 || n < 1 || n > 600)
+        return 0;
+    return p.valveTable[(column - 1) * 600 + (n - 1)];
+}
+
+void Set_State(Plant &p, int position, char c)
+{
+    if (position >= 1 && position <= 512)
+        p.state[position - 1] = c;
+}
+
+char Get_State(const Plant &p, int position)
+{
+    return (position >= 1 && position <= 512) ? p.state[position - 1] : '0';
+}
+
+int Pump_Position(int pump) { return 250 + pump; }
+int Breaker_Position(int breaker) { return 433 + breaker; }
+
+bool Apply_Valve_Input(Plant &p, int16_t input)
+{
+    bool hit = false;
+    for (int n = 1; n <= 600; ++n) {
+        if (Valve_Column(p, n, 1) != n)
+            continue;
+        if (Valve_Column(p, n, 2) == input) {
+            p.valveMotion[n] = 1;
+            hit = true;
+        } else if (Valve_Column(p, n, 3) == input) {
+            p.valveMotion[n] = -1;
+            hit = true;
+        } else if (Valve_Column(p, n, 4) == input) {
+            p.valveMotion[n] = 0; // automatic: the valve holds where it is
+            hit = true;
+        }
+    }
+    return hit;
+}
+
+void Pump_Start(Plant &p, int pump) { Set_State(p, Pump_Position(pump), '3'); }
+void Pump_Stop(Plant &p, int pump) { Set_State(p, Pump_Position(pump), '0'); }
+void Pump_Standby(Plant &p, int pump)
+{
+    const char c = Get_State(p, Pump_Position(pump));
+    if (c == '0')
+        Set_State(p, Pump_Position(pump), '1');
+    else if (c == '1')
+        Set_State(p, Pump_Position(pump), '0');
+}
+
+bool Apply_Pump_Input(Plant &p, int16_t input)
+{
+    bool hit = false;
+    for (int pump = 1; pump <= 51; ++pump) {
+        const auto &w = p.pumpDI[pump];
+        if (w[1] == input) { Pump_Start(p, pump); hit = true; }
+        else if (w[3] == input) { Pump_Stop(p, pump); hit = true; }
+        else if (w[4] == input) { Pump_Standby(p, pump); hit = true; }
+    }
+    for (int k = 0; k < 3; ++k) {
+        for (const auto &[pump, in] : p.pumpAlias[k]) {
+            if (in != input)
+                continue;
+            hit = true;
+            if (k == 0) Pump_Start(p, pump);
+            else if (k == 1) Pump_Stop(p, pump);
+            else Pump_Standby(p, pump);
+        }
+    }
+    return hit;
+}
+
+bool Apply_Breaker_Input(Plant &p, int16_t input)
+{
+    bool hit = false;
+    for (int b = 1; b <= 66; ++b) {
+        const auto &w = p.breakerDI[b];
+        if (w[0] == input) { Set_State(p, Breaker_Position(b), '1'); hit = true; }
+        else if (w[1] == input) { Set_State(p, Breaker_Position(b), '0'); hit = true; }
+        else if (w[2] == input) { Set_State(p, Breaker_Position(b), '2'); hit = true; }
+    }
+    return hit;
+}
+
+bool Apply_Mode_Input(Plant &p, int16_t input)
+{
+    for (const ModeInputs &m : p.modeInputs) {
+        for (int mode = 1; mode <= 4; ++mode) {
+            if (m.input[mode] == input && m.integer >= 1 && m.integer <= 100) {
+                p.integers[m.integer] = static_cast<int16_t>(mode);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Accept_Alarms(Plant &p)
+{
+    for (int n = 1; n <= 450; ++n)
+        p.alarmAccepted[n] = 1;
+}
+
+bool Alarm_Condition(const Plant &p, int n)
+{
+    for (int f = 1; f <= 32; ++f) {
+        const int fault = p.faults[f];
+        if (fault >= 1 && fault <= 100 && p.faultAlarm[fault] == n)
+            return true;
+    }
+    const AlarmSource &s = p.alarmSource[n];
+    if (s.real < 0 || s.real > 899)
+        return false;
+    const float v = p.reals[s.real];
+    const float hi = p.hilo[2 * (n - 1)];
+    const float lo = p.hilo[2 * (n - 1) + 1];
+    return hi < No_High_Limit ? v > hi : v < lo;
+}
+
+void Update_Alarms(Plant &p)
+{
+    for (int n = 1; n <= 450; ++n) {
+        const bool present = Alarm_Condition(p, n);
+        const int old = p.alarmWord[n];
+        if (present && !(old & 1))
+            p.alarmAccepted[n] = 0; // a new occurrence must be accepted again
+        int w = 0;
+        if (present)
+            w |= p.alarmAccepted[n] ? 4 | 1 : 2 | 1;
+        else if (!p.alarmAccepted[n] && (old & 3))
+            w |= 2; // gone before it was accepted: still flashing
+        if (w && p.alarmSource[n].critical)
+            w |= 8;
+        p.alarmWord[n] = static_cast<int16_t>(w);
+    }
+    for (int n = 1; n <= 100; ++n)
+        p.elecAlarmWord[n] = static_cast<int16_t>(p.alarmWord[350 + n] & 7);
+}
+
+int Clamp(int v, int lo, int hi) { return std::max(lo, std::min(hi, v)); }
+
+// ---- Initial condition file ---------------------------------------------------
+
+void Parse_Line(Plant &p, const std::string &line)
+{
+    std::istringstream in(line);
+    std::string kind;
+    if (!(in >> kind) || kind[0] == '#')
+        return;
+    int a = 0;
+    if (kind == "real") {
+        float v = 0;
+        if (in >> a >> v && a >= 0 && a <= 899) p.reals[a] = v;
+    } else if (kind == "integer") {
+        int v = 0;
+        if (in >> a >> v && a >= 1 && a <= 100) p.integers[a] = int16_t(v);
+    } else if (kind == "word") {
+        int v = 0;
+        if (in >> a >> v && a >= 0 && a <= 499) p.words[a] = int16_t(v);
+    } else if (kind == "logical") {
+        int v = 0;
+        if (in >> a >> v && a >= 1 && a <= 200) p.logicals[a] = v ? 255 : 0;
+    } else if (kind == "vrx") {
+        int v = 0;
+        if (in >> a >> v && a >= 1 && a <= 100) p.vrx[a] = v ? 255 : 0;
+    } else if (kind == "state") {
+        int b = 0;
+        std::string c;
+        if (in >> a >> b >> c && !c.empty())
+            for (int i = a; i <= b; ++i) Set_State(p, i, c[0]);
+    } else if (kind == "valve") {
+        float v = 0;
+        if (in >> a >> v && a >= 1 && a <= 600) p.valvePos[a] = std::clamp(v, 0.0f, 100.0f);
+    } else if (kind == "pot") {
+        int v = 0;
+        if (in >> a >> v && a >= 1 && a <= 48) p.pots[a] = int16_t(v);
+    } else if (kind == "alarm") {
+        int real = -1, crit = 0;
+        float hi = No_High_Limit, lo = 0;
+        if (in >> a >> real >> hi >> lo && a >= 1 && a <= 450) {
+            in >> crit;
+            p.alarmSource[a] = {int16_t(real), crit != 0};
+            High(p, a) = hi;
+            Low(p, a) = lo;
+        }
+    } else if (kind == "fault_alarm") {
+        int alarm = 0;
+        if (in >> a >> alarm && a >= 1 && a <= 100) p.faultAlarm[a] = int16_t(alarm);
+    } else if (kind == "pump") {
+        int start = 0, stop = 0, stby = 0;
+        if (in >> a >> start >> stop >> stby && a >= 1 && a <= 51) {
+            auto &w = p.pumpDI[a];
+            if (w[1] == 0 && w[3] == 0 && w[4] == 0) {
+                w[1] = int16_t(start); w[3] = int16_t(stop); w[4] = int16_t(stby);
+            } else { // a second line for a pump: further inputs that act the same
+                p.pumpAlias[0].push_back({int16_t(a), int16_t(start)});
+                p.pumpAlias[1].push_back({int16_t(a), int16_t(stop)});
+                p.pumpAlias[2].push_back({int16_t(a), int16_t(stby)});
+            }
+        }
+    } else if (kind == "breaker") {
+        int c = 0, o = 0, t = 0;
+        if (in >> a >> c >> o >> t && a >= 1 && a <= 66)
+            p.breakerDI[a] = {int16_t(c), int16_t(o), int16_t(t)};
+    } else if (kind == "regulator") {
+        int r = 0, m = 0, au = 0;
+        if (in >> a >> r >> m >> au && a >= 1 && a <= 15)
+            p.rmaDI[a] = {int16_t(r), int16_t(m), int16_t(au)};
+    } else if (kind == "elec") {
+        int set = 0, v = 0;
+        if (in >> a >> set >> v && a >= 1 && a <= 17 && set >= 0 && set <= 4)
+            p.elecDI[a][set] = int16_t(v);
+    } else if (kind == "modes") {
+        ModeInputs m;
+        int v[4] = {};
+        if (in >> a >> v[0] >> v[1] >> v[2] >> v[3]) {
+            m.integer = int16_t(a);
+            for (int k = 0; k < 4; ++k) m.input[k + 1] = int16_t(v[k]);
+            p.modeInputs.push_back(m);
+        }
+    } else if (kind == "accept_input") {
+        while (in >> a) p.acceptInputs.push_back(int16_t(a));
+    } else if (kind == "reset_input") {
+        while (in >> a) p.resetInputs.push_back(int16_t(a));
+    } else if (kind == "severity") {
+        float v = 0;
+        if (in >> a >> v && a >= 1 && a <= 100) p.faultSeverity[a] = v;
+    }
+}
+
+} // namespace
+
+std::string Data_Dir()
+{
+    return Env("LNGMODEL_DATA_DIR");
+}
+
+std::string Snapshot_Dir(bool shared)
+{
+    std::string d = shared ? Env("LNGMODEL_SHARED_SNAP_DIR") : std::string();
+    if (d.empty())
+        d = Env("LNGMODEL_SNAP_DIR");
+    if (d.empty())
+        d = "Snapshots";
+    return d;
+}
+
+bool Load_Initial_Condition(Plant &p, const std::string &dataDir)
+{
+    // The tables handed over by the program survive a re-initialisation.
+    Plant fresh;
+    fresh.valveTable = std::move(p.valveTable);
+    fresh.breakerTable = std::move(p.breakerTable);
+    fresh.mappedDrive = p.mappedDrive;
+    fresh.comValue = p.comValue;
+    fresh.state.fill('0');
+    for (int n = 1; n <= 450; ++n) {
+        High(fresh, n) = No_High_Limit;
+        Low(fresh, n) = 0;
+    }
+    fresh.faultSeverity.fill(100.0f);
+    fresh.bearingSeverity.fill(0.0f);
+
+    const std::filesystem::path file =
+        std::filesystem::path(dataDir.empty() ? "." : dataDir) / "InitialCondition.txt";
+    std::ifstream in(file);
+    bool ok = static_cast<bool>(in);
+    if (!ok) {
+        std::fprintf(stderr, "lngmodel: cannot read the initial condition %s\n",
+                     file.string().c_str());
+    }
+    std::string line;
+    while (ok && std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        Parse_Line(fresh, line);
+    }
+    p = std::move(fresh);
+    Refresh_Derived(p);
+    return ok;
+}
+
+void Apply_Input(Plant &p, int16_t input)
+{
+    if (std::find(p.acceptInputs.begin(), p.acceptInputs.end(), input) != p.acceptInputs.end())
+        Accept_Alarms(p);
+    if (std::find(p.resetInputs.begin(), p.resetInputs.end(), input) != p.resetInputs.end())
+        Accept_Alarms(p); // clears the flashing of alarms whose condition has gone
+    Apply_Valve_Input(p, input);
+    Apply_Pump_Input(p, input);
+    Apply_Breaker_Input(p, input);
+    Apply_Mode_Input(p, input);
+}
+
+void Step(Plant &p)
+{
+    std::vector<int16_t> inputs;
+    inputs.swap(p.pressed);
+    for (int16_t in : inputs)
+        Apply_Input(p, in);
+    for (int n = 1; n <= 600; ++n) {
+        if (p.valveMotion[n] == 0)
+            continue;
+        float &v = p.valvePos[n];
+        v = std::clamp(v + p.valveMotion[n] * Valve_Rate, 0.0f, 100.0f);
+        if (v <= 0.0f || v >= 100.0f)
+            p.valveMotion[n] = 0;
+    }
+    ++p.ticks;
+    Refresh_Derived(p);
+}
+
+void Refresh_Derived(Plant &p)
+{
+    for (int i = 1; i <= 300; ++i) {
+        const int a = Clamp(static_cast<int>(p.valvePos[2 * i - 1]), 0, 99);
+        const int b = Clamp(static_cast<int>(p.valvePos[2 * i]), 0, 99);
+        p.packed[i] = static_cast<int16_t>(a * 100 + b);
+    }
+    for (int k = 1; k <= 8; ++k) {
+        const int c = p.plotChannels[k];
+        p.plotValues[k - 1] = (c >= 0 && c <= 899) ? p.reals[c] : 0.0f;
+    }
+    for (int i = 0; i < 80; ++i)
+        p.words[20 + i] = p.lngIntegers[i];
+    Update_Alarms(p);
+}
+
+// ---- Frames --------------------------------------------------------------------
+//
+// Payloads are raw bytes in the machine's order (one byte a character), led
+// by a kind letter and a version. Real frame: characters 5..7997; integer
+// frame: characters 5..4798.
+
+namespace {
+
+constexpr char Frame_Version = 1;
+
+struct Writer {
+    char *at;
+    template <typename A>
+    void put(const A &a) { std::memcpy(at, a.data(), sizeof(a[0]) * a.size()); at += sizeof(a[0]) * a.size(); }
+};
+
+struct Reader {
+    const char *at;
+    template <typename A>
+    void get(A &a) { std::memcpy(a.data(), at, sizeof(a[0]) * a.size()); at += sizeof(a[0]) * a.size(); }
+};
+
+template <typename F>
+void R_Fields(Plant &p, F &&f)
+{
+    f(p.reals); f(p.hilo); f(p.lngReals); f(p.plotValues);
+}
+
+template <typename F>
+void I_Fields(Plant &p, F &&f)
+{
+    f(p.state); f(p.alarmWord); f(p.elecAlarmWord); f(p.vrx); f(p.actionsA); f(p.actionsB);
+    f(p.faults); f(p.sound); f(p.pots); f(p.packed); f(p.logicals); f(p.integers); f(p.words);
+}
+
+// Inner state that only a snapshot keeps.
+template <typename F>
+void Inner_Fields(Plant &p, F &&f)
+{
+    f(p.valvePos); f(p.valveMotion); f(p.alarmAccepted); f(p.faultSeverity);
+    f(p.bearingSeverity); f(p.fuel); f(p.plotChannels); f(p.controllerVars); f(p.execi);
+    f(p.ao); f(p.di); f(p.ai); f(p.pid); f(p.lngVars); f(p.lngIntegers); f(p.faultAlarm);
+}
+
+template <typename Fields>
+size_t Size_Of(Fields fields)
+{
+    Plant probe;
+    size_t n = 0;
+    fields(probe, [&](auto &a) { n += sizeof(a[0]) * a.size(); });
+    return n;
+}
+
+// Positions (from 0) where the payload ends: the real frame leaves characters
+// 7998..8000 to the sender's station number.
+constexpr size_t R_Payload_End = 7997;
+constexpr size_t I_Payload_End = 4798;
+
+} // namespace
+
+void Pack_R_Frame(const Plant &cp, char *frame)
+{
+    Plant &p = const_cast<Plant &>(cp);
+    frame[4] = 'R';
+    frame[5] = Frame_Version;
+    Writer w{frame + 6};
+    R_Fields(p, [&](auto &a) { w.put(a); });
+    std::memset(w.at, 0, frame + R_Payload_End - w.at);
+}
+
+bool Unpack_R_Frame(Plant &p, const char *frame)
+{
+    if (frame[4] != 'R' || frame[5] != Frame_Version)
+        return false;
+    Reader r{frame + 6};
+    R_Fields(p, [&](auto &a) { r.get(a); });
+    return true;
+}
+
+void Pack_I_Frame(const Plant &cp, char *frame)
+{
+    Plant &p = const_cast<Plant &>(cp);
+    frame[4] = 'I';
+    frame[5] = Frame_Version;
+    Writer w{frame + 6};
+    I_Fields(p, [&](auto &a) { w.put(a); });
+    std::memset(w.at, 0, frame + I_Payload_End - w.at);
+}
+
+bool Unpack_I_Frame(Plant &p, const char *frame)
+{
+    if (frame[4] != 'I' || frame[5] != Frame_Version)
+        return false;
+    Reader r{frame + 6};
+    I_Fields(p, [&](auto &a) { r.get(a); });
+    // The inner valve positions follow the packed words, so that a station
+    // that later steps this state starts where the frame left it.
+    for (int i = 1; i <= 300; ++i) {
+        p.valvePos[2 * i - 1] = static_cast<float>(p.packed[i] / 100);
+        p.valvePos[2 * i] = static_cast<float>(p.packed[i] % 100);
+        p.valveMotion[2 * i - 1] = p.valveMotion[2 * i] = 0;
+    }
+    for (int i = 0; i < 80; ++i)
+        p.lngIntegers[i] = p.words[20 + i];
+    return true;
+}
+
+// Compile-time check of the frame budgets.
+static_assert(6 + (900 + 900 + 100 + 8) * 4 <= R_Payload_End, "real frame too small");
+static_assert(6 + 512 + (450 + 100) * 2 + 100 + (32 + 128 + 32 + 8 + 48 + 350) * 2 + 200 +
+                      100 * 2 + 500 * 2 <= I_Payload_End,
+              "integer frame too small");
+
+// ---- Snapshots -------------------------------------------------------------------
+//
+// File: "LNGMODEL SNAPSHOT\n", then the version (uint32), the payload size
+// (uint32), the payload and its FNV-1a checksum (uint32). Written to a
+// temporary file and renamed over the slot, so a slot is always whole.
+
+namespace {
+
+constexpr char Snap_Magic[] = "LNGMODEL SNAPSHOT\n";
+constexpr uint32_t Snap_Version = 1;
+
+uint32_t Fnv1a(const std::string &bytes)
+{
+    uint32_t h = 2166136261u;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+std::filesystem::path Slot_File(int slot, bool shared)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "SNAP_%02d.dat", slot);
+    return std::filesystem::path(Snapshot_Dir(shared)) / name;
+}
+
+template <typename F>
+void Snap_Fields(Plant &p, F &&f)
+{
+    R_Fields(p, f);
+    I_Fields(p, f);
+    Inner_Fields(p, f);
+}
+
+void Put_U32(std::string &s, uint32_t v) { s.append(reinterpret_cast<const char *>(&v), 4); }
+uint32_t Get_U32(const std::string &s, size_t at)
+{
+    uint32_t v = 0;
+    std::memcpy(&v, s.data() + at, 4);
+    return v;
+}
+
+} // namespace
+
+bool Save_Snapshot(const Plant &cp, int slot, bool shared, std::string *error)
+{
+    Plant &p = const_cast<Plant &>(cp);
+    if (slot < 1 || slot > 25) {
+        if (error) *error = "snapshot slot " + std::to_string(slot) + " is not 1 to 25";
+        return false;
+    }
+    std::string payload;
+    Snap_Fields(p, [&](auto &a) {
+        payload.append(reinterpret_cast<const char *>(a.data()), sizeof(a[0]) * a.size());
+    });
+    std::string file(Snap_Magic);
+    Put_U32(file, Snap_Version);
+    Put_U32(file, static_cast<uint32_t>(payload.size()));
+    file += payload;
+    Put_U32(file, Fnv1a(payload));
+
+    const std::filesystem::path target = Slot_File(slot, shared);
+    std::error_code ec;
+    std::filesystem::create_directories(target.parent_path(), ec);
+    std::filesystem::path temp = target;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(file.data(), static_cast<std::streamsize>(file.size()));
+        out.flush();
+        if (!out) {
+            if (error) *error = "cannot write " + temp.string();
+            std::filesystem::remove(temp, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(temp, target, ec);
+    if (ec) {
+        if (error) *error = "cannot replace " + target.string() + ": " + ec.message();
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool Load_Snapshot(Plant &p, int slot, bool shared, std::string *error)
+{
+    auto fail = [&](const std::string &why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (slot < 1 || slot > 25)
+        return fail("snapshot slot " + std::to_string(slot) + " is not 1 to 25");
+    const std::filesystem::path file = Slot_File(slot, shared);
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return fail("snapshot " + file.string() + " does not exist");
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t head = sizeof Snap_Magic - 1;
+    const size_t expected = Size_Of([](Plant &q, auto &&f) { Snap_Fields(q, f); });
+    if (bytes.size() < head + 8 || bytes.compare(0, head, Snap_Magic) != 0)
+        return fail("snapshot " + file.string() + " is not a snapshot file");
+    if (Get_U32(bytes, head) != Snap_Version)
+        return fail("snapshot " + file.string() + " has an unknown version");
+    if (Get_U32(bytes, head + 4) != expected || bytes.size() != head + 8 + expected + 4)
+        return fail("snapshot " + file.string() + " has the wrong size");
+    const std::string payload = bytes.substr(head + 8, expected);
+    if (Get_U32(bytes, head + 8 + expected) != Fnv1a(payload))
+        return fail("snapshot " + file.string() + " is corrupt (checksum)");
+
+    Plant loaded;
+    loaded.valveTable = p.valveTable;
+    loaded.breakerTable = p.breakerTable;
+    loaded.pumpDI = p.pumpDI;
+    loaded.rmaDI = p.rmaDI;
+    loaded.breakerDI = p.breakerDI;
+    loaded.elecDI = p.elecDI;
+    for (int k = 0; k < 3; ++k)
+        loaded.pumpAlias[k] = p.pumpAlias[k];
+    loaded.modeInputs = p.modeInputs;
+    loaded.acceptInputs = p.acceptInputs;
+    loaded.resetInputs = p.resetInputs;
+    loaded.alarmSource = p.alarmSource;
+    loaded.mappedDrive = p.mappedDrive;
+    loaded.comValue = p.comValue;
+    Reader r{payload.data()};
+    Snap_Fields(loaded, [&](auto &a) { r.get(a); });
+    std::copy(loaded.di.begin(), loaded.di.end(), loaded.diReload.begin());
+    std::copy(loaded.ai.begin(), loaded.ai.end(), loaded.aiReload.begin());
+    loaded.ticks = p.ticks;
+    p = std::move(loaded);
+    return true;
+}
+
+void Set_Constant(Plant &p, int n, float v)
+{
+    if (n >= 1 && n <= 11)
+        p.reals[Constant_Real[n - 1]] = v;
+}
+
+} // namespace lngmodel

@@ -1,0 +1,117 @@
+#pragma once
+// The stand-in plant: one instance of all the model's state.
+//
+// The plant is deterministic and simple: it keeps the values the operators and
+// the instructor give it, moves valves, starts and stops pumps, opens and
+// closes breakers, raises alarms from faults and from alarm limits, and packs
+// its state into frames and snapshot files. Its initial state comes from the
+// initial-condition file in the data folder (see README.md).
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lngmodel {
+
+constexpr float Valve_Rate = 2.5f;   // percent a 250 ms tick (10 % a second)
+constexpr float No_High_Limit = 999.999f;
+
+struct AlarmSource {
+    int16_t real = -1;      // STEAM_reals index watched, -1 none
+    bool critical = false;
+};
+
+struct ModeInputs {
+    int16_t integer = 0;    // STEAM_integers index of the controller's mode
+    int16_t input[5] = {};  // inputs for modes 1..4 (manual, auto, set point, valve)
+};
+
+struct Plant {
+    // ---- Read-out state (what the frames carry) -------------------------------
+    std::array<float, 900> reals{};
+    std::array<float, 900> hilo{};            // (1, n) at 2(n - 1), (2, n) at 2(n - 1) + 1
+    std::array<float, 8> plotValues{};
+    std::array<float, 100> lngReals{};        // LNG_REALS 1..100
+    std::array<char, 512> state{};
+    std::array<int16_t, 451> alarmWord{};     // 1..450
+    std::array<int16_t, 101> elecAlarmWord{}; // 1..100
+    std::array<uint8_t, 101> vrx{};           // 1..100
+    std::array<int16_t, 33> actionsA{};       // 1..32
+    std::array<int16_t, 129> actionsB{};      // 1..128
+    std::array<int16_t, 33> faults{};         // 1..32
+    std::array<int16_t, 9> sound{};           // 1..8
+    std::array<int16_t, 49> pots{};           // 1..48
+    std::array<int16_t, 351> packed{};        // 1..350
+    std::array<uint8_t, 201> logicals{};      // 1..200
+    std::array<int16_t, 101> integers{};      // 1..100
+    std::array<int16_t, 500> words{};         // 0..499
+
+    // ---- Inner state ------------------------------------------------------------
+    std::array<float, 601> valvePos{};        // exact position, percent
+    std::array<int8_t, 601> valveMotion{};    // +1 opening, -1 closing, 0 still
+    std::array<uint8_t, 451> alarmAccepted{}; // 1 once accepted
+    std::array<AlarmSource, 451> alarmSource{};
+    std::array<float, 101> faultSeverity{};   // percent, 1..100
+    std::array<float, 26> bearingSeverity{};  // 1..25
+    std::array<float, 11> fuel{};             // 1..10
+    std::array<int16_t, 9> plotChannels{};    // 1..8
+    std::array<int16_t, 101> controllerVars{};
+    std::array<int16_t, 101> execi{};
+    std::array<int16_t, 256> ao{};
+    std::array<uint8_t, 3072> di{};           // maintained switches
+    std::array<uint8_t, 256> ai{};            // analogue inputs 0..255
+    std::array<float, 16 * 8> pid{};          // controller 0..15, kind 0..7
+    std::array<int16_t, 101> faultAlarm{};    // alarm raised by fault n
+    std::vector<int16_t> pressed;             // inputs pressed since the last step
+    std::array<float, 14> lngVars{};
+    std::array<int16_t, 480> lngIntegers{};
+    std::array<uint8_t, 3072> diReload{};
+    std::array<uint8_t, 256> aiReload{};
+    char mappedDrive = 'C';
+    int32_t comValue = 0;
+    uint32_t ticks = 0;
+
+    // ---- Tables -----------------------------------------------------------------
+    std::vector<int16_t> valveTable;          // 600 x 14, column-major
+    std::vector<int16_t> breakerTable;        // 100 x 18, column-major
+    std::array<std::array<int16_t, 15>, 52> pumpDI{};     // [pump][word 0..14]
+    std::array<std::array<int16_t, 7>, 16> rmaDI{};       // [regulator][word]
+    std::array<std::array<int16_t, 11>, 67> breakerDI{};  // [breaker][word]
+    std::array<std::array<int16_t, 5>, 17> elecDI{};      // [argument 1..17][set 0..4]
+    std::vector<std::pair<int16_t, int16_t>> pumpAlias[3]; // extra START/STOP/STBY inputs
+    std::vector<ModeInputs> modeInputs;
+    std::vector<int16_t> acceptInputs, resetInputs;
+};
+
+// Loads the initial condition and tables from the data folder into p. Returns
+// false (and leaves a message on stderr) when the file cannot be read.
+bool Load_Initial_Condition(Plant &p, const std::string &dataDir);
+
+// The folders named by the environment (see README.md).
+std::string Data_Dir();
+std::string Snapshot_Dir(bool shared);
+
+// One 250 ms step.
+void Step(Plant &p);
+
+// Reacts to one push-button input at the next step.
+void Apply_Input(Plant &p, int16_t input);
+
+// set_CONSTANT: constant n (1..11) is reported in STEAM_reals 855..870.
+void Set_Constant(Plant &p, int n, float v);
+
+// Re-derives the alarm words, packed valve words and plot values.
+void Refresh_Derived(Plant &p);
+
+// Frames: payload only; markers and the station number are the caller's.
+void Pack_R_Frame(const Plant &p, char *frame);     // 8004 characters
+bool Unpack_R_Frame(Plant &p, const char *frame);
+void Pack_I_Frame(const Plant &p, char *frame);     // 4802 characters
+bool Unpack_I_Frame(Plant &p, const char *frame);
+
+// Snapshots: slot 1..25 as files in the snapshot folder.
+bool Save_Snapshot(const Plant &p, int slot, bool shared, std::string *error);
+bool Load_Snapshot(Plant &p, int slot, bool shared, std::string *error);
+
+} // namespace lngmodel
