@@ -1,0 +1,96 @@
+#include "BackColour.h"
+
+#include "Controls.h"
+
+#include <QMetaProperty>
+#include <QVariant>
+
+namespace {
+
+constexpr int32_t Grey = 0x808080;
+constexpr int32_t Pale_Yellow = 0xC0FFFF;
+
+// One property write; false when the control lacks the property.
+bool Put(QObject *control, const char *property, int32_t value)
+{
+    if (!control)
+        return false;
+    const int i = control->metaObject()->indexOfProperty(property);
+    if (i < 0)
+        return false;
+    return control->metaObject()->property(i).write(control, QVariant::fromValue(value));
+}
+
+bool Put_Element(QWidget *w, const char *array, int index, const char *property, int32_t value)
+{
+    return Put(Find_Control(w, array, index), property, value);
+}
+
+bool Put_Valves(QWidget *w, std::initializer_list<int> indices, int32_t value)
+{
+    for (int i : indices) {
+        if (!Put_Element(w, "valve", i, "BackColour", value))
+            return false;
+    }
+    return true;
+}
+
+bool Apply_Type_Rules(QWidget *window, int32_t colour)
+{
+    for (QObject *o : Form_Controls(window)) {
+        const QString type = VB_Type_Name(o);
+        if (type == "Line")
+            continue;
+        if (type == "TamskValveV1_2" || type == "Tamsk3WayValve") {
+            if (!Put(o, "BackColour", colour))
+                return false;
+        } else if (type == "Pump") {
+            if (!Put(o, "Back_color", colour))
+                return false;
+        } else if (type == "Label" || type == "Frame") {
+            if (!o->isWidgetType())
+                return false;
+            auto *w = static_cast<QWidget *>(o);
+            const int32_t now = Get_BackColor(w);
+            const bool plain = now == VB_Button_Face || now == 0xC0C0C0 || now == 0xFFFFFF;
+            if (type == "Frame" || plain)
+                Set_BackColor(w, colour);
+        }
+    }
+    return true;
+}
+
+bool Apply_Exceptions(QWidget *w, int32_t colour)
+{
+    const QString name = w->objectName();
+    if (name == "Ballast_BULK")
+        return Put_Valves(w, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 30}, Grey);
+    if (name == "Bunkers")
+        return Put_Element(w, "Thick_line", 0, "BorderColor", colour)
+               && Put_Element(w, "Thick_line", 1, "BorderColor", colour);
+    if (name == "Stbd_Boiler")
+        return Put_Valves(w, {443, 437, 433}, Pale_Yellow);
+    if (name == "Port_Boiler")
+        return Put_Valves(w, {473, 467, 463}, Pale_Yellow);
+    if (name == "Gland_Steam_Full_away" || name == "Gland_Steam")
+        return Put_Element(w, "Loop_Seal_shape", -1, "FillColor", colour);
+    if (name == "Mollier") {
+        QObject *graph = Find_Control(w, "Graph1");
+        const bool white = colour == 0xFFFFFF;
+        return Put(graph, "Background", white ? 15 : 7) && Put(graph, "OverlayColor", white ? 0 : 15);
+    }
+    if (name == "SSDG_NEW_DA")
+        return Put_Valves(w, {32, 33, 26, 34}, Grey)
+               && Put_Element(w, "TamskPump1", 1, "Back_color", Grey);
+    return true;
+}
+
+} // namespace
+
+void Apply_Back_Colour(QWidget *window, const int32_t &colour)
+{
+    if (!window)
+        return;
+    if (Apply_Type_Rules(window, colour))
+        Apply_Exceptions(window, colour);
+}

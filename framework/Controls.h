@@ -1,0 +1,210 @@
+#pragma once
+// The control model every window of the system is built on.
+//
+// A window's controls are QObjects below the window that carry an objectName.
+// Control arrays (VB's `valve(12)`) are objects sharing one objectName ("valve")
+// with a dynamic property "index" holding the element. Every control answers to
+// a VB type name ("Label", "Line", "Pump", "TamskValveV1_2" ...), and a window
+// enumerates its controls in one stable order: the order in which they were
+// created (or first seen), which the layout code relies on.
+//
+// Geometry is given in twips (1440 per inch), relative to the control's
+// container, as the windows were designed. Use Make_Control to create a control
+// and Set_Twips / Place_Twips to place it; both keep a stretch container's
+// design record current.
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+class QTimer;
+
+// ---- type names and enumeration -------------------------------------------
+
+// VB type name of a control. A dynamic property "vbType" (string) overrides
+// the name derived from the class.
+QString VB_Type_Name(const QObject *control);
+
+// All controls of a window (not the window itself), in creation order. Only
+// containers are searched below (the window, TamskStretch, Frame and plain
+// QWidgets), so the inner parts of composite Qt widgets never count.
+QList<QObject *> Form_Controls(QWidget *window);
+
+// Whether the control has a font the layout code sets (lines, shapes, timers
+// and the symbol controls have none).
+bool Has_Font(const QObject *control);
+
+// The control's element number in its array, or -1 when it is no array element.
+int Control_Index(const QObject *control);
+
+// Finds a control by name (and element, for arrays) anywhere below the window.
+QObject *Find_Control(QWidget *window, const QString &name, int index = -1);
+
+template <class T>
+T *Control(QWidget *window, const QString &name, int index = -1)
+{
+    return qobject_cast<T *>(Find_Control(window, name, index));
+}
+
+// Names a new object as a control (array element when index >= 0) and gives it
+// its place in the creation order.
+void Register_Control(QObject *control, const QString &name, int index = -1);
+
+// Creates a control of class T under parent: Make_Control<QLabel>(stretch, "Label4").
+template <class T>
+T *Make_Control(QWidget *parent, const QString &name, int index = -1)
+{
+    auto *c = new T(parent);
+    Register_Control(c, name, index);
+    return c;
+}
+
+// ---- geometry in twips ------------------------------------------------------
+
+struct TwipsRect {
+    double Left = 0;
+    double Top = 0;
+    double Width = 0;
+    double Height = 0;
+};
+
+double Twips_Per_Pixel_X();
+double Twips_Per_Pixel_Y();
+int Pixels_X(double twips);
+int Pixels_Y(double twips);
+
+// A control's rectangle in twips within its container; for a window its outer
+// (frame) rectangle on the screen.
+TwipsRect Get_Twips(const QWidget *control);
+// Moves and sizes a control; a window is sized by its outer size.
+void Set_Twips(QWidget *control, const TwipsRect &r);
+void Place_Twips(QWidget *control, double left, double top, double width, double height);
+// A window's inner (client) size in twips.
+double Inner_Width_Twips(const QWidget *window);
+double Inner_Height_Twips(const QWidget *window);
+// Font size in points; keeps a stretch container's design record current.
+void Set_Font_Size(QWidget *control, double points);
+
+// ---- colours (&HBBGGRR Long values, as the system stores them) -------------
+
+constexpr int32_t VB_Button_Face = int32_t(0x8000000F);
+
+// The colour a Long stands for; system colours (&H800000nn) take the palette's.
+QColor Resolve_VB_Colour(int32_t colour);
+
+// BackColor of a standard control (label, frame, button, text box, picture);
+// a control never given one reads as its VB default (button face for labels,
+// frames and buttons, white for text boxes).
+int32_t Get_BackColor(const QWidget *control);
+void Set_BackColor(QWidget *control, int32_t colour);
+int32_t Get_ForeColor(const QWidget *control);
+void Set_ForeColor(QWidget *control, int32_t colour);
+
+// ---- small controls Qt has no equal for --------------------------------------
+
+// VB's Line: two end points in twips in its container's coordinates.
+class Line : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(double X1 READ X1 WRITE setX1)
+    Q_PROPERTY(double Y1 READ Y1 WRITE setY1)
+    Q_PROPERTY(double X2 READ X2 WRITE setX2)
+    Q_PROPERTY(double Y2 READ Y2 WRITE setY2)
+    Q_PROPERTY(int32_t BorderColor READ BorderColor WRITE setBorderColor)
+    Q_PROPERTY(int BorderWidth READ BorderWidth WRITE setBorderWidth)
+public:
+    explicit Line(QWidget *parent = nullptr);
+    double X1() const { return m_x1; }
+    double Y1() const { return m_y1; }
+    double X2() const { return m_x2; }
+    double Y2() const { return m_y2; }
+    void setX1(double v);
+    void setY1(double v);
+    void setX2(double v);
+    void setY2(double v);
+    void setEnds(double x1, double y1, double x2, double y2);
+    int32_t BorderColor() const { return m_colour; }
+    void setBorderColor(int32_t c);
+    int BorderWidth() const { return m_width; }
+    void setBorderWidth(int pixels);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    void placeOnEnds();
+    double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
+    int32_t m_colour = 0;
+    int m_width = 1;
+};
+
+// VB's Shape: rectangle, square, oval, circle or rounded forms with a border
+// and an optional fill.
+class Shape : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int ShapeKind READ ShapeKind WRITE setShapeKind)
+    Q_PROPERTY(int32_t FillColor READ FillColor WRITE setFillColor)
+    Q_PROPERTY(int FillStyle READ FillStyle WRITE setFillStyle)
+    Q_PROPERTY(int32_t BorderColor READ BorderColor WRITE setBorderColor)
+    Q_PROPERTY(int BorderWidth READ BorderWidth WRITE setBorderWidth)
+    Q_PROPERTY(int32_t BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(int BackStyle READ BackStyle WRITE setBackStyle)
+public:
+    enum Kind { Rectangle = 0, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
+    enum { FillSolid = 0, FillTransparent = 1 };
+    enum { BackTransparent = 0, BackOpaque = 1 };
+    explicit Shape(QWidget *parent = nullptr);
+    int ShapeKind() const { return m_kind; }
+    void setShapeKind(int k);
+    int32_t FillColor() const { return m_fill; }
+    void setFillColor(int32_t c);
+    int FillStyle() const { return m_fillStyle; }
+    void setFillStyle(int s);
+    int32_t BorderColor() const { return m_border; }
+    void setBorderColor(int32_t c);
+    int BorderWidth() const { return m_borderWidth; }
+    void setBorderWidth(int pixels);
+    int32_t BackColor() const { return m_back; }
+    void setBackColor(int32_t c);
+    int BackStyle() const { return m_backStyle; }
+    void setBackStyle(int s);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    int m_kind = Rectangle;
+    int32_t m_fill = 0;
+    int m_fillStyle = FillTransparent;
+    int32_t m_border = 0;
+    int m_borderWidth = 1;
+    int32_t m_back = 0xFFFFFF;
+    int m_backStyle = BackTransparent;
+};
+
+// VB's Timer: fires fired() every Interval ms while Enabled and Interval > 0.
+class Timer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
+    Q_PROPERTY(int Interval READ Interval WRITE setInterval)
+public:
+    explicit Timer(QObject *parent = nullptr);
+    bool Enabled() const { return m_enabled; }
+    void setEnabled(bool on);
+    int Interval() const { return m_interval; }
+    void setInterval(int ms);
+    bool isRunning() const;
+
+signals:
+    void fired();
+
+private:
+    void apply();
+    QTimer *m_timer;
+    bool m_enabled = true;
+    int m_interval = 0;
+};

@@ -1,0 +1,81 @@
+#include "Tamsk3WayValve.h"
+
+#include "Controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+Tamsk3WayValve::Tamsk3WayValve(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void Tamsk3WayValve::setBackColour(int32_t c) { m_back = c; update(); }
+void Tamsk3WayValve::setColourOpen(int32_t c) { m_open = c; update(); }
+void Tamsk3WayValve::setColourClosed(int32_t c) { m_closed = c; update(); }
+void Tamsk3WayValve::setRotation(int q) { m_rotation = ((q % 4) + 4) % 4; update(); }
+
+void Tamsk3WayValve::setWay(int n, bool on)
+{
+    if (n < 1 || n > 3)
+        return;
+    m_way[n - 1] = on;
+    update();
+}
+
+bool Tamsk3WayValve::setByNumber(int number, const QVariant &v)
+{
+    if (number >= 1 && number <= 3) {
+        setWay(number, v.toBool());
+        return true;
+    }
+    if (number == 4) {
+        setBackColour(int32_t(v.toLongLong()));
+        return true;
+    }
+    return false;
+}
+
+QVariant Tamsk3WayValve::getByNumber(int number) const
+{
+    if (number >= 1 && number <= 3)
+        return way(number);
+    if (number == 4)
+        return m_back;
+    return {};
+}
+
+void Tamsk3WayValve::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit Click(Control_Index(this));
+    QWidget::mouseReleaseEvent(e);
+}
+
+void Tamsk3WayValve::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Resolve_VB_Colour(m_back));
+    p.setRenderHint(QPainter::Antialiasing);
+    const double side = std::min(width(), height());
+    const double m = std::max(1.0, side * 0.1);
+    const double s = side - 2 * m; // the symbol's square
+    p.translate(width() / 2.0, height() / 2.0);
+    p.rotate(90.0 * m_rotation);
+    const double h = s / 2;
+    // Way triangles in a frame centred on the plug, way 3 pointing down.
+    const QPolygonF ways[3] = {
+        QPolygonF({QPointF(-h, -h * 0.6), QPointF(0, 0), QPointF(-h, h * 0.6)}),
+        QPolygonF({QPointF(h, -h * 0.6), QPointF(0, 0), QPointF(h, h * 0.6)}),
+        QPolygonF({QPointF(-h * 0.6, h), QPointF(0, 0), QPointF(h * 0.6, h)}),
+    };
+    p.setPen(QPen(Qt::black, std::max(1.0, s / 16.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(Resolve_VB_Colour(m_way[i] ? m_open : m_closed));
+        p.drawPolygon(ways[i]);
+    }
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(0, 0), s * 0.06, s * 0.06);
+}

@@ -1,0 +1,128 @@
+#include "TamskStretch.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+#include <cmath>
+
+TamskStretch::TamskStretch(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    setBackColour(m_back);
+}
+
+void TamskStretch::setBackColour(int32_t colour)
+{
+    m_back = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Resolve_VB_Colour(colour));
+    setPalette(p);
+    update();
+}
+
+void TamskStretch::setDesignSize(double widthTwips, double heightTwips)
+{
+    m_designW = widthTwips;
+    m_designH = heightTwips;
+}
+
+double TamskStretch::scaleX() const
+{
+    return hasDesignSize() ? width() * Twips_Per_Pixel_X() / m_designW : 1.0;
+}
+
+double TamskStretch::scaleY() const
+{
+    return hasDesignSize() ? height() * Twips_Per_Pixel_Y() / m_designH : 1.0;
+}
+
+bool TamskStretch::setByNumber(int number, const QVariant &value)
+{
+    if (number != 3)
+        return false;
+    setBackColour(int32_t(value.toLongLong()));
+    return true;
+}
+
+void TamskStretch::Note_Placed(QWidget *control, const TwipsRect &now)
+{
+    if (m_placing)
+        return;
+    const double sx = scaleX(), sy = scaleY();
+    Design &d = m_design[control];
+    if (d.who != control)
+        d = Design{control, {}, 0};
+    d.rect = {now.Left / sx, now.Top / sy, now.Width / sx, now.Height / sy};
+    if (d.font <= 0 && Has_Font(control))
+        d.font = control->font().pointSizeF() / sy;
+}
+
+void TamskStretch::Note_Font(QWidget *control, double pointsNow)
+{
+    if (m_placing)
+        return;
+    auto it = m_design.find(control);
+    if (it == m_design.end() || it->who != control)
+        adopt(control);
+    m_design[control].font = pointsNow / scaleY();
+}
+
+TwipsRect TamskStretch::designRect(QWidget *control) const
+{
+    auto it = m_design.constFind(control);
+    return (it != m_design.constEnd() && it->who == control) ? it->rect : TwipsRect{};
+}
+
+void TamskStretch::adopt(QWidget *control)
+{
+    // A control placed without our helpers: take its present place as drawn
+    // at the scale the container had when it was last laid out.
+    const TwipsRect r = Get_Twips(control);
+    Design d{control, {r.Left / m_lastSx, r.Top / m_lastSy, r.Width / m_lastSx, r.Height / m_lastSy},
+             Has_Font(control) ? control->font().pointSizeF() / m_lastSy : 0};
+    m_design[control] = d;
+}
+
+void TamskStretch::Stretch_Controls()
+{
+    if (!hasDesignSize())
+        return;
+    const double sx = scaleX(), sy = scaleY();
+    m_placing = true;
+    for (QObject *o : Form_Controls(this)) {
+        if (!o->isWidgetType())
+            continue;
+        auto *w = static_cast<QWidget *>(o);
+        auto it = m_design.find(w);
+        if (it == m_design.end() || it->who != w) {
+            adopt(w);
+            it = m_design.find(w);
+        }
+        const TwipsRect &d = it->rect;
+        const QString type = VB_Type_Name(w);
+        if (auto *line = qobject_cast<Line *>(w)) {
+            line->setEnds(d.Left * sx, d.Top * sy, (d.Left + d.Width) * sx, (d.Top + d.Height) * sy);
+        } else if (type == "Pump") {
+            const int pw = Pixels_X(d.Width * sx);
+            w->setGeometry(Pixels_X(d.Left * sx), Pixels_Y(d.Top * sy), pw, pw);
+        } else {
+            w->setGeometry(Pixels_X(d.Left * sx), Pixels_Y(d.Top * sy), Pixels_X(d.Width * sx),
+                           Pixels_Y(d.Height * sy));
+        }
+        if (it->font > 0 && Has_Font(w)) {
+            QFont f = w->font();
+            f.setPointSizeF(std::max(1.0, it->font * sy));
+            w->setFont(f);
+        }
+    }
+    m_placing = false;
+    m_lastSx = sx;
+    m_lastSy = sy;
+}
+
+void TamskStretch::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    if (!hasDesignSize())
+        setDesignSize(width() * Twips_Per_Pixel_X(), height() * Twips_Per_Pixel_Y());
+    Stretch_Controls();
+}
