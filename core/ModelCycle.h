@@ -47,7 +47,10 @@ inline int16_t LNG_Snap_Reload_Number = 0;
 // One-shot request: the instructor parameter window reloads its page.
 inline int16_t Refresh_Instructor_Params = 0;
 
-// ---- Electrical panel sizes (twips) that the host window start presets --------
+// ---- Set by the host window start ---------------------------------------------
+// 255: the English text files are read (alarm texts, plant tables).
+inline uint8_t English_Language = 0;
+// Electrical control panel size (twips) until the panel stores its own.
 inline int16_t Elec_Panel_Height = 0;
 inline int16_t Elec_Panel_Width = 0;
 

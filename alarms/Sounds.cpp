@@ -1,0 +1,5 @@
+#include "Sounds.h"
+
+void InitialiseSounds() {}
+
+void SoundWhenModelRunning() {}
