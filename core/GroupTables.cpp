@@ -1,5 +1,6 @@
 #include "GroupTables.h"
 
+#include "ExerciseReset.h"
 #include "ModelCycle.h"
 #include "ModelLibrary.h"
 #include "StationState.h"
@@ -61,8 +62,7 @@ int16_t Snap_Networked_Value() { return Networked != 0 ? 1 : 0; }
 
 void Serve_Reset(int16_t g) {
     auto &hooks = Cycle_Hooks();
-    if (hooks.Reset_Simulation)
-        hooks.Reset_Simulation();
+    Reset_Simulation();
     if (hooks.Hide_All_Panels)
         hooks.Hide_All_Panels();
     if (hooks.Show_Overview)

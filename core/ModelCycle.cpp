@@ -1,5 +1,6 @@
 #include "ModelCycle.h"
 
+#include "ExerciseLog.h"
 #include "GroupTables.h"
 #include "ModelLibrary.h"
 #include "PlantArrays.h"
@@ -62,14 +63,14 @@ void Hold_Part_Task_Trainer() {
 // the order it entered, even when several enter within the same second.
 void Log_New_Alarms() {
     auto &hooks = Cycle_Hooks();
-    if (!hooks.Newly_Listed_Alarms || !hooks.Write_Log_Line)
+    if (!hooks.Newly_Listed_Alarms)
         return;
     for (int16_t n : hooks.Newly_Listed_Alarms()) {
         if (n <= 0)
             continue;
         const QString description = hooks.Alarm_Description ? hooks.Alarm_Description(n)
                                                              : QString();
-        hooks.Write_Log_Line(QStringLiteral(" ALARM   ") + description, 5);
+        Write_Log_Line(QStringLiteral(" ALARM   ") + description, Log_Alarm);
         Last_Logged_Alarm_Time = QDateTime::currentDateTime();
     }
 }

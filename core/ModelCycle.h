@@ -92,11 +92,6 @@ struct Model_Cycle_Hooks {
     std::function<void()> Hide_All_Panels;
     std::function<void()> Show_Overview;       // shown, in front, refresh on
 
-    // Exercise reset of a group leader.
-    std::function<void()> Reset_Simulation;
-
-    // Exercise log: one line of the given kind.
-    std::function<void(const QString &text, int16_t kind)> Write_Log_Line;
 };
 
 // The installed hooks; layers assign their members at start-up.
