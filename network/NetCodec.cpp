@@ -1,0 +1,234 @@
+#include "NetCodec.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct Keyword {
+    const char *name;
+    int fields;
+    bool student; // a student station may send it
+};
+
+// In the dispatcher's table order.
+constexpr std::array<Keyword, 18> Keywords{{
+    {"SET_LNG_VALVE", 2, true},
+    {"SET_LNG_REAL", 2, true},
+    {"SET_LNG", 2, true},
+    {"SET_PCDI", 1, true},
+    {"SET_CV", 2, true},
+    {"SET_PID_constant", 3, true},
+    {"setAOVRX", 2, true},
+    {"SET_ACTION", 2, true},
+    {"SET_FAULT", 2, false},
+    {"SET_HILO", 2, true},
+    {"setAI", 2, true},
+    {"SETEXECI", 2, false},
+    {"SETFUEL", 6, false},
+    {"setVSCROLL", 2, true},
+    {"setDI", 2, true},
+    {"setSTEAMlogicals", 2, true},
+    {"SET_PLOT_CHANNELS", 8, false},
+    {"SET_LOG", 2, true},
+}};
+
+const Keyword *Find_Keyword(const QString &keyword)
+{
+    for (const auto &k : Keywords) {
+        if (keyword == QLatin1String(k.name))
+            return &k;
+    }
+    return nullptr;
+}
+
+// Blanks at both ends removed (spaces only, as the system's Trim).
+QString Trim_Blanks(const QString &text)
+{
+    qsizetype a = 0;
+    qsizetype b = text.size();
+    while (a < b && text.at(a) == QLatin1Char(' '))
+        ++a;
+    while (b > a && text.at(b - 1) == QLatin1Char(' '))
+        --b;
+    return text.mid(a, b - a);
+}
+
+constexpr char Status_Marker[] = "INST";
+constexpr char Frame_Marker[] = "SSLO";
+constexpr char Frame_Marker_Old[] = "SMED";
+constexpr char End_Marker[] = "_END";
+
+} // namespace
+
+void Split_Command(const QString &text, QString fields[17])
+{
+    qsizetype previous = 0; // the opening "#", whatever the first character is
+    bool missing = text.isEmpty();
+    for (int i = 1; i <= 9; ++i) {
+        qsizetype next = missing ? -1 : text.indexOf(QLatin1Char('#'), previous + 1);
+        if (next < 0) {
+            missing = true;
+            fields[i] = QStringLiteral("x");
+            continue;
+        }
+        fields[i] = Trim_Blanks(text.mid(previous + 1, next - previous - 1));
+        previous = next;
+    }
+}
+
+void Split_Received_Command()
+{
+    Split_Command(Received_Command, Command_Field);
+}
+
+int Keyword_Field_Count(const QString &keyword)
+{
+    const Keyword *k = Find_Keyword(keyword);
+    return k ? k->fields : -1;
+}
+
+bool Student_May_Send(const QString &keyword)
+{
+    const Keyword *k = Find_Keyword(keyword);
+    return k && k->student;
+}
+
+Link_Stream::Link_Stream(Link_Kinds kinds)
+    : m_kinds(kinds)
+{
+}
+
+void Link_Stream::Clear()
+{
+    m_buffer.clear();
+    m_start = 0;
+    m_skipped = 0;
+}
+
+qsizetype Link_Stream::Limit() const
+{
+    const qsizetype longest = std::max({qsizetype(Max_Command_Length),
+                                        qsizetype(m_kinds.frameLength),
+                                        qsizetype(Status_String_Length)});
+    return longest + Max_Command_Length;
+}
+
+namespace {
+// Whether the bytes at `at` begin marker (or are a beginning of it at the end
+// of what has arrived).
+bool Begins(const QByteArray &buffer, qsizetype at, const char *marker)
+{
+    const qsizetype n = std::min<qsizetype>(4, buffer.size() - at);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (buffer.at(at + i) != marker[i])
+            return false;
+    }
+    return n > 0;
+}
+} // namespace
+
+bool Link_Stream::Starts_Text(qsizetype at) const
+{
+    if (m_kinds.commands && m_buffer.at(at) == '#')
+        return true;
+    if (m_kinds.status && Begins(m_buffer, at, Status_Marker))
+        return true;
+    return m_kinds.frameLength > 0
+           && (Begins(m_buffer, at, Frame_Marker) || Begins(m_buffer, at, Frame_Marker_Old));
+}
+
+qsizetype Link_Stream::Next_Start(qsizetype from) const
+{
+    for (qsizetype i = from; i < m_buffer.size(); ++i) {
+        if (Starts_Text(i))
+            return i;
+    }
+    return m_buffer.size();
+}
+
+Link_Stream::Cut Link_Stream::Cut_Command(std::vector<Link_Message> &out)
+{
+    const qsizetype p = m_start;
+    qsizetype end = m_buffer.indexOf('#', p + 1);
+    if (end < 0)
+        return Cut::Wait;
+    const QString keyword = Trim_Blanks(QString::fromLatin1(m_buffer.mid(p + 1, end - p - 1)));
+    const int fields = Keyword_Field_Count(keyword);
+    if (fields < 0) {
+        // Not a command: the next "#" may begin one.
+        m_skipped += end - p;
+        m_start = end;
+        return Cut::Skip;
+    }
+    for (int i = 0; i < fields; ++i) {
+        end = m_buffer.indexOf('#', end + 1);
+        if (end < 0)
+            return Cut::Wait;
+    }
+    out.push_back({Link_Message::Command, m_buffer.mid(p, end - p + 1)});
+    m_start = end + 1;
+    m_skipped = 0;
+    return Cut::Done;
+}
+
+Link_Stream::Cut Link_Stream::Cut_Fixed(Link_Message::Kind kind, int length,
+                                        std::vector<Link_Message> &out)
+{
+    const qsizetype p = m_start;
+    if (m_buffer.size() - p < length)
+        return Cut::Wait;
+    if (m_buffer.mid(p + length - 4, 4) != QByteArray(End_Marker)) {
+        // A marker with no proper end: not a text of ours; look further on.
+        m_skipped += 1;
+        m_start = Next_Start(p + 1);
+        m_skipped += m_start - (p + 1);
+        return Cut::Skip;
+    }
+    out.push_back({kind, m_buffer.mid(p, length)});
+    m_start = p + length;
+    m_skipped = 0;
+    return Cut::Done;
+}
+
+bool Link_Stream::Append(const QByteArray &bytes, std::vector<Link_Message> &out)
+{
+    if (m_buffer.isEmpty())
+        m_buffer = bytes;
+    else
+        m_buffer.append(bytes);
+
+    bool waiting = false;
+    while (!waiting && m_start < m_buffer.size()) {
+        if (m_skipped > Limit())
+            break;
+        const qsizetype p = m_start;
+        const char c = m_buffer.at(p);
+        Cut cut;
+        if (m_kinds.commands && c == '#') {
+            cut = Cut_Command(out);
+        } else if (m_kinds.status && Begins(m_buffer, p, Status_Marker)) {
+            cut = m_buffer.size() - p < 4 ? Cut::Wait
+                                          : Cut_Fixed(Link_Message::Status,
+                                                      Status_String_Length, out);
+        } else if (m_kinds.frameLength > 0
+                   && (Begins(m_buffer, p, Frame_Marker)
+                       || Begins(m_buffer, p, Frame_Marker_Old))) {
+            cut = m_buffer.size() - p < 4 ? Cut::Wait
+                                          : Cut_Fixed(Link_Message::Frame,
+                                                      m_kinds.frameLength, out);
+        } else {
+            m_start = Next_Start(p + 1);
+            m_skipped += m_start - p;
+            cut = Cut::Skip;
+        }
+        waiting = cut == Cut::Wait;
+    }
+
+    if (m_start > 0) {
+        m_buffer.remove(0, m_start);
+        m_start = 0;
+    }
+    // A text still incomplete may not grow beyond the longest valid one.
+    return m_skipped <= Limit() && m_buffer.size() <= Limit();
+}

@@ -1,0 +1,686 @@
+#include "StationNetwork.h"
+
+#include "Dispatcher.h"
+#include "GroupTables.h"
+#include "ModelCycle.h"
+#include "ModelLibrary.h"
+#include "NetCodec.h"
+#include "StationState.h"
+#include "StatusString.h"
+#include "VB.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+// One receiving end: a listener that takes a new connection at any time (a
+// station or host that restarts joins again), the connection it holds, and
+// the stream cut into whole texts.
+struct Receiver {
+    QPointer<QTcpServer> server;
+    QPointer<QTcpSocket> socket;
+    Link_Stream stream;
+    bool everConnected = false;
+};
+
+struct Links {
+    Receiver hostRx[30];
+    QPointer<QTcpSocket> hostTx[45];
+    Receiver clientRx[3];
+    QPointer<QTcpSocket> clientTx[2];
+    QPointer<QTimer> uplinkRetry;
+};
+
+Links &L()
+{
+    static Links links;
+    return links;
+}
+
+std::optional<int> Port_Offset_Set;
+
+void Note(const QString &text)
+{
+    qWarning().noquote() << "network:" << text;
+}
+
+bool Is_Connected(const QTcpSocket *s)
+{
+    return s && s->state() == QAbstractSocket::ConnectedState;
+}
+
+bool Writable(QTcpSocket *s)
+{
+    return Is_Connected(s) && s->bytesToWrite() < Max_Link_Backlog;
+}
+
+bool Same_Address(const QHostAddress &peer, const QString &expected)
+{
+    const QString name = expected.trimmed();
+    if (name.isEmpty())
+        return false;
+    const QHostAddress want(name);
+    if (!want.isNull())
+        return peer.isEqual(want, QHostAddress::TolerantConversion);
+    const QHostInfo info = QHostInfo::fromName(name);
+    for (const QHostAddress &a : info.addresses()) {
+        if (peer.isEqual(a, QHostAddress::TolerantConversion))
+            return true;
+    }
+    return false;
+}
+
+// Listens on this station's own address when it is one of the machine's,
+// otherwise on every address.
+bool Listen(QTcpServer *server, const QString &ownAddress, int port)
+{
+    const QHostAddress own(ownAddress.trimmed());
+    if (!own.isNull() && server->listen(own, quint16(port)))
+        return true;
+    return server->listen(QHostAddress::Any, quint16(port));
+}
+
+bool Station_Leads(int16_t s)
+{
+    const int16_t g = PC_Group_number[s];
+    return g >= 1 && PC_Group_Hosts[s] == g;
+}
+
+int16_t Group_Of(int16_t s)
+{
+    const int16_t g = PC_Group_number[s];
+    return g >= 0 && g <= 15 ? g : 0;
+}
+
+void Write_And_Flush(QTcpSocket *s, const QByteArray &bytes)
+{
+    s->write(bytes);
+    s->flush();
+}
+
+// Takes what arrived on a receiver and hands each whole text on; a receiver
+// that overflows its stream is closed.
+template <typename Handler>
+void Read_Receiver(Receiver &rx, const QString &what, Handler handle)
+{
+    QTcpSocket *s = rx.socket;
+    if (!s)
+        return;
+    std::vector<Link_Message> texts;
+    const bool ok = rx.stream.Append(s->readAll(), texts);
+    for (const Link_Message &m : texts) {
+        handle(m);
+        if (rx.socket != s)
+            return; // the handler replaced or closed the link
+    }
+    if (!ok) {
+        Note(QStringLiteral("%1 sent more than any valid text without an end; link closed")
+                 .arg(what));
+        rx.stream.Clear();
+        s->abort();
+    }
+}
+
+// Replaces a receiver's connection by a new one.
+void Take_Connection(Receiver &rx, QTcpSocket *s)
+{
+    if (rx.socket) {
+        QTcpSocket *old = rx.socket;
+        rx.socket = nullptr;
+        old->abort();
+        old->deleteLater();
+    }
+    rx.socket = s;
+    rx.stream.Clear();
+    rx.everConnected = true;
+}
+
+void Drop_Connection(Receiver &rx, QTcpSocket *s)
+{
+    if (rx.socket != s)
+        return;
+    rx.socket = nullptr;
+    rx.stream.Clear();
+    s->deleteLater();
+}
+
+// ---- Host ------------------------------------------------------------------------
+
+void Host_Tx_Lost(int16_t j)
+{
+    HostSockTxConnected[j] = 0;
+    if (j % 3 == 0)
+        PC_is_CONNECTED[j / 3 + 1] = 0;
+}
+
+QTcpSocket *Host_Tx(int16_t j)
+{
+    auto &slot = L().hostTx[j];
+    if (!slot) {
+        slot = new QTcpSocket();
+        QTcpSocket *s = slot;
+        QObject::connect(s, &QTcpSocket::connected, s, [j] {
+            HostSockTxConnected[j] = 255;
+            if (j % 3 == 0)
+                PC_is_CONNECTED[j / 3 + 1] = -1;
+        });
+        QObject::connect(s, &QTcpSocket::disconnected, s, [j] { Host_Tx_Lost(j); });
+        QObject::connect(s, &QTcpSocket::errorOccurred, s, [j, s] {
+            Host_Tx_Lost(j);
+            if (s->state() != QAbstractSocket::UnconnectedState)
+                s->abort();
+        });
+        // A station never writes on its downlinks; whatever comes is dropped.
+        QObject::connect(s, &QTcpSocket::readyRead, s, [s] { s->readAll(); });
+    }
+    return slot;
+}
+
+void Connect_Downlinks(int16_t station, bool all)
+{
+    if (station < 1 || station > 15 || !Station_Present[station])
+        return;
+    for (int k = 0; k <= 2; ++k) {
+        const int16_t j = int16_t(3 * (station - 1) + k);
+        QTcpSocket *s = Host_Tx(j);
+        if (!all && HostSockTxConnected[j] && Is_Connected(s))
+            continue;
+        if (s->state() != QAbstractSocket::UnconnectedState)
+            s->abort();
+        Host_Tx_Lost(j);
+        s->connectToHost(Station_IP_Address[station].trimmed(), quint16(Station_Listen_Port(j)));
+    }
+}
+
+void Host_Accept(int16_t j)
+{
+    Receiver &rx = L().hostRx[j];
+    const int16_t station = int16_t(j / 2 + 1);
+    while (QTcpSocket *s = rx.server->nextPendingConnection()) {
+        if (!Same_Address(s->peerAddress(), Station_IP_Address[station])) {
+            Note(QStringLiteral("uplink %1 of station %2 refused from %3 (not the station's address)")
+                     .arg(j % 2).arg(station).arg(s->peerAddress().toString()));
+            s->abort();
+            s->deleteLater();
+            continue;
+        }
+        const bool rejoin = rx.everConnected;
+        Take_Connection(rx, s);
+        QObject::connect(s, &QTcpSocket::readyRead, s, [j] {
+            Read_Receiver(L().hostRx[j], QStringLiteral("uplink HostSockRx(%1)").arg(j),
+                          [j](const Link_Message &m) {
+                              Host_Route_Text(j, m.text, m.kind == Link_Message::Frame);
+                          });
+        });
+        QObject::connect(s, &QTcpSocket::disconnected, s,
+                         [j, s] { Drop_Connection(L().hostRx[j], s); });
+        if (j % 2 == 1) {
+            // The station's second uplink: it has (re)started its links, so
+            // its downlinks come next; after a restart the old ones are stale.
+            if (Networked)
+                Connect_Downlinks(station, rejoin);
+        }
+        if (s->bytesAvailable() > 0)
+            emit s->readyRead();
+    }
+}
+
+void Relay_To_Leader(int16_t s, const QByteArray &text)
+{
+    const int16_t g = PC_Group_number[s];
+    if (g < 1 || g > 15)
+        return; // a station in group 0 while the host runs no model
+    for (int16_t t = 1; t <= 15; ++t) {
+        if (PC_Group_Hosts[t] != g)
+            continue;
+        const int16_t j = int16_t(3 * (t - 1) + 2);
+        QTcpSocket *tx = L().hostTx[j];
+        if (HostSockTxConnected[j] && Writable(tx))
+            Write_And_Flush(tx, text);
+        return;
+    }
+}
+
+// ---- Station ------------------------------------------------------------------------
+
+void Update_Own_Connected()
+{
+    if (This_PC_number < 1 || This_PC_number > 15)
+        return;
+    bool any = false;
+    for (const Receiver &rx : L().clientRx)
+        any = any || Is_Connected(rx.socket);
+    PC_is_CONNECTED[This_PC_number] = VB_Flag(any);
+}
+
+void Update_Client_Tx_Connected()
+{
+    bool any = false;
+    for (const auto &s : L().clientTx)
+        any = any || Is_Connected(s);
+    Client_Tx_Connected = Byte_Flag(any);
+}
+
+void Station_Accept(int16_t k)
+{
+    Receiver &rx = L().clientRx[k];
+    while (QTcpSocket *s = rx.server->nextPendingConnection()) {
+        if (!Same_Address(s->peerAddress(), Host_IP_Address)) {
+            Note(QStringLiteral("downlink %1 refused from %2 (not the host's address)")
+                     .arg(k).arg(s->peerAddress().toString()));
+            s->abort();
+            s->deleteLater();
+            continue;
+        }
+        Take_Connection(rx, s);
+        QObject::connect(s, &QTcpSocket::readyRead, s, [k] {
+            Read_Receiver(L().clientRx[k], QStringLiteral("downlink Client_Sock_Rx(%1)").arg(k),
+                          [k](const Link_Message &m) {
+                              Station_Take_Text(k, m.text, m.kind == Link_Message::Frame,
+                                                m.kind == Link_Message::Status);
+                          });
+        });
+        QObject::connect(s, &QTcpSocket::disconnected, s, [k, s] {
+            Drop_Connection(L().clientRx[k], s);
+            Update_Own_Connected();
+        });
+        Update_Own_Connected();
+        if (s->bytesAvailable() > 0)
+            emit s->readyRead();
+    }
+}
+
+void Connect_Uplink(int16_t i)
+{
+    QTcpSocket *s = L().clientTx[i];
+    if (!s || s->state() != QAbstractSocket::UnconnectedState)
+        return;
+    const int j = 2 * (This_PC_number - 1) + i;
+    s->connectToHost(Host_IP_Address.trimmed(), quint16(Host_Listen_Port(j)));
+}
+
+Link_Kinds Uplink_Kinds(int16_t j)
+{
+    Link_Kinds kinds;
+    kinds.commands = j % 2 == 0;
+    kinds.frameLength = j % 2 == 0 ? Real_Frame_Length : Integer_Frame_Length;
+    return kinds;
+}
+
+Link_Kinds Downlink_Kinds(int16_t k)
+{
+    Link_Kinds kinds;
+    if (k == 2) {
+        kinds.commands = true;
+        kinds.status = true;
+    } else {
+        kinds.frameLength = k == 0 ? Real_Frame_Length : Integer_Frame_Length;
+    }
+    return kinds;
+}
+
+void Put_Markers(QByteArray &frame, int length)
+{
+    frame.resize(length);
+    frame.replace(0, 4, "SSLO");
+    frame.replace(length - 4, 4, "_END");
+}
+
+void Fill_Frame(QByteArray &frame, int length, void (*get)(char *))
+{
+    frame.resize(length);
+    frame.fill(' ');
+    get(frame.data());
+    Put_Markers(frame, length);
+}
+
+// Hands a whole frame to the model library (which may write into its copy).
+void Load_Frame(const QByteArray &frame, void (*set)(char *))
+{
+    QByteArray copy(frame.constData(), frame.size());
+    set(copy.data());
+}
+
+} // namespace
+
+// ---- Settings ---------------------------------------------------------------------
+
+int Port_Offset()
+{
+    if (Port_Offset_Set)
+        return *Port_Offset_Set;
+    int offset = 0;
+    if (QCoreApplication::instance()) {
+        const QStringList args = QCoreApplication::arguments();
+        for (qsizetype i = 0; i < args.size(); ++i) {
+            QString value;
+            if (args[i] == QLatin1String("--port-offset") && i + 1 < args.size())
+                value = args[i + 1];
+            else if (args[i].startsWith(QLatin1String("--port-offset=")))
+                value = args[i].mid(14);
+            else
+                continue;
+            bool ok = false;
+            const int v = value.toInt(&ok);
+            if (ok && v >= 0 && v <= 60000)
+                offset = v;
+            else
+                Note(QStringLiteral("port offset \"%1\" is not a number 0 to 60000; 0 used")
+                         .arg(value));
+        }
+    }
+    Port_Offset_Set = offset;
+    return offset;
+}
+
+void Set_Port_Offset(int offset) { Port_Offset_Set = offset; }
+int Host_Listen_Port(int j) { return 2100 + j + Port_Offset(); }
+int Station_Listen_Port(int j) { return 2000 + j + Port_Offset(); }
+
+// ---- Set-up --------------------------------------------------------------------------
+
+void Host_Socket_Setup()
+{
+    if (!Networked)
+        return;
+    for (int16_t j = 0; j <= Max_HostSockRx; ++j) {
+        Receiver &rx = L().hostRx[j];
+        rx.stream = Link_Stream(Uplink_Kinds(j));
+        if (!rx.server) {
+            rx.server = new QTcpServer();
+            QObject::connect(rx.server, &QTcpServer::newConnection, rx.server,
+                             [j] { Host_Accept(j); });
+        }
+        if (!rx.server->isListening() && !Listen(rx.server, Host_IP_Address, Host_Listen_Port(j)))
+            Note(QStringLiteral("cannot listen on port %1: %2")
+                     .arg(Host_Listen_Port(j)).arg(rx.server->errorString()));
+    }
+    for (int16_t j = 0; j <= Max_Host_sock_Tx; ++j) {
+        if (Station_Present[j / 3 + 1])
+            Host_Tx(j);
+    }
+}
+
+void tcpip_initialise()
+{
+    if (!Networked || This_PC_number < 1 || This_PC_number > 15)
+        return;
+    const int s = This_PC_number;
+    for (int16_t k = 0; k <= 2; ++k) {
+        Receiver &rx = L().clientRx[k];
+        rx.stream = Link_Stream(Downlink_Kinds(k));
+        if (!rx.server) {
+            rx.server = new QTcpServer();
+            QObject::connect(rx.server, &QTcpServer::newConnection, rx.server,
+                             [k] { Station_Accept(k); });
+        }
+        const int port = Station_Listen_Port(3 * (s - 1) + k);
+        if (!rx.server->isListening() && !Listen(rx.server, Station_IP_Address[s], port))
+            Note(QStringLiteral("cannot listen on port %1: %2").arg(port).arg(rx.server->errorString()));
+    }
+    for (int16_t i = 0; i <= 1; ++i) {
+        if (!L().clientTx[i]) {
+            auto *sock = new QTcpSocket();
+            L().clientTx[i] = sock;
+            QObject::connect(sock, &QTcpSocket::connected, sock, [] { Client_Tx_Connected = 255; });
+            QObject::connect(sock, &QTcpSocket::disconnected, sock, [sock] {
+                sock->close();
+                Update_Client_Tx_Connected();
+            });
+            QObject::connect(sock, &QTcpSocket::readyRead, sock, [sock] { sock->readAll(); });
+        }
+        Connect_Uplink(i);
+    }
+    // The host may not be up yet, or may restart: the uplinks are tried again
+    // every two seconds while they are down.
+    if (!L().uplinkRetry) {
+        L().uplinkRetry = new QTimer();
+        L().uplinkRetry->setInterval(2000);
+        QObject::connect(L().uplinkRetry, &QTimer::timeout, L().uplinkRetry, [] {
+            Connect_Uplink(0);
+            Connect_Uplink(1);
+        });
+        L().uplinkRetry->start();
+    }
+}
+
+void connect_PC(int16_t Index)
+{
+    if (!Networked || Index < 0 || Index > Max_HostSockRx)
+        return;
+    Connect_Downlinks(int16_t(Index / 2 + 1), false);
+}
+
+// Student station: on its command uplink. Host: on downlink 2 of the station
+// that leads the host's group (a group of 1 or higher; in group 0 the host runs
+// its own model and has no one to send to).
+void SendMessage(const QString &TextString)
+{
+    if (!Networked)
+        return;
+    const QByteArray bytes = TextString.toLatin1();
+    if (This_PC_number != 0) {
+        QTcpSocket *s = L().clientTx[0];
+        if (Client_Tx_Connected && Is_Connected(s))
+            Write_And_Flush(s, bytes);
+        return;
+    }
+    const int16_t g = PC_Group_number[0];
+    if (g < 1 || g > 15)
+        return;
+    for (int16_t a = 1; a <= 15; ++a) {
+        if (PC_Group_Hosts[a] != g)
+            continue;
+        QTcpSocket *s = L().hostTx[3 * a - 1];
+        if (Writable(s))
+            Write_And_Flush(s, bytes);
+        return;
+    }
+}
+
+// ---- Frames ----------------------------------------------------------------------------
+
+namespace {
+void Host_Send_Frame(int16_t j, int16_t t, QByteArray &own, int length, void (*get)(char *),
+                     const QByteArray *byGroup)
+{
+    if (j < 0 || j > Max_Host_sock_Tx || t < 1 || t > 15)
+        return;
+    QTcpSocket *s = L().hostTx[j];
+    if (PC_Group_number[0] == 0) {
+        Fill_Frame(own, length, get);
+        if (Writable(s))
+            s->write(own);
+    } else {
+        const int16_t g = PC_Group_number[t];
+        if (PC_Group_Hosts[t] == 0 && g >= 1 && g <= 15 && Writable(s)
+            && byGroup[g].size() == length)
+            s->write(byGroup[g]);
+    }
+    if (Is_Connected(s))
+        s->flush();
+}
+} // namespace
+
+void tcpip_send_array_single(int16_t j, int16_t station)
+{
+    Host_Send_Frame(j, station, Model_R_String, Real_Frame_Length, Model().get_R_string_VRX,
+                    R_STRINGS);
+}
+
+void tcpip_send_array_integer(int16_t j, int16_t station)
+{
+    Host_Send_Frame(j, station, Model_I_String, Integer_Frame_Length, Model().get_I_string_VRX,
+                    I_STRINGS);
+}
+
+void tcpip_send_array_Real_from_CLIENT()
+{
+    Fill_Frame(Model_R_String, Real_Frame_Length, Model().get_R_string_VRX);
+    const QByteArray number = Format(This_PC_number, QStringLiteral("000")).toLatin1().right(3);
+    Model_R_String.replace(7997, 3, number);
+    QTcpSocket *s = L().clientTx[0];
+    if (Writable(s))
+        s->write(Model_R_String);
+}
+
+void tcpip_send_array_integer_from_CLIENT()
+{
+    Fill_Frame(Model_I_String, Integer_Frame_Length, Model().get_I_string_VRX);
+    QTcpSocket *s = L().clientTx[1];
+    if (Writable(s))
+        s->write(Model_I_String);
+}
+
+namespace {
+void Rx_Upload(int16_t s, const QByteArray &text, int length, QByteArray *byGroup,
+               void (*set)(char *))
+{
+    if (s < 1 || s > 15)
+        return;
+    if (text.size() == length)
+        byGroup[Group_Of(s)] = text;
+    const int16_t own = PC_Group_number[0];
+    if (own >= 1 && own <= 15 && byGroup[own].size() == length)
+        Load_Frame(byGroup[own], set);
+}
+} // namespace
+
+void Rx_Model_R_Strings(int16_t s, const QByteArray &text)
+{
+    Rx_Upload(s, text, Real_Frame_Length, R_STRINGS, Model().set_R_string_VRX);
+}
+
+void Rx_Model_I_Strings(int16_t s, const QByteArray &text)
+{
+    Rx_Upload(s, text, Integer_Frame_Length, I_STRINGS, Model().set_I_string_VRX);
+}
+
+void tcpip_send_Instructor_String(int16_t j)
+{
+    if (j < 0 || j > Max_Host_sock_Tx)
+        return;
+    const QByteArray text = Instructor_String_For_Socket(j);
+    QTcpSocket *s = L().hostTx[j];
+    if (Writable(s))
+        Write_And_Flush(s, text);
+}
+
+// ---- Arrivals ------------------------------------------------------------------------------
+
+void Host_Route_Text(int16_t Index, const QByteArray &text, bool isFrame)
+{
+    if (Index < 0 || Index > Max_HostSockRx)
+        return;
+    const int16_t s = int16_t(Index / 2 + 1);
+    Rx_PC_Index = s;
+    if (Station_Leads(s)) {
+        if (isFrame) {
+            if (Index % 2 == 1)
+                Rx_Model_I_Strings(s, text);
+            else
+                Rx_Model_R_Strings(s, text);
+        } else if (text.startsWith("#SET_LOG#")) {
+            Dispatch_Text(QString::fromLatin1(text));
+        }
+        return;
+    }
+    if (isFrame)
+        return; // only a leader's frames are kept
+    const QString command = QString::fromLatin1(text);
+    QString fields[17];
+    Split_Command(command, fields);
+    if (!Student_May_Send(fields[1])) {
+        Note(QStringLiteral("command \"%1\" refused from student station %2")
+                 .arg(fields[1]).arg(s));
+        return;
+    }
+    if (I_am_running_model) {
+        Dispatch_Text(command);
+        return;
+    }
+    Relay_To_Leader(s, text);
+}
+
+void Station_Take_Text(int16_t k, const QByteArray &text, bool isFrame, bool isStatus)
+{
+    if (k == 0 && isFrame && text.size() == Real_Frame_Length)
+        Load_Frame(text, Model().set_R_string_VRX);
+    else if (k == 1 && isFrame && text.size() == Integer_Frame_Length)
+        Load_Frame(text, Model().set_I_string_VRX);
+    else if (k == 2 && isStatus)
+        Take_Instructor_String(text);
+    else if (k == 2 && !isFrame)
+        Dispatch_Text(QString::fromLatin1(text));
+}
+
+// ---- State -----------------------------------------------------------------------------------
+
+bool Host_sock_Tx_Is_Connected(int16_t j)
+{
+    return j >= 0 && j <= Max_Host_sock_Tx && Is_Connected(L().hostTx[j]);
+}
+
+bool HostSockRx_Is_Connected(int16_t j)
+{
+    return j >= 0 && j <= Max_HostSockRx && Is_Connected(L().hostRx[j].socket);
+}
+
+bool Client_sock_Tx_Is_Connected(int16_t i)
+{
+    return i >= 0 && i <= Max_Client_sock_Tx && Is_Connected(L().clientTx[i]);
+}
+
+bool Client_Sock_Rx_Is_Connected(int16_t k)
+{
+    return k >= 0 && k <= Max_Client_Sock_Rx && Is_Connected(L().clientRx[k].socket);
+}
+
+void Close_Station_Sockets()
+{
+    Links &l = L();
+    auto drop = [](auto &p) {
+        if (QObject *o = p.data()) {
+            p = nullptr;
+            QObject::disconnect(o, nullptr, nullptr, nullptr);
+            delete o;
+        }
+    };
+    drop(l.uplinkRetry);
+    for (Receiver &rx : l.hostRx) {
+        drop(rx.socket);
+        drop(rx.server);
+        rx.stream.Clear();
+        rx.everConnected = false;
+    }
+    for (Receiver &rx : l.clientRx) {
+        drop(rx.socket);
+        drop(rx.server);
+        rx.stream.Clear();
+        rx.everConnected = false;
+    }
+    for (auto &s : l.hostTx)
+        drop(s);
+    for (auto &s : l.clientTx)
+        drop(s);
+    Client_Tx_Connected = 0;
+    for (auto &c : HostSockTxConnected)
+        c = 0;
+    for (auto &c : PC_is_CONNECTED)
+        c = 0;
+    for (auto &r : R_STRINGS)
+        r.clear();
+    for (auto &r : I_STRINGS)
+        r.clear();
+    Reset_Instructor_String_Round();
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The station links: five TCP connections between the host (station 0) and
+// each student station s (1..15).
+//
+//   uplink i (station -> host): the host listens with HostSockRx(2(s-1)+i) on
+//     port 2100 + 2(s-1) + i; uplink 0 carries commands, log lines and a group
+//     leader's real frames, uplink 1 a leader's integer frames.
+//   downlink k (host -> station): the station listens with Client_Sock_Rx(k) on
+//     port 2000 + 3(s-1) + k and the host connects Host_sock_Tx(3(s-1)+k);
+//     downlink 0 carries real frames, 1 integer frames, 2 the status string and
+//     commands for a group leader.
+// Every port is moved by the port offset (command-line option
+// "--port-offset N", default 0), so two classrooms, or tests, can share one
+// network. Stand-alone (Networked 0) opens nothing.
+//
+// Each link is read as a stream (NetCodec.h): commands, frames and status
+// strings are whole however TCP cuts them. The host takes a station's uplinks
+// only from that station's address in TCPIP_15.INI, and a station its downlinks
+// only from the host's address; anything else is closed and noted on the
+// diagnostic output. A station that drops out or restarts can join again: the
+// listeners take a new connection at any time, the connected marks are cleared
+// when a link goes, and a station keeps trying its uplinks while they are down.
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+// ---- Sizes and bookkeeping ------------------------------------------------------
+inline int16_t Max_HostSockRx = 29;
+inline int16_t Max_Host_sock_Tx = 44;
+inline int16_t Max_Client_sock_Tx = 1;
+inline int16_t Max_Client_Sock_Rx = 2;
+
+// Student station: 255 while either uplink is connected.
+inline uint8_t Client_Tx_Connected = 0;
+// Host: 255 while downlink Host_sock_Tx(j) is connected.
+inline uint8_t HostSockTxConnected[45] = {};
+// Host: -1 while station s's downlink 0 is connected; on a student station its
+// own entry is -1 while any of its downlinks is connected.
+inline int16_t PC_is_CONNECTED[16] = {};
+
+// ---- Frames ------------------------------------------------------------------------
+inline QByteArray Model_R_String; // 8004 characters
+inline QByteArray Model_I_String; // 4802 characters
+// Host: the last whole frames uploaded by each group's leader, by group.
+inline QByteArray R_STRINGS[16];
+inline QByteArray I_STRINGS[16];
+
+// ---- Settings ----------------------------------------------------------------------
+// The port offset: "--port-offset N" on the command line, unless set here.
+int Port_Offset();
+void Set_Port_Offset(int offset);
+int Host_Listen_Port(int j);    // 2100 + j + offset
+int Station_Listen_Port(int j); // 2000 + j + offset
+
+// ---- Operations of the host window -------------------------------------------------
+// Host, networked: every HostSockRx listens; downlinks get their addresses.
+void Host_Socket_Setup();
+// Student station: its three listeners, then its two uplinks.
+void tcpip_initialise();
+// Host: connects the three downlinks of the station whose uplink Index connected.
+void connect_PC(int16_t Index);
+// Sends a command text to the serving station (see the operation's comment
+// in the source); drops it silently when it cannot be carried.
+void SendMessage(const QString &TextString);
+
+// Frames (from the model cycle).
+void tcpip_send_array_single(int16_t j, int16_t station);
+void tcpip_send_array_integer(int16_t j, int16_t station);
+void tcpip_send_array_Real_from_CLIENT();
+void tcpip_send_array_integer_from_CLIENT();
+// Host: a whole frame uploaded by leader s.
+void Rx_Model_R_Strings(int16_t s, const QByteArray &text);
+void Rx_Model_I_Strings(int16_t s, const QByteArray &text);
+// Status string on Host_sock_Tx(j).
+void tcpip_send_Instructor_String(int16_t j);
+
+// ---- What arrives (the socket handlers call these; tests may too) -----------------
+// Host: one whole text cut from uplink HostSockRx(Index).
+void Host_Route_Text(int16_t Index, const QByteArray &text, bool isFrame);
+// Station: one whole text cut from downlink k.
+void Station_Take_Text(int16_t k, const QByteArray &text, bool isFrame, bool isStatus);
+
+// ---- State of the sockets ----------------------------------------------------------
+bool Host_sock_Tx_Is_Connected(int16_t j);
+bool HostSockRx_Is_Connected(int16_t j);
+bool Client_sock_Tx_Is_Connected(int16_t i);
+bool Client_Sock_Rx_Is_Connected(int16_t k);
+
+// Closes every socket and clears the bookkeeping (tests; a clean exit).
+void Close_Station_Sockets();
+
+// Writes larger than this, still waiting on one link, mean its station has
+// stopped reading: frames and status strings for it are skipped until it
+// catches up, so the host's memory stays bounded.
+constexpr qint64 Max_Link_Backlog = 1 << 20;
