@@ -142,9 +142,13 @@ void Send_Fuel()
         Model().set_FUEL(&Fuel_Analysis[1]);
         return;
     }
+    // The product is a Single, as the percentages are: 0.05 x 10 is then
+    // exactly one half and rounds to 0.
     QStringList fields;
-    for (int i = 1; i <= 6; ++i)
-        fields << Command_Integer(CInt(static_cast<double>(Fuel_Analysis[i]) * 10.0));
+    for (int i = 1; i <= 6; ++i) {
+        const float tenths = Fuel_Analysis[i] * 10.0f;
+        fields << Command_Integer(CInt(tenths));
+    }
     Send_Fields(QStringLiteral("SETFUEL"), fields);
 }
 

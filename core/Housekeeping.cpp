@@ -117,20 +117,6 @@ void Timer3_Tick()
         h.Show_Overview();
 }
 
-void Hand_Over_Push_Button_Tables()
-{
-    const ModelApi &m = Model();
-    m.get_VV_addr_VRX(&VV_Open_DI[1], &VV_Close_DI[1]);
-    m.get_BP_addr(&Pump_DI_Table(1, 1));
-    m.get_RMA_addr_VRX(&RMA_DI_Table(1, 1));
-    m.get_elec_addr_VRX(&Gen_Start_DI[1], &Gen_Stop_DI[1], &Gen_Auto_DI[1], &Gen_Man_DI[1],
-                        &Gen_SBY1_DI[1], &Gen_SBY2_DI[1], &AVR_Auto_DI[1], &AVR_Man_DI[1],
-                        &ACB_Close_DI[1], &ACB_Open_DI[1], &Gen_Pot_DI[1], &ALT_Select_DI[1],
-                        &Check_Synch_DI, &Synchroscope_Off_DI, &Synchroscope_Mid_DI,
-                        &Synchroscope_On_DI, &Reverse_Power_DI[1]);
-    m.get_bkr_addr_VRX(&Breaker_DI_Table(1, 1));
-}
-
 void Reinitialise_Model()
 {
     Set_Init_Flags(255);
@@ -142,7 +128,7 @@ void Reinitialise_Model()
     Set_Init_Flags(0);
     Step_Model();
 
-    Hand_Over_Push_Button_Tables();
+    Fill_Push_Button_Tables();
 
     // The model is left halted.
     Shore_Connection = 0;

@@ -54,10 +54,6 @@ void Timer_IO_Tick();
 void Exec_Timer_Tick();
 void Timer3_Tick();
 
-// Hands the model's push-button numbers to the tables of the plant arrays, in
-// the order the model expects: valves, pumps, regulators, electrical, breakers.
-void Hand_Over_Push_Button_Tables();
-
 // Re-initialises the model (init step, one running step, tables handed over
 // again) and leaves it halted; called by Exec_Timer when Medium_Speed changed.
 void Reinitialise_Model();
