@@ -13,7 +13,7 @@
 //
 // Two-dimensional tables keep the plant's (word, item) order and layout: the
 // words of one item are adjacent, as the library writes them. Index them as
-// Pump_DI_Table(2, pump) or alarm_HILO(1, n).
+// Pump_DI_Table(1, pump) or alarm_HILO(1, n).
 
 #include "modelapi/ModelApi.h"
 
@@ -83,8 +83,12 @@ inline int16_t Set_Point_Copy[101];                 // 1..100
 // ---- Push-button tables, filled by the address hand-over --------------------
 inline int16_t VV_Open_DI[601];                     // 0..600, from 1
 inline int16_t VV_Close_DI[601];
-inline PlantTable<int16_t, 1, 15, 1, 51> Pump_DI_Table;   // word 2 START, 4 STOP, 5 STBY
-inline PlantTable<int16_t, 1, 7, 1, 15> RMA_DI_Table;     // word 1 Remote, 2 Manual, 3 Auto
+// The three (word, item) tables count their words from 0, as the panels do:
+// Pump_DI_Table(1, n) START, (3, n) STOP, (4, n) STBY/AUTO of pump n (the 2nd,
+// 4th and 5th of its 15 words); RMA_DI_Table(0..2, r) Remote, Manual, Auto;
+// Breaker_DI_Table(0..2, b) close, open, trip.
+inline PlantTable<int16_t, 0, 14, 1, 51> Pump_DI_Table;
+inline PlantTable<int16_t, 0, 6, 1, 15> RMA_DI_Table;
 inline int16_t Gen_Start_DI[3];                     // 0..2, sets 1..2
 inline int16_t Gen_Stop_DI[3];
 inline int16_t Gen_Auto_DI[3];
@@ -102,7 +106,7 @@ inline int16_t Synchroscope_Off_DI;
 inline int16_t Synchroscope_Mid_DI;
 inline int16_t Synchroscope_On_DI;
 inline int16_t Reverse_Power_DI[5];                 // 0..4
-inline PlantTable<int16_t, 1, 11, 1, 66> Breaker_DI_Table; // word 1 close, 2 open, 3 trip
+inline PlantTable<int16_t, 0, 10, 1, 66> Breaker_DI_Table;
 
 // ---- Helpers ------------------------------------------------------------------
 

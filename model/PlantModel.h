@@ -78,7 +78,7 @@ struct Plant {
     std::array<std::array<int16_t, 15>, 52> pumpDI{};     // [pump][word 0..14]
     std::array<std::array<int16_t, 7>, 16> rmaDI{};       // [regulator][word]
     std::array<std::array<int16_t, 11>, 67> breakerDI{};  // [breaker][word]
-    std::array<std::array<int16_t, 5>, 17> elecDI{};      // [argument 1..17][set 0..4]
+    std::array<std::array<int16_t, 5>, 18> elecDI{};      // [argument 1..17][set 0..4]
     std::vector<std::pair<int16_t, int16_t>> pumpAlias[3]; // extra START/STOP/STBY inputs
     std::vector<ModeInputs> modeInputs;
     std::vector<int16_t> acceptInputs, resetInputs;
