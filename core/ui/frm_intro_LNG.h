@@ -1,0 +1,116 @@
+#pragma once
+// The start-up window: the first window of the program. Its load step reads
+// the station files and the command line, decides who this station is and
+// which edition runs, and prepares the name entry. The pre-load, the network
+// wait and the hand-over (the three timers and Accept) build on it.
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QScreen;
+class QTimer;
+
+// Reports a change of the display: the work area or size of a screen, or a
+// screen coming or going.
+class SysInfo : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SysInfo(QObject *parent = nullptr);
+signals:
+    void DisplayChanged();
+
+private:
+    void Watch(QScreen *screen);
+};
+
+class frm_intro_LNG : public QWidget
+{
+    Q_OBJECT
+public:
+    // Design size in twips.
+    static constexpr double Design_Width = 31617;
+    static constexpr double Design_Height = 24138;
+
+    explicit frm_intro_LNG(QWidget *parent = nullptr);
+    ~frm_intro_LNG() override;
+
+    // The load step. stationArguments: the command line after the program name,
+    // less the folder options (Paths::Station_Arguments). Returns false when a
+    // station file could not be read; the message has been shown and the
+    // caller ends the program.
+    bool Form_Load(const QStringList &stationArguments);
+
+    // Runs on every activation of the window.
+    void Form_Activate();
+    // Refits the active window to the desktop work area.
+    void Display_Changed();
+
+    void InstrNameBox_Change();
+    void ClassNameBox_Change();
+    void CourseTitleBox_Change();
+
+    // Handlers of the hand-over, filled by the pre-load and hand-over code.
+    virtual void Timer1_Timer() {}
+    virtual void Timer2_Timer() {}
+    virtual void Timer3_Timer() {}
+    virtual void CheckRxConnect(uint8_t previous) { (void)previous; }
+    // Index 0 "Accept", 1 "Exit" (Exit ends the program).
+    virtual void Accept_Click(int16_t Index);
+
+    // What ending the program does; the default quits the event loop with 0.
+    std::function<void()> End_Program;
+
+    // The edition's texts.
+    static QString Product_Title(bool lngEdition);
+    static QString Version_Text(bool lngEdition);
+    static QString Release_Date(bool lngEdition);
+
+    // Controls, by their system names.
+    QWidget *FXImage1 = nullptr;
+    QLabel *Title_label = nullptr;
+    QWidget *LNG_Ship = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QLabel *Label_NAME = nullptr;
+    QLineEdit *InstrNameBox = nullptr;
+    QLabel *Label_Class = nullptr;
+    QLineEdit *ClassNameBox = nullptr;
+    QLabel *Label_Course = nullptr;
+    QLineEdit *CourseTitleBox = nullptr;
+    QLabel *Details_Required = nullptr;
+    QList<QPushButton *> Accept;
+    QLabel *Label2 = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+    QProgressBar *ProgressBar2 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+    QTimer *Timer3 = nullptr;
+    SysInfo *SysInfo1 = nullptr;
+
+protected:
+    // The desktop as this window sees it, in pixels; tests give other desktops.
+    virtual QRect Work_Area() const;
+    virtual QRect Screen_Rect() const;
+    virtual int Desktop_Width_Pixels() const;
+
+    bool event(QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void Build_Controls();
+    void Build_Frame();
+    void Fit_To_Work_Area();
+    void Prepare_Name_Captions();
+    void Set_Label(QLabel *label, const QString &caption, bool red);
+    bool All_Names_Entered() const;
+};
