@@ -1,6 +1,7 @@
 #include "Dispatcher.h"
 
 #include "CommandPath.h"
+#include "ExerciseLog.h"
 #include "ModelLibrary.h"
 #include "NetCodec.h"
 #include "NetworkHooks.h"
@@ -152,8 +153,7 @@ bool Plot_Channels_Command()
 bool Log_Line()
 {
     Log_User_Name = Field(3);
-    if (Net_Hooks().Write_Log_Line)
-        Net_Hooks().Write_Log_Line(Field(2), 1);
+    Write_Log_Line(Field(2), 1);
     Log_User_Name = Instructor_Name.size() > 1 ? Instructor_Name : This_PC_name;
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the network needs of the layers above it (the LNG plant, the
-// instructor's display units, the exercise log). Those layers sit above the
+// instructor's display units). Those layers sit above the
 // network in the link order, so they install their functions here at start-up
 // (Install_Station_Network in network/ui does it for the program); a hook left
 // empty is skipped.
@@ -14,9 +14,6 @@ struct Network_Hooks {
     std::function<void(int16_t item, int16_t value)> Apply_LNG_Logical;
     std::function<void(int16_t item, float value)> Apply_LNG_Real;
     std::function<void(int16_t valve, int16_t open)> Apply_LNG_Valve;
-
-    // Exercise log: one line of the given kind.
-    std::function<void(const QString &text, int16_t kind)> Write_Log_Line;
 
     // Display units and advanced mode: read on the host for the status
     // string, written on a station from a received one. Apply_Units sets the
