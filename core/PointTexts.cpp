@@ -122,13 +122,17 @@ QString Trim_Blanks(const QString &s)
     return s.mid(first, last - first);
 }
 
-QString DI_Override(int16_t n, const QString &record)
+const char *DI_Fixed_Text(int16_t n)
 {
-    QString text = record;
     for (const Fixed_Text &f : DI_Fixed) {
         if (f.index == n)
-            text = f.text;
+            return f.text;
     }
+    return nullptr;
+}
+
+QString DI_Text_Form(QString text)
+{
     text.remove('#');
     return Trim_Blanks(text) + ' ';
 }
@@ -172,11 +176,18 @@ void Get_IO_Text(const QString &kind, int16_t n, QString &text)
         return;
     }
     QString record;
-    if (!Read_Record(file, n, record)) {
+    const bool read = Read_Record(file, n, record);
+    // A fixed switch text stands whatever its record holds, even none at all.
+    const char *fixed = (k == "DI") ? DI_Fixed_Text(n) : nullptr;
+    if (fixed) {
+        text = DI_Text_Form(fixed);
+        return;
+    }
+    if (!read) {
         text = error;
         return;
     }
-    text = (k == "DI") ? DI_Override(n, record) : record;
+    text = (k == "DI") ? DI_Text_Form(record) : record;
 }
 
 void Get_DI_Text(int n, QString &text)
