@@ -244,13 +244,26 @@ void Set_Twips(QWidget *c, const TwipsRect &r)
         const QSize extra = c->frameGeometry().size() - c->geometry().size();
         c->move(Pixels_X(r.Left), Pixels_Y(r.Top));
         c->resize(std::max(0, w - extra.width()), std::max(0, h - extra.height()));
+        Keep_Square(c);
         return;
     }
-    if (auto *self = qobject_cast<TamskStretch *>(c); self && !self->hasDesignSize())
+    auto *self = qobject_cast<TamskStretch *>(c);
+    if (self && !self->hasDesignSize())
         self->setDesignSize(r.Width, r.Height);
     c->setGeometry(Pixels_X(r.Left), Pixels_Y(r.Top), w, h);
+    Keep_Square(c);
     if (auto *s = Owning_Stretch(c))
         s->Note_Placed(c, r);
+    // A hidden widget hears of its new size only when shown; the controls
+    // within must be in place now, for whoever reads them meanwhile.
+    if (self && !self->isVisible())
+        self->Stretch_Controls();
+}
+
+void Keep_Square(QWidget *c)
+{
+    if ((qobject_cast<Pump *>(c) || qobject_cast<DeviVuzPump *>(c)) && c->height() != c->width())
+        c->resize(c->width(), c->width());
 }
 
 void Place_Twips(QWidget *c, double left, double top, double width, double height)

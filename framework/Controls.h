@@ -81,6 +81,9 @@ TwipsRect Get_Twips(const QWidget *control);
 // Moves and sizes a control; a window is sized by its outer size.
 void Set_Twips(QWidget *control, const TwipsRect &r);
 void Place_Twips(QWidget *control, double left, double top, double width, double height);
+// Pump symbols are square: height = width (also while hidden, when Qt holds
+// the resize event back until the control is shown).
+void Keep_Square(QWidget *control);
 // A window's inner (client) size in twips.
 double Inner_Width_Twips(const QWidget *window);
 double Inner_Height_Twips(const QWidget *window);

@@ -152,13 +152,15 @@ void Pump::paintEvent(QPaintEvent *)
     if (m_centrifugal) {
         const int lw = std::max<int>(1, m_lineWidth);
         p.setPen(QPen(Resolve_VB_Colour(m_lineCol), lw, Qt::SolidLine, Qt::FlatCap));
-        // Suction on the centre line, delivery along the top edge.
-        const double top = m_lineWidth - 1 + lw / 2.0;
+        // Pixel centres, as the window system draws whole pixels; suction on
+        // the centre line, delivery along the top edge.
+        const double mid = std::floor(H / 2) + 0.5;
+        const double top = (m_lineWidth - 1) + 0.5;
         if (m_left) {
-            p.drawLine(QPointF(0, H / 2), QPointF(W / 2, H / 2));
+            p.drawLine(QPointF(0, mid), QPointF(W / 2, mid));
             p.drawLine(QPointF(W / 2, top), QPointF(W, top));
         } else {
-            p.drawLine(QPointF(W, H / 2), QPointF(W / 2, H / 2));
+            p.drawLine(QPointF(W, mid), QPointF(W / 2, mid));
             p.drawLine(QPointF(W / 2, top), QPointF(0, top));
         }
     } else {

@@ -102,8 +102,10 @@ void TamskStretch::Stretch_Controls()
         if (auto *line = qobject_cast<Line *>(w)) {
             line->setEnds(d.Left * sx, d.Top * sy, (d.Left + d.Width) * sx, (d.Top + d.Height) * sy);
         } else if (type == "Pump") {
-            const int pw = Pixels_X(d.Width * sx);
-            w->setGeometry(Pixels_X(d.Left * sx), Pixels_Y(d.Top * sy), pw, pw);
+            // Width only: a pump symbol sizes its own height (square).
+            w->setGeometry(Pixels_X(d.Left * sx), Pixels_Y(d.Top * sy), Pixels_X(d.Width * sx),
+                           w->height());
+            Keep_Square(w);
         } else {
             w->setGeometry(Pixels_X(d.Left * sx), Pixels_Y(d.Top * sy), Pixels_X(d.Width * sx),
                            Pixels_Y(d.Height * sy));

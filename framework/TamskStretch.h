@@ -5,7 +5,7 @@
 // is resized it places every control below it in proportion: x and widths by
 // the horizontal factor, y and heights by the vertical one, font sizes by the
 // vertical one. Lines scale their end points; pump symbols get their width
-// and keep themselves square.
+// only and size their own height.
 //
 // The design size is the first size the container is given (or setDesignSize).
 // Controls placed with Set_Twips/Place_Twips while the container is scaled are

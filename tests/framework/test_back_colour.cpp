@@ -1,0 +1,219 @@
+// The background colour rules: which control types take the colour, the
+// labels that follow it only from button face, silver or white, and the fixed
+// exceptions of a few windows.
+#include "BackColour.h"
+#include "Controls.h"
+#include "DeviVuzPump.h"
+#include "Pump.h"
+#include "Tamsk3WayValve.h"
+#include "TamskStretch.h"
+#include "TamskValveV1_2.h"
+#include "VB.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Ensure_App()
+{
+    if (QApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "test_framework";
+    static char *argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// Stands in for the plot control of the Mollier chart: palette indices.
+class Fake_Graph : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int Background MEMBER Background)
+    Q_PROPERTY(int OverlayColor MEMBER OverlayColor)
+public:
+    using QWidget::QWidget;
+    int Background = -1;
+    int OverlayColor = -1;
+};
+
+constexpr int32_t Blue_Grey = RGB(207, 232, 245);
+constexpr int32_t Silver = 0xC0C0C0;
+constexpr int32_t White = 0xFFFFFF;
+constexpr int32_t Red = 0x0000FF;
+
+class BackColourTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Ensure_App(); }
+};
+
+QLabel *Label_With(QWidget *parent, const QString &name, int32_t back)
+{
+    auto *l = Make_Control<QLabel>(parent, name);
+    if (back != VB_Button_Face)
+        Set_BackColor(l, back);
+    return l;
+}
+
+} // namespace
+
+TEST_F(BackColourTest, EachTypeTakesTheColourByItsRule)
+{
+    QWidget form;
+    auto *stretch = Make_Control<TamskStretch>(&form, "TamskStretch1");
+    auto *face = Label_With(stretch, "Label1", VB_Button_Face);
+    auto *silver = Label_With(stretch, "Label2", Silver);
+    auto *white = Label_With(stretch, "Label3", White);
+    auto *status = Label_With(stretch, "Label4", Red);
+    auto *frame = Make_Control<QGroupBox>(stretch, "Frame1");
+    Set_BackColor(frame, Red);
+    auto *valve = Make_Control<TamskValveV1_2>(stretch, "valve", 3);
+    auto *three = Make_Control<Tamsk3WayValve>(stretch, "Three_way_VV", 1);
+    auto *own = Make_Control<Pump>(stretch, "Pump1", 0);
+    auto *maker = Make_Control<DeviVuzPump>(stretch, "TamskPump1", 2);
+    auto *line = Make_Control<Line>(stretch, "Line1");
+    line->setBorderColor(Red);
+    auto *shape = Make_Control<Shape>(stretch, "Shape1");
+    shape->setFillColor(Red);
+    auto *button = Make_Control<QPushButton>(stretch, "Command1");
+
+    Apply_Back_Colour(&form, Blue_Grey);
+
+    EXPECT_EQ(Get_BackColor(face), Blue_Grey);
+    EXPECT_EQ(Get_BackColor(silver), Blue_Grey);
+    EXPECT_EQ(Get_BackColor(white), Blue_Grey);
+    EXPECT_EQ(Get_BackColor(status), Red) << "a coloured status label keeps its colour";
+    EXPECT_EQ(Get_BackColor(frame), Blue_Grey) << "a frame follows whatever it was";
+    EXPECT_EQ(valve->BackColour(), Blue_Grey);
+    EXPECT_EQ(three->BackColour(), Blue_Grey);
+    EXPECT_EQ(own->Back_color(), Blue_Grey);
+    EXPECT_EQ(maker->Back_color(), Blue_Grey);
+    EXPECT_EQ(line->BorderColor(), Red);
+    EXPECT_EQ(shape->FillColor(), Red);
+    EXPECT_EQ(Get_BackColor(button), VB_Button_Face);
+    EXPECT_EQ(stretch->BackColour(), VB_Button_Face) << "the container is given its colour apart";
+    EXPECT_EQ(face->grab().toImage().pixelColor(1, 1), QColor(207, 232, 245)) << "and shows it";
+}
+
+TEST_F(BackColourTest, ALabelFollowsOnlyFromButtonFaceSilverOrWhite)
+{
+    QWidget form;
+    auto *label = Label_With(&form, "Label1", VB_Button_Face);
+    const struct {
+        int32_t applied;
+        int32_t after;
+    } steps[] = {
+        {Blue_Grey, Blue_Grey}, // from button face
+        {RGB(255, 200, 200), Blue_Grey}, // the default blue-grey is no longer plain
+        {White, Blue_Grey},
+    };
+    for (const auto &s : steps) {
+        Apply_Back_Colour(&form, s.applied);
+        EXPECT_EQ(Get_BackColor(label), s.after) << std::hex << s.applied;
+    }
+    Set_BackColor(label, White); // after a white background ...
+    Apply_Back_Colour(&form, RGB(255, 200, 200));
+    EXPECT_EQ(Get_BackColor(label), RGB(255, 200, 200)) << "... it follows the next colour again";
+}
+
+TEST_F(BackColourTest, WindowExceptionsOverrideTheTypeRules)
+{
+    struct Element {
+        const char *array;
+        int index;
+        const char *property;
+        int32_t expected; // -1: the applied colour
+    };
+    struct Case {
+        const char *window;
+        std::vector<Element> elements;
+    };
+    const int32_t Grey = 0x808080, Pale = 0xC0FFFF, Applied = -1;
+    std::vector<Case> cases = {
+        {"Ballast_BULK", {{"valve", 1, "BackColour", Grey}, {"valve", 13, "BackColour", Grey},
+                          {"valve", 30, "BackColour", Grey}, {"valve", 14, "BackColour", Applied}}},
+        {"Stbd_Boiler", {{"valve", 443, "BackColour", Pale}, {"valve", 437, "BackColour", Pale},
+                         {"valve", 433, "BackColour", Pale}, {"valve", 463, "BackColour", Applied}}},
+        {"Port_Boiler", {{"valve", 473, "BackColour", Pale}, {"valve", 467, "BackColour", Pale},
+                         {"valve", 463, "BackColour", Pale}}},
+        {"SSDG_NEW_DA", {{"valve", 32, "BackColour", Grey}, {"valve", 33, "BackColour", Grey},
+                         {"valve", 26, "BackColour", Grey}, {"valve", 34, "BackColour", Grey},
+                         {"TamskPump1", 1, "Back_color", Grey}, {"TamskPump1", 0, "Back_color", Applied}}},
+    };
+    for (int i = 2; i <= 12; ++i)
+        cases[0].elements.push_back({"valve", i, "BackColour", Grey});
+    for (const Case &c : cases) {
+        QWidget form;
+        form.setObjectName(c.window);
+        for (const Element &e : c.elements) {
+            if (QString(e.array) == "valve")
+                Make_Control<TamskValveV1_2>(&form, e.array, e.index);
+            else
+                Make_Control<DeviVuzPump>(&form, e.array, e.index);
+        }
+        for (int32_t colour : {Blue_Grey, White}) {
+            Apply_Back_Colour(&form, colour);
+            for (const Element &e : c.elements) {
+                QObject *o = Find_Control(&form, e.array, e.index);
+                EXPECT_EQ(o->property(e.property).toInt(), e.expected == Applied ? colour : e.expected)
+                    << c.window << " " << e.array << "(" << e.index << ")";
+            }
+        }
+    }
+}
+
+TEST_F(BackColourTest, LinesShapesAndTheMollierGraphOfNamedWindows)
+{
+    QWidget bunkers;
+    bunkers.setObjectName("Bunkers");
+    auto *thick0 = Make_Control<Line>(&bunkers, "Thick_line", 0);
+    auto *thick1 = Make_Control<Line>(&bunkers, "Thick_line", 1);
+    auto *other = Make_Control<Line>(&bunkers, "Line1");
+    Apply_Back_Colour(&bunkers, Blue_Grey);
+    EXPECT_EQ(thick0->BorderColor(), Blue_Grey);
+    EXPECT_EQ(thick1->BorderColor(), Blue_Grey);
+    EXPECT_EQ(other->BorderColor(), 0);
+
+    for (const char *name : {"Gland_Steam", "Gland_Steam_Full_away", "Condensate_4"}) {
+        QWidget w;
+        w.setObjectName(name);
+        auto *seal = Make_Control<Shape>(&w, "Loop_Seal_shape");
+        seal->setFillColor(0x808080);
+        Apply_Back_Colour(&w, Blue_Grey);
+        EXPECT_EQ(seal->FillColor(), QString(name) == "Condensate_4" ? 0x808080 : Blue_Grey) << name;
+    }
+
+    QWidget mollier;
+    mollier.setObjectName("Mollier");
+    auto *graph = new Fake_Graph(&mollier);
+    Register_Control(graph, "Graph1");
+    const struct {
+        int32_t colour;
+        int background, overlay;
+    } cases[] = {{White, 15, 0}, {Blue_Grey, 7, 15}, {0, 7, 15}};
+    for (const auto &c : cases) {
+        Apply_Back_Colour(&mollier, c.colour);
+        EXPECT_EQ(graph->Background, c.background) << std::hex << c.colour;
+        EXPECT_EQ(graph->OverlayColor, c.overlay) << std::hex << c.colour;
+    }
+}
+
+TEST_F(BackColourTest, AMissingControlEndsTheCallThere)
+{
+    QWidget form;
+    form.setObjectName("Ballast_BULK");
+    for (int i : {1, 2, 3, 4, 6, 7}) // valve(5) is missing
+        Make_Control<TamskValveV1_2>(&form, "valve", i);
+    Apply_Back_Colour(&form, Blue_Grey);
+    EXPECT_EQ(Control<TamskValveV1_2>(&form, "valve", 4)->BackColour(), 0x808080);
+    EXPECT_EQ(Control<TamskValveV1_2>(&form, "valve", 6)->BackColour(), Blue_Grey)
+        << "the exceptions stop at the first control that is not there";
+}
+
+#include "test_back_colour.moc"
