@@ -60,7 +60,8 @@ void Tamsk3WayValve::paintEvent(QPaintEvent *)
     p.fillRect(rect(), Resolve_VB_Colour(m_back));
     p.setRenderHint(QPainter::Antialiasing);
     const double side = std::min(width(), height());
-    const double m = std::max(1.0, side * 0.1);
+    // The ways reach almost to the edges so that the pipe lines meet them.
+    const double m = 1.0;
     const double s = side - 2 * m; // the symbol's square
     p.translate(width() / 2.0, height() / 2.0);
     p.rotate(90.0 * m_rotation);

@@ -69,9 +69,14 @@ void TamskValveV1_2::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), Resolve_VB_Colour(m_back));
     p.setRenderHint(QPainter::Antialiasing);
-    // A margin of a tenth leaves the surround visible as the highlight.
+    // A margin of a tenth across the pipe leaves the surround visible as the
+    // highlight; along the pipe the symbol reaches almost to the edges, so the
+    // pipe lines meet it.
     const double m = std::max(1.0, std::min(width(), height()) * 0.1);
-    const QRectF r = QRectF(rect()).adjusted(m, m, -m, -m);
+    const bool along_x = !m_vertical && m_type != Tank && m_type != LevelBar;
+    const bool along_y = m_vertical && m_type != Tank && m_type != LevelBar;
+    const double mx = along_x ? 1.0 : m, my = along_y ? 1.0 : m;
+    const QRectF r = QRectF(rect()).adjusted(mx, my, -mx, -my);
     if (m_type == Tank || m_type == LevelBar)
         paintTank(p, r, m_type == LevelBar);
     else
