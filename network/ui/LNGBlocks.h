@@ -1,0 +1,35 @@
+#pragma once
+// The LNG plant's state as two network blocks, and the LNG operator commands.
+//
+// The station that runs a model packs the blocks every second tick and hands
+// them to the model library, which carries them inside its frames; a station
+// without a model unpacks them into its own LNG plant variables. LNG_REALS
+// (core/PlantArrays.h) is the real block; LNG_INTEGERS the word block, of
+// which words 0..79 come back as STEAM_words 20..99.
+//
+// Valve states 39..100 sit in words 80..141, which the library does not bring
+// back; so that stations without a model see them too, they also ride in the
+// real block's free elements 72..77, eleven states of two bits each to an
+// element (a whole number below 2^22, exact in a single).
+#include <cstdint>
+
+inline int16_t LNG_INTEGERS[480] = {};
+
+void Pack_LNG_Reals();
+void Pack_LNG_Integers();
+void Unpack_LNG_Reals();
+void Unpack_LNG_Integers();
+
+// If word is below weight, flag := 0; otherwise flag := -1 and word loses weight.
+void Unpack_Bit(int16_t &flag, int32_t &word, int32_t weight);
+
+// LNG operator inputs: carried out at once on the station that runs a model,
+// otherwise sent to the host as "SET_LNG", "SET_LNG_REAL" or "SET_LNG_VALVE".
+void Send_LNG_Logical(int16_t item, int16_t value);
+void Send_LNG_Real(int16_t item, float value);
+void Send_LNG_Valve(int16_t valve, int16_t open);
+
+void Apply_LNG_Logical(int16_t item, int16_t value);
+void Apply_LNG_Real(int16_t item, float value);
+// Valves 0..100; any other number is ignored.
+void Apply_LNG_Valve(int16_t valve, int16_t open);

@@ -1,0 +1,23 @@
+#include "NetworkServices.h"
+
+#include "LNGBlocks.h"
+#include "ModelCycle.h"
+#include "NetworkHooks.h"
+#include "NetworkInstall.h"
+
+void Install_Station_Network()
+{
+    Install_Network_Senders();
+
+    Model_Cycle_Hooks &cycle = Cycle_Hooks();
+    cycle.Pack_LNG_Reals = Pack_LNG_Reals;
+    cycle.Pack_LNG_Integers = Pack_LNG_Integers;
+    cycle.Unpack_LNG_Reals = Unpack_LNG_Reals;
+    cycle.Unpack_LNG_Integers = Unpack_LNG_Integers;
+    cycle.LNG_INTEGERS = LNG_INTEGERS;
+
+    Network_Hooks &net = Net_Hooks();
+    net.Apply_LNG_Logical = Apply_LNG_Logical;
+    net.Apply_LNG_Real = Apply_LNG_Real;
+    net.Apply_LNG_Valve = Apply_LNG_Valve;
+}

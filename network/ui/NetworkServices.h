@@ -1,0 +1,6 @@
+#pragma once
+// Installs the station network into the program: the command path's sender,
+// the model cycle's frame, status-string and LNG block hooks, and the LNG
+// apply operations for received commands. Called once at start-up, before the
+// host window starts its timers.
+void Install_Station_Network();
