@@ -66,6 +66,7 @@ protected:
 
 TEST_F(PlantTables, VirtualValvesGetNumbersInFileOrderAndRealValvesAreCopied)
 {
+    QFile::remove(Virtual_Valve_Text_File()); // no texts from an earlier load
     Write("Breakers.dat", Breaker_Rows(1));
     Write("ValvesAndText.txt",
           "5,101,102,103,201,202,203,8,9,10,11,12,13,14,Real valve\r\n"
@@ -328,6 +329,36 @@ TEST_F(PlantTables, TextFileLinesAreCleanedAndBounded)
     EXPECT_EQ(failed, -1);
     EXPECT_EQ(Text_File_Lines[1], "");
     EXPECT_EQ(Text_File_Lines[2000], "");
+}
+
+} // namespace
+
+namespace {
+
+// The shipped tables load without a message, and every valve the panels name
+// has inputs whose texts the log can show.
+TEST(ShippedPlantTables, LoadCleanlyWithTextsForEveryInput)
+{
+    TempInstall install;
+    RecordingMessageBox messages;
+    FakeModel model;
+    ASSERT_TRUE(Load_Plant_Tables(Load_Occasion::Start_Up));
+    EXPECT_TRUE(messages.boxes.isEmpty());
+    Build_PC_DI_Texts();
+    int defined = 0;
+    for (int n = 1; n <= 600; ++n) {
+        if (Valve_Table(n, 1) != n)
+            continue;
+        ++defined;
+        for (int c = 2; c <= 3; ++c) {
+            QString text;
+            Get_DI_Text(Valve_Table(n, c), text);
+            EXPECT_FALSE(text.trimmed().isEmpty()) << "valve " << n << " column " << c;
+            EXPECT_FALSE(text.startsWith("Error")) << text.toStdString();
+        }
+    }
+    EXPECT_GT(defined, 400);
+    EXPECT_EQ(model.Count("set_valves"), 1);
 }
 
 } // namespace
