@@ -4,6 +4,8 @@
 #include "ModelCycle.h"
 #include "NetworkHooks.h"
 #include "NetworkInstall.h"
+#include "DisplayUnits.h"
+#include "VB.h"
 
 void Install_Station_Network()
 {
@@ -20,4 +22,8 @@ void Install_Station_Network()
     net.Apply_LNG_Logical = Apply_LNG_Logical;
     net.Apply_LNG_Real = Apply_LNG_Real;
     net.Apply_LNG_Valve = Apply_LNG_Valve;
+    net.SI_Units = [] { return SI_Units != 0; };
+    net.Advanced_Mode = [] { return Advanced_Mode != 0; };
+    net.Apply_Units = [](bool si) { Set_SI_Units(si); };
+    net.Set_Advanced_Mode = [](bool on) { Advanced_Mode = VB_Flag(on); };
 }
