@@ -18,18 +18,6 @@
 
 namespace {
 
-void Ensure_App()
-{
-    if (QApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_framework";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 // Stands in for the plot control of the Mollier chart: palette indices.
 class Fake_Graph : public QWidget
 {
@@ -49,8 +37,6 @@ constexpr int32_t Red = 0x0000FF;
 
 class BackColourTest : public ::testing::Test
 {
-protected:
-    void SetUp() override { Ensure_App(); }
 };
 
 QLabel *Label_With(QWidget *parent, const QString &name, int32_t back)

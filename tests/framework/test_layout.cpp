@@ -15,18 +15,6 @@
 
 namespace {
 
-void Ensure_App()
-{
-    if (QApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_framework";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 // A control that notes every place it is moved to.
 class Probe : public QWidget
 {
@@ -111,7 +99,6 @@ class Layout : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Ensure_App();
         for (Form_Layout &f : Form_Layouts)
             f = Form_Layout{};
     }

@@ -11,24 +11,11 @@
 
 namespace {
 
-void Ensure_App()
-{
-    if (QApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_framework";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 class PumpWidget : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        Ensure_App();
         pump.resize(60, 60);
         pump.setBack_color(RGB(207, 232, 245));
     }

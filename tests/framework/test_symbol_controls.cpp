@@ -22,22 +22,8 @@
 
 namespace {
 
-void Ensure_App()
-{
-    if (QApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_framework";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 class SymbolControls : public ::testing::Test
 {
-protected:
-    void SetUp() override { Ensure_App(); }
 };
 
 QColor Pixel(QWidget *w, int x, int y) { return w->grab().toImage().pixelColor(x, y); }
