@@ -42,7 +42,9 @@ function(lngsim_tests name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE lngsim_all ${T_DEPS} testsupport GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE Qt6::Test)
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_compile_options(${name} PRIVATE -include "${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LNGSIM_SOURCE_DIR=${CMAKE_SOURCE_DIR};LNGSIM_MODEL_LIBRARY=$<TARGET_FILE:lngmodel>"
