@@ -6,6 +6,8 @@
 #include "DeviVuzPump.h"
 #include "Pump.h"
 #include "VB.h"
+#include "ui/VBColour.h"
+#include "ui/VBScreen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -89,11 +91,7 @@ TamskStretch *Owning_Stretch(const QWidget *w)
     return nullptr;
 }
 
-double Dpi_X()
-{
-    QScreen *s = QGuiApplication::primaryScreen();
-    return s ? s->logicalDotsPerInchX() : 96.0;
-}
+double Dpi_X() { return Logical_Dpi(); }
 
 double Dpi_Y()
 {
@@ -220,8 +218,8 @@ void Register_Control(QObject *control, const QString &name, int index)
 
 double Twips_Per_Pixel_X() { return Twips_Per_Pixel(Dpi_X()); }
 double Twips_Per_Pixel_Y() { return Twips_Per_Pixel(Dpi_Y()); }
-int Pixels_X(double twips) { return int(std::lround(twips / Twips_Per_Pixel_X())); }
-int Pixels_Y(double twips) { return int(std::lround(twips / Twips_Per_Pixel_Y())); }
+int Pixels_X(double twips) { return Twips_To_Pixels(twips, Dpi_X()); }
+int Pixels_Y(double twips) { return Twips_To_Pixels(twips, Dpi_Y()); }
 
 TwipsRect Get_Twips(const QWidget *c)
 {
@@ -287,22 +285,7 @@ void Set_Font_Size(QWidget *c, double points)
 
 // ---- colours ----------------------------------------------------------------
 
-QColor Resolve_VB_Colour(int32_t colour)
-{
-    if (colour & int32_t(0x80000000)) {
-        // A system colour: the palette colour of that role.
-        const QPalette pal = QApplication::palette();
-        switch (colour & 0xFF) {
-        case 0x05: return pal.color(QPalette::Base);        // window background
-        case 0x08: return pal.color(QPalette::Text);        // window text
-        case 0x12: return pal.color(QPalette::ButtonText);  // button text
-        case 0x0D: return pal.color(QPalette::Highlight);
-        case 0x0E: return pal.color(QPalette::HighlightedText);
-        default: return pal.color(QPalette::Button);        // button face and the rest
-        }
-    }
-    return QColor(Red_Of(colour), Green_Of(colour), Blue_Of(colour));
-}
+QColor Resolve_VB_Colour(int32_t colour) { return To_QColor(colour); }
 
 namespace {
 
