@@ -179,10 +179,10 @@ Link_Stream::Cut Link_Stream::Cut_Fixed(Link_Message::Kind kind, int length,
     if (m_buffer.size() - p < length)
         return Cut::Wait;
     if (m_buffer.mid(p + length - 4, 4) != QByteArray(End_Marker)) {
-        // A marker with no proper end: not a text of ours; look further on.
-        m_skipped += 1;
+        // A marker with no proper end: a damaged text; look further on. What
+        // is passed over here is bounded by the text's length, so it does not
+        // count as noise.
         m_start = Next_Start(p + 1);
-        m_skipped += m_start - (p + 1);
         return Cut::Skip;
     }
     out.push_back({kind, m_buffer.mid(p, length)});
@@ -200,7 +200,7 @@ bool Link_Stream::Append(const QByteArray &bytes, std::vector<Link_Message> &out
 
     bool waiting = false;
     while (!waiting && m_start < m_buffer.size()) {
-        if (m_skipped > Limit())
+        if (m_skipped > Max_Command_Length)
             break;
         const qsizetype p = m_start;
         const char c = m_buffer.at(p);
@@ -230,5 +230,5 @@ bool Link_Stream::Append(const QByteArray &bytes, std::vector<Link_Message> &out
         m_start = 0;
     }
     // A text still incomplete may not grow beyond the longest valid one.
-    return m_skipped <= Limit() && m_buffer.size() <= Limit();
+    return m_skipped <= Max_Command_Length && m_buffer.size() <= Limit();
 }

@@ -71,7 +71,8 @@ public:
     // Adds what arrived; appends every text completed by it to out, in order.
     // Bytes that start no text (such as "RETRY_ME", which no receiver acts on)
     // are skipped. Returns false when the link has sent more than any valid
-    // text without completing one: the caller drops the link.
+    // text without completing one, or more than a command's length of bytes
+    // that start none: the caller drops the link.
     bool Append(const QByteArray &bytes, std::vector<Link_Message> &out);
 
     // Forgets everything held (a new connection on the link).

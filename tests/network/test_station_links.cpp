@@ -1,0 +1,233 @@
+// The station links on loopback: a real host or student station end in this
+// process, the other ends played by plain sockets.
+#include "FakeModel.h"
+#include "GroupTables.h"
+#include "ModelCycle.h"
+#include "StationNetwork.h"
+#include "StationState.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString Loopback = QStringLiteral("127.0.0.1");
+
+bool Wait_For(const std::function<bool()> &done, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return done();
+}
+
+// An offset at which this classroom's ports are free.
+int Free_Offset()
+{
+    for (int k = 0; k < 200; ++k) {
+        const int offset = 20000 + ((QCoreApplication::applicationPid() + k) % 200) * 150;
+        QTcpServer a, b;
+        if (a.listen(QHostAddress(Loopback), quint16(2000 + offset))
+            && b.listen(QHostAddress(Loopback), quint16(2129 + offset)))
+            return offset;
+    }
+    return 30000;
+}
+
+// The student end of station s, without any of the program.
+struct Fake_Station {
+    int s;
+    std::unique_ptr<QTcpServer> rx[3];
+    QTcpSocket *down[3] = {};
+    QByteArray got[3];
+    std::unique_ptr<QTcpSocket> up[2];
+
+    explicit Fake_Station(int station) : s(station) {}
+    void Start()
+    {
+        for (int k = 0; k < 3; ++k) {
+            got[k].clear();
+            rx[k] = std::make_unique<QTcpServer>();
+            rx[k]->listen(QHostAddress(Loopback), quint16(Station_Listen_Port(3 * (s - 1) + k)));
+            QObject::connect(rx[k].get(), &QTcpServer::newConnection, rx[k].get(), [this, k] {
+                down[k] = rx[k]->nextPendingConnection();
+                QObject::connect(down[k], &QTcpSocket::readyRead, down[k],
+                                 [this, k] { got[k] += down[k]->readAll(); });
+            });
+        }
+        for (int i = 0; i < 2; ++i) {
+            up[i] = std::make_unique<QTcpSocket>();
+            up[i]->connectToHost(Loopback, quint16(Host_Listen_Port(2 * (s - 1) + i)));
+            up[i]->waitForConnected(2000);
+        }
+    }
+    void Stop()
+    {
+        for (auto &u : up)
+            u.reset();
+        for (int k = 0; k < 3; ++k) {
+            down[k] = nullptr;
+            rx[k].reset(); // its connections go with it
+        }
+    }
+    bool Links_Up() const
+    {
+        for (int k = 0; k < 3; ++k) {
+            if (HostSockTxConnected[3 * (s - 1) + k] != 255)
+                return false;
+        }
+        return true;
+    }
+};
+
+class Links : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Close_Station_Sockets();
+        Reset_Station_State();
+        Reset_Group_Tables();
+        Set_Port_Offset(Free_Offset());
+        Networked = -1;
+        Host_IP_Address = Loopback;
+        for (int s = 1; s <= 15; ++s) {
+            Station_IP_Address[s] = Loopback;
+            Station_Present[s] = -1;
+        }
+    }
+    void TearDown() override
+    {
+        Close_Station_Sockets();
+        Reset_Station_State();
+        Reset_Group_Tables();
+        I_am_running_model = 0;
+    }
+};
+
+} // namespace
+
+TEST_F(Links, HostRelaysToTheLeaderRefusesStrangersAndTakesARestartedStation)
+{
+    This_PC_number = 0;
+    Host_PC = -1;
+    Station_IP_Address[3] = QStringLiteral("127.0.0.2"); // station 3 lives elsewhere
+    Host_Socket_Setup();
+
+    Fake_Station four(4), seven(7), impostor(3);
+    four.Start();
+    seven.Start();
+    ASSERT_TRUE(Wait_For([&] { return four.Links_Up() && seven.Links_Up(); }));
+    EXPECT_EQ(PC_is_CONNECTED[4], -1);
+
+    // Uplinks of station 3 from an address that is not station 3's are closed.
+    impostor.Start();
+    EXPECT_TRUE(Wait_For([&] {
+        return impostor.up[0]->state() == QAbstractSocket::UnconnectedState
+               && impostor.up[1]->state() == QAbstractSocket::UnconnectedState;
+    }));
+    EXPECT_FALSE(HostSockRx_Is_Connected(4));
+    EXPECT_EQ(HostSockTxConnected[6], 0);
+
+    // Host in group 2; stations 4 and 7 in group 3, which 4 leads.
+    PC_Group_number[0] = 2;
+    PC_Group_number[4] = 3;
+    PC_Group_number[7] = 3;
+    Rebuild_Group_Tables();
+    ASSERT_FALSE(I_am_running_model);
+    seven.up[0]->write("#SET_PCDI#00012#RETRY_ME#SET_");
+    seven.up[0]->flush();
+    QThread::msleep(20);
+    seven.up[0]->write("CV#00061#00200#");
+    EXPECT_TRUE(Wait_For([&] { return four.got[2] == "#SET_PCDI#00012##SET_CV#00061#00200#"; }))
+        << four.got[2].toStdString();
+
+    // The status string reaches both on their downlink 2.
+    four.got[2].clear();
+    tcpip_send_Instructor_String(11);
+    tcpip_send_Instructor_String(20);
+    EXPECT_TRUE(Wait_For([&] { return four.got[2].size() == 186 && seven.got[2].size() == 186; }));
+    EXPECT_EQ(seven.got[2].mid(25, 3), QByteArray("003")); // station 7's group
+
+    // Station 4 restarts: its marks go, and it joins again.
+    four.Stop();
+    EXPECT_TRUE(Wait_For([&] { return HostSockTxConnected[9] == 0 && PC_is_CONNECTED[4] == 0; }));
+    four.Start();
+    ASSERT_TRUE(Wait_For([&] { return four.Links_Up(); }));
+    tcpip_send_Instructor_String(11);
+    EXPECT_TRUE(Wait_For([&] { return four.got[2].startsWith("INST"); }));
+
+    // A link that sends more than any valid text without an end is dropped.
+    seven.up[0]->write(QByteArray(6000, 'z'));
+    EXPECT_TRUE(Wait_For(
+        [&] { return seven.up[0]->state() == QAbstractSocket::UnconnectedState; }));
+}
+
+TEST_F(Links, StudentStationTakesStatusCommandsAndFramesInAnyPieces)
+{
+    This_PC_number = 5;
+    FakeModel model;
+    QTcpServer hostRx[2];
+    QTcpSocket *hostUp[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(hostRx[i].listen(QHostAddress(Loopback), quint16(Host_Listen_Port(8 + i))));
+        QObject::connect(&hostRx[i], &QTcpServer::newConnection, &hostRx[i],
+                         [&, i] { hostUp[i] = hostRx[i].nextPendingConnection(); });
+    }
+    tcpip_initialise();
+    ASSERT_TRUE(Wait_For([&] { return hostUp[0] && hostUp[1] && Client_Tx_Connected == 255; }));
+
+    QTcpSocket down[3];
+    for (int k = 0; k < 3; ++k)
+        down[k].connectToHost(Loopback, quint16(Station_Listen_Port(12 + k)));
+    ASSERT_TRUE(Wait_For([] {
+        return Client_Sock_Rx_Is_Connected(0) && Client_Sock_Rx_Is_Connected(1)
+               && Client_Sock_Rx_Is_Connected(2);
+    }));
+    EXPECT_EQ(PC_is_CONNECTED[5], -1);
+
+    // A status string and a command in one write: both are taken.
+    QByteArray status = "INST" + QByteArray(48, '0') + QByteArray(16, 'T') + QByteArray(16, 'F')
+                        + QByteArray(96, '0') + "TF_END";
+    status.replace(4 + 3 * 5, 3, "004");
+    down[2].write(status + "#SET_PCDI#00012#");
+    // A real frame in three pieces.
+    QByteArray frame(8004, 'r');
+    frame.replace(0, 4, "SSLO");
+    frame.replace(8000, 4, "_END");
+    for (int at = 0; at < frame.size(); at += 2920) {
+        down[0].write(frame.mid(at, 2920));
+        down[0].flush();
+        Wait_For([] { return false; }, 10);
+    }
+    EXPECT_TRUE(Wait_For([&] {
+        return model.Count("set_R_string_VRX") == 1 && model.Count("set_PCDI_VRX") == 1;
+    }));
+    EXPECT_EQ(PC_Group_number[5], 4);
+    EXPECT_EQ(Run_Flag_A, 255);
+
+    // A command from this station goes up its command uplink.
+    QByteArray up;
+    QObject::connect(hostUp[0], &QTcpSocket::readyRead, hostUp[0], [&] { up += hostUp[0]->readAll(); });
+    SendMessage(QStringLiteral("#SET_PCDI#00007#"));
+    EXPECT_TRUE(Wait_For([&] { return up == "#SET_PCDI#00007#"; }));
+
+    // The host goes and comes back: the uplinks connect again by themselves.
+    delete hostUp[0];
+    delete hostUp[1];
+    hostUp[0] = hostUp[1] = nullptr;
+    EXPECT_TRUE(Wait_For([] { return Client_Tx_Connected == 0; }));
+    EXPECT_TRUE(Wait_For([&] { return hostUp[0] && hostUp[1]; }, 8000));
+    Run_Flag_A = Run_Flag_B = 0;
+}
