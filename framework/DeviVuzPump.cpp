@@ -70,7 +70,6 @@ void DeviVuzPump::paintEvent(QPaintEvent *)
     p.drawEllipse(QPointF(0, 0), r, r);
     // The flow triangle, its tip on the circle in the direction of delivery.
     const QPolygonF tri({QPointF(r, 0), QPointF(-r * 0.5, -r * 0.866), QPointF(-r * 0.5, r * 0.866)});
-    p.setBrush(m_on ? QColor(Qt::black) : QColor(0x60, 0x60, 0x60));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(tri);
 }

@@ -68,6 +68,13 @@ public:
 
     void load() { Record_Form_Layout(this, m_slot); }
 
+    // A window without a handler of its own: resize, then rescale as a handler would.
+    static void Resize_And_Rescale(QWidget *w, int16_t slot, int width, int height)
+    {
+        w->resize(width, height);
+        Rescale_Form_Layout(w, slot);
+    }
+
     int handlerCalls = 0;
     TamskStretch *stretch;
     QLabel *label, *symbol;
@@ -238,6 +245,32 @@ TEST_F(Layout, NeverRecordedAndOutOfRangeSlotsAreNoOps)
     }
     Record_Form_Layout(&w, 301); // not a slot: nothing recorded, nothing moved
     EXPECT_EQ(w.size(), QSize(900, 100));
+}
+
+TEST_F(Layout, OnlyTheFirst600ControlsAreScaledButAllTakeTheFont)
+{
+    QWidget w;
+    w.setWindowFlag(Qt::FramelessWindowHint);
+    auto *stretch = Make_Control<TamskStretch>(&w, "TamskStretch1");
+    Place_Twips(stretch, 0, 0, 3000, 3000);
+    QList<QLabel *> labels;
+    for (int i = 0; i < 601; ++i) { // with the container, 602 controls
+        auto *l = Make_Control<QLabel>(&w, "Label", i); // on the window: only the rescale moves them
+        Place_Twips(l, 15 * (i % 100), 15 * (i / 100), 150, 150);
+        QFont f("Courier New");
+        f.setBold(true);
+        f.setPointSize(10);
+        l->setFont(f);
+        labels << l;
+    }
+    Record_Form_Layout(&w, 40);
+    EXPECT_EQ(Form_Layouts[40].Control_Count, 602);
+    Designed_Window::Resize_And_Rescale(&w, 40, 400, 400);
+    EXPECT_EQ(labels[598]->geometry(), QRect(196, 10, 20, 20)) << "control 600 is scaled";
+    EXPECT_EQ(labels[599]->geometry(), QRect(99, 5, 10, 10)) << "control 601 keeps its design";
+    EXPECT_EQ(labels[599]->font().family(), "Arial");
+    EXPECT_FALSE(labels[600]->font().bold());
+    EXPECT_EQ(labels[600]->font().pointSize(), 10);
 }
 
 TEST_F(Layout, SlotTableGivesEachWindowItsSlot)
