@@ -206,6 +206,19 @@ QObject *Find_Control(QWidget *window, const QString &name, int index)
     return nullptr;
 }
 
+bool Set_Property_By_Number(QObject *control, int number, const QVariant &value)
+{
+    if (auto *v = qobject_cast<TamskValveV1_2 *>(control))
+        return v->setByNumber(number, value);
+    if (auto *t = qobject_cast<Tamsk3WayValve *>(control))
+        return t->setByNumber(number, value);
+    if (auto *p = qobject_cast<DeviVuzPump *>(control))
+        return p->setByNumber(number, value);
+    if (auto *s = qobject_cast<TamskStretch *>(control))
+        return s->setByNumber(number, value);
+    return false;
+}
+
 void Register_Control(QObject *control, const QString &name, int index)
 {
     control->setObjectName(name);

@@ -16,6 +16,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <cstdint>
 
@@ -60,6 +61,11 @@ T *Make_Control(QWidget *parent, const QString &name, int index = -1)
     Register_Control(c, name, index);
     return c;
 }
+
+// Sets a symbol control's property by its number in the control's interface
+// (the numbers are listed in each symbol's header); false when the control
+// has no property of that number.
+bool Set_Property_By_Number(QObject *control, int number, const QVariant &value);
 
 // ---- geometry in twips ------------------------------------------------------
 

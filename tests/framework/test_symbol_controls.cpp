@@ -142,6 +142,12 @@ TEST_F(SymbolControls, PropertiesSetByNumberReachTheNamedProperties)
     EXPECT_TRUE(t.Way1());
     EXPECT_FALSE(t.Way2());
 
+    QWidget form;
+    auto *hotwell = Make_Control<TamskValveV1_2>(&form, "Hotwell_tank");
+    EXPECT_TRUE(Set_Property_By_Number(hotwell, 10, 63));
+    EXPECT_EQ(hotwell->Level(), 63);
+    EXPECT_FALSE(Set_Property_By_Number(Make_Control<QLabel>(&form, "Label1"), 10, 63));
+
     DeviVuzPump p;
     p.setByNumber(1, true);
     EXPECT_TRUE(p.PumpOn());
