@@ -4,6 +4,7 @@
 #include "AlarmTable.h"
 #include "BackColour.h"
 #include "ConsoleImages.h"
+#include "DisplayUnits.h"
 #include "EOTSettings.h"
 #include "ExerciseReset.h"
 #include "Housekeeping.h"
@@ -175,6 +176,7 @@ bool frm_HOST_NOT_MDI::Form_Load() {
     }
 
     // 10., 11. Display and language settings; socket index limits.
+    SI_Units = 0;
     English_Language = 255;
     Applied_Speed = -123;
     move(0, y());

@@ -3,6 +3,7 @@
 // relay card follows the plant state.
 #include "AlarmLog.h"
 #include "AlarmTable.h"
+#include "DisplayUnits.h"
 #include "EOTSettings.h"
 #include "GroupTables.h"
 #include "Housekeeping.h"
@@ -32,6 +33,7 @@ protected:
         Reset_Group_Tables();
         Clear_Plant_Arrays();
         Clear_Alarm_Table();
+        SI_Units = -1;
         // The library's folders point into this test's installation copy.
         for (const char *name : {"LNGMODEL_DATA_DIR", "LNGMODEL_SNAP_DIR", "LNGMODEL_SHARED_SNAP_DIR"})
             qunsetenv(name);
@@ -47,6 +49,8 @@ protected:
         Reset_Group_Tables();
         Host_PC = 0;
         Networked = 0;
+        SI_Units = 0;
+        English_Language = 0;
     }
     void Open_Window() {
         window = std::make_unique<frm_HOST_NOT_MDI>();
@@ -96,6 +100,8 @@ TEST_F(HostWindow, StartsWithTheModelInitialisedAndHalted) {
     EXPECT_EQ(Elec_Panel_Height, 4875);
     EXPECT_EQ(Elec_Panel_Width, 4470);
     EXPECT_EQ(Applied_Speed, -123);
+    EXPECT_EQ(SI_Units, 0);
+    EXPECT_EQ(English_Language, 255);
     EXPECT_EQ(Last_Run_Flag, 255);
 }
 
