@@ -8,11 +8,13 @@
 #include "ModelCycle.h"
 #include "PlantArrays.h"
 #include "RelayCard.h"
+#include "SharedMemory.h"
 #include "StationState.h"
 #include "TempInstall.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSharedMemory>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -314,4 +316,45 @@ TEST_F(AlarmLogging, AnAlarmThatClearsAndReturnsIsLoggedAgain) {
     alarm_INTEGER[5] = 1;
     Ticks(2);
     EXPECT_EQ(Alarm_Lines().size(), 2);
+}
+
+TEST(SharedMemory, ACompanionProcessSeesThePlantStateAfterEachExchange) {
+    TempInstall install; // the segment is named after this station's folder
+    Clear_Plant_Arrays();
+    std::memset(State_String, '2', sizeof State_String);
+    STEAM_reals[0] = 1.25f;
+    STEAM_reals[899] = -7.5f;
+    VRX_logicals[1] = 255;
+    Status_Code[600] = 3;
+    share_memory(255, 255, State_String, &VRX_logicals[1], &Status_Code[1], &STEAM_reals[0]);
+
+    QSharedMemory reader(Shared_Memory_Key());
+    ASSERT_TRUE(reader.attach(QSharedMemory::ReadOnly)) << reader.errorString().toStdString();
+    ASSERT_GE(reader.size(), qsizetype(sizeof(Shared_Plant_Block)));
+    auto block = [&reader] {
+        reader.lock();
+        Shared_Plant_Block copy;
+        std::memcpy(&copy, reader.constData(), sizeof copy);
+        reader.unlock();
+        return copy;
+    };
+    Shared_Plant_Block first = block();
+    EXPECT_EQ(std::string(first.magic, 8), "LNGPLANT");
+    EXPECT_EQ(first.version, 1u);
+    EXPECT_EQ(first.State_String[511], '2');
+    EXPECT_EQ(first.STEAM_reals[0], 1.25f);
+    EXPECT_EQ(first.STEAM_reals[899], -7.5f);
+    EXPECT_EQ(first.VRX_logicals[0], 255);
+    EXPECT_EQ(first.Status_Code[599], 3);
+
+    STEAM_reals[0] = 2.5f;
+    share_memory(0, 255, State_String, &VRX_logicals[1], &Status_Code[1], &STEAM_reals[0]);
+    Shared_Plant_Block second = block();
+    EXPECT_EQ(second.sequence, first.sequence + 1);
+    EXPECT_EQ(second.STEAM_reals[0], 2.5f);
+    EXPECT_EQ(State_String[0], '2'); // the string comes back as it went
+
+    reader.detach();
+    Close_Shared_Memory();
+    Clear_Plant_Arrays();
 }
