@@ -12,11 +12,15 @@
 #include "PlantArrays.h"
 #include "RecordingMessageBox.h"
 #include "RelayCard.h"
+#include "StationNetwork.h"
 #include "StationState.h"
 #include "TempInstall.h"
 #include "frm_HOST_NOT_MDI.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -177,4 +181,28 @@ TEST_F(HostWindow, TheRelayCardFollowsThePlantOnTheHost) {
     expected |= (STEAM_words[18] == 1 ? 2 : 0) | (STEAM_words[4] == 1 ? 4 : 0) |
                 (STEAM_words[5] == 1 ? 8 : 0) | (STEAM_words[6] == 1 ? 16 : 0);
     EXPECT_EQ(last.value, expected);
+}
+
+TEST_F(HostWindow, OnlyTheHostInGroupOperationOpensItsListeningSockets) {
+    Host_IP_Address = QStringLiteral("127.0.0.1");
+    Set_Port_Offset(20000 + int(QCoreApplication::applicationPid() % 5000));
+    struct Role {
+        int16_t host, networked;
+        bool listening;
+    };
+    for (const Role r : {Role{0, -1, false}, Role{-1, 0, false}, Role{-1, -1, true}}) {
+        Host_PC = r.host;
+        Networked = r.networked;
+        This_PC_number = r.host ? 0 : 2;
+        Open_Window();
+        QTcpServer probe;
+        const bool portFree = probe.listen(QHostAddress::LocalHost, quint16(Host_Listen_Port(0)));
+        EXPECT_EQ(!portFree, r.listening) << "host " << r.host << " networked " << r.networked;
+        probe.close();
+        Close_Station_Sockets();
+        window.reset();
+    }
+    This_PC_number = 0;
+    Set_Port_Offset(0);
+    Host_IP_Address.clear();
 }
