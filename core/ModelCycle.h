@@ -91,7 +91,6 @@ struct Model_Cycle_Hooks {
     std::function<void()> Unpack_Valve_Positions;
     std::function<void()> Hide_All_Panels;
     std::function<void()> Show_Overview;       // shown, in front, refresh on
-
 };
 
 // The installed hooks; layers assign their members at start-up.
