@@ -1,0 +1,206 @@
+#include "Valve_Control.h"
+
+#include "CommandPath.h"
+#include "LNGState.h"
+#include "PanelManagement.h"
+#include "PlantArrays.h"
+#include "PointTexts.h"
+#include "VB.h"
+#include "VRXmodule.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool Model_Valve(int16_t v) { return v >= 1 && v <= 600 && v != No_Valve_Selected; }
+bool LNG_Valve(int16_t v) { return v >= 0 && v <= 100; }
+
+QString Point_Text(int16_t input)
+{
+    QString text;
+    Get_DI_Text(input, text);
+    return text;
+}
+
+// The OPEN (or CLOSE) push button that moves valve v that way.
+int16_t Drive_Input(int16_t v, bool open)
+{
+    if (v == Valve_Control::Reversed_Valve)
+        open = !open;
+    return open ? VV_Open_DI[v] : VV_Close_DI[v];
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The shared drive controls
+
+Drive_Controls Build_Drive_Controls(Popup_Window *w, const QString &textName)
+{
+    Drive_Controls c{};
+    auto label = [w](const QString &name, const QString &text, double l, double t, double wd,
+                     double h) {
+        auto *lb = Make_Control<QLabel>(w->TamskStretch1, name);
+        lb->setText(text);
+        lb->setAlignment(Qt::AlignCenter);
+        Place_Twips(lb, l, t, wd, h);
+        return lb;
+    };
+    c.text = label(textName, QString(), 120, 90, 4560, 510);
+    c.text->setWordWrap(true);
+    c.number = label(QStringLiteral("Valve_No_lbl"), QString(), 2040, 660, 720, 255);
+    c.left = Make_Control<Arrow_Picture>(w->TamskStretch1, QStringLiteral("Left_arrow"));
+    c.left->setDirection(Arrow_Picture::Left);
+    Place_Twips(c.left, 360, 900, 1080, 600);
+    c.closeLabel = label(QStringLiteral("Close_label"), QStringLiteral("CLOSE"), 360, 1500,
+                         1080, 255);
+    c.stop = Make_Control<Click_Label>(w->TamskStretch1, QStringLiteral("STOP_label"));
+    c.stop->setText(QStringLiteral("STOP"));
+    c.stop->setAlignment(Qt::AlignCenter);
+    c.stop->setFrameShape(QFrame::Box);
+    c.stop->setCursor(Qt::PointingHandCursor);
+    QFont f = c.stop->font();
+    f.setBold(true);
+    c.stop->setFont(f);
+    Place_Twips(c.stop, 1980, 1005, 840, 390);
+    c.right = Make_Control<Arrow_Picture>(w->TamskStretch1, QStringLiteral("Right_arrow"));
+    c.right->setDirection(Arrow_Picture::Right);
+    Place_Twips(c.right, 3360, 900, 1080, 600);
+    c.openLabel = label(QStringLiteral("Open_label"), QStringLiteral("OPEN"), 3360, 1500, 1080,
+                        255);
+    c.bar = label(QStringLiteral("FXLabel1"), QString(), 360, 1890, 3360, 180);
+    c.bar->setFrameShape(QFrame::Panel);
+    c.bar->setFrameShadow(QFrame::Sunken);
+    Set_BackColor(c.bar, RGB(255, 255, 255));
+    c.marker = Make_Control<Arrow_Picture>(w->TamskStretch1, QStringLiteral("FX_Arrow_shape"));
+    c.marker->setDirection(Arrow_Picture::Up);
+    c.marker->setProperty("vbType", QStringLiteral("Shape"));
+    Place_Twips(c.marker, 360, 2070, 180, 180);
+    c.marker->setVisible(false);
+    return c;
+}
+
+void Place_Marker(QLabel *bar, QWidget *marker, double f)
+{
+    const TwipsRect b = Get_Twips(bar);
+    TwipsRect m = Get_Twips(marker);
+    m.Left = Round_Half_Even(b.Left + f * (b.Width - m.Width));
+    Set_Twips(marker, m);
+}
+
+// ---------------------------------------------------------------------------
+
+Valve_Control::Valve_Control(QWidget *parent)
+    : Popup_Window(QStringLiteral("Valve_Control"), QStringLiteral("Valve Control"),
+                   Design_Width, Design_Height, parent)
+{}
+
+QString Valve_Control::LNG_Valve_Text(int16_t v)
+{
+    switch (v) {
+    case 13: return QStringLiteral("Control Air to Steam Dump Regulators");
+    case 14: return QStringLiteral("Control Air to FG Regulators");
+    case 53: return QStringLiteral("LD Compressor 1 Inlet v/v");
+    case 54: return QStringLiteral("LD Compressor 2 Inlet v/v");
+    case 55: return QStringLiteral("LD Compressor 1 Outlet v/v");
+    case 56: return QStringLiteral("LD Compressor 2 Outlet v/v");
+    case 57: return QStringLiteral("Gas Heater Steam Inlet v/v");
+    case 58: return QStringLiteral("De Mister Steam Inlet v/v");
+    case 59: return QStringLiteral("Forcing Vaporiser Steam Inlet v/v");
+    case 60: return QStringLiteral("De Mister Gas Inlet v/v");
+    default: return QString();
+    }
+}
+
+QString Valve_Control::Model_Valve_Text(int16_t v)
+{
+    QString text = Model_Valve(v) ? Point_Text(VV_Open_DI[v]) : QString();
+    static const QRegularExpression words(QStringLiteral("OPEN|CLOSE"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    text.replace(words, QStringLiteral("    "));
+    return Trim(text) + QStringLiteral(" (") + Format(v, QStringLiteral("##0"))
+           + QLatin1Char(')');
+}
+
+double Valve_Control::Marker_Fraction()
+{
+    const int16_t v = Selected_Valve;
+    if (LNG_Valve_Selected != 0)
+        return LNG_Valve(v) ? LNG_Valve_Travel[v] / 2.0 : 0.0;
+    const int16_t position = (v >= 0 && v <= 600) ? Valve_Position[v] : 0;
+    if (v == Reversed_Valve)
+        return (100 - position) / 100.0;
+    return position / 100.0;
+}
+
+void Valve_Control::Form_Load()
+{
+    const Drive_Controls c = Build_Drive_Controls(this, QStringLiteral("DI_Text_label"));
+    DI_Text_label = c.text;
+    Valve_No_lbl = c.number;
+    Open_label = c.openLabel;
+    Close_label = c.closeLabel;
+    STOP_label = c.stop;
+    FXLabel1 = c.bar;
+    Right_arrow = c.right;
+    Left_arrow = c.left;
+    FX_Arrow_shape = c.marker;
+    connect(Right_arrow, &Arrow_Picture::Click, this, &Valve_Control::Right_arrow_Click);
+    connect(Left_arrow, &Arrow_Picture::Click, this, &Valve_Control::Left_arrow_Click);
+    connect(STOP_label, &Click_Label::Click, this, &Valve_Control::STOP_label_Click);
+}
+
+void Valve_Control::Popup_Load()
+{
+    Set_BackColor(FXLabel1, RGB(255, 255, 255));
+    const int16_t v = Selected_Valve;
+    DI_Text_label->setText(LNG_Valve_Selected != 0 ? LNG_Valve_Text(v) : Model_Valve_Text(v));
+    Valve_No_lbl->setText(QString::number(v));
+}
+
+void Valve_Control::Arrow(bool open)
+{
+    const int16_t v = Selected_Valve;
+    if (LNG_Valve_Selected != 0) {
+        if (LNG_Valve(v) && Popup_Hooks().Send_LNG_Valve)
+            Popup_Hooks().Send_LNG_Valve(v, VB_Flag(open));
+        return;
+    }
+    if (!Model_Valve(v))
+        return;
+    const int16_t named = open ? VV_Open_DI[v] : VV_Close_DI[v];
+    DI_Text_label->setText(QLatin1Char('(') + Format(named, QStringLiteral("###0"))
+                           + QStringLiteral(") ") + Point_Text(named));
+    const int16_t input = Drive_Input(v, open);
+    if (input > 0)
+        Send_PC_Digital_Input(input);
+}
+
+void Valve_Control::Right_arrow_Click() { Arrow(true); }
+void Valve_Control::Left_arrow_Click() { Arrow(false); }
+
+void Valve_Control::STOP_label_Click()
+{
+    const int16_t v = Selected_Valve;
+    if (LNG_Valve_Selected != 0 || !Model_Valve(v))
+        return;
+    // Through the command path, so that STOP holds the valve on a station
+    // without a model of its own too.
+    if (VV_Close_DI[v] > 0)
+        Release_PC_Digital_Input(VV_Close_DI[v]);
+    if (VV_Open_DI[v] > 0)
+        Release_PC_Digital_Input(VV_Open_DI[v]);
+}
+
+void Valve_Control::Tick()
+{
+    FX_Arrow_shape->setVisible(true);
+    FX_Arrow_shape->raise();
+    Place_Marker(FXLabel1, FX_Arrow_shape, Marker_Fraction());
+}
+
+void Valve_Control::Form_Unload()
+{
+    Selected_Valve = No_Valve_Selected;
+    Valve_Popup_Closed = -1;
+}
