@@ -3,6 +3,7 @@
 #include "Paths.h"
 
 #include <QDir>
+#include <QSet>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -32,10 +33,18 @@ std::vector<std::unique_ptr<QLibrary>> &Open_Libraries()
     return libs;
 }
 
+// A folder the user gave in the environment wins; one we exported ourselves
+// follows the current folders, so a later load (a test with a fresh
+// installation folder) does not point the library at a folder that is gone.
 void Set_If_Unset(const char *name, const QString &value)
 {
-    if (qEnvironmentVariableIsEmpty(name) && !value.isEmpty())
+    static QSet<QByteArray> exportedByUs;
+    if (value.isEmpty())
+        return;
+    if (qEnvironmentVariableIsEmpty(name) || exportedByUs.contains(name)) {
         qputenv(name, QDir::toNativeSeparators(value).toLocal8Bit());
+        exportedByUs.insert(name);
+    }
 }
 
 } // namespace
