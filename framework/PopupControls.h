@@ -82,6 +82,10 @@ void Unload_Other_Popups(const QString &self);
 // "#CLR_PCDI#" + five digits + "#" for the serving station.
 void Release_PC_Digital_Input(int16_t n);
 
+// Gives a button white text on a dark BackColor and black text otherwise, so
+// that its caption stays readable in every state colour.
+void Contrast_Text(QWidget *button);
+
 // The colours every pop-up frame takes.
 constexpr int32_t Popup_Frame_Border = 0x745418; // RGB(24, 84, 116)
 constexpr int32_t Popup_Frame_Fill = 0xFBF4EA;   // RGB(234, 244, 251)

@@ -192,6 +192,11 @@ void Pump_Control::Tick()
     }
     if (Popup_Pump_2 > 0)
         Show_TamskPump_State(this, 1, Popup_Pump_2);
+    for (int i = 0; i < 2; ++i) {
+        Contrast_Text(ONpump[i]);
+        Contrast_Text(OFFpump[i]);
+        Contrast_Text(sbyPUMP[i]);
+    }
     List1->clear();
     List1->addItem(QString::number(Popup_Pump));
     List1->addItem(QString::number(Popup_Pump_2));
