@@ -1,6 +1,12 @@
 #include "frm_intro_LNG.h"
 
+#include "ExerciseLog.h"
+#include "ModelLibrary.h"
+#include "PanelManagement.h"
+#include "PanelRegistry.h"
 #include "PlantArrays.h"
+#include "StationNetwork.h"
+#include "frm_HOST_NOT_MDI.h"
 #include "StationFiles.h"
 #include "StationState.h"
 #include "VB.h"
@@ -541,11 +547,217 @@ void frm_intro_LNG::Display_Changed()
     w->setGeometry(g);
 }
 
+// ---------------------------------------------------------------------------
+// Hand-over
+
+Startup_Link &Startup_Link_Hooks()
+{
+    static Startup_Link link{
+        [] { tcpip_initialise(); },
+        [](int16_t k) { return Client_Sock_Rx_Is_Connected(k); },
+        [] { return Client_sock_Tx_Is_Connected(0); },
+        [](const QString &text) { SendMessage(text); },
+    };
+    return link;
+}
+
+namespace {
+
+// The host window's load failed (a plant table could not be read): its message
+// has been shown and the program ends.
+bool Host_Load_Failed = false;
+
+QWidget *Host_Window()
+{
+    return Panel(QStringLiteral("frm_HOST_NOT_MDI"));
+}
+
+} // namespace
+
+void Register_Core_Windows()
+{
+    Register_Panel(QStringLiteral("frm_HOST_NOT_MDI"), []() -> QWidget * {
+        auto *host = new frm_HOST_NOT_MDI;
+        Host_Load_Failed = !host->Form_Load();
+        return host;
+    });
+}
+
+void frm_intro_LNG::Timer3_Timer()
+{
+    // 1.
+    ProgressBar2->setVisible(true);
+    Label2->setText(QStringLiteral("Initialising, please wait"));
+    Label2->setVisible(true);
+    ProgressBar2->setValue(5);
+    // 2. - 4. The menus, loaded, not shown.
+    Load_Panel(QStringLiteral("Menus_form"));
+    Load_Panel(QStringLiteral("menus_Bottom"));
+    ProgressBar2->setValue(10);
+    Load_Panel(QStringLiteral("Menus_form_Second_Screen"));
+    Load_Panel(QStringLiteral("Menus_Instructor"));
+    // 5. The host window's start runs here on every station.
+    Host_Load_Failed = false;
+    QWidget *host = Load_Panel(QStringLiteral("frm_HOST_NOT_MDI"));
+    if (Host_Load_Failed) {
+        Timer3->stop();
+        if (End_Program)
+            End_Program();
+        return;
+    }
+    if (host) {
+        host->setWindowState(Qt::WindowMaximized);
+        host->setVisible(false);
+    }
+    // 6. Every plant panel, hidden; the bar runs from 15 to 100.
+    Hide_All_Panels();
+    // 7., 8.
+    ProgressBar2->setVisible(false);
+    Label2->setVisible(false);
+    Timer1->start();
+    if (!Is_Set(Host_PC))
+        Timer2->start();
+    Timer3->stop();
+}
+
+void frm_intro_LNG::Timer1_Timer()
+{
+    if (Is_Set(Host_PC) || Rx_All_Connected == 255) {
+        if (Details_Required->isHidden())
+            Accept[0]->setVisible(true);
+        return;
+    }
+    Accept[0]->setVisible(false);
+    ++Connect_Tick_Count;
+    Startup_Link &link = Startup_Link_Hooks();
+    switch (Connect_Tick_Count) {
+    case 2:
+        if (QWidget *host = Host_Window()) {
+            host->setVisible(false);
+            host->setWindowState(Qt::WindowMinimized);
+        }
+        break;
+    case 3:
+        if (link.tcpip_initialise)
+            link.tcpip_initialise();
+        break;
+    case 10:
+    case 15:
+    case 20:
+        if (link.Client_sock_Tx0_Connected && link.Client_sock_Tx0_Connected()
+            && Rx_All_Connected != 255 && link.SendMessage)
+            link.SendMessage(QStringLiteral("RETRY_ME"));
+        break;
+    default:
+        break;
+    }
+    if (Connect_Tick_Count > 3)
+        CheckRxConnect(Rx_All_Connected);
+}
+
+void frm_intro_LNG::CheckRxConnect(uint8_t previous)
+{
+    (void)previous;
+    Startup_Link &link = Startup_Link_Hooks();
+    Rx_All_Connected = 255;
+    for (int16_t k = 0; k <= Max_Client_Sock_Rx; ++k) {
+        if (!link.Client_Sock_Rx_Connected || !link.Client_Sock_Rx_Connected(k))
+            Rx_All_Connected = 0;
+    }
+}
+
+void frm_intro_LNG::Timer2_Timer()
+{
+    if (Is_Set(Host_PC))
+        return;
+    if (Rx_All_Connected == 255) {
+        Label2->setVisible(false);
+        ProgressBar1->setVisible(false);
+        return;
+    }
+    Label2->setText(QStringLiteral("Please Wait "));
+    Label2->setVisible(true);
+    ProgressBar1->setVisible(true);
+    const int step = (ProgressBar1->maximum() - ProgressBar1->minimum()) / 25;
+    if (ProgressBar1->value() + step <= ProgressBar1->maximum())
+        ProgressBar1->setValue(ProgressBar1->value() + step);
+}
+
+void Stack_Start_Menus()
+{
+    auto front = [](const char *name) {
+        QWidget *w = Load_Panel(QString::fromLatin1(name));
+        if (w) {
+            w->show();
+            w->raise();
+        }
+        return w;
+    };
+    front("Menus_form");
+    front("menus_Bottom");
+    // Half a spanned two-screen desktop, else just beyond a single screen.
+    const double screenW = Screen_Width_Twips();
+    const double left = Is_Set(Dual_Screen) ? screenW / 2 : screenW;
+    if (QWidget *second = front("Menus_form_Second_Screen"))
+        Set_Left(second, left);
+    if (QWidget *back = Load_Panel(QStringLiteral("Second_Screen_Background"))) {
+        back->show();
+        Set_Left(back, left);
+        back->setWindowState(Qt::WindowMaximized);
+        back->lower();
+    }
+    front("Menus_Instructor");
+    if (QWidget *host = Host_Window()) {
+        if (auto *overview = host->findChild<QTimer *>(QStringLiteral("Timer3")))
+            overview->start();
+    }
+}
+
 void frm_intro_LNG::Accept_Click(int16_t Index)
 {
+    // Both buttons.
+    Medium_Speed = 0;
+    int32_t one = 1;
+    Model().open_com_VRX(&one);
+    char drive = Mapped_Drive_Letter.isEmpty() ? ' ' : Mapped_Drive_Letter.at(0).toLatin1();
+    Model().set_Mapped_Drive_Char(&drive);
+    Split_Mode = 0;
+
     if (Index == 1) {
         close();
         if (End_Program)
             End_Program();
+        return;
     }
+    if (Index != 0)
+        return;
+    // 1.
+    if (Is_Set(Instructor_PC)) {
+        if (QWidget *menu = Panel(QStringLiteral("Menus_Instructor"))) {
+            if (QWidget *item = menu->findChild<QWidget *>(QStringLiteral("PC_Config")))
+                item->setVisible(Is_Set(Networked));
+        }
+    }
+    // 2. - 4.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Instructor_Name = InstrNameBox->text();
+    Class_Name = ClassNameBox->text();
+    Course_Title = CourseTitleBox->text();
+    Log_User_Name = Instructor_Name.size() > 1 ? Instructor_Name : This_PC_name;
+    // 5.
+    if (QWidget *host = Host_Window()) {
+        host->setWindowState(Qt::WindowMaximized);
+        host->show();
+        host->raise();
+        host->setVisible(true);
+    }
+    // 6. - 8.
+    Stack_Start_Menus();
+    QApplication::restoreOverrideCursor();
+    Open_Session_Log();
+    // 9. The start-up window goes, its timers with it.
+    Timer1->stop();
+    Timer2->stop();
+    Timer3->stop();
+    close();
 }

@@ -12,6 +12,27 @@
 #include <cstdint>
 #include <functional>
 
+// Connection state of a student station at start-up (zero at program start).
+inline int32_t Connect_Tick_Count = 0; // Timer1 ticks while the downlinks are not all in
+inline uint8_t Rx_All_Connected = 0;   // 255 once every receive socket is connected
+
+// The student station's link to the host as the start-up window uses it: the
+// network layer by default; a test puts its own in place.
+struct Startup_Link {
+    std::function<void()> tcpip_initialise;
+    std::function<bool(int16_t k)> Client_Sock_Rx_Connected;
+    std::function<bool()> Client_sock_Tx0_Connected;
+    std::function<void(const QString &text)> SendMessage;
+};
+Startup_Link &Startup_Link_Hooks();
+
+// Shows and stacks the menus and the second screen's background, and arms the
+// host window's one-shot overview timer.
+void Stack_Start_Menus();
+
+// Registers the core's windows (the host window) with the window registry.
+void Register_Core_Windows();
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -60,12 +81,15 @@ public:
     void ClassNameBox_Change();
     void CourseTitleBox_Change();
 
-    // Handlers of the hand-over, filled by the pre-load and hand-over code.
-    virtual void Timer1_Timer() {}
-    virtual void Timer2_Timer() {}
-    virtual void Timer3_Timer() {}
-    virtual void CheckRxConnect(uint8_t previous) { (void)previous; }
-    // Index 0 "Accept", 1 "Exit" (Exit ends the program).
+    // The hand-over. Timer3: the one-shot pre-load (menus, host window, every
+    // panel); Timer1: Accept's visibility and a student station's connection
+    // schedule; Timer2: a student station's wait indication.
+    virtual void Timer1_Timer();
+    virtual void Timer2_Timer();
+    virtual void Timer3_Timer();
+    // Samples the receive sockets into Rx_All_Connected; the argument is unused.
+    virtual void CheckRxConnect(uint8_t previous);
+    // Index 0 "Accept" (hands over), 1 "Exit" (ends the program).
     virtual void Accept_Click(int16_t Index);
 
     // What ending the program does; the default quits the event loop with 0.

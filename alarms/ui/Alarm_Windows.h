@@ -1,0 +1,5 @@
+#pragma once
+// Alarm windows.
+// Registers this library's windows with the window registry; app/main.cpp
+// calls it once at start-up.
+void Register_Alarm_Windows();

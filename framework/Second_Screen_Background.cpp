@@ -1,0 +1,19 @@
+#include "Second_Screen_Background.h"
+
+#include "BackColour.h"
+#include "Controls.h"
+
+Second_Screen_Background::Second_Screen_Background(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Second_Screen_Background"));
+}
+
+void Second_Screen_Background::Load()
+{
+    // Later colour changes do not reach it.
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Resolve_VB_Colour(Background_Colour));
+    setPalette(p);
+    setAutoFillBackground(true);
+}

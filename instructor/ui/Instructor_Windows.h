@@ -1,0 +1,5 @@
+#pragma once
+// Instructor station windows.
+// Registers this library's windows with the window registry; app/main.cpp
+// calls it once at start-up.
+void Register_Instructor_Windows();

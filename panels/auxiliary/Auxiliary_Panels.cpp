@@ -1,0 +1,24 @@
+// Lube-oil and auxiliary-service panels.
+// Each row is a panel that is not built yet: its window name, caption (the
+// framework finds a panel by it, blanks included), Timer1 interval and kind.
+// A panel built later registers its own factory in place of its row.
+#include "PanelRegistration.h"
+
+#include "Mimic_Panel.h"
+
+namespace {
+using K = Panel_Kind;
+const Placeholder_Entry Rows[] = {
+    {"Distil", "Distiller", 500, K::Mimic},
+    {"Fire_Main", "FIRE MAIN SYSTEM", 500, K::Mimic},
+    {"Bilge_OWS", "Bilge system", 500, K::Mimic},
+    {"Control_Air_System", "Control Air System", 500, K::Mimic},
+    {"Lube_Oil_and_Purifier", "Lubricating Oil and Purifier System", 500, K::Mimic},
+    {"Ballast_BULK", "Ballast", 500, K::Mimic_Above_Strip},
+};
+} // namespace
+
+void Register_Auxiliary_Panels()
+{
+    Register_Placeholders(Rows);
+}

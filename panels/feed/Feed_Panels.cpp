@@ -1,0 +1,24 @@
+// Condensate, feed-water and sea-water panels.
+// Each row is a panel that is not built yet: its window name, caption (the
+// framework finds a panel by it, blanks included), Timer1 interval and kind.
+// A panel built later registers its own factory in place of its row.
+#include "PanelRegistration.h"
+
+#include "Mimic_Panel.h"
+
+namespace {
+using K = Panel_Kind;
+const Placeholder_Entry Rows[] = {
+    {"Salt_Water_NEW", "Sea Water Services", 500, K::Mimic},
+    {"Condensate_4", "Condensate", 500, K::Mimic},
+    {"Condensate_with_VAC_Pumps", "Condensate", 500, K::Mimic},
+    {"Main_Condenser", "Main Condenser", 500, K::Mimic},
+    {"Gland_Steam_Full_away", "Gland_Steam", 500, K::Mimic},
+    {"Stm_Stm_Generator", "Contaminated Steam Evaporator", 500, K::Mimic},
+};
+} // namespace
+
+void Register_Feed_Panels()
+{
+    Register_Placeholders(Rows);
+}

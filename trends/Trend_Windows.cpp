@@ -1,0 +1,20 @@
+// Trend and chart windows.
+// Each row is a window that is not built yet: its window name, caption (the
+// framework finds a panel by it), Timer1 interval and kind. A window built
+// later registers its own factory in place of its row.
+#include "Trend_Windows.h"
+
+#include "Mimic_Panel.h"
+
+namespace {
+using K = Panel_Kind;
+const Placeholder_Entry Rows[] = {
+    {"GraphFrm", "Graph_Plotter", 1000, K::Mimic},
+    {"Mollier", "Mollier", 1000, K::Mimic},
+};
+} // namespace
+
+void Register_Trend_Windows()
+{
+    Register_Placeholders(Rows);
+}
