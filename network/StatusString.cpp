@@ -7,6 +7,8 @@
 #include "StationState.h"
 #include "VB.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 void Append_Three(QByteArray &text, int value)
@@ -31,6 +33,9 @@ std::optional<int16_t> Three_Digits(const QByteArray &text, int first)
 }
 
 int16_t Last_Socket = -1;
+// When the string was last handed out; a tick's sends all come within a
+// fraction of a millisecond, and ticks are 250 ms apart.
+QElapsedTimer Last_Handed_Out;
 
 } // namespace
 
@@ -74,15 +79,20 @@ QByteArray Build_Instructor_String()
 
 QByteArray Instructor_String_For_Socket(int16_t j)
 {
-    if (Instructor_string.isEmpty() || j <= Last_Socket)
+    const bool newTick = Instructor_string.isEmpty() || j <= Last_Socket
+                         || !Last_Handed_Out.isValid()
+                         || Last_Handed_Out.elapsed() > Tick_Gap_Ms;
+    if (newTick)
         Build_Instructor_String();
     Last_Socket = j;
+    Last_Handed_Out.start();
     return Instructor_string;
 }
 
 void Reset_Instructor_String_Round()
 {
     Last_Socket = -1;
+    Last_Handed_Out.invalidate();
     Instructor_string.clear();
 }
 

@@ -35,9 +35,12 @@ QByteArray Build_Instructor_String();
 // The status string to send on socket j in the current tick. The host's
 // model cycle calls the senders for stations 1 to 15 in order every tick, so a
 // call for a socket that does not come after the previous one starts a new
-// tick: only then is the string built and its requests counted. Every station
-// of one tick gets the same string, so a request reaches all of them, whatever
-// their number, for as many ticks as the counting rule allows.
+// tick, and so does a call more than Tick_Gap_Ms after the previous one (the
+// stations connected may differ from one tick to the next): only then is the
+// string built and its requests counted. Every station of one tick gets the
+// same string, so a request reaches all of them, whatever their number, for as
+// many ticks as the counting rule allows.
+constexpr int Tick_Gap_Ms = 100;
 QByteArray Instructor_String_For_Socket(int16_t j);
 // Forgets the tick in progress (tests; the program's start).
 void Reset_Instructor_String_Round();

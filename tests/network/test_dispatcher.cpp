@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <QThread>
 
 namespace {
 
@@ -238,4 +239,29 @@ TEST(StatusString, ARequestReachesEveryStationOfElevenTicks)
     EXPECT_EQ(carried[1], 11);
     EXPECT_EQ(PC_Initialise[3], 0);
     EXPECT_EQ(PC_Load_Snap[4], 0);
+}
+
+// The stations connected change between ticks: station 1 only, then station 2
+// only. A later tick whose first socket comes after the last one of the tick
+// before still gets a string of its own, with the instructor's new tables, and
+// its request is counted.
+TEST(StatusString, ATickWhoseFirstSocketFollowsTheLastOneBuildsAfresh)
+{
+    Reset_Group_Tables();
+    Reset_Instructor_String_Round();
+    for (auto &c : PC_Request_Count)
+        c = 0;
+    PC_Initialise[0] = -1;
+    EXPECT_EQ(Instructor_String_For_Socket(2).mid(4 + 3 * 2, 3), QByteArray("000"));
+    EXPECT_EQ(PC_Request_Count[0], 1);
+
+    PC_Group_number[2] = 3; // the instructor moves station 2 between ticks
+    QThread::msleep(Tick_Gap_Ms + 50);
+    const QByteArray next = Instructor_String_For_Socket(5);
+    EXPECT_EQ(next.mid(4 + 3 * 2, 3), QByteArray("003"));
+    EXPECT_EQ(PC_Request_Count[0], 2);
+    Reset_Group_Tables();
+    Reset_Instructor_String_Round();
+    for (auto &c : PC_Request_Count)
+        c = 0;
 }
