@@ -1,0 +1,46 @@
+#pragma once
+// Screen printing: the whole desktop or one window captured into a picture,
+// and a picture printed on the current page of a printer, turned to landscape
+// when it is wider than high and fitted to the printable area by its aspect
+// ratio. The printer may be a real one or a PDF file (QPrinter::PdfFormat),
+// so a station without an installed printer can still print to a file.
+//
+// As with the system's own printer object, a page is drawn first and the
+// document is ended separately: Print_Picture_Scaled opens the print job on
+// its first call and End_Doc ends it, which sends the page(s) out.
+#include <QPixmap>
+#include <QRectF>
+#include <QSizeF>
+
+class QPrinter;
+class QWidget;
+
+// The whole desktop (every screen side by side).
+QPixmap Grab_Screen_Picture();
+// The whole window of a form, frame included where the platform shows one.
+QPixmap Grab_Form_Picture(QWidget *form);
+// A rectangle (pixels, from the window's top left) of a window: of its
+// client area when clientOnly is set, else of the whole window with frame.
+QPixmap Grab_Window_Picture(QWidget *window, bool clientOnly, int left, int top, int width,
+                            int height);
+
+// The size at which a picture of the given size is printed on a printable
+// area of the given size: the whole width when the picture is at least as
+// wide (by ratio) as the area, else the whole height. Empty for an empty
+// picture or area.
+QSizeF Scaled_Print_Size(const QSizeF &picture, const QSizeF &printable);
+
+// Prints the picture on the current page of the printer at the top left of
+// the printable area: landscape when the picture is wider than high, else
+// portrait (set before the job opens), fitted by Scaled_Print_Size. Returns
+// the rectangle painted, in the printer's device pixels; empty when nothing
+// could be printed (an empty picture, or a printer that would not start).
+QRectF Print_Picture_Scaled(QPrinter &printer, const QPixmap &picture);
+
+// Ends the print document opened on the printer, which prints its pages.
+// Nothing happens when no document is open.
+void End_Doc(QPrinter &printer);
+
+// The print entry of the instructor menu: the desktop, printed on one page
+// of the printer, and the document ended. False when nothing was printed.
+bool Print_Screen(QPrinter &printer);
