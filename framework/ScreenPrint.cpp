@@ -80,7 +80,7 @@ QSizeF Scaled_Print_Size(const QSizeF &picture, const QSizeF &printable)
 {
     if (picture.width() <= 0 || picture.height() <= 0 || printable.width() <= 0
         || printable.height() <= 0)
-        return {};
+        return {0, 0};
     const double pictureRatio = picture.width() / picture.height();
     const double printerRatio = printable.width() / printable.height();
     if (pictureRatio >= printerRatio)

@@ -27,7 +27,7 @@ QPixmap Grab_Window_Picture(QWidget *window, bool clientOnly, int left, int top,
 // The size at which a picture of the given size is printed on a printable
 // area of the given size: the whole width when the picture is at least as
 // wide (by ratio) as the area, else the whole height. Empty for an empty
-// picture or area.
+// picture or area (0 x 0).
 QSizeF Scaled_Print_Size(const QSizeF &picture, const QSizeF &printable);
 
 // Prints the picture on the current page of the printer at the top left of

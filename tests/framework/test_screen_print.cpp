@@ -19,6 +19,8 @@ struct Fit_Case {
     QSizeF expected;
 };
 
+void PrintTo(const Fit_Case &c, std::ostream *os) { *os << c.what; }
+
 class ScaledPrintSize : public ::testing::TestWithParam<Fit_Case>
 {
 };
