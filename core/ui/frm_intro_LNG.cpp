@@ -525,6 +525,8 @@ void frm_intro_LNG::resizeEvent(QResizeEvent *e)
 
 void frm_intro_LNG::Form_Activate()
 {
+    if (m_unloaded)
+        return;
     FXImage1->setVisible(true);
     Timer3->start();
 }
@@ -724,6 +726,7 @@ void frm_intro_LNG::Accept_Click(int16_t Index)
     Split_Mode = 0;
 
     if (Index == 1) {
+        m_unloaded = true;
         close();
         if (End_Program)
             End_Program();
@@ -756,6 +759,7 @@ void frm_intro_LNG::Accept_Click(int16_t Index)
     QApplication::restoreOverrideCursor();
     Open_Session_Log();
     // 9. The start-up window goes, its timers with it.
+    m_unloaded = true;
     Timer1->stop();
     Timer2->stop();
     Timer3->stop();

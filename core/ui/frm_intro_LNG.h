@@ -137,4 +137,7 @@ private:
     void Prepare_Name_Captions();
     void Set_Label(QLabel *label, const QString &caption, bool red);
     bool All_Names_Entered() const;
+    // Set by Accept and Exit: the window is unloaded and arms nothing more,
+    // even before it is destroyed.
+    bool m_unloaded = false;
 };

@@ -18,6 +18,7 @@
 #include "Trend_Windows.h"
 #include "frm_intro_LNG.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -168,7 +169,12 @@ TEST_F(StartupHandover, PreloadMakesEveryWindowHiddenThenAcceptHandsOver)
     // The overview a second later, through the host window's one-shot timer.
     auto *overviewTimer = W("frm_HOST_NOT_MDI")->findChild<QTimer *>("Timer3");
     ASSERT_TRUE(overviewTimer->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(W("OverView") && W("OverView")->isVisible(), 3000);
+    QElapsedTimer clock;
+    clock.start();
+    while (!(W("OverView") && W("OverView")->isVisible()) && clock.elapsed() < 3000)
+        QTest::qWait(20);
+    ASSERT_TRUE(W("OverView") && W("OverView")->isVisible());
+    EXPECT_GE(clock.elapsed(), 900);
     EXPECT_TRUE(Timer1_Enabled(W("OverView")));
     EXPECT_FALSE(overviewTimer->isActive());
 }

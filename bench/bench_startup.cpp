@@ -1,0 +1,80 @@
+// Start-up of a stand-alone station up to the moment Accept can show: the
+// start-up window's load step, then its pre-load, which loads the menus, the
+// host window (model initialised) and every panel hidden. Runs offscreen on
+// the shipped station files and the stand-in model.
+#include "Alarm_Windows.h"
+#include "Hardware_Windows.h"
+#include "Instructor_Windows.h"
+#include "LNG_Panels.h"
+#include "Menus_form.h"
+#include "ModelLibrary.h"
+#include "PanelManagement.h"
+#include "PanelRegistration.h"
+#include "PanelRegistry.h"
+#include "Paths.h"
+#include "StationState.h"
+#include "Trend_Windows.h"
+#include "frm_intro_LNG.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void Register_All_Windows()
+{
+    Register_Framework_Windows();
+    Register_Core_Windows();
+    Register_Instructor_Windows();
+    Register_Alarm_Windows();
+    Register_LNG_Panels();
+    Register_Hardware_Windows();
+    Register_Plant_Panels();
+    Register_Trend_Windows();
+    Install_Panel_Hooks();
+}
+
+void BM_StartUpToAccept(benchmark::State &state)
+{
+    const QString data = QStringLiteral(LNGSIM_SOURCE_DIR "/data");
+    Paths::Configure({"bench", "--station-dir", data + "/station", "--install-dir",
+                      data + "/install", "--network-dir", data + "/network"});
+    QString error;
+    if (!Load_Model_Library(QStringLiteral(LNGSIM_MODEL_PATH), &error)) {
+        state.SkipWithError(error.toStdString().c_str());
+        return;
+    }
+    Register_All_Windows();
+    for (auto _ : state) {
+        Reset_Station_State();
+        auto *intro = new frm_intro_LNG;
+        intro->Form_Load({});
+        intro->show();
+        intro->Timer3_Timer();
+        intro->Timer1_Timer();
+        state.PauseTiming();
+        if (intro->Accept[0]->isHidden() || !Panel("frm_HOST_NOT_MDI") || !Panel("Alarm_LOG")) {
+            state.SkipWithError("the pre-load did not finish");
+            break;
+        }
+        state.counters["windows"] = double(Open_Windows().size());
+        delete intro;
+        Unload_Every_Window();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToAccept)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // Message boxes go to standard error rather than waiting for an answer.
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
