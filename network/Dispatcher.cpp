@@ -104,6 +104,15 @@ bool Pcdi()
     return true;
 }
 
+bool Clear_Pcdi()
+{
+    auto n = Int_Field(2);
+    if (!n)
+        return false;
+    Model().set_PCDI_VRX_false(&*n);
+    return true;
+}
+
 bool Pid_Constant()
 {
     auto kind = Int_Field(2);
@@ -169,6 +178,7 @@ const Row Rows[] = {
     {"SET_LNG_REAL", Lng_Real},
     {"SET_LNG", Lng_Logical},
     {"SET_PCDI", Pcdi},
+    {"CLR_PCDI", Clear_Pcdi},
     {"SET_CV", [] { return Two_Int_Call(Model().set_CONTROLLER_VARS); }},
     {"SET_PID_constant", Pid_Constant},
     {"setAOVRX", [] { return Two_Int_Call(Model().set_AO_VRX); }},

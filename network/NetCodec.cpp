@@ -12,11 +12,14 @@ struct Keyword {
 };
 
 // In the dispatcher's table order.
-constexpr std::array<Keyword, 18> Keywords{{
+constexpr std::array<Keyword, 19> Keywords{{
     {"SET_LNG_VALVE", 2, true},
     {"SET_LNG_REAL", 2, true},
     {"SET_LNG", 2, true},
     {"SET_PCDI", 1, true},
+    // Release of a push button (the valve pop-ups' STOP), so STOP works on a
+    // student station too.
+    {"CLR_PCDI", 1, true},
     {"SET_CV", 2, true},
     {"SET_PID_constant", 3, true},
     {"setAOVRX", 2, true},

@@ -4,6 +4,7 @@
 #include "ModelCycle.h"
 #include "NetworkHooks.h"
 #include "NetworkInstall.h"
+#include "PopupControls.h"
 #include "DisplayUnits.h"
 #include "VB.h"
 
@@ -26,4 +27,8 @@ void Install_Station_Network()
     net.Advanced_Mode = [] { return Advanced_Mode != 0; };
     net.Apply_Units = [](bool si) { Set_SI_Units(si); };
     net.Set_Advanced_Mode = [](bool on) { Advanced_Mode = VB_Flag(on); };
+
+    // The LNG valve arrows and compressor buttons of the pop-ups.
+    Popup_Hooks().Send_LNG_Valve = Send_LNG_Valve;
+    Popup_Hooks().Send_LNG_Logical = Send_LNG_Logical;
 }

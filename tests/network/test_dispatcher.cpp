@@ -36,6 +36,7 @@ public:
     {
         ModelApi api;
         api.set_PCDI_VRX = [](int16_t *n) { Record("set_PCDI_VRX", {double(*n)}); };
+        api.set_PCDI_VRX_false = [](int16_t *n) { Record("set_PCDI_VRX_false", {double(*n)}); };
         api.set_DI_VRX = [](int16_t *n, uint8_t *v) { Record("set_DI_VRX", {double(*n), double(*v)}); };
         api.set_STEAM_logicals = [](int16_t *n, uint8_t *v) {
             Record("set_STEAM_logicals", {double(*n), double(*v)});
@@ -105,6 +106,7 @@ TEST_F(Dispatch, EveryKeywordReachesItsOperation)
         {"#SET_PCDI#00012", "set_PCDI_VRX 0"},
         {"#SET_PCDI#-00012#", "set_PCDI_VRX -12"},
         {"#SET_PCDI#40000#", ""}, // does not fit a 16-bit integer: skipped
+        {"#CLR_PCDI#00012#", "set_PCDI_VRX_false 12"},
         {"#SET_CV#00061#00200#", "set_CONTROLLER_VARS 61 200"},
         {"#SET_PID_constant#00002#12.500#00003#", "set_CONTROLLER_PID_constants 2 12.5 3"},
         {"#setAOVRX#00004#00100#", "set_AO_VRX 4 100"},
