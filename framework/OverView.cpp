@@ -469,7 +469,8 @@ void OverView::Build_Pumps()
         const char *names[3] = {"ONpump", "OFFpump", "sbyPUMP"};
         const char *captions[3] = {"ON", "OFF", "S/B"};
         for (int b = 0; b < 3; ++b) {
-            auto *button = Make_Control<QPushButton>(TamskStretch1, QString::fromLatin1(names[b]), i);
+            auto *button =
+                Make_Control<QPushButton>(TamskStretch1, QString::fromLatin1(names[b]), i);
             button->setText(QString::fromLatin1(captions[b]));
             Place_Twips(button, lefts[k] + 600 + b * 420, 3540, 405, 315);
             Set_Font_Size(button, 6.5);
@@ -513,7 +514,8 @@ void OverView::Apply_Edition()
     Shape1[15]->setVisible(lng);
     for (int i = 40; i <= 44; ++i)
         Box_shape[i]->setVisible(lng);
-    for (const char *caption : {"Gas", "Master FG VV", "FG Emerg Shut Stbd", "FG Emerg Shut Port"}) {
+    for (const char *caption :
+         {"Gas", "Master FG VV", "FG Emerg Shut Stbd", "FG Emerg Shut Port"}) {
         if (QLabel *label = Label_Of(QString::fromLatin1(caption)))
             label->setVisible(lng);
     }
