@@ -358,9 +358,11 @@ void OverView::Build_Groups()
             const int box = g.rows[r].box;
             Box_shape[box] = Make_Box(TamskStretch1, QStringLiteral("Box_shape"), box, left, top);
             if (g.rows[r].label)
+                // The label's text starts at its top, 60 twips below the box's.
                 Make_Label(TamskStretch1, QStringLiteral("Box_label"), box,
-                           QString::fromLatin1(g.rows[r].label), left + 420, top + 60 - 60,
-                           f->width - 420 - 180 - 1000);
+                           QString::fromLatin1(g.rows[r].label), left + 420, top + 60,
+                           f->width - 420 - 180 - 1000)
+                    ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         }
     }
     for (int i = 0; i < 14; ++i)
