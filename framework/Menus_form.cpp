@@ -26,7 +26,7 @@ const int32_t Selected_Text = RGB(207, 232, 245);
 const int32_t Column_Back = RGB(234, 244, 251);
 
 constexpr double Entry_Left = 60;
-constexpr double Entry_Width = 1695;
+constexpr double Entry_Width = 1755; // the column less the left margin
 constexpr double Entry_Height = 315;
 constexpr double Entry_Font = 11.25;
 
