@@ -7,16 +7,9 @@
 //
 // LNGSIM_MSGBOX_STDERR=1 keeps message boxes on standard error instead of
 // showing them (used by the tests that run the program as a subprocess).
-#include "Alarm_Windows.h"
-#include "Hardware_Windows.h"
-#include "Instructor_Windows.h"
-#include "LNG_Panels.h"
-#include "Menus_form.h"
-#include "PanelManagement.h"
-#include "PanelRegistration.h"
-#include "PanelRegistry.h"
 #include "Paths.h"
-#include "Trend_Windows.h"
+#include "PanelRegistry.h"
+#include "Register_Windows.h"
 #include "UiMessageBox.h"
 #include "frm_intro_LNG.h"
 
@@ -26,22 +19,6 @@
 namespace {
 // Exit code when a station file could not be read.
 constexpr int Station_File_Error_Exit = 2;
-
-// Every window library hands the registry its windows; the framework then
-// reaches them by name. Static libraries drop objects nothing refers to, so
-// these are explicit calls rather than static initialisers.
-void Register_Windows()
-{
-    Register_Framework_Windows();
-    Register_Core_Windows();
-    Register_Instructor_Windows();
-    Register_Alarm_Windows();
-    Register_LNG_Panels();
-    Register_Hardware_Windows();
-    Register_Plant_Panels();
-    Register_Trend_Windows();
-    Install_Panel_Hooks();
-}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -57,7 +34,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIntValue("LNGSIM_MSGBOX_STDERR") != 1)
         Install_Ui_Message_Box();
 
-    Register_Windows();
+    Register_All_Windows();
     auto *intro = new frm_intro_LNG;
     intro->setAttribute(Qt::WA_DeleteOnClose);
     Note_Window(intro);

@@ -11,6 +11,7 @@
 #include "PanelManagement.h"
 #include "PanelRegistration.h"
 #include "PanelRegistry.h"
+#include "Register_Windows.h"
 #include "Paths.h"
 #include "StationState.h"
 #include "Trend_Windows.h"
@@ -21,19 +22,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void Register_All_Windows()
-{
-    Register_Framework_Windows();
-    Register_Core_Windows();
-    Register_Instructor_Windows();
-    Register_Alarm_Windows();
-    Register_LNG_Panels();
-    Register_Hardware_Windows();
-    Register_Plant_Panels();
-    Register_Trend_Windows();
-    Install_Panel_Hooks();
-}
 
 void BM_StartUpToAccept(benchmark::State &state)
 {

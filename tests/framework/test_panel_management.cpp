@@ -13,6 +13,7 @@
 #include "PanelRegistration.h"
 #include "PanelRegistry.h"
 #include "PlantArrays.h"
+#include "PopupControls.h"
 #include "StationState.h"
 #include "Trend_Windows.h"
 
@@ -212,8 +213,13 @@ TEST_F(PanelManagement, PopUpsAndDialogsAreClosedAfterTheHiding)
 {
     const QStringList popups{"SnapForm", "Pump_Control", "Valve_Control_POTS",
                              "Alarm_set_point"};
-    for (const QString &n : popups)
-        Register_Panel(n, [n] { return new Placeholder_Mimic(n, n); });
+    // The real pop-ups where there are; stand-ins only for windows not built
+    // yet, so no later test finds a stand-in under a pop-up's name.
+    Register_Popup_Controls();
+    for (const QString &n : popups) {
+        if (!Panel_Registered(n))
+            Register_Panel(n, [n] { return new Placeholder_Mimic(n, n); });
+    }
     for (const QString &n : popups)
         Shown(n);
     Hide_All_Panels();
