@@ -2,6 +2,7 @@
 
 #include "ExerciseLog.h"
 #include "ModelLibrary.h"
+#include "Model_Constants.h"
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "PlantArrays.h"
@@ -583,6 +584,7 @@ void Register_Core_Windows()
         Host_Load_Failed = !host->Form_Load();
         return host;
     });
+    Register_Panel(QStringLiteral("Model_Constants"), [] { return new Model_Constants; });
 }
 
 void frm_intro_LNG::Timer3_Timer()

@@ -7,6 +7,7 @@
 #include "Menus_Instructor.h"
 #include "Mimic_Panel.h"
 #include "PanelRegistry.h"
+#include "SnapForm.h"
 
 namespace {
 using K = Panel_Kind;
@@ -20,4 +21,5 @@ void Register_Instructor_Windows()
 {
     Register_Placeholders(Rows);
     Register_Panel(QStringLiteral("Menus_Instructor"), [] { return new Menus_Instructor; });
+    Register_SnapForm();
 }
