@@ -2,6 +2,7 @@
 // deletes, the exit confirmation, the log that goes on after a "No", and the
 // exit that unloads every window (minimised ones too) and ends the program.
 #include "Controls.h"
+#include "Screenshots.h"
 #include "Exit_form.h"
 #include "ExerciseLog.h"
 #include "PanelManagement.h"
@@ -102,8 +103,8 @@ TEST_F(ExitDialogs, TextsVerbatim)
         EXPECT_EQ(Button(w, "Command2")->text(), "No");
         EXPECT_EQ(w->findChild<QLabel *>("Label1")->font().family(), "Arial");
     }
-    save->grab().save("/tmp/h11/Save_Log_Files_form.png");
-    exit->grab().save("/tmp/h11/Exit_form.png");
+    Save_Screenshot(save, "Save_Log_Files_form");
+    Save_Screenshot(exit, "Exit_form");
 }
 
 TEST_F(ExitDialogs, SitRightOfTheMainMenuBelowTheInstructorMenu)
@@ -236,7 +237,9 @@ TEST_F(ExitDialogs, YesUnloadsEveryWindowEvenAMinimisedOneAndEndsWithCodeZero)
     }
     windows.last()->showMinimized();
     auto *host = static_cast<Ticking_Window *>(Panel("frm_HOST_NOT_MDI"));
-    QTest::qWait(60);
+    // On a loaded machine the first tick can take a while: wait for it, bounded.
+    for (int i = 0; i < 200 && host->ticks == 0; ++i)
+        QTest::qWait(10);
     ASSERT_GT(host->ticks, 0);
 
     QWidget *exit = Show_Exit_form();

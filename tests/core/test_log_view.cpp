@@ -2,6 +2,7 @@
 // exercise log, "Print" of the selection or of the whole text on the
 // printer the user chose only, and "Exit".
 #include "ExerciseLog.h"
+#include "Screenshots.h"
 #include "PanelRegistry.h"
 #include "StationState.h"
 #include "frm_LogView.h"
@@ -98,7 +99,7 @@ TEST_F(LogView, ViewThenRefreshShowsTheCurrentExerciseLog)
     Write_Log_Line("After refresh", Log_Student_Action);
     Click(viewer, "Command1");
     EXPECT_TRUE(viewer->RichTextBox1->toPlainText().contains("After refresh"));
-    viewer->grab().save("/tmp/h11/frm_LogView.png");
+    Save_Screenshot(viewer, "frm_LogView");
 }
 
 TEST_F(LogView, PrintSendsTheSelectionOrTheWholeText)

@@ -1,6 +1,7 @@
 // The model constants file, what reaches the model, and the window that shows
 // the constants the model uses.
 #include "Controls.h"
+#include "Screenshots.h"
 #include "FakeModel.h"
 #include "ModelConstants.h"
 #include "Model_Constants.h"
@@ -190,7 +191,7 @@ TEST_F(ModelConstants, WindowShowsTheModelsValuesAndUpdateReloads)
     EXPECT_EQ(model.Count("set_CONSTANT"), 11);
 
     if (qEnvironmentVariableIsSet("LNGSIM_SAVE_PNG"))
-        window.grab().save("/tmp/Model_Constants.png");
+        Save_Screenshot(&window, "Model_Constants");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // resets of the first creation (and none on a later one), and the buttons
 // that open their panels beside it.
 #include "ExerciseReset.h"
+#include "Screenshots.h"
+#include "Waits.h"
 #include "LNGState.h"
 #include "Mimic_Panel.h"
 #include "ModelCycle.h"
@@ -188,14 +190,14 @@ TEST_F(Overview, ColoursOnlyWhileTheModelRunsAndKeepsThemWhenHalted)
     ASSERT_NE(page, nullptr);
     page->show();
     // Halted: every box keeps its designed red; boxes 2 to 4 are hidden.
-    QTest::qWait(600);
+    ASSERT_TRUE(Wait_For_Timer(page));
     EXPECT_EQ(page->Box_shape[0]->FillColor(), Overview_Red);
     EXPECT_EQ(page->Elec_shape[0]->FillColor(), Overview_Red);
     EXPECT_FALSE(page->Box_shape[3]->isVisible());
     EXPECT_TRUE(page->Box_shape[8]->isVisible());
 
     Run_Flag_A = 255;
-    QTest::qWait(600);
+    ASSERT_TRUE(Wait_For_Timer(page));
     EXPECT_EQ(page->Box_shape[0]->FillColor(), Overview_Green);
     EXPECT_EQ(page->Boiler_shape[12]->FillColor(), Overview_Green);
     EXPECT_EQ(page->Elec_shape[3]->FillColor(), Overview_Green);
@@ -205,14 +207,14 @@ TEST_F(Overview, ColoursOnlyWhileTheModelRunsAndKeepsThemWhenHalted)
     Run_Flag_A = 0;
     alarm_[97] = 255;
     Set_State_Char(395, '1');
-    QTest::qWait(600);
+    ASSERT_TRUE(Wait_For_Timer(page));
     EXPECT_EQ(page->Box_shape[0]->FillColor(), Overview_Green);
     EXPECT_EQ(page->Elec_shape[3]->FillColor(), Overview_Green);
     Run_Flag_A = 255;
-    QTest::qWait(600);
+    ASSERT_TRUE(Wait_For_Timer(page));
     EXPECT_EQ(page->Box_shape[0]->FillColor(), Overview_Red);
     EXPECT_EQ(page->Elec_shape[3]->FillColor(), Overview_Purple);
-    page->grab().save("/tmp/h11/OverView.png");
+    Save_Screenshot(page, "OverView");
 }
 
 TEST_F(Overview, EditionAndPlantVariantItems)
@@ -251,7 +253,7 @@ TEST_F(Overview, EditionAndPlantVariantItems)
         Run_Flag_A = 255;
         LNG_Valve_State[19] = 0;
         page->Timer1->setEnabled(true);
-        QTest::qWait(600);
+        ASSERT_TRUE(Wait_For_Timer(page));
         EXPECT_EQ(page->Box_shape[44]->FillColor(), Overview_Red);
         Run_Flag_A = 0;
         LNG_Valve_State[19] = 3;

@@ -2,6 +2,8 @@
 // items, the exit path by station role, the items by station role, the
 // windows it opens below itself, and the snapshot dialog.
 #include "Menus_Instructor.h"
+#include "Screenshots.h"
+#include "Waits.h"
 #include "SnapForm.h"
 
 #include "DisplayUnits.h"
@@ -113,7 +115,7 @@ TEST_F(MenusInstructor, RunAndHaltDriveTheGroupAndTheTimerColoursThem)
     EXPECT_EQ(PC_Run[0], 0);
     EXPECT_EQ(PC_Run[3], 0);
     Group_Run_State = 0;
-    QTest::qWait(600); // Timer1 itself
+    ASSERT_TRUE(Wait_For_Timer(m)); // Timer1 itself
     EXPECT_EQ(Get_BackColor(m->mnuHalt), Green);
     EXPECT_NE(Get_BackColor(m->mnuRun), Green);
 }
@@ -253,7 +255,7 @@ TEST_F(MenusInstructor, ConstantsAndPcConfigOpenBelowTheMenu)
 {
     Networked = -1;
     auto *m = Open();
-    m->grab().save("/tmp/h13_Menus_Instructor.png");
+    Save_Screenshot(m, "Menus_Instructor");
     for (auto [item, name] : {std::pair{m->mnuConstants, "Model_Constants"},
                               std::pair{m->PC_Config, "frm_config_NEW"}}) {
         Click(item);
@@ -281,7 +283,7 @@ TEST_F(MenusInstructor, SnapFormReloadsAndSavesTheChosenSlot)
     EXPECT_EQ(snap->windowTitle(), "Load Snapshot");
     EXPECT_EQ(snap->Command1->text(), "Load Snapshot");
     EXPECT_NEAR(Top_Of(snap), Top_Of(m) + Height_Of(m), 15);
-    snap->grab().save("/tmp/h13_SnapForm.png");
+    Save_Screenshot(snap, "SnapForm");
 
     // A refused entry keeps the dialog, with a message.
     for (const char *bad : {"", "abc", "0", "26", "2.5"}) {

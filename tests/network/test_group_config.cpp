@@ -2,6 +2,7 @@
 // group table at once, the instructor station's entry moves only by its own
 // column, and the grid follows the table and the connection flags.
 #include "Controls.h"
+#include "Screenshots.h"
 #include "GroupTables.h"
 #include "ModelCycle.h"
 #include "PanelRegistry.h"
@@ -159,7 +160,7 @@ TEST_F(GroupConfig, GridFollowsTheTableAndTheConnections)
     EXPECT_EQ(window->PC_label[7]->text(), "        PC07");
     EXPECT_TRUE(window->PC_label[15]->isVisible());
     EXPECT_TRUE(window->windowTitle().isEmpty());
-    window->grab().save("/tmp/h11/frm_config_NEW.png");
+    Save_Screenshot(window, "frm_config_NEW");
 }
 
 TEST_F(GroupConfig, CellsKeepTheirSpacingWithGroupZeroSetApart)
