@@ -45,17 +45,6 @@ std::optional<QString> Read_Table_Text(const QString &relative)
     return text;
 }
 
-// Blanks only, as the system's trimming does.
-QString Trim_Blanks(const QString &s)
-{
-    qsizetype first = 0;
-    qsizetype last = s.size();
-    while (first < last && s.at(first) == ' ')
-        ++first;
-    while (last > first && s.at(last - 1) == ' ')
-        --last;
-    return s.mid(first, last - first);
-}
 
 int16_t Whole_Number(const QString &field)
 {
@@ -299,7 +288,7 @@ void Read_Text_File(const QString &name, int16_t &failed)
     auto store = [&] {
         // Lines past the table's end are not kept.
         if (i < int(Text_File_Lines.size()))
-            Text_File_Lines[i] = Trim_Blanks(line);
+            Text_File_Lines[i] = Trim(line);
         ++i;
         line.clear();
         pending = false;

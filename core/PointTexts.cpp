@@ -1,4 +1,5 @@
 #include "PointTexts.h"
+#include "VB.h"
 
 #include "Paths.h"
 #include "PlantArrays.h"
@@ -110,17 +111,6 @@ QString Telegraph_Text()
     return "MECD Telegraph Full Astern ";
 }
 
-// Blanks only, as the file's padding is blanks.
-QString Trim_Blanks(const QString &s)
-{
-    qsizetype first = 0;
-    qsizetype last = s.size();
-    while (first < last && s.at(first) == ' ')
-        ++first;
-    while (last > first && s.at(last - 1) == ' ')
-        --last;
-    return s.mid(first, last - first);
-}
 
 const char *DI_Fixed_Text(int16_t n)
 {
@@ -134,7 +124,7 @@ const char *DI_Fixed_Text(int16_t n)
 QString DI_Text_Form(QString text)
 {
     text.remove('#');
-    return Trim_Blanks(text) + ' ';
+    return Trim(text) + ' ';
 }
 
 } // namespace

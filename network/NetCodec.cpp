@@ -1,4 +1,5 @@
 #include "NetCodec.h"
+#include "VB.h"
 
 #include <algorithm>
 #include <array>
@@ -45,17 +46,6 @@ const Keyword *Find_Keyword(const QString &keyword)
     return nullptr;
 }
 
-// Blanks at both ends removed (spaces only, as the system's Trim).
-QString Trim_Blanks(const QString &text)
-{
-    qsizetype a = 0;
-    qsizetype b = text.size();
-    while (a < b && text.at(a) == QLatin1Char(' '))
-        ++a;
-    while (b > a && text.at(b - 1) == QLatin1Char(' '))
-        --b;
-    return text.mid(a, b - a);
-}
 
 constexpr char Status_Marker[] = "INST";
 constexpr char Frame_Marker[] = "SSLO";
@@ -75,7 +65,7 @@ void Split_Command(const QString &text, QString fields[17])
             fields[i] = QStringLiteral("x");
             continue;
         }
-        fields[i] = Trim_Blanks(text.mid(previous + 1, next - previous - 1));
+        fields[i] = Trim(text.mid(previous + 1, next - previous - 1));
         previous = next;
     }
 }
@@ -156,7 +146,7 @@ Link_Stream::Cut Link_Stream::Cut_Command(std::vector<Link_Message> &out)
     qsizetype end = m_buffer.indexOf('#', p + 1);
     if (end < 0)
         return Cut::Wait;
-    const QString keyword = Trim_Blanks(QString::fromLatin1(m_buffer.mid(p + 1, end - p - 1)));
+    const QString keyword = Trim(QString::fromLatin1(m_buffer.mid(p + 1, end - p - 1)));
     const int fields = Keyword_Field_Count(keyword);
     if (fields < 0) {
         // Not a command: the next "#" may begin one.
