@@ -208,47 +208,51 @@ TEST_F(ExitDialogs, DeletingNeverTouchesAnythingButTheLogFile)
     EXPECT_TRUE(QFile::exists(folder + "keep.log"));
 }
 
-// A window that counts its timer's ticks, standing for the host window.
+// A window that counts its timer's ticks, standing for the host window. The
+// count lives outside the window, so it can still be read once the window is
+// gone.
 class Ticking_Window : public QWidget
 {
 public:
-    explicit Ticking_Window(const QString &name)
+    Ticking_Window(const QString &name, int *ticks)
     {
         setObjectName(name);
         timer = new QTimer(this);
         timer->setInterval(20);
-        connect(timer, &QTimer::timeout, this, [this] { ++ticks; });
+        connect(timer, &QTimer::timeout, this, [ticks] { ++*ticks; });
         timer->start();
     }
     QTimer *timer;
-    int ticks = 0;
 };
 
 TEST_F(ExitDialogs, YesUnloadsEveryWindowEvenAMinimisedOneAndEndsWithCodeZero)
 {
     Instructor_Menu_Shown = true;
     QList<QPointer<QWidget>> windows;
+    int ticks[6] = {};
+    const int &hostTicks = ticks[2]; // frm_HOST_NOT_MDI
     for (const char *name : {"frm_intro_LNG", "Menus_form", "frm_HOST_NOT_MDI", "Fire_Main",
                              "frmHiddenSounds", "Alarm_form"}) {
-        auto *w = new Ticking_Window(QString::fromLatin1(name));
+        auto *w = new Ticking_Window(QString::fromLatin1(name), &ticks[windows.size()]);
         Note_Window(w);
         w->show();
         windows << w;
     }
     windows.last()->showMinimized();
-    auto *host = static_cast<Ticking_Window *>(Panel("frm_HOST_NOT_MDI"));
+    QPointer<Ticking_Window> host = static_cast<Ticking_Window *>(Panel("frm_HOST_NOT_MDI"));
+    ASSERT_FALSE(host.isNull());
     // On a loaded machine the first tick can take a while: wait for it, bounded.
-    for (int i = 0; i < 200 && host->ticks == 0; ++i)
+    for (int i = 0; i < 200 && hostTicks == 0; ++i)
         QTest::qWait(10);
-    ASSERT_GT(host->ticks, 0);
+    ASSERT_GT(hostTicks, 0);
 
     QWidget *exit = Show_Exit_form();
     Click(exit, "Command1");
     EXPECT_FALSE(Instructor_Menu_Shown);
-    EXPECT_FALSE(host->timer->isActive());
-    const int ticksAtExit = host->ticks;
+    EXPECT_TRUE(host.isNull() || !host->timer->isActive());
+    const int ticksAtExit = hostTicks;
     QTest::qWait(60);
-    EXPECT_EQ(host->ticks, ticksAtExit); // nothing of the host runs after the exit
+    EXPECT_EQ(hostTicks, ticksAtExit); // nothing of the host runs after the exit
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Open_Windows().isEmpty());
     for (const QPointer<QWidget> &w : windows)
