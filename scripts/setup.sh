@@ -37,8 +37,10 @@ case "$mode" in
     ;;
   test)
     export QT_QPA_PLATFORM=offscreen
+    # The protocol fuzzer first (about a minute, its own clang build), so that
+    # CTest's summary is what the run ends with.
+    bash fuzz/run_fuzzers.sh
     ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300
-    if [ -x "$build/fuzz/run_fuzzers.sh" ]; then "$build/fuzz/run_fuzzers.sh"; fi
     ;;
   *)
     echo "usage: scripts/setup.sh run|test" >&2; exit 2 ;;
