@@ -35,9 +35,15 @@ int16_t Drive_Input(int16_t v, bool open)
 // ---------------------------------------------------------------------------
 // The shared drive controls
 
-Drive_Controls Build_Drive_Controls(Popup_Window *w, const QString &textName)
+Drive_Popup::Drive_Popup(const QString &name, const QString &textLabelName, QWidget *parent)
+    : Popup_Window(name, QStringLiteral("Valve Control"), Valve_Control::Design_Width,
+                   Valve_Control::Design_Height, parent),
+      m_textLabelName(textLabelName)
+{}
+
+void Drive_Popup::Form_Load()
 {
-    Drive_Controls c{};
+    Popup_Window *w = this;
     auto label = [w](const QString &name, const QString &text, double l, double t, double wd,
                      double h) {
         auto *lb = Make_Control<QLabel>(w->TamskStretch1, name);
@@ -46,38 +52,40 @@ Drive_Controls Build_Drive_Controls(Popup_Window *w, const QString &textName)
         Place_Twips(lb, l, t, wd, h);
         return lb;
     };
-    c.text = label(textName, QString(), 120, 90, 4560, 510);
-    c.text->setWordWrap(true);
-    c.number = label(QStringLiteral("Valve_No_lbl"), QString(), 2040, 660, 720, 255);
-    c.left = Make_Control<Arrow_Picture>(w->TamskStretch1, QStringLiteral("Left_arrow"));
-    c.left->setDirection(Arrow_Picture::Left);
-    Place_Twips(c.left, 360, 900, 1080, 600);
-    c.closeLabel = label(QStringLiteral("Close_label"), QStringLiteral("CLOSE"), 360, 1500,
+    Text_label = label(m_textLabelName, QString(), 120, 90, 4560, 510);
+    Text_label->setWordWrap(true);
+    Valve_No_lbl = label(QStringLiteral("Valve_No_lbl"), QString(), 2040, 660, 720, 255);
+    Left_arrow = Make_Control<Arrow_Picture>(w->TamskStretch1, QStringLiteral("Left_arrow"));
+    Left_arrow->setDirection(Arrow_Picture::Left);
+    Place_Twips(Left_arrow, 360, 900, 1080, 600);
+    Close_label = label(QStringLiteral("Close_label"), QStringLiteral("CLOSE"), 360, 1500,
                          1080, 255);
-    c.stop = Make_Control<Click_Label>(w->TamskStretch1, QStringLiteral("STOP_label"));
-    c.stop->setText(QStringLiteral("STOP"));
-    c.stop->setAlignment(Qt::AlignCenter);
-    c.stop->setFrameShape(QFrame::Box);
-    c.stop->setCursor(Qt::PointingHandCursor);
-    QFont f = c.stop->font();
+    STOP_label = Make_Control<Click_Label>(w->TamskStretch1, QStringLiteral("STOP_label"));
+    STOP_label->setText(QStringLiteral("STOP"));
+    STOP_label->setAlignment(Qt::AlignCenter);
+    STOP_label->setFrameShape(QFrame::Box);
+    STOP_label->setCursor(Qt::PointingHandCursor);
+    QFont f = STOP_label->font();
     f.setBold(true);
-    c.stop->setFont(f);
-    Place_Twips(c.stop, 1980, 1005, 840, 390);
-    c.right = Make_Control<Arrow_Picture>(w->TamskStretch1, QStringLiteral("Right_arrow"));
-    c.right->setDirection(Arrow_Picture::Right);
-    Place_Twips(c.right, 3360, 900, 1080, 600);
-    c.openLabel = label(QStringLiteral("Open_label"), QStringLiteral("OPEN"), 3360, 1500, 1080,
+    STOP_label->setFont(f);
+    Place_Twips(STOP_label, 1980, 1005, 840, 390);
+    Right_arrow = Make_Control<Arrow_Picture>(w->TamskStretch1, QStringLiteral("Right_arrow"));
+    Right_arrow->setDirection(Arrow_Picture::Right);
+    Place_Twips(Right_arrow, 3360, 900, 1080, 600);
+    Open_label = label(QStringLiteral("Open_label"), QStringLiteral("OPEN"), 3360, 1500, 1080,
                         255);
-    c.bar = label(QStringLiteral("FXLabel1"), QString(), 360, 1890, 3360, 180);
-    c.bar->setFrameShape(QFrame::Panel);
-    c.bar->setFrameShadow(QFrame::Sunken);
-    Set_BackColor(c.bar, RGB(255, 255, 255));
-    c.marker = Make_Control<Arrow_Picture>(w->TamskStretch1, QStringLiteral("FX_Arrow_shape"));
-    c.marker->setDirection(Arrow_Picture::Up);
-    c.marker->setProperty("vbType", QStringLiteral("Shape"));
-    Place_Twips(c.marker, 360, 2070, 180, 180);
-    c.marker->setVisible(false);
-    return c;
+    FXLabel1 = label(QStringLiteral("FXLabel1"), QString(), 360, 1890, 3360, 180);
+    FXLabel1->setFrameShape(QFrame::Panel);
+    FXLabel1->setFrameShadow(QFrame::Sunken);
+    Set_BackColor(FXLabel1, RGB(255, 255, 255));
+    FX_Arrow_shape = Make_Control<Arrow_Picture>(w->TamskStretch1, QStringLiteral("FX_Arrow_shape"));
+    FX_Arrow_shape->setDirection(Arrow_Picture::Up);
+    FX_Arrow_shape->setProperty("vbType", QStringLiteral("Shape"));
+    Place_Twips(FX_Arrow_shape, 360, 2070, 180, 180);
+    FX_Arrow_shape->setVisible(false);
+    connect(Right_arrow, &Arrow_Picture::Click, this, [this] { Right_arrow_Click(); });
+    connect(Left_arrow, &Arrow_Picture::Click, this, [this] { Left_arrow_Click(); });
+    connect(STOP_label, &Click_Label::Click, this, [this] { STOP_label_Click(); });
 }
 
 void Place_Marker(QLabel *bar, QWidget *marker, double f)
@@ -91,8 +99,7 @@ void Place_Marker(QLabel *bar, QWidget *marker, double f)
 // ---------------------------------------------------------------------------
 
 Valve_Control::Valve_Control(QWidget *parent)
-    : Popup_Window(QStringLiteral("Valve_Control"), QStringLiteral("Valve Control"),
-                   Design_Width, Design_Height, parent)
+    : Drive_Popup(QStringLiteral("Valve_Control"), QStringLiteral("DI_Text_label"), parent)
 {}
 
 QString Valve_Control::LNG_Valve_Text(int16_t v)
@@ -133,22 +140,6 @@ double Valve_Control::Marker_Fraction()
     return position / 100.0;
 }
 
-void Valve_Control::Form_Load()
-{
-    const Drive_Controls c = Build_Drive_Controls(this, QStringLiteral("DI_Text_label"));
-    DI_Text_label = c.text;
-    Valve_No_lbl = c.number;
-    Open_label = c.openLabel;
-    Close_label = c.closeLabel;
-    STOP_label = c.stop;
-    FXLabel1 = c.bar;
-    Right_arrow = c.right;
-    Left_arrow = c.left;
-    FX_Arrow_shape = c.marker;
-    connect(Right_arrow, &Arrow_Picture::Click, this, &Valve_Control::Right_arrow_Click);
-    connect(Left_arrow, &Arrow_Picture::Click, this, &Valve_Control::Left_arrow_Click);
-    connect(STOP_label, &Click_Label::Click, this, &Valve_Control::STOP_label_Click);
-}
 
 void Valve_Control::Popup_Load()
 {

@@ -5,7 +5,39 @@
 // CLOSE push buttons, or (LNG_Valve_Selected) a valve of the LNG plant.
 #include "PopupControls.h"
 
-class Valve_Control : public Popup_Window
+// The face the two driving pop-ups (motor valve and regulator) share: the
+// text label, the arrows with their labels, STOP, the valve number and the
+// position bar with its marker. Form_Load builds it and wires its clicks to
+// the pop-up's handlers.
+class Drive_Popup : public Popup_Window
+{
+    Q_OBJECT
+public:
+    virtual void Right_arrow_Click() = 0;
+    virtual void Left_arrow_Click() = 0;
+    virtual void STOP_label_Click() = 0;
+
+    QLabel *Valve_No_lbl = nullptr;
+    QLabel *Open_label = nullptr;
+    QLabel *Close_label = nullptr;
+    Click_Label *STOP_label = nullptr;
+    QLabel *FXLabel1 = nullptr;
+    Arrow_Picture *Right_arrow = nullptr;
+    Arrow_Picture *Left_arrow = nullptr;
+    Arrow_Picture *FX_Arrow_shape = nullptr;
+
+protected:
+    // textLabelName: the text label's control name (DI_Text_label, AI_Text_label).
+    Drive_Popup(const QString &name, const QString &textLabelName, QWidget *parent);
+    void Form_Load() override;
+
+    QLabel *Text_label = nullptr;
+
+private:
+    QString m_textLabelName;
+};
+
+class Valve_Control : public Drive_Popup
 {
     Q_OBJECT
 public:
@@ -24,22 +56,13 @@ public:
     // Where the marker stands, 0 (left end) to 1 (right end).
     static double Marker_Fraction();
 
-    void Right_arrow_Click();
-    void Left_arrow_Click();
-    void STOP_label_Click();
+    void Right_arrow_Click() override;
+    void Left_arrow_Click() override;
+    void STOP_label_Click() override;
 
-    QLabel *DI_Text_label = nullptr;
-    QLabel *Valve_No_lbl = nullptr;
-    QLabel *Open_label = nullptr;
-    QLabel *Close_label = nullptr;
-    Click_Label *STOP_label = nullptr;
-    QLabel *FXLabel1 = nullptr;
-    Arrow_Picture *Right_arrow = nullptr;
-    Arrow_Picture *Left_arrow = nullptr;
-    Arrow_Picture *FX_Arrow_shape = nullptr;
+    QLabel *&DI_Text_label = Text_label;
 
 protected:
-    void Form_Load() override;
     void Popup_Load() override;
     void Tick() override;
     void Form_Unload() override;
@@ -48,13 +71,5 @@ private:
     void Arrow(bool open);
 };
 
-// The controls the two driving pop-ups share: text label, arrows with their
-// labels, STOP, valve number and the position bar with its marker.
-struct Drive_Controls {
-    QLabel *text, *number, *openLabel, *closeLabel, *bar;
-    Click_Label *stop;
-    Arrow_Picture *right, *left, *marker;
-};
-Drive_Controls Build_Drive_Controls(Popup_Window *w, const QString &textName);
 // Places the marker at the bar's Left + f x (bar Width - marker Width), rounded.
 void Place_Marker(QLabel *bar, QWidget *marker, double f);

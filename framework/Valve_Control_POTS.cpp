@@ -11,8 +11,7 @@
 #include <algorithm>
 
 Valve_Control_POTS::Valve_Control_POTS(QWidget *parent)
-    : Popup_Window(QStringLiteral("Valve_Control_POTS"), QStringLiteral("Valve Control"),
-                   Valve_Control::Design_Width, Valve_Control::Design_Height, parent)
+    : Drive_Popup(QStringLiteral("Valve_Control_POTS"), QStringLiteral("AI_Text_label"), parent)
 {}
 
 bool Valve_Control_POTS::Scroll_Mode(int16_t realIndex)
@@ -32,22 +31,6 @@ int16_t Valve_Control_POTS::Shown_Value()
     return CInt(STEAM_reals[Pot_Real_Index]);
 }
 
-void Valve_Control_POTS::Form_Load()
-{
-    const Drive_Controls c = Build_Drive_Controls(this, QStringLiteral("AI_Text_label"));
-    AI_Text_label = c.text;
-    Valve_No_lbl = c.number;
-    Open_label = c.openLabel;
-    Close_label = c.closeLabel;
-    STOP_label = c.stop;
-    FXLabel1 = c.bar;
-    Right_arrow = c.right;
-    Left_arrow = c.left;
-    FX_Arrow_shape = c.marker;
-    connect(Right_arrow, &Arrow_Picture::Click, this, &Valve_Control_POTS::Right_arrow_Click);
-    connect(Left_arrow, &Arrow_Picture::Click, this, &Valve_Control_POTS::Left_arrow_Click);
-    connect(STOP_label, &Click_Label::Click, this, &Valve_Control_POTS::STOP_label_Click);
-}
 
 void Valve_Control_POTS::Popup_Load()
 {

@@ -3,9 +3,9 @@
 // a scroll value (0..1000): the arrows latch a ramp that moves the set point
 // one step every 100 ms until its end, the other arrow or STOP; the marker
 // shows the regulator's value (STEAM_reals element Pot_Real_Index) in percent.
-#include "PopupControls.h"
+#include "Valve_Control.h"
 
-class Valve_Control_POTS : public Popup_Window
+class Valve_Control_POTS : public Drive_Popup
 {
     Q_OBJECT
 public:
@@ -16,26 +16,17 @@ public:
     // Analogue channels whose input runs the other way (250 - setting).
     static bool Inverted_Channel(int16_t channel);
 
-    void Right_arrow_Click();
-    void Left_arrow_Click();
-    void STOP_label_Click();
+    void Right_arrow_Click() override;
+    void Left_arrow_Click() override;
+    void STOP_label_Click() override;
 
     bool Open_Latch() const { return m_open; }
     bool Close_Latch() const { return m_close; }
     int16_t Setting() const { return m_setting; }
 
-    QLabel *AI_Text_label = nullptr;
-    QLabel *Valve_No_lbl = nullptr;
-    QLabel *Open_label = nullptr;
-    QLabel *Close_label = nullptr;
-    Click_Label *STOP_label = nullptr;
-    QLabel *FXLabel1 = nullptr;
-    Arrow_Picture *Right_arrow = nullptr;
-    Arrow_Picture *Left_arrow = nullptr;
-    Arrow_Picture *FX_Arrow_shape = nullptr;
+    QLabel *&AI_Text_label = Text_label;
 
 protected:
-    void Form_Load() override;
     void Popup_Load() override;
     void Tick() override;
     void Form_Unload() override;
