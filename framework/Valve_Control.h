@@ -60,7 +60,7 @@ public:
     void Left_arrow_Click() override;
     void STOP_label_Click() override;
 
-    QLabel *&DI_Text_label = Text_label;
+    QLabel *&DI_Text_label = Text_label; // the shared text label, by its name here
 
 protected:
     void Popup_Load() override;

@@ -24,7 +24,7 @@ public:
     bool Close_Latch() const { return m_close; }
     int16_t Setting() const { return m_setting; }
 
-    QLabel *&AI_Text_label = Text_label;
+    QLabel *&AI_Text_label = Text_label; // the shared text label, by its name here
 
 protected:
     void Popup_Load() override;
