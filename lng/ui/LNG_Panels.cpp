@@ -4,7 +4,9 @@
 // later registers its own factory in place of its row.
 #include "LNG_Panels.h"
 
+#include "Methane_SVP_Form.h"
 #include "Mimic_Panel.h"
+#include "PanelRegistry.h"
 
 namespace {
 using K = Panel_Kind;
@@ -24,4 +26,5 @@ const Placeholder_Entry Rows[] = {
 void Register_LNG_Panels()
 {
     Register_Placeholders(Rows);
+    Register_Panel(QStringLiteral("Methane_SVP_Form"), [] { return new Methane_SVP_Form; });
 }
