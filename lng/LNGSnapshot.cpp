@@ -158,7 +158,8 @@ void Gas_Detection_Staging(Flag flag, Reading reading)
 
 void Warn(const QString &path, const QString &what)
 {
-    qWarning().noquote() << QStringLiteral("LNG snapshot %1: %2").arg(QDir::toNativeSeparators(path), what);
+    qWarning().noquote()
+        << QStringLiteral("LNG snapshot %1: %2").arg(QDir::toNativeSeparators(path), what);
 }
 
 // ---- Writing ----------------------------------------------------------------------

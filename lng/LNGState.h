@@ -16,14 +16,14 @@
 // FO_Flame (burner oil flames) lives with the plant arrays in core, which
 // fill it from the model library at every tick.
 //
-// Everything is zero at program start (the date-times at the zero date); Init_LNG_Model (LNGModel.h) gives the
-// plant its start values from snapshot 30.
+// Everything is zero at program start (the date-times at the zero date);
+// Init_LNG_Model (LNGModel.h) gives the plant its start values from slot 30.
 #include "PlantArrays.h"
 
 #include <QDateTime>
 #include <cstdint>
 
-// ---- Constants, time and clock ---------------------------------------------------
+// ---- Constants, time and clock ------------------------------------------------------
 inline float LNG_Time_Step = 0;          // s, one model pass (0.5)
 inline int16_t LNG_Loop_Count = 0;       // passes a model step: 1, 100 or 1000
 inline int16_t Fast_Time_Mode = 0;       // 0 normal, 1 x100, 2 x1000
@@ -40,7 +40,7 @@ inline double Vapour_Cp = 0;             // kJ/(kg K), vapour (2.207)
 inline double Latent_Heat = 0;           // kJ/kg (510)
 inline double Gas_Constant = 0;          // kJ/(kg K) (0.5196)
 
-// ---- Cargo tanks: elements 0..3 are tanks 1..4 ----------------------------------------
+// ---- Cargo tanks: elements 0..3 are tanks 1..4 --------------------------------------
 inline double Tank_Liquid_Temp[5] = {};     // degrees C
 inline double Tank_Liquid_Mass[5] = {};     // kg
 inline double Tank_SVP[5] = {};             // bar, methane saturation pressure
@@ -59,7 +59,7 @@ inline double Tank_Vent_Flow[5] = {};       // kg/s out of the vent valve
 inline double Tank_Header_Flow_Total = 0;   // kg/s, tanks 1..4
 inline double Tank_Level_Percent[5] = {};   // written by the tanks panel
 
-// ---- Gas nodes 1..10 (1, 3..6 stepped) and flows -------------------------------------------
+// ---- Gas nodes 1..10 (1, 3..6 stepped) and flows ------------------------------------
 inline float Gas_Node_Volume[11] = {};      // m3
 inline float Gas_Node_Pressure[11] = {};    // kPa
 inline float Gas_Node_Pressure_Pa[11] = {}; // Pa
@@ -69,7 +69,7 @@ inline float Gas_Node_Temp[11] = {};        // degrees C
 inline float Gas_Node_Heat[11] = {};        // kW: 1 vaporiser, 3 compression
 inline float Gas_Flow[21] = {};             // kg/s; 4 and 5 to the boiler headers
 
-// ---- LD compressors, heater and vaporiser ------------------------------------------------------
+// ---- LD compressors, heater and vaporiser -------------------------------------------
 inline int16_t LD_State[3] = {};            // 0 stopped, 1 auto-started, 2 standby, 3 running
 inline int16_t LD_LP_Trip[3] = {};          // suction pressure ("LP IN"), latched
 inline int16_t LD_HP_Trip[3] = {};          // discharge pressure ("HP OUT"), latched
@@ -79,7 +79,7 @@ inline float Vaporiser_Demand = 0;          // 0..100, also kW into node 1
 inline float Heater_Demand = 0;             // 0..100 %
 inline float Heater_Duty = 0;               // kW into node 3
 
-// ---- Valves 0..100 (0..65 move) ----------------------------------------------------------------------
+// ---- Valves 0..100 (0..65 move) -----------------------------------------------------
 inline int16_t LNG_Valve_State[101] = {};   // 0 closed, 1 opening, 2 closing, 3 open
 inline int16_t LNG_Valve_Open_Cmd[101] = {};
 inline int16_t LNG_Valve_Close_Cmd[101] = {};
@@ -94,7 +94,7 @@ inline int16_t Burner_N2_Valve_Open[5] = {};      // 4, 6, 24, 26
 inline int16_t Burner_Shutoff_Valve_Open[5] = {}; // 5, 7, 25, 27
 inline int16_t Burner_Gas_Valve_Open[5] = {};     // 8, 9, 28, 29
 
-// ---- Burners, flames and firing modes ------------------------------------------------------------------
+// ---- Burners, flames and firing modes -----------------------------------------------
 inline int16_t Burner_Gas_Start[5] = {};        // gas start; true while the light-off runs
 inline float Light_Off_Timer[5] = {};           // s into the light-off
 inline int16_t Light_Off_Aborted[5] = {};       // latched until the next snapshot load
@@ -111,7 +111,7 @@ inline float FO_Burner_Stop_Timer[3] = {};
 inline float Gas_Burner_Start_Timer[3] = {};
 inline float Gas_Burner_Stop_Timer[3] = {};
 
-// ---- Nitrogen purges -----------------------------------------------------------------------------------
+// ---- Nitrogen purges ----------------------------------------------------------------
 inline int16_t Main_Line_Purge_Active = 0;
 inline float Main_Line_Purge_Timer = 0;         // s
 inline float Main_Line_Purge_Percent = 0;       // 0..100
@@ -131,14 +131,14 @@ inline int16_t Main_Line_Purged = 0;
 inline int16_t Header_Purged[3] = {};
 inline int16_t Burner_Purged[5] = {};
 
-// ---- Trips (causes latched) --------------------------------------------------------------------------------
+// ---- Trips (causes latched) ---------------------------------------------------------
 inline int16_t FG_Trip_Cause[11] = {};          // master fuel-gas trip causes 1..8
 inline int16_t FG_Trip = 0;
 inline int16_t Stbd_Gas_Trip_Cause[6] = {};     // causes 1..4, 3 the manual trip
 inline int16_t Port_Gas_Trip_Cause[6] = {};
 inline int16_t Boiler_Gas_Trip[3] = {};
 
-// ---- Boil-off-gas flow controllers, one a boiler ---------------------------------------------------------
+// ---- Boil-off-gas flow controllers, one a boiler ------------------------------------
 inline float BOG_Setpoint[3] = {};              // 0..1 (kg/s)
 inline float BOG_Manual_Output[3] = {};         // 0..1
 inline float BOG_PID_Input[3] = {};             // effective set point, 0..1
@@ -149,7 +149,7 @@ inline float BOG_PID_Output[11] = {};           // 0..100 %
 inline float BOG_Valve_Position[3] = {};        // 0..100 %
 inline int16_t BOG_Auto_Shown[3] = {};          // AUTO as the faceplate last drew it
 
-// ---- Gas detection and extraction fans (1, 2) ------------------------------------------------------------
+// ---- Gas detection and extraction fans (1, 2) ---------------------------------------
 inline float Gas_Vent_LEL[3] = {};              // % LEL, vent-duct detectors
 inline float Gas_Hood_LEL[3] = {};              // % LEL, boiler-hood detectors
 inline float Gas_Leak_Setting[101] = {};        // 1..4: the four readings for the model
@@ -160,12 +160,12 @@ inline int16_t Gas_Hood_Trip[3] = {};
 inline int16_t Vent_Fan_Running[3] = {};
 inline int16_t Hood_Fan_Running[3] = {};
 
-// ---- Steam dump ---------------------------------------------------------------------------------------------
+// ---- Steam dump ---------------------------------------------------------------------
 inline int16_t Dump_Enabled = 0;
 inline float Dump_Valve_Position[3] = {};       // %
 inline float Dump_Steam_Flow[3] = {};           // kg/s
 
-// ---- Scratch and spare values that the snapshot file carries -------------------------------------------
+// ---- Scratch and spare values that the snapshot file carries ------------------------
 inline float Interp_Slope = 0;                  // of the last linear interpolation
 inline float Interp_Offset = 0;
 inline float Node_Inflow_Sum = 0;               // of the last node stepped

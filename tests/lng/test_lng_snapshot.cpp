@@ -42,7 +42,8 @@ void Set_Distinct(const Snap_Field &field, int offset, int line)
     case Snap_Type::S: std::get<float *>(field.first)[offset] = float(line) / 7.0f - 90; break;
     case Snap_Type::D: std::get<double *>(field.first)[offset] = line * 1e5 / 7.0 - 3e7; break;
     case Snap_Type::T:
-        std::get<QDateTime *>(field.first)[offset] = LNG_Zero_Date().addSecs(qint64(line) * 3601001);
+        std::get<QDateTime *>(field.first)[offset] =
+            LNG_Zero_Date().addSecs(qint64(line) * 3601001);
         break;
     }
 }
@@ -136,7 +137,8 @@ class LNGSnapshot : public LNG_Store_Test
 protected:
     QString Slot(int n) const
     {
-        return Install_Snapshots() + QStringLiteral("/LNG_SNAP_%1.txt").arg(n, 2, 10, QLatin1Char('0'));
+        return Install_Snapshots()
+               + QStringLiteral("/LNG_SNAP_%1.txt").arg(n, 2, 10, QLatin1Char('0'));
     }
 };
 
@@ -165,6 +167,14 @@ TEST_F(LNGSnapshot, TheLayoutHasThe34GroupsOf1265LinesAsDocumented)
 TEST_F(LNGSnapshot, EveryValueComesBackBitForBitAndASecondWriteIsByteIdentical)
 {
     Fill_Distinct();
+    // The ends of each type's range.
+    Snap_Spare_Integer[100] = -32768;
+    LNG_Valve_State[100] = 32767;
+    Gas_Flow[20] = std::numeric_limits<float>::denorm_min();
+    Gas_Node_Heat[0] = std::numeric_limits<float>::max();
+    Tank_Vent_Flow[4] = std::numeric_limits<double>::denorm_min();
+    Tank_Boil_Off[4] = -0.0;
+    Gas_Constant = std::numeric_limits<double>::lowest();
     const std::vector<QByteArray> expected = Store_Bits();
     Take_LNG_Snap(7);
     const QByteArray first = Read_File(Slot(7));
