@@ -1,5 +1,6 @@
 #include "AlarmTable.h"
 
+#include "AlarmLog.h"
 #include "LNGState.h"
 #include "MessageBox.h"
 #include "ModelCycle.h"
@@ -14,6 +15,9 @@
 
 namespace {
 
+// A high limit from here up means the alarm has none, and its low limit applies.
+constexpr float No_High_Limit = 999.999f;
+
 std::vector<int16_t> newlyListed;
 
 const QString File_Error = QStringLiteral("File Error");
@@ -25,14 +29,44 @@ QString Alarm_Text_File_Path() {
     return Paths::Install_File(QStringLiteral("Text\\") + name);
 }
 
+// The alarm number stands in columns 1-5 of an item; a blank unit field and a
+// description that begins with a digit must not run into it.
 void Take_Alarm_Item(const QString &item) {
-    const double value = Val(item);
-    if (!(value > 0) || value > 32767)
+    const double value = Val(item.left(5));
+    if (!(value > 0))
         return;
     const int n = CInt(value);
     if (n < 1 || n > Alarm_Count || item.size() < 2)
         return;
     Alarm_Text[n] = item.left(Alarm_Text_Length).leftJustified(Alarm_Text_Length, u' ');
+}
+
+// The items of one line of the alarm text file. Leading blanks are skipped; an
+// item in double quotes runs to its closing quote, and a comma after it starts
+// the next item; an item without quotes runs to the end of the line, commas
+// and all, so that the words after a comma stay in its description instead of
+// being read as an alarm of their own.
+QStringList Alarm_Text_Items(const QString &line) {
+    QStringList items;
+    qsizetype pos = 0;
+    for (;;) {
+        while (pos < line.size() && (line.at(pos) == u' ' || line.at(pos) == u'\t'))
+            ++pos;
+        if (pos >= line.size() || line.at(pos) != u'"') {
+            items << line.mid(pos);
+            return items;
+        }
+        const qsizetype close = line.indexOf(u'"', pos + 1);
+        if (close < 0) {
+            items << line.mid(pos + 1);
+            return items;
+        }
+        items << line.mid(pos + 1, close - pos - 1);
+        const qsizetype comma = line.indexOf(u',', close + 1);
+        if (comma < 0)
+            return items;
+        pos = comma + 1;
+    }
 }
 
 bool Flag(int16_t value) { return value != 0; }
@@ -126,6 +160,9 @@ void Remove_Gone() {
         }
         Alarm_List[Alarm_List_Length] = 0;
         alarm_IN_LIST[n] = 0;
+        // Its next entry is a new occurrence, which the alarm log records
+        // again even when the log never saw this one clear.
+        alarm_LOGGED[n] = 0;
     }
 }
 
@@ -139,12 +176,9 @@ void Read_Alarm_Text_File() {
                MsgButtons::OK, MsgIcon::None, File_Error);
         return;
     }
-    Field_Reader fields(*text);
-    while (!fields.At_End()) {
-        const std::optional<QString> item = fields.Next();
-        if (!item)
-            break;
-        Take_Alarm_Item(*item);
+    for (const QString &line : Split_Lines(*text)) {
+        for (const QString &item : Alarm_Text_Items(line))
+            Take_Alarm_Item(item);
     }
 }
 
@@ -173,6 +207,50 @@ QString Alarm_Description(int16_t n) {
     return Alarm_Text[n].mid(9);
 }
 
+void Accept_Gas_Trip_Alarms() {
+    for (int k = 1; k <= 30; ++k) {
+        if (gas_alarm_FLASH[k] != 0) {
+            gas_alarm_FLASH[k] = 0;
+            gas_alarm_STEADY[k] = 255;
+        }
+    }
+}
+
+QString Alarm_Unit_Field(int16_t n) {
+    if (n < 1 || n > Alarm_Count)
+        return QString(4, u' ');
+    return Alarm_Text[n].mid(5, 4).leftJustified(4, u' ');
+}
+
+Shown_Limit Alarm_Shown_Limit(int16_t n) {
+    if (n < 1 || n > Alarm_Count)
+        return {u'<', 0};
+    const float high = alarm_HILO(1, n);
+    if (high < No_High_Limit)
+        return {u'>', high};
+    return {u'<', alarm_HILO(2, n)};
+}
+
+Display_Limit Convert_Alarm_Limit(const QString &unitField, float limit, bool si,
+                                  float pressFactor) {
+    if (!si)
+        return {limit, unitField};
+    if (unitField.contains(QLatin1String("psi"), Qt::CaseInsensitive)) {
+        if (pressFactor <= 0.5f)
+            return {limit / 145.0f, QStringLiteral("Mpa ")};
+        if (pressFactor <= 10.0f)
+            return {limit / 14.5f, QStringLiteral("bar ")};
+        return {limit, unitField};
+    }
+    if (unitField.contains(QLatin1String("degF"), Qt::CaseInsensitive))
+        return {(limit - 32.0f) * 5.0f / 9.0f, QStringLiteral("degC")};
+    if (unitField == QLatin1String("inHg"))
+        return {limit * 25.4f, QStringLiteral("mmHg")};
+    if (unitField.left(2) == QLatin1String("in"))
+        return {limit * 25.4f, QStringLiteral("mm ")};
+    return {limit, unitField};
+}
+
 void Clear_Alarm_Table() {
     for (QString &t : Alarm_Text)
         t.clear();
@@ -181,6 +259,7 @@ void Clear_Alarm_Table() {
     std::fill(std::begin(Alarm_List), std::end(Alarm_List), int16_t(0));
     std::fill(std::begin(alarm_STANDING), std::end(alarm_STANDING), int16_t(0));
     std::fill(std::begin(alarm_IN_LIST), std::end(alarm_IN_LIST), int16_t(0));
+    std::fill(std::begin(alarm_LOGGED), std::end(alarm_LOGGED), int16_t(0));
     for (uint8_t *latch : {gas_alarm, gas_alarm_LAST, gas_alarm_FLASH, gas_alarm_STEADY})
         std::fill(latch, latch + 32, uint8_t(0));
     Reset_Alarms = 0;

@@ -41,6 +41,35 @@ const std::vector<int16_t> &Newly_Listed_Alarms();
 // The description of alarm n: its text line from the tenth character on.
 QString Alarm_Description(int16_t n);
 
+// The alarm window's ACCEPT for the gas trips this station latches itself:
+// every unaccepted latch of entries 1..30 becomes accepted.
+void Accept_Gas_Trip_Alarms();
+
+// Columns 6-9 of alarm n's text line: the unit its limits are held in ("psi ",
+// "degF", "inHg", "in  ", "%   "), four blanks when the alarm shows no limit.
+QString Alarm_Unit_Field(int16_t n);
+
+// The limit an alarm window shows: the high limit with ">" while it is below
+// 999.999, otherwise the low limit with "<".
+struct Shown_Limit {
+    QChar sign;
+    float limit = 0;
+};
+Shown_Limit Alarm_Shown_Limit(int16_t n);
+
+// A limit converted for showing, with the unit text that goes after it.
+// In SI display the unit field alone decides (a "psi" in a description
+// converts nothing): "psi" gives "Mpa " (limit / 145) with pressFactor at most
+// 0.5, "bar " (/ 14.5) up to 10, and stays psi above; "degF" gives "degC";
+// "inHg" gives "mmHg" and "in" "mm " (x 25.4); anything else stays as it is.
+// In imperial display the limit and the unit field are returned unchanged.
+struct Display_Limit {
+    float value = 0;
+    QString unit;
+};
+Display_Limit Convert_Alarm_Limit(const QString &unitField, float limit, bool si,
+                                  float pressFactor);
+
 // Back to program start: texts blank, list empty, every flag and latch clear.
 void Clear_Alarm_Table();
 

@@ -1,6 +1,7 @@
 #include "PlantModel.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -128,6 +129,28 @@ void Accept_Alarms(Plant &p)
         p.alarmAccepted[n] = 1;
 }
 
+float In_Limit_Unit(AlarmUnit unit, float v)
+{
+    switch (unit) {
+    case AlarmUnit::Psi: return v * 14.5f;
+    case AlarmUnit::DegF: return v * 9.0f / 5.0f + 32.0f;
+    case AlarmUnit::InHg: return v * 29.527f - 29.527f;
+    case AlarmUnit::Same: break;
+    }
+    return v;
+}
+
+AlarmUnit Alarm_Unit_Named(const std::string &name)
+{
+    if (name == "psi")
+        return AlarmUnit::Psi;
+    if (name == "degF")
+        return AlarmUnit::DegF;
+    if (name == "inHg")
+        return AlarmUnit::InHg;
+    return AlarmUnit::Same;
+}
+
 bool Alarm_Condition(const Plant &p, int n)
 {
     for (int f = 1; f <= 32; ++f) {
@@ -138,7 +161,7 @@ bool Alarm_Condition(const Plant &p, int n)
     const AlarmSource &s = p.alarmSource[n];
     if (s.real < 0 || s.real > 899)
         return false;
-    const float v = p.reals[s.real];
+    const float v = In_Limit_Unit(s.unit, p.reals[s.real]);
     const float hi = p.hilo[2 * (n - 1)];
     const float lo = p.hilo[2 * (n - 1) + 1];
     return hi < No_High_Limit ? v > hi : v < lo;
@@ -205,8 +228,16 @@ void Parse_Line(Plant &p, const std::string &line)
         int real = -1, crit = 0;
         float hi = No_High_Limit, lo = 0;
         if (in >> a >> real >> hi >> lo && a >= 1 && a <= 450) {
-            in >> crit;
-            p.alarmSource[a] = {int16_t(real), crit != 0};
+            // Then, in any order, the critical flag (a number) and the unit.
+            AlarmUnit unit = AlarmUnit::Same;
+            std::string word;
+            while (in >> word) {
+                if (std::isdigit(static_cast<unsigned char>(word[0])))
+                    crit = std::atoi(word.c_str());
+                else
+                    unit = Alarm_Unit_Named(word);
+            }
+            p.alarmSource[a] = {int16_t(real), crit != 0, unit};
             High(p, a) = hi;
             Low(p, a) = lo;
         }

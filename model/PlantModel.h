@@ -17,9 +17,20 @@ namespace lngmodel {
 constexpr float Valve_Rate = 2.5f;   // percent a 250 ms tick (10 % a second)
 constexpr float No_High_Limit = 999.999f;
 
+// The unit an alarm's limits are held in, that of its alarm text line. The
+// watched real is in SI units (bar absolute, degC, inches of level, percent)
+// and is converted into the limits' unit before it is compared.
+enum class AlarmUnit : uint8_t {
+    Same, // "in", "%" or none: compared as it stands
+    Psi,  // bar x 14.5
+    DegF, // degC x 9 / 5 + 32
+    InHg, // bar absolute as gauge inches of mercury: v x 29.527 - 29.527
+};
+
 struct AlarmSource {
     int16_t real = -1;      // STEAM_reals index watched, -1 none
     bool critical = false;
+    AlarmUnit unit = AlarmUnit::Same;
 };
 
 struct ModeInputs {

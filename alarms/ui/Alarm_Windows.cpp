@@ -1,20 +1,18 @@
 // Alarm windows.
-// Each row is a window that is not built yet: its window name, caption (the
-// framework finds a panel by it), Timer1 interval and kind. A window built
-// later registers its own factory in place of its row.
+// Registers the windows of this library with the window registry; a window
+// not built yet has a placeholder row with its window name, caption (the
+// framework finds a panel by it), Timer1 interval and kind.
 #include "Alarm_Windows.h"
 
-#include "Mimic_Panel.h"
-
-namespace {
-using K = Panel_Kind;
-const Placeholder_Entry Rows[] = {
-    {"Alarm_form", "Active Alarms", 1000, K::Mimic},
-    {"Alarm_LOG", "Active Alarms", 1000, K::Mimic},
-};
-} // namespace
+#include "Alarm_LOG.h"
+#include "Alarm_form.h"
+#include "Alarm_set_point.h"
+#include "PanelRegistry.h"
 
 void Register_Alarm_Windows()
 {
-    Register_Placeholders(Rows);
+    // The alarm window, the alarm log and the alarm set-point editor.
+    Register_Panel(QStringLiteral("Alarm_form"), [] { return new Alarm_form; });
+    Register_Panel(QStringLiteral("Alarm_LOG"), [] { return new Alarm_LOG; });
+    Register_Panel(QStringLiteral("Alarm_set_point"), [] { return new Alarm_set_point; });
 }

@@ -46,25 +46,55 @@ TEST_F(AlarmText, TheShippedFileFillsEveryAlarm) {
     EXPECT_EQ(Alarm_Description(91).trimmed(), QStringLiteral("Main Condenser Vacuum Low"));
 }
 
-TEST_F(AlarmText, ItemsAreTakenByTheirLeadingNumber) {
+TEST_F(AlarmText, ItemsAreTakenByTheNumberInTheirFirstFiveColumns) {
     Write("00003degFStbd Burner FO Temperature High\r\n"
           "00000    Nothing\r\n"
           "00451    Beyond the table\r\n"
           "7\r\n"
           "00004psi Drum Pressure High with a description far too long to keep\r\n"
           "00006psi Steam Press, 00008in  After the comma\r\n"
-          "5    2 High Level\r\n"
+          "   \"00010psi Air, Bottle Low\",\"00011in  Second, Quoted\"\r\n"
+          "00005    2nd Stage Level High\r\n"
           "00003degFReplaced Later\r\n");
     Read_Alarm_Text_File();
-    EXPECT_EQ(Alarm_Text[3], QStringLiteral("00003degFReplaced Later").leftJustified(46));
-    EXPECT_TRUE(Alarm_Text[7].isEmpty()); // a single character is no item
-    EXPECT_EQ(Alarm_Text[4], QStringLiteral("00004psi Drum Pressure High with a description "
-                                            "far too long to keep").left(46));
-    EXPECT_EQ(Alarm_Text[6], QStringLiteral("00006psi Steam Press").leftJustified(46));
-    EXPECT_EQ(Alarm_Text[8], QStringLiteral("00008in  After the comma").leftJustified(46));
-    EXPECT_EQ(Alarm_Text[52], QStringLiteral("5    2 High Level").leftJustified(46));
-    EXPECT_TRUE(Alarm_Text[5].isEmpty());
+    const struct {
+        int n;
+        const char *text; // nullptr: no item took it
+    } cases[] = {
+        {3, "00003degFReplaced Later"},
+        {7, nullptr}, // a single character is no item
+        {4, "00004psi Drum Pressure High with a description "},
+        // The words after an unquoted comma stay in the description and
+        // never become an alarm of their own.
+        {6, "00006psi Steam Press, 00008in  After the comma"},
+        {8, nullptr},
+        {10, "00010psi Air, Bottle Low"},
+        {11, "00011in  Second, Quoted"},
+        // A blank unit and a description that begins with a digit: alarm 5.
+        {5, "00005    2nd Stage Level High"},
+        {52, nullptr},
+        {450, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.n);
+        if (c.text)
+            EXPECT_EQ(Alarm_Text[c.n], QString::fromLatin1(c.text).leftJustified(46, u' ', true));
+        else
+            EXPECT_TRUE(Alarm_Text[c.n].isEmpty());
+    }
     EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(AlarmText, TheShippedFileNamesEveryAlarmOfTheBoilerPanelsAndQuotesACommaItem) {
+    Read_Alarm_Text_File();
+    for (int n : {1, 3, 9, 11, 21, 25, 26, 27, 28, 29, 33, 36, 37, 43, 44, 45, 46, 47, 54, 56,
+                  62, 64, 68}) {
+        SCOPED_TRACE(n);
+        EXPECT_NE(Alarm_Unit_Field(int16_t(n)), QStringLiteral("    "));
+        EXPECT_FALSE(Alarm_Description(int16_t(n)).contains(QLatin1String("Spare")));
+    }
+    EXPECT_EQ(Alarm_Description(39).trimmed(),
+              QStringLiteral("Service Air, 70 psi Line Press Low"));
 }
 
 TEST_F(AlarmText, AMissingFileIsReportedAndTheTextsStay) {
@@ -161,8 +191,11 @@ TEST_F(AlarmList, AResetRelistsTheStandingAlarmsWithTheCurrentTime) {
 
 TEST_F(AlarmList, AlarmsSixtyNineAndSeventyAndSourcelessGasTripsNeverStand) {
     alarm_[69] = alarm_[70] = 255;
-    for (int n : {429, 435, 445, 450})
+    alarm_FLASH[69] = alarm_STEADY[70] = -1;
+    for (int n : {429, 435, 445, 446, 447, 448, 449, 450}) {
         alarm_[n] = 255; // overwritten by the gas-trip overlay
+        alarm_FLASH[n] = -1;
+    }
     Scan("08:00:00");
     EXPECT_TRUE(List().empty());
 }
@@ -193,4 +226,51 @@ TEST_F(AlarmList, AGasTripLatchesUntilAcceptedAndLeavesOnceAcceptedAndClear) {
     Gas_Vent_Alarm[1] = 0;
     Scan("07:00:04");
     EXPECT_EQ(List(), std::vector<int16_t>{420});
+
+    // ACCEPT: the trip that cleared unaccepted goes at the next scan.
+    Accept_Gas_Trip_Alarms();
+    EXPECT_EQ(gas_alarm_STEADY[1], 255);
+    Scan("07:00:05");
+    EXPECT_TRUE(List().empty());
+    EXPECT_EQ(alarm_FLASH[420], 0);
+}
+
+TEST_F(AlarmList, TheLimitShownIsTheHighOneUnlessThereIsNone) {
+    alarm_HILO(1, 5) = 150;
+    alarm_HILO(2, 5) = 20;
+    alarm_HILO(1, 6) = 999.999f;
+    alarm_HILO(2, 6) = 20;
+    EXPECT_EQ(Alarm_Shown_Limit(5).sign, u'>');
+    EXPECT_EQ(Alarm_Shown_Limit(5).limit, 150.0f);
+    EXPECT_EQ(Alarm_Shown_Limit(6).sign, u'<');
+    EXPECT_EQ(Alarm_Shown_Limit(6).limit, 20.0f);
+}
+
+TEST(AlarmLimits, OnlyTheUnitFieldChoosesTheConversion) {
+    struct Case {
+        const char *unit;
+        float limit;
+        bool si;
+        float pressFactor;
+        float value;
+        const char *shown;
+    } cases[] = {
+        {"psi ", 145, true, 0.1f, 1, "Mpa "},
+        {"psi ", 145, true, 1, 10, "bar "},
+        {"PSI ", 145, true, 14.502f, 145, "PSI "},
+        {"psi ", 145, false, 14.502f, 145, "psi "},
+        {"degF", 212, true, 1, 100, "degC"},
+        {"inHg", 2, true, 1, 50.8f, "mmHg"},
+        {"in  ", 2, true, 1, 50.8f, "mm "},
+        {"%   ", 3, true, 1, 3, "%   "},
+        {"min ", 2, true, 1, 2, "min "},
+        {"    ", 7, true, 1, 7, "    "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.unit);
+        const Display_Limit d = Convert_Alarm_Limit(QString::fromLatin1(c.unit), c.limit, c.si,
+                                                    c.pressFactor);
+        EXPECT_FLOAT_EQ(d.value, c.value);
+        EXPECT_EQ(d.unit, QString::fromLatin1(c.shown));
+    }
 }
