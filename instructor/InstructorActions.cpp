@@ -9,6 +9,9 @@
 #include "ModelConstants.h"
 #include "ModelCycle.h"
 #include "ModelLibrary.h"
+#include "PlantArrays.h"
+#include "SnapCompare.h"
+#include "SnapInfoFile.h"
 #include "StationState.h"
 
 namespace {
@@ -17,6 +20,12 @@ void Call(const std::function<void()> &hook)
 {
     if (hook)
         hook();
+}
+
+void Call_Slot(const std::function<void(int16_t)> &hook, int16_t slot)
+{
+    if (hook)
+        hook(slot);
 }
 
 void Set_Run_State(uint8_t flags)
@@ -30,37 +39,11 @@ void Set_Run_State(uint8_t flags)
     }
 }
 
-void Prepare_Snap_Arguments(int16_t slot)
+void Set_Snap_Arguments(int16_t slot)
 {
     Snap_Number = slot;
-    Snap_Mode = 1;
+    Snap_Mode = Split_Mode == 255 ? 3 : 1;
     Snap_Networked = Networked != 0 ? 1 : 0;
-}
-
-void Reload_Own_Model(int16_t slot)
-{
-    Run_Flag_A = 0;
-    Run_Flag_B = 0;
-    Prepare_Snap_Arguments(slot);
-    Model().VRX_RELSNAP(&Snap_Number, &Snap_Mode, &Snap_Networked);
-    Model_Cycle_Hooks &cycle = Cycle_Hooks();
-    if (cycle.Load_LNG_Snap)
-        cycle.Load_LNG_Snap(slot);
-    // The LNG snapshot is loaded once more at the end of the next running tick.
-    LNG_Snap_Reload_Pending = -1;
-    LNG_Snap_Reload_Number = slot;
-    IO_Running = 255;
-    Call(Exercise_Reset_Hooks().Request_Alarm_Reset);
-    Load_Model_Constants(Load_Occasion::During_Exercise);
-}
-
-void Save_Own_Model(int16_t slot)
-{
-    Prepare_Snap_Arguments(slot);
-    Model().VRX_SNAP(&Snap_Number, &Snap_Mode, &Snap_Networked);
-    Model_Cycle_Hooks &cycle = Cycle_Hooks();
-    if (cycle.Take_LNG_Snap)
-        cycle.Take_LNG_Snap(slot);
 }
 
 } // namespace
@@ -94,30 +77,69 @@ QString SnapForm_Caption()
     return Snap_Save_Mode == 255 ? QStringLiteral("Save Snapshot") : QStringLiteral("Load Snapshot");
 }
 
-bool SnapForm_OK(int16_t slot)
+bool Snap_Take_Allowed(int16_t slot)
 {
-    const bool saving = Snap_Save_Mode == 255;
-    if (slot < 1 || slot > Snap_Slots) {
-        MsgBox("Please choose a snapshot number from 1 to " + QString::number(Snap_Slots) + ".",
-               MsgButtons::OK, MsgIcon::Exclamation, SnapForm_Caption());
-        return false;
-    }
+    return Reserved_Snap_Allowed != 0 || slot <= 20;
+}
+
+void Take_Snapshot(int16_t slot)
+{
+    Set_Snap_Arguments(slot);
     const int16_t group = PC_Group_number[0];
-    if (group != 0) {
-        if (saving) {
-            PC_Take_Snap[group] = slot;
-        } else {
-            PC_Load_Snap[group] = slot;
-            Run_Flag_A = 0;
-            Run_Flag_B = 0;
-        }
-    } else if (saving) {
-        Save_Own_Model(slot);
+    if (group == 0) {
+        Model().VRX_SNAP(&Snap_Number, &Snap_Mode, &Snap_Networked);
+        // The leader of another group writes the LNG snapshot with its own
+        // plant; the host's would overwrite the same file with another state.
+        Call_Slot(Cycle_Hooks().Take_LNG_Snap, slot);
     } else {
-        Reload_Own_Model(slot);
+        PC_Take_Snap[group] = slot;
     }
-    Write_Log_Line((saving ? "INSTRUCTOR SAVED SNAPSHOT Number " : "INSTRUCTOR LOADED SNAPSHOT Number ")
-                       + QString::number(slot),
-                   Log_Snapshot);
-    return true;
+    Write_Log_Line("INSTRUCTOR SAVED SNAPSHOT Number " + QString::number(slot), Log_Snapshot);
+}
+
+void Start_Snapshot_Restore(int16_t slot)
+{
+    Set_Snap_Arguments(slot);
+    Run_Flag_A = 0;
+    Run_Flag_B = 0;
+    IO_Running = 0;
+    const int16_t group = PC_Group_number[0];
+    if (group == 0)
+        Model().VRX_RELSNAP(&Snap_Number, &Snap_Mode, &Snap_Networked);
+    else
+        PC_Load_Snap[group] = slot;
+    Call_Slot(Cycle_Hooks().Load_LNG_Snap, slot);
+    // The LNG snapshot is loaded once more at the end of the next model tick.
+    LNG_Snap_Reload_Pending = -1;
+    LNG_Snap_Reload_Number = slot;
+    IO_Running = 255;
+    Call(Exercise_Reset_Hooks().Request_Alarm_Reset);
+}
+
+bool Finish_Snapshot_Restore(int16_t slot)
+{
+    Refresh_Instructor_Params = -1;
+    Load_Model_Constants(Load_Occasion::During_Exercise);
+    bool compare = false;
+    if (Part_Task_Trainer != 0) {
+        Run_Flag_A = 255;
+        Run_Flag_B = 255;
+    } else {
+        DI_Compare();
+        AI_Compare();
+        compare = DI_Mismatch != 0 || AI_Mismatch != 0;
+        if (!compare) {
+            Run_Flag_A = 255;
+            Run_Flag_B = 255;
+            IO_Running = 255;
+        }
+    }
+    Write_Log_Line("INSTRUCTOR LOADED SNAPSHOT Number " + QString::number(slot), Log_Snapshot);
+    return compare;
+}
+
+void Resync_Potentiometers()
+{
+    for (int n = 1; n <= 48; ++n)
+        Pot_Changed[n] = -1;
 }

@@ -1,5 +1,5 @@
-// Instructor state: display units, run and halt by group, initialise, and the
-// snapshot dialog's OK on the host's own model or as a group request.
+// Instructor state: display units, run and halt by group, initialise. The
+// snapshot steps are tested with their dialog (test_snap_*.cpp).
 #include "DisplayUnits.h"
 #include "InstructorActions.h"
 
@@ -110,71 +110,6 @@ TEST_F(InstructorState, InitialiseRequestsTheGroupResetAndShowsTheOverview)
     EXPECT_EQ(PC_Initialise[4], -1);
     EXPECT_EQ(model.Count("INIT_VRX"), 1);
     EXPECT_EQ(steps, (QStringList{"hide", "overview"}));
-}
-
-TEST_F(InstructorState, SnapshotOnTheHostsOwnModel)
-{
-    QStringList lng;
-    Cycle_Hooks().Load_LNG_Snap = [&](int16_t n) { lng << "load " + QString::number(n); };
-    Cycle_Hooks().Take_LNG_Snap = [&](int16_t n) { lng << "take " + QString::number(n); };
-    int alarmResets = 0;
-    Exercise_Reset_Hooks().Request_Alarm_Reset = [&] { ++alarmResets; };
-    Run_Flag_A = Run_Flag_B = 255;
-    Open_Session_Log();
-
-    FakeModel model;
-    Snap_Save_Mode = 255;
-    EXPECT_EQ(SnapForm_Caption(), "Save Snapshot");
-    EXPECT_TRUE(SnapForm_OK(7));
-    EXPECT_EQ(model.Count("VRX_SNAP"), 1);
-    EXPECT_EQ(Run_Flag_A, 255);
-
-    Snap_Save_Mode = 0;
-    EXPECT_EQ(SnapForm_Caption(), "Load Snapshot");
-    IO_Running = 0;
-    EXPECT_TRUE(SnapForm_OK(25));
-    EXPECT_EQ(model.Count("VRX_RELSNAP"), 1);
-    EXPECT_EQ(Snap_Number, 25);
-    EXPECT_EQ(Run_Flag_A, 0);
-    EXPECT_EQ(Run_Flag_B, 0);
-    EXPECT_EQ(LNG_Snap_Reload_Pending, -1);
-    EXPECT_EQ(LNG_Snap_Reload_Number, 25);
-    EXPECT_EQ(IO_Running, 255);
-    EXPECT_EQ(alarmResets, 1);
-    EXPECT_EQ(lng, (QStringList{"take 7", "load 25"}));
-
-    ASSERT_TRUE(Load_Log_Text(Log_Path + Log_File_Name));
-    EXPECT_TRUE(Log_View_Text.contains("   INSTRUCTOR SAVED SNAPSHOT Number 7\n"));
-    EXPECT_TRUE(Log_View_Text.contains("   INSTRUCTOR LOADED SNAPSHOT Number 25\n"));
-}
-
-TEST_F(InstructorState, SnapshotOutsideGroupZeroBecomesTheLeadersRequest)
-{
-    PC_Group_number[0] = 3;
-    Run_Flag_A = Run_Flag_B = 255;
-    FakeModel model;
-    Snap_Save_Mode = 255;
-    SnapForm_OK(4);
-    EXPECT_EQ(PC_Take_Snap[3], 4);
-    EXPECT_EQ(Run_Flag_A, 255);
-    Snap_Save_Mode = 0;
-    SnapForm_OK(9);
-    EXPECT_EQ(PC_Load_Snap[3], 9);
-    EXPECT_EQ(Run_Flag_A, 0);
-    EXPECT_EQ(Run_Flag_B, 0);
-    EXPECT_EQ(model.Count("VRX_SNAP") + model.Count("VRX_RELSNAP"), 0);
-}
-
-TEST_F(InstructorState, SnapshotSlotOutsideTheRangeIsRefused)
-{
-    FakeModel model;
-    Run_Flag_A = Run_Flag_B = 255;
-    for (int16_t slot : {int16_t(0), int16_t(26), int16_t(-1)}) {
-        EXPECT_FALSE(SnapForm_OK(slot));
-    }
-    EXPECT_EQ(boxes.boxes.size(), 3);
-    EXPECT_TRUE(model.calls.isEmpty());
-    EXPECT_EQ(Run_Flag_A, 255);
 }
 
 } // namespace
