@@ -8,6 +8,7 @@
 #include "Alarm_form.h"
 #include "Alarm_set_point.h"
 #include "PanelRegistry.h"
+#include "Sound_Windows.h"
 
 void Register_Alarm_Windows()
 {
@@ -15,4 +16,6 @@ void Register_Alarm_Windows()
     Register_Panel(QStringLiteral("Alarm_form"), [] { return new Alarm_form; });
     Register_Panel(QStringLiteral("Alarm_LOG"), [] { return new Alarm_LOG; });
     Register_Panel(QStringLiteral("Alarm_set_point"), [] { return new Alarm_set_point; });
+    // The hidden window of the sound control and the sound mixer.
+    Register_Sound_Windows();
 }

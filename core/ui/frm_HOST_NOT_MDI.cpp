@@ -115,6 +115,7 @@ void frm_HOST_NOT_MDI::Install_Services() {
     Install_If_Empty(house.Run_LNG_Controls, Run_LNG_Controls);
     Install_If_Empty(house.SoundWhenModelRunning, SoundWhenModelRunning);
     Install_If_Empty(house.Sound_Mixer_Open, [] { return Sound_Mixer_Open != 0; });
+    Install_If_Empty(house.Stop_Sound_Channel, Stop_Sound_Channel);
     house.DO = DO;
     house.AO = AO;
     house.DI = DI;

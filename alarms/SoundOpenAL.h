@@ -1,0 +1,74 @@
+#pragma once
+// The sound control on OpenAL Soft: the default device with one context, one
+// source a channel, and one buffer a wave file (channels that name the same
+// file share it). The control's scales map onto OpenAL as follows:
+//   frequency  AL_PITCH = hertz / the wave's own sample rate, held to 0..10
+//              (0 Hz is silent);
+//   volume     AL_GAIN = 10^(volume / 2000), volume in hundredths of a dB;
+//   pan        a source-relative position at distance 1, x = pan / 10000;
+//   loop       AL_LOOPING; status 1 while the source is AL_PLAYING.
+// A channel keeps its settings while it has no source or no wave, and takes
+// them when it gets one; playing a channel without a wave plays nothing.
+#include "SoundControl.h"
+
+#include <QHash>
+
+#include <array>
+
+class OpenAL_Sound_Control : public Sound_Control
+{
+    Q_OBJECT
+public:
+    explicit OpenAL_Sound_Control(QObject *parent = nullptr);
+    ~OpenAL_Sound_Control() override;
+
+    bool Mode(int16_t mode) override;
+    bool Command(int16_t command) override;
+    int32_t Error_Code() override { return m_errorCode; }
+    bool Channel(int16_t channel) override;
+    bool Loop(bool loop) override;
+    bool File(const QString &path) override;
+    bool Pan(int32_t pan) override;
+    bool Volume(int32_t volume) override;
+    bool Frequency(double hertz) override;
+    bool Status(int32_t &status) override;
+
+    // What OpenAL holds for the selected channel's source (false: no source).
+    struct Source_Readout {
+        float pitch = 0;
+        float gain = 0;
+        float position[3] = {};
+        bool looping = false;
+    };
+    bool Read_Source(Source_Readout &out);
+
+    // Error codes of Open_Device.
+    enum { No_Device = 1, No_Context = 2, No_Sources = 3 };
+
+private:
+    struct Channel_State {
+        unsigned source = 0;   // 0: none yet
+        unsigned buffer = 0;
+        int32_t rate = 0;      // of the loaded wave
+        bool loop = false;
+        int32_t pan = 0;
+        int32_t volume = 0;
+        double frequency = 0;
+    };
+
+    bool Open();
+    void Close();
+    bool Load();
+    bool Selected(Channel_State *&channel);
+    bool Checked(const char *operation);
+    void Apply_Pitch_And_Gain(const Channel_State &c);
+    void Apply_Position(const Channel_State &c);
+
+    void *m_device = nullptr;
+    void *m_context = nullptr;
+    int32_t m_errorCode = 0;
+    int16_t m_selected = 0;
+    QString m_file;
+    std::array<Channel_State, Sound_Channel_Count + 1> m_channels{}; // 1..20
+    QHash<QString, std::pair<unsigned, int32_t>> m_buffers;          // path -> buffer, rate
+};
