@@ -4,6 +4,7 @@
 // row without a slot number.
 #include "test_snap_support.h"
 
+#include "LNGModel.h"
 #include "Screenshots.h"
 
 #include <QProgressBar>
@@ -14,6 +15,7 @@ using SnapDialog = SnapStation;
 
 TEST_F(SnapDialog, SaveSlotSevenWithADescription)
 {
+    Install_LNG_Cycle_Hooks();
     Load_Panel("frm_faults");
     SnapForm *f = Open_Dialog(true);
     ASSERT_NE(f, nullptr);
@@ -45,6 +47,7 @@ TEST_F(SnapDialog, SaveSlotSevenWithADescription)
     QTest::mouseClick(f->TakeSnapOK, Qt::LeftButton);
     EXPECT_EQ(Model_Spy::snaps, 1);
     EXPECT_TRUE(QFile::exists(Stand_In_Slot(7)));
+    EXPECT_TRUE(QFile::exists(Stand_In_Slots() + "/LNG_SNAP_07.txt")); // the LNG plant beside it
     EXPECT_EQ(Snap_Number, 7);
     EXPECT_EQ(Run_Flag_A, 0); // a save leaves the run state alone
     const QString record = QString::fromLatin1(Info_Bytes().mid(6 * 200, 200));
