@@ -92,7 +92,9 @@ Alarm_Input_Queue &Input_Queue()
 constexpr double List_Left = 240;
 constexpr double List_Width = 15675;
 constexpr double Title_Points = 12;
-constexpr double Header_Points = 10.5;
+// The headers are proportional text over fixed-pitch lists; at this size
+// their words stand over the columns of the entries.
+constexpr double Header_Points = 11.5;
 constexpr double List_Points = 9.75;
 
 const QString Critical_Header = QStringLiteral(

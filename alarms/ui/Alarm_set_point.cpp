@@ -66,6 +66,8 @@ void Alarm_set_point::Form_Load()
                         Qt::Alignment align) {
         auto *lb = Make_Control<QLabel>(TamskStretch1, name, index);
         lb->setAlignment(align | Qt::AlignVCenter);
+        // The labels take the frame's colour, so the rows read as one panel.
+        Set_BackColor(lb, Popup_Frame_Fill);
         Place_Twips(lb, l, t, w, Row_Height);
         Set_Font_Size(lb, Font_Points);
         return lb;
