@@ -13,6 +13,7 @@
 #include "GroupTables.h"
 #include "ModelCycle.h"
 #include "ModelLibrary.h"
+#include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "PlantArrays.h"
 #include "RecordingMessageBox.h"
@@ -20,6 +21,7 @@
 #include "TempInstall.h"
 
 #include <QFile>
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 class Alarm_Station : public ::testing::Test
@@ -73,6 +75,25 @@ protected:
     {
         for (int i = 0; i < n; ++i)
             Model_Cycle_Tick();
+    }
+
+    // The window of that name, loaded and shown with its Timer1 running, as a
+    // menu opens it.
+    template <class T>
+    static T *Open(const char *name)
+    {
+        auto *w = qobject_cast<T *>(Load_Panel(QString::fromLatin1(name)));
+        if (w)
+            Show_And_Start(w);
+        return w;
+    }
+
+    static QStringList Rows(const QListWidget *list)
+    {
+        QStringList rows;
+        for (int i = 0; i < list->count(); ++i)
+            rows << list->item(i)->text();
+        return rows;
     }
 
     // Inserts (on) or clears fault f through the command path.

@@ -19,21 +19,7 @@ namespace {
 class AlarmForm : public Alarm_Station
 {
 protected:
-    Alarm_form *Open()
-    {
-        auto *w = qobject_cast<Alarm_form *>(Load_Panel(QStringLiteral("Alarm_form")));
-        if (w)
-            Show_And_Start(w);
-        return w;
-    }
-
-    static QStringList Rows(const QListWidget *list)
-    {
-        QStringList rows;
-        for (int i = 0; i < list->count(); ++i)
-            rows << list->item(i)->text();
-        return rows;
-    }
+    static Alarm_form *Open() { return Alarm_Station::Open<Alarm_form>("Alarm_form"); }
 
     // The row of alarm n (its number stands after the marker, time and two
     // blanks), or an empty text.

@@ -16,21 +16,7 @@ namespace {
 class AlarmLog : public Alarm_Station
 {
 protected:
-    Alarm_LOG *Open()
-    {
-        auto *w = qobject_cast<Alarm_LOG *>(Load_Panel(QStringLiteral("Alarm_LOG")));
-        if (w)
-            Show_And_Start(w);
-        return w;
-    }
-
-    static QStringList Rows(const QListWidget *list)
-    {
-        QStringList rows;
-        for (int i = 0; i < list->count(); ++i)
-            rows << list->item(i)->text();
-        return rows;
-    }
+    static Alarm_LOG *Open() { return Alarm_Station::Open<Alarm_LOG>("Alarm_LOG"); }
 
     static QByteArray File_Bytes()
     {
