@@ -279,6 +279,9 @@ bool OpenAL_Sound_Control::Read_Source(Source_Readout &out)
     if (!Selected(c) || c->source == 0)
         return false;
     ALint looping = AL_FALSE;
+    ALint buffer = 0;
+    alGetSourcei(c->source, AL_BUFFER, &buffer);
+    out.buffer = unsigned(buffer);
     alGetSourcef(c->source, AL_PITCH, &out.pitch);
     alGetSourcef(c->source, AL_GAIN, &out.gain);
     alGetSourcefv(c->source, AL_POSITION, out.position);

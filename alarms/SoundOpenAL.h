@@ -39,6 +39,7 @@ public:
         float gain = 0;
         float position[3] = {};
         bool looping = false;
+        unsigned buffer = 0; // the wave's buffer, 0 for none
     };
     bool Read_Source(Source_Readout &out);
 

@@ -122,6 +122,9 @@ TEST_F(SoundMixer, FrequencySliderGivesHundredsOfHertz)
     EXPECT_EQ(Sound_Volume[0][6], 5000);
     EXPECT_EQ(snd.channels[6].volume, -5000);
     EXPECT_EQ(snd.channels[7].volume, 0);
+    // The console item again: the same window, its sliders where they were.
+    EXPECT_EQ(Load_Panel("SoundMix"), mix.data());
+    EXPECT_EQ(mix->scrSpeed0[2]->value(), 441);
 }
 
 TEST_F(SoundMixer, TestBoxesPlayTheirChannelsWhileHalted)

@@ -10,10 +10,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
+#include <iterator>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -122,17 +124,29 @@ TEST_F(SoundOpenAL, NullDeviceOpensAndLoadsEveryChannel)
     InitialiseSounds();
     EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.boxes.value(0).text.toStdString();
     EXPECT_EQ(al.Error_Code(), 0);
+    unsigned buffers[Sound_Channel_Count + 1] = {};
     for (int16_t n = 1; n <= Sound_Channel_Count; ++n) {
         const Sound_Channel_Row &row = Sound_Channel_Table[n];
         EXPECT_EQ(Status_Of(al, n), 0) << n;
         OpenAL_Sound_Control::Source_Readout s;
         ASSERT_TRUE(al.Read_Source(s)) << n;
+        buffers[n] = s.buffer;
+        EXPECT_NE(s.buffer, 0u) << n;
         // Every wave is recorded at its channel's configured rate: pitch 1.
         EXPECT_FLOAT_EQ(s.pitch, 1.0f) << n;
         EXPECT_FLOAT_EQ(s.gain, float(std::pow(10.0, -Sound_Volume[row.Set][row.Slot] / 2000.0)));
         EXPECT_FLOAT_EQ(s.position[0], row.Pan / 10000.0f) << n;
         EXPECT_EQ(s.looping, row.Loops) << n;
     }
+    // One buffer a wave file: the twins share theirs.
+    EXPECT_EQ(buffers[2], buffers[3]);
+    EXPECT_EQ(buffers[6], buffers[7]);
+    EXPECT_EQ(buffers[19], buffers[20]);
+    EXPECT_NE(buffers[3], buffers[4]);
+    EXPECT_EQ(QSet<unsigned>(std::begin(buffers) + 1, std::end(buffers)).size(), 17);
+    // Opening again changes nothing.
+    ASSERT_TRUE(al.Command(Open_Device));
+    EXPECT_EQ(al.Error_Code(), 0);
     // Play and stop.
     ASSERT_TRUE(al.Channel(4));
     ASSERT_TRUE(al.Command(Play_Channel));
