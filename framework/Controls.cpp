@@ -435,6 +435,7 @@ void Shape::setFillColor(int32_t c) { m_fill = c; update(); }
 void Shape::setFillStyle(int s) { m_fillStyle = s; update(); }
 void Shape::setBorderColor(int32_t c) { m_border = c; update(); }
 void Shape::setBorderWidth(int pixels) { m_borderWidth = std::max(0, pixels); update(); }
+void Shape::setBorderStyle(int s) { m_borderStyle = s; update(); }
 void Shape::setBackColor(int32_t c) { m_back = c; update(); }
 void Shape::setBackStyle(int s) { m_backStyle = s; update(); }
 
@@ -448,7 +449,13 @@ void Shape::paintEvent(QPaintEvent *)
         const double side = std::min(r.width(), r.height());
         r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
     }
-    QPen pen = m_borderWidth > 0 ? QPen(Resolve_VB_Colour(m_border), m_borderWidth) : QPen(Qt::NoPen);
+    static const Qt::PenStyle styles[] = {Qt::NoPen,      Qt::SolidLine,      Qt::DashLine,
+                                          Qt::DotLine,    Qt::DashDotLine,    Qt::DashDotDotLine,
+                                          Qt::SolidLine};
+    const Qt::PenStyle style = styles[std::clamp(m_borderStyle, 0, 6)];
+    QPen pen = m_borderWidth > 0 && style != Qt::NoPen
+                   ? QPen(Resolve_VB_Colour(m_border), m_borderWidth, style)
+                   : QPen(Qt::NoPen);
     auto draw = [&](const QBrush &brush) {
         p.setBrush(brush);
         if (m_kind == Oval || m_kind == Circle)

@@ -160,10 +160,15 @@ class Shape : public QWidget
     Q_PROPERTY(int FillStyle READ FillStyle WRITE setFillStyle)
     Q_PROPERTY(int32_t BorderColor READ BorderColor WRITE setBorderColor)
     Q_PROPERTY(int BorderWidth READ BorderWidth WRITE setBorderWidth)
+    Q_PROPERTY(int BorderStyle READ BorderStyle WRITE setBorderStyle)
     Q_PROPERTY(int32_t BackColor READ BackColor WRITE setBackColor)
     Q_PROPERTY(int BackStyle READ BackStyle WRITE setBackStyle)
 public:
     enum Kind { Rectangle = 0, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
+    // VB's border styles: 0 none, 1 solid, 2 dash, 3 dot, 4 dash-dot,
+    // 5 dash-dot-dot, 6 solid inside.
+    enum { BorderNone = 0, BorderSolid, BorderDash, BorderDot, BorderDashDot, BorderDashDotDot,
+           BorderInside };
     enum { FillSolid = 0, FillTransparent = 1 };
     enum { BackTransparent = 0, BackOpaque = 1 };
     explicit Shape(QWidget *parent = nullptr);
@@ -177,6 +182,8 @@ public:
     void setBorderColor(int32_t c);
     int BorderWidth() const { return m_borderWidth; }
     void setBorderWidth(int pixels);
+    int BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int s);
     int32_t BackColor() const { return m_back; }
     void setBackColor(int32_t c);
     int BackStyle() const { return m_backStyle; }
@@ -191,6 +198,7 @@ private:
     int m_fillStyle = FillTransparent;
     int32_t m_border = 0;
     int m_borderWidth = 1;
+    int m_borderStyle = BorderSolid;
     int32_t m_back = 0xFFFFFF;
     int m_backStyle = BackTransparent;
 };

@@ -1,15 +1,25 @@
 #include "Mimic_Panel.h"
 
 #include "BackColour.h"
+#include "CommandPath.h"
 #include "FormLayouts.h"
+#include "Menus_form.h"
+#include "Menus_form_Second_Screen.h"
+#include "MessageBox.h"
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
+#include "PlantArrays.h"
+#include "PopupControls.h"
 #include "StationState.h"
 #include "VB.h"
+#include "VRXmodule.h"
+#include "Value_Box.h"
 
 #include "Controller_Faceplate.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <algorithm>
 
 Panel_Window::Panel_Window(const QString &name, const QString &caption, int interval,
@@ -166,4 +176,238 @@ void Register_Placeholders(const Placeholder_Entry *rows, int count)
             return p;
         });
     }
+}
+
+// ---------------------------------------------------------------------------
+// The pattern of a plant panel: gates, standard handlers, building helpers.
+
+bool Gate_Open(Operator_Gate gate)
+{
+    switch (gate) {
+    case Operator_Gate::Anyone:
+        return true;
+    case Operator_Gate::Operator:
+        return Is_Set(Instructor_PC) || Is_Set(Part_Task_Trainer);
+    case Operator_Gate::Trainer:
+        return Is_Set(Part_Task_Trainer);
+    }
+    return false;
+}
+
+bool Control_PC_Allowed()
+{
+    Check_Control_PC();
+    if (Control_PC_Number == This_PC_number)
+        return Is_Set(Control_PC_OK);
+    Control_PC_OK = 0;
+    const QString text =
+        Control_PC_Number < 0
+            ? QStringLiteral("There is NO PC in CONTROL")
+            : QStringLiteral("This PC is NOT the CONTROL PC. The CONTOL PC is PC ")
+                  + Format(Control_PC_Number, QStringLiteral("#00"));
+    MsgBox(text, MsgButtons::OKCancel, MsgIcon::None, QStringLiteral("Information"));
+    return false;
+}
+
+void Mimic_Panel::Make_dummybox()
+{
+    // A child of the window, not of the container: it sits below the design
+    // area, out of sight, yet stays visible and enabled to take the focus.
+    dummybox = Make_Control<QLineEdit>(this, "dummybox");
+    Place_Twips(dummybox, 0, Design_Height() + 120, 600, 285);
+}
+
+void Mimic_Panel::Refocus()
+{
+    if (!Refocus_Pending)
+        return;
+    Refocus_Pending = false;
+    if (dummybox)
+        dummybox->setFocus();
+}
+
+QPushButton *Mimic_Panel::Add_Button(const QString &name, int index, const QString &caption,
+                                     double left, double top, double width, double height)
+{
+    auto *b = Make_Control<QPushButton>(TamskStretch1, name, index);
+    b->setText(caption);
+    Place_Twips(b, left, top, width, height);
+    return b;
+}
+
+QPushButton *Mimic_Panel::Add_Pump_Button(Pump_Button button, int index, const QString &caption,
+                                          double left, double top, double width, double height)
+{
+    static const QMap<Pump_Button, QString> names = {
+        {Pump_Button::ON, QStringLiteral("ONpump")},
+        {Pump_Button::OFF, QStringLiteral("OFFpump")},
+        {Pump_Button::SBY, QStringLiteral("sbyPUMP")},
+    };
+    QPushButton *b = Add_Button(names.value(button), index, caption, left, top, width, height);
+    connect(b, &QPushButton::clicked, this, [this, button, index] {
+        Pump_Button_Click(button, index);
+    });
+    return b;
+}
+
+Value_Box *Mimic_Panel::Add_Value_Box(const QString &name, int index, double left, double top,
+                                      double width, double height)
+{
+    auto *box = Make_Control<Value_Box>(TamskStretch1, name, index);
+    Place_Twips(box, left, top, width, height);
+    return box;
+}
+
+void Mimic_Panel::Operator_Only(QWidget *item, Operator_Gate gate)
+{
+    if (item)
+        item->setVisible(Gate_Open(gate));
+}
+
+void Mimic_Panel::LNG_Item(QWidget *item)
+{
+    if (item)
+        item->setVisible(Is_Set(LNG_Enabled));
+}
+
+int16_t Mimic_Panel::Pump_Button_Input(Pump_Button button, int index) const
+{
+    const int16_t n = Pump_Numbers.value(index, 0);
+    if (n < 1 || n > 51)
+        return 0;
+    return Pump_DI_Table(int(button), n);
+}
+
+void Mimic_Panel::Pump_Button_Click(Pump_Button button, int index)
+{
+    Refocus_Pending = true;
+    if (!Control_PC_Allowed() || !Gate_Open(Pump_Buttons_Gate))
+        return;
+    const int16_t input = Pump_Button_Input(button, index);
+    if (input != 0)
+        Send_PC_Digital_Input(input);
+}
+
+void Mimic_Panel::Push_Button_Click(int16_t input, Operator_Gate gate)
+{
+    Refocus_Pending = true;
+    if (!Control_PC_Allowed() || !Gate_Open(gate))
+        return;
+    Send_PC_Digital_Input(input);
+}
+
+void Mimic_Panel::Pump_Symbol_Click(int16_t pump, int16_t pump2, bool sby, bool sby2)
+{
+    // The open pop-up goes first; its unload resets the hand-over.
+    Unload_Panel(QStringLiteral("Pump_Control"));
+    Unload_Panel(QStringLiteral("Pump_Control_Throttle"));
+    Popup_Pump = pump;
+    Popup_Pump_2 = pump2;
+    Popup_Pump_SBY = VB_Flag(sby);
+    Popup_Pump_2_SBY = VB_Flag(sby2);
+    Open_Pump_Control(this);
+}
+
+void Mimic_Panel::Throttle_Pump_Symbol_Click()
+{
+    Unload_Panel(QStringLiteral("Pump_Control"));
+    Unload_Panel(QStringLiteral("Pump_Control_Throttle"));
+    Open_Pump_Control_Throttle(this);
+}
+
+void Mimic_Panel::Valve_Symbol_Click(int16_t valve, Operator_Gate gate)
+{
+    if (!Control_PC_Allowed() || !Gate_Open(gate))
+        return;
+    Select_Valve(valve);
+    Open_Valve_Control(this);
+}
+
+void Mimic_Panel::Relief_Valve_Click(Operator_Gate gate)
+{
+    if (!Control_PC_Allowed() || !Gate_Open(gate))
+        return;
+    Popup_Caller_Left = CLng(Left_Of(this));
+    Open_Valve_Control_P_Relief(this);
+}
+
+void Mimic_Panel::Regulator_Click(int16_t channel, int16_t realIndex, int16_t n,
+                                  Operator_Gate gate)
+{
+    if (!Control_PC_Allowed() || !Gate_Open(gate))
+        return;
+    Unload_Panel(QStringLiteral("Valve_Control"));
+    Unload_Panel(QStringLiteral("Valve_Control_POTS"));
+    Pot_Channel = channel;
+    Pot_Real_Index = realIndex;
+    Open_Valve_Control_POTS(this, n);
+}
+
+void Mimic_Panel::Navigate(const QString &target, Navigation how)
+{
+    QWidget *t = Load_Panel(target);
+    if (!t)
+        return;
+    switch (how) {
+    case Navigation::Through_Menu: {
+        Navigation_Menu *menu = Main_Menu();
+        if (Opened_On_Screen2 && Second_Menu())
+            menu = Second_Menu();
+        if (menu)
+            menu->Show_a_Form(t);
+        return;
+    }
+    case Navigation::Overlay:
+        t->show();
+        return;
+    case Navigation::Switch:
+    case Navigation::Beside: {
+        const double left = Left_Of(this);
+        if (how == Navigation::Switch)
+            Hide_All_Panels();
+        Set_Left(t, left);
+        t->show();
+        Enable_Timer1(t, true);
+        return;
+    }
+    }
+}
+
+void Mimic_Panel::Form_Resize()
+{
+    const int16_t slot = Layout_Slot_Of(objectName());
+    if (slot < 0) {
+        Set_Top(this, Panel_Top());
+        return;
+    }
+    QWidget *menu = Panel(QStringLiteral("Menus_form"));
+    Set_Left(this, Width_Of(menu));
+    Set_Top(this, Panel_Top());
+    // While the slot is not recorded (or no host window stands) the height
+    // stays as it is.
+    const Form_Layout &L = Form_Layouts[slot];
+    QWidget *host = Panel(QStringLiteral("frm_HOST_NOT_MDI"));
+    if (L.Recorded && L.Width > 0 && host) {
+        const double h = (Inner_Width_Twips(host) - Width_Of(menu)) * L.Height / L.Width;
+        if (h > 0)
+            Resize_Window_Twips(this, Width_Of(this), h);
+    }
+    Standard_Rescale(this, slot);
+}
+
+void Mimic_Panel::resizeEvent(QResizeEvent *e)
+{
+    // dummybox stays beneath the window's area, out of sight, at any size.
+    if (dummybox)
+        dummybox->move(0, height() + 8);
+    if (!Is_Loaded() || m_resizing) {
+        Panel_Window::resizeEvent(e);
+        return;
+    }
+    m_resizing = true;
+    const int16_t slot = Layout_Slot_Of(objectName());
+    if (slot < 0)
+        Panel_Window::resizeEvent(e); // the container follows the window
+    Form_Resize();
+    m_resizing = false;
 }

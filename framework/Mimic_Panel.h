@@ -11,12 +11,32 @@
 //                        whoever opens it
 //
 // A panel writes only Form_Load (its controls, from its control table) and
-// Timer1_Timer (its redraw); see framework/README.md.
+// Timer1_Timer (its redraw); see framework/README.md. Mimic_Panel also holds
+// the standard handlers of the plant panels: pump buttons, pump and valve
+// symbols, value boxes, navigation buttons, dummybox and Refocus_Pending.
 #include "Controls.h"
 #include "TamskStretch.h"
 
+#include <QMap>
 #include <QString>
 #include <QWidget>
+
+#include <cstdint>
+
+class QLineEdit;
+class QPushButton;
+class Value_Box;
+
+// Who may use an operator-only item: anyone, an instructor station or a part
+// task trainer (Instructor_PC or Part_Task_Trainer), or a part-task trainer
+// alone.
+enum class Operator_Gate { Anyone, Operator, Trainer };
+bool Gate_Open(Operator_Gate gate);
+
+// Check_Control_PC of the command path, with its message: true while this
+// station may operate the plant; otherwise the message box ("This PC is NOT
+// the CONTROL PC. ...", title "Information") and false.
+bool Control_PC_Allowed();
 
 class Panel_Window : public QWidget
 {
@@ -83,6 +103,53 @@ public:
     // Instructor_Menu_Width.
     void Fit_Above_Bottom_Strip();
 
+    // ---- The pattern of a plant panel ----------------------------------------
+    // The three pump buttons of element i: ONpump (START), OFFpump (STOP) and
+    // sbyPUMP (STBY/AUTO), words 1, 3 and 4 of the pump's Pump_DI_Table row.
+    enum class Pump_Button { ON = 1, OFF = 3, SBY = 4 };
+    // How a navigation button shows its target.
+    enum class Navigation {
+        Switch,       // Hide_All_Panels, then the target at this panel's Left
+        Beside,       // the same without hiding: this panel stays under it
+        Through_Menu, // Show_a_Form of the menu last used, which records it
+        Overlay,      // the target shows where it stands; nothing else changes
+    };
+
+    // Set by the panel's push buttons; the next refresh clears it and moves
+    // the focus to dummybox, so that no button keeps the focus frame.
+    bool Refocus_Pending = false;
+    // A text box beneath the container, never seen, that takes the focus.
+    QLineEdit *dummybox = nullptr;
+
+    // The panel's pumps: element index of the symbol and its buttons -> pump
+    // number 1..51. An index without a row has no pump.
+    QMap<int, int16_t> Pump_Numbers;
+    // The gate of the pump buttons: Operator on a panel whose pump buttons are
+    // operator-only.
+    Operator_Gate Pump_Buttons_Gate = Operator_Gate::Anyone;
+
+    // Handlers, public so that a neighbouring window may press them too.
+    // Pump button: Refocus_Pending, the control-PC check, the gate, then the
+    // input of Pump_Button_Input.
+    void Pump_Button_Click(Pump_Button button, int index);
+    // Any other push button: Refocus_Pending, the control-PC check, the gate,
+    // then the fixed input.
+    void Push_Button_Click(int16_t input, Operator_Gate gate = Operator_Gate::Anyone);
+    // Pump symbol: closes an open pump pop-up and opens it for pump (with a
+    // second pump, -1 for none, and whether each gets its S/B button), at
+    // this panel's Left. No control-PC check: the pop-up's buttons make it.
+    void Pump_Symbol_Click(int16_t pump, int16_t pump2 = -1, bool sby = true,
+                           bool sby2 = false);
+    // Pump symbol of the throttle hydraulic pump: its own pop-up.
+    void Throttle_Pump_Symbol_Click();
+    // Valve symbols: the control-PC check and the gate, then the pop-up.
+    void Valve_Symbol_Click(int16_t valve, Operator_Gate gate = Operator_Gate::Anyone);
+    void Relief_Valve_Click(Operator_Gate gate = Operator_Gate::Anyone);
+    void Regulator_Click(int16_t channel, int16_t realIndex, int16_t n,
+                         Operator_Gate gate = Operator_Gate::Anyone);
+    // Navigation button to the window named target.
+    void Navigate(const QString &target, Navigation how);
+
 protected:
     // Beside the menu, as large as the free part of the first screen allows
     // in the design's aspect ratio.
@@ -90,6 +157,38 @@ protected:
     // Each showing places the top edge again (the instructor bar may have
     // come or gone); the left edge is the opener's.
     void showEvent(QShowEvent *e) override;
+
+    // ---- Building a panel (Form_Load) -------------------------------------------
+    // dummybox beneath TamskStretch1.
+    void Make_dummybox();
+    // A pump button of element index, wired to Pump_Button_Click.
+    QPushButton *Add_Pump_Button(Pump_Button button, int index, const QString &caption,
+                                 double left, double top, double width, double height);
+    // A push button inside TamskStretch1 (not wired).
+    QPushButton *Add_Button(const QString &name, int index, const QString &caption,
+                            double left, double top, double width, double height);
+    // A value box inside TamskStretch1.
+    Value_Box *Add_Value_Box(const QString &name, int index, double left, double top,
+                             double width, double height);
+    // Form_Load steps 3 and 4: Visible := the gate; Visible := LNG_Enabled.
+    static void Operator_Only(QWidget *item, Operator_Gate gate = Operator_Gate::Operator);
+    static void LNG_Item(QWidget *item);
+
+    // Refresh step 1: Refocus_Pending cleared and the focus to dummybox.
+    void Refocus();
+    // The input a pump button sends: the button's word of the pump's row, 0
+    // (nothing) for an index without a pump. A panel whose buttons send other
+    // words or fixed inputs gives its own.
+    virtual int16_t Pump_Button_Input(Pump_Button button, int index) const;
+
+    // Form_Resize: with a layout slot, Left := Menus_form.Width, Top below the
+    // instructor bar, Height from the host window's width at the slot's
+    // aspect, then the rescale; without one, the Top only.
+    virtual void Form_Resize();
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    bool m_resizing = false;
 };
 
 // A panel that is not built yet: the real window's name, caption, Timer1 and

@@ -4,6 +4,12 @@
 // (ColourClosed), on a BackColour surround. Way 1 points left, way 2 right and
 // way 3 down; Rotation turns the symbol by quarter turns as the pipes run.
 //
+// The two path flags of the plant panels (True = that path open) are two of
+// Way1..Way3, the two outlets of the symbol as it is turned: Way1 and Way2
+// for a valve that switches between left and right, Way3 for the outlet
+// downward. A panel that blinks a moving valve reads them back and inverts
+// them.
+//
 // Properties by number: 1, 2, 3 the way flags, 4 BackColour.
 // A click emits Click with the control-array index.
 #include <QVariant>

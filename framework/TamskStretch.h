@@ -24,7 +24,9 @@ class TamskStretch : public QWidget
 public:
     explicit TamskStretch(QWidget *parent = nullptr);
 
-    // Background colour (&HBBGGRR); number 3 in the control's interface.
+    // Background colour (&HBBGGRR); number 3 in the control's interface. It
+    // is the container's background-colour role: every window's load gives
+    // it Background_Colour.
     int32_t BackColour() const { return m_back; }
     void setBackColour(int32_t colour);
 

@@ -7,6 +7,12 @@
 // valve, a tank or a level bar (Level percent in FluidColour). BodyColour,
 // once given, outlines the symbol and fills a control valve's body whole.
 //
+// The roles the plant panels give by role rather than name:
+//   the tank's level          Level (0..100; a tank or level-bar symbol)
+//   the tank's fill colour    FluidColour (the colour of the contents)
+//   the second colour         BodyColour (relief and special valves)
+//   the two state flags       OpenTopLeft and OpenBtmRight (set as a pair)
+//
 // Properties by number, for panels that set them that way:
 //   1 ColourOpen, 2 ColourClosed, 3 BackColour, 4 BodyColour, 5 FluidColour,
 //   6 OpenTopLeft, 7 OpenBtmRight, 8 ValveType, 10 Level (0..100).

@@ -361,17 +361,27 @@ void set_ACTION_VRX(int16_t *Operation, int16_t *Action)
         auto remove = [&](auto &list) {
             std::replace(list.begin() + 1, list.end(), *Action, int16_t(0));
         };
+        // A cleared action stands in both lists until the window has shown it
+        // as cleared and asks (12, then 11) to drop it from both.
+        const bool entered =
+            std::find(p.actionsA.begin() + 1, p.actionsA.end(), *Action) != p.actionsA.end();
         switch (*Operation) {
         case 1: enter(p.actionsA); break;
-        case 2: remove(p.actionsA); break;
+        case 2:
+            if (entered)
+                enter(p.actionsB);
+            break;
         case 3:
             if (*Action == 1) {
                 std::fill(p.actionsA.begin(), p.actionsA.end(), 0);
                 std::fill(p.actionsB.begin(), p.actionsB.end(), 0);
             }
             break;
-        case 12: enter(p.actionsB); break;
-        case 11: remove(p.actionsB); break;
+        case 12:
+        case 11:
+            remove(p.actionsA);
+            remove(p.actionsB);
+            break;
         default: break;
         }
     });
@@ -381,14 +391,14 @@ void get_FAULT_severity(int16_t *Fault, float *Severity)
 {
     Guarded("get_FAULT_severity", [&](Plant &p) {
         if (Fault && Severity)
-            *Severity = In(*Fault, 1, 100) ? p.faultSeverity[*Fault] : 0.0f;
+            *Severity = In(*Fault, 1, 1400) ? p.faultSeverity[*Fault] : 0.0f;
     });
 }
 
 void set_FAULT_severity(int16_t *Fault, float *Severity)
 {
     Guarded("set_FAULT_severity", [&](Plant &p) {
-        if (Fault && Severity && In(*Fault, 1, 100))
+        if (Fault && Severity && In(*Fault, 1, 1400))
             p.faultSeverity[*Fault] = std::clamp(*Severity, 0.0f, 100.0f);
     });
 }

@@ -155,7 +155,7 @@ bool Alarm_Condition(const Plant &p, int n)
 {
     for (int f = 1; f <= 32; ++f) {
         const int fault = p.faults[f];
-        if (fault >= 1 && fault <= 100 && p.faultAlarm[fault] == n)
+        if (fault >= 1 && fault <= 2000 && p.faultAlarm[fault] == n)
             return true;
     }
     const AlarmSource &s = p.alarmSource[n];
@@ -243,7 +243,7 @@ void Parse_Line(Plant &p, const std::string &line)
         }
     } else if (kind == "fault_alarm") {
         int alarm = 0;
-        if (in >> a >> alarm && a >= 1 && a <= 100) p.faultAlarm[a] = int16_t(alarm);
+        if (in >> a >> alarm && a >= 1 && a <= 2000) p.faultAlarm[a] = int16_t(alarm);
     } else if (kind == "pump") {
         int start = 0, stop = 0, stby = 0;
         if (in >> a >> start >> stop >> stby && a >= 1 && a <= 51) {
@@ -282,7 +282,7 @@ void Parse_Line(Plant &p, const std::string &line)
         while (in >> a) p.resetInputs.push_back(int16_t(a));
     } else if (kind == "severity") {
         float v = 0;
-        if (in >> a >> v && a >= 1 && a <= 100) p.faultSeverity[a] = v;
+        if (in >> a >> v && a >= 1 && a <= 1400) p.faultSeverity[a] = v;
     }
 }
 

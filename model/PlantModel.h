@@ -63,7 +63,7 @@ struct Plant {
     std::array<int8_t, 601> valveMotion{};    // +1 opening, -1 closing, 0 still
     std::array<uint8_t, 451> alarmAccepted{}; // 1 once accepted
     std::array<AlarmSource, 451> alarmSource{};
-    std::array<float, 101> faultSeverity{};   // percent, 1..100
+    std::array<float, 1401> faultSeverity{};  // percent, faults 1..1400
     std::array<float, 26> bearingSeverity{};  // 1..25
     std::array<float, 11> fuel{};             // 1..10
     std::array<int16_t, 9> plotChannels{};    // 1..8
@@ -73,7 +73,7 @@ struct Plant {
     std::array<uint8_t, 3072> di{};           // maintained switches
     std::array<uint8_t, 256> ai{};            // analogue inputs 0..255
     std::array<float, 16 * 8> pid{};          // controller 0..15, kind 0..7
-    std::array<int16_t, 101> faultAlarm{};    // alarm raised by fault n
+    std::array<int16_t, 2001> faultAlarm{};   // alarm raised by fault n, 1..2000
     std::vector<int16_t> pressed;             // inputs pressed since the last step
     std::array<float, 14> lngVars{};
     std::array<int16_t, 480> lngIntegers{};

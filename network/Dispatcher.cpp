@@ -134,6 +134,26 @@ bool Hilo()
     return true;
 }
 
+// Fault number, bearing (0: the fault's own severity, 1..25 a main bearing),
+// severity in percent. A bearing outside 1..25 is skipped.
+bool Severity()
+{
+    auto fault = Int_Field(2);
+    const auto bearing = Int_Field(3);
+    if (!fault || !bearing || *bearing < 0 || *bearing > 25)
+        return false;
+    float severity = Single_Field(4);
+    if (*bearing == 0) {
+        Model().set_FAULT_severity(&*fault, &severity);
+        return true;
+    }
+    float bearings[26] = {};
+    Model().get_BEARING_severity(&bearings[1]);
+    bearings[*bearing] = severity;
+    Model().set_BEARING_severity(&bearings[1]);
+    return true;
+}
+
 bool Fuel()
 {
     for (int i = 1; i <= 6; ++i)
@@ -184,6 +204,7 @@ const Row Rows[] = {
     {"setAOVRX", [] { return Two_Int_Call(Model().set_AO_VRX); }},
     {"SET_ACTION", [] { return Two_Int_Call(Model().set_ACTION_VRX); }},
     {"SET_FAULT", [] { return Two_Int_Call(Model().set_FAULT_VRX); }},
+    {"SET_SEVERITY", Severity},
     {"SET_HILO", Hilo},
     {"setAI", [] { return Two_Int_Call(Model().set_AI_VRX); }},
     {"SETEXECI", [] { return Two_Int_Call(Model().set_EXECI_VRX); }},

@@ -13,7 +13,7 @@ struct Keyword {
 };
 
 // In the dispatcher's table order.
-constexpr std::array<Keyword, 19> Keywords{{
+constexpr std::array<Keyword, 20> Keywords{{
     {"SET_LNG_VALVE", 2, true},
     {"SET_LNG_REAL", 2, true},
     {"SET_LNG", 2, true},
@@ -26,6 +26,9 @@ constexpr std::array<Keyword, 19> Keywords{{
     {"setAOVRX", 2, true},
     {"SET_ACTION", 2, true},
     {"SET_FAULT", 2, false},
+    // A fault's severity (bearing 0) or one main bearing's, for the model of
+    // the instructor's group.
+    {"SET_SEVERITY", 3, false},
     {"SET_HILO", 2, true},
     {"setAI", 2, true},
     {"SETEXECI", 2, false},

@@ -4,7 +4,11 @@
 // A panel built later registers its own factory in place of its row.
 #include "PanelRegistration.h"
 
+#include "BRNR_MANAGEMENT_PORT.h"
+#include "Forced_Draft.h"
 #include "Mimic_Panel.h"
+#include "PanelRegistry.h"
+#include "boil.h"
 
 namespace {
 using K = Panel_Kind;
@@ -13,8 +17,6 @@ const Placeholder_Entry Rows[] = {
     {"FO_Service_and_Burners", " Fuel Oil Service System", 500, K::Mimic},
     {"Stbd_Boiler", "Stbd Boiler", 500, K::Mimic},
     {"Port_Boiler", "Port Boiler", 500, K::Mimic},
-    {"Forced_Draft", "Combustion Air", 500, K::Mimic},
-    {"BRNR_MANAGEMENT_PORT", "BURNER MANAGEMENT PORT", 500, K::Mimic},
     {"BRNR_MANAGEMENT_STBD", "BURNER MANAGEMENT STBD", 500, K::Mimic},
 };
 } // namespace
@@ -22,4 +24,8 @@ const Placeholder_Entry Rows[] = {
 void Register_Boiler_Panels()
 {
     Register_Placeholders(Rows);
+    Register_Panel(QStringLiteral("Forced_Draft"), [] { return new Forced_Draft; });
+    Register_Panel(QStringLiteral("BRNR_MANAGEMENT_PORT"), [] { return new BRNR_MANAGEMENT_PORT; });
+    // No navigation opens the local boiler panel; it is reached by name only.
+    Register_Panel(QStringLiteral("boil"), [] { return new boil; });
 }

@@ -1,0 +1,54 @@
+#pragma once
+// The edge gauge of the panels (VB type name "EdgeGaugectl"): a vertical
+// column that fills from the bottom in proportion to Value (0..255), beside a
+// scale of six marks listed top down (Scale_Mark(1) at the top end,
+// Scale_Mark(6) at the bottom), under a Title. The burner-management panel
+// shows flue-gas oxygen and smoke on it.
+//
+// Setting1 and Setting2 are the two byte settings of the control (0..255 on
+// the gauge's own scale); ours mark warning bands beside the scale:
+//   Setting1  the top of a low band, from the bottom up to it (0: no band);
+//   Setting2  the bottom of a high band, from it up to the top (0: no band).
+// The column turns amber while Value stands in a band. The panels' load sets
+// both to 0, so their gauges show no bands.
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+
+class EdgeGaugectl : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int Value READ Value WRITE setValue)
+    Q_PROPERTY(QString Title READ Title WRITE setTitle)
+    Q_PROPERTY(int Setting1 READ Setting1 WRITE setSetting1)
+    Q_PROPERTY(int Setting2 READ Setting2 WRITE setSetting2)
+    Q_PROPERTY(int32_t BarColor READ BarColor WRITE setBarColor)
+public:
+    static constexpr int Marks = 6;
+    explicit EdgeGaugectl(QWidget *parent = nullptr);
+
+    int Value() const { return m_value; }
+    void setValue(int v); // held to 0..255
+    QString Title() const { return m_title; }
+    void setTitle(const QString &t);
+    QString Scale_Mark(int i) const; // 1..6, top down
+    void setScale_Mark(int i, const QString &text);
+    int Setting1() const { return m_setting[0]; }
+    void setSetting1(int v); // held to 0..255
+    int Setting2() const { return m_setting[1]; }
+    void setSetting2(int v);
+    int32_t BarColor() const { return m_bar; }
+    void setBarColor(int32_t c);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    bool In_Band() const;
+    int m_value = 0;
+    QString m_title;
+    QString m_marks[Marks];
+    uint8_t m_setting[2] = {};
+    int32_t m_bar = 0xC08000; // RGB(0,128,192)
+};

@@ -1,0 +1,139 @@
+#pragma once
+// The fixture of the plant panel tests: a temporary installation, every
+// window of the program registered, a recording command sender and message
+// box, and on request the stand-in plant model at sea, loaded the way the
+// program loads it and stepped by the model cycle's own tick.
+//
+// A test opens a panel as a menu does (shown, Timer1 running), sets the plant
+// arrays or runs the plant, and steps the panel's refresh with Refresh().
+#include "CommandPath.h"
+#include "Controls.h"
+#include "DisplayUnits.h"
+#include "GroupTables.h"
+#include "Menus_form.h"
+#include "ModelCycle.h"
+#include "ModelLibrary.h"
+#include "PanelManagement.h"
+#include "PanelRegistration.h"
+#include "PanelRegistry.h"
+#include "PlantArrays.h"
+#include "PopupControls.h"
+#include "RecordingMessageBox.h"
+#include "RecordingSender.h"
+#include "StationState.h"
+#include "TempInstall.h"
+#include "VB.h"
+#include "VRXmodule.h"
+
+#include "LNGState.h"
+
+#include <QApplication>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+class Panel_Fixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Unload_Every_Window();
+        Reset_Station_State();
+        Reset_Group_Tables();
+        Reset_Model_Cycle_State();
+        Clear_Plant_Arrays();
+        std::memset(State_String, '0', sizeof State_String);
+        std::memset(Gas_Flame, 0, sizeof Gas_Flame);
+        Instructor_PC = -1;
+        Part_Task_Trainer = -1;
+        LNG_Enabled = -1;
+        I_am_running_model = 0; // inputs become text commands: the sender records them
+        Set_SI_Units(false);
+        Advanced_Mode = 0;
+        Opened_Controller_Code = 0;
+        Register_Framework_Windows();
+        Register_Popup_Controls();
+        Register_Plant_Panels();
+        Load_Panel(QStringLiteral("Menus_form"));
+    }
+
+    void TearDown() override
+    {
+        Unload_Every_Window();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (m_modelLoaded)
+            Set_Model_Api(m_previousApi);
+        Reset_Model_Cycle_State();
+        Reset_Station_State();
+        Clear_Plant_Arrays();
+        Set_SI_Units(false);
+        Advanced_Mode = 0;
+        Opened_Controller_Code = 0;
+        Instructor_Menu_Shown = false;
+        Instructor_Menu_Height = 0;
+        Screen1_Panel_Caption.clear();
+        Screen2_Panel_Caption.clear();
+    }
+
+    // The panel shown as a menu shows it, with its refresh running.
+    template <class T>
+    T *Open(const char *name)
+    {
+        auto *w = qobject_cast<T *>(Load_Panel(QString::fromLatin1(name)));
+        if (w)
+            Show_And_Start(w);
+        return w;
+    }
+
+    // One refresh of the panel, as its Timer1 gives it.
+    static void Refresh(QWidget *panel, int times = 1)
+    {
+        auto *timer = panel->findChild<Timer *>(QStringLiteral("Timer1"));
+        for (int i = 0; i < times && timer; ++i)
+            emit timer->fired();
+    }
+
+    // The commands sent, without the exercise-log lines that follow them.
+    QStringList Pressed() const
+    {
+        QStringList out;
+        for (const QString &t : sender.sent)
+            if (!t.startsWith(QLatin1String("#SET_LOG#")))
+                out << t;
+        return out;
+    }
+    static QString Pcdi(int n) { return QString("#SET_PCDI#%1#").arg(n, 5, 10, QChar('0')); }
+
+    // The stand-in model at sea: loaded through the program's loader,
+    // initialised, its push-button tables handed over, and stepped by the
+    // model timer up to its first read-outs. This station then runs it.
+    void Start_Plant_At_Sea()
+    {
+        QString error;
+        m_previousApi = Model();
+        ASSERT_TRUE(Load_Model_Library(QStringLiteral(LNGSIM_MODEL_PATH), &error))
+            << error.toStdString();
+        m_modelLoaded = true;
+        qputenv("LNGMODEL_DATA_DIR", QFile::encodeName(install.installDir() + "/model"));
+        Install_VRX_Hooks();
+        Model().INIT_VRX();
+        Fill_Push_Button_Tables();
+        Run_Flag_A = Run_Flag_B = 255;
+        Tick(6);
+    }
+    // n ticks of the model timer.
+    static void Tick(int n = 1)
+    {
+        for (int i = 0; i < n; ++i)
+            Model_Cycle_Tick();
+    }
+
+    TempInstall install;
+    RecordingSender sender;
+    RecordingMessageBox boxes;
+
+private:
+    ModelApi m_previousApi;
+    bool m_modelLoaded = false;
+};
