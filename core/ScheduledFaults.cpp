@@ -4,6 +4,8 @@
 #include "ExerciseLog.h"
 #include "VB.h"
 
+#include <cmath>
+
 namespace {
 
 enum Column { Fault_Number = 1, Delay_Minutes = 2, Seconds_Left = 3 };
@@ -29,14 +31,23 @@ void Fire(int row)
 
 } // namespace
 
-bool Add_Scheduled_Fault(int16_t fault, double delayMinutes)
+bool Add_Scheduled_Fault(int fault, double delayMinutes)
 {
-    if (!(delayMinutes > 0) || Scheduled_Fault_Count >= Max_Scheduled_Faults)
+    if (fault < 1 || fault > Max_Scheduled_Fault_Number)
+        return false;
+    if (delayMinutes == 0 || std::isnan(delayMinutes))
+        return false;
+    if (Scheduled_Fault_Count >= Max_Scheduled_Faults)
+        return false;
+    bool minutesFit = true, secondsFit = true;
+    const int32_t minutes = CLng(delayMinutes, &minutesFit);
+    const int32_t seconds = CLng(delayMinutes * 60.0, &secondsFit);
+    if (!minutesFit || !secondsFit)
         return false;
     const int row = ++Scheduled_Fault_Count;
     Scheduled_Faults[row][Fault_Number] = fault;
-    Scheduled_Faults[row][Delay_Minutes] = CLng(delayMinutes);
-    Scheduled_Faults[row][Seconds_Left] = CLng(delayMinutes * 60.0);
+    Scheduled_Faults[row][Delay_Minutes] = minutes;
+    Scheduled_Faults[row][Seconds_Left] = seconds;
     return true;
 }
 

@@ -23,10 +23,14 @@ inline int16_t Fault_Xref[2001] = {};
 // Time of day at which each fault (by number) was inserted.
 inline std::array<QDateTime, 2001> Fault_Time;
 
+constexpr int Max_Scheduled_Fault_Number = 2000;
+
 // Appends a row for fault with a delay in minutes (the minutes rounded, the
-// seconds the delay times 60 rounded). Returns false, adding nothing, when
-// the delay is not above 0 or the table is full.
-bool Add_Scheduled_Fault(int16_t fault, double delayMinutes);
+// seconds the delay times 60 rounded, halves to even). A negative delay fires
+// at the next check. Returns false, adding nothing, for a fault outside
+// 1..2000, a delay of 0 (or one whose seconds do not fit the table) and a full
+// table.
+bool Add_Scheduled_Fault(int fault, double delayMinutes);
 
 // Once a second: every pending row counts down one second; the first row whose
 // time has come is inserted, logged and removed. At most one fault fires a

@@ -245,6 +245,15 @@ TEST_F(Housekeeping, OneMinuteFaultFiresOnTheSixtiethTickAndIsLogged)
     Fault_Xref[17] = 0;
 }
 
+TEST_F(Housekeeping, ANegativeDelayFiresAtTheNextCheck)
+{
+    ASSERT_TRUE(Add_Scheduled_Fault(11, 0.05));
+    ASSERT_TRUE(Add_Scheduled_Fault(22, -2));
+    EXPECT_EQ(Scheduled_Faults[2][2], -2);
+    EXPECT_EQ(Scheduled_Faults[2][3], -120);
+    EXPECT_EQ(Fired_Per_Second(3), (std::vector<int>{22, 0, 11}));
+}
+
 TEST_F(Housekeeping, LongDelaysDoNotOverflow)
 {
     ASSERT_TRUE(Add_Scheduled_Fault(9, 600.0));
@@ -271,7 +280,9 @@ TEST_F(Housekeeping, DeletingEntriesAndAFullTable)
     EXPECT_EQ(Scheduled_Faults[2][3], 180);
 
     EXPECT_FALSE(Add_Scheduled_Fault(4, 0));
-    EXPECT_FALSE(Add_Scheduled_Fault(4, -2));
+    EXPECT_FALSE(Add_Scheduled_Fault(0, 1));    // no fault
+    EXPECT_FALSE(Add_Scheduled_Fault(2001, 1)); // beyond the fault numbers
+    EXPECT_FALSE(Add_Scheduled_Fault(4, 1e12)); // seconds beyond the table
     while (Scheduled_Fault_Count < Max_Scheduled_Faults)
         ASSERT_TRUE(Add_Scheduled_Fault(5, 1));
     EXPECT_FALSE(Add_Scheduled_Fault(6, 1));
