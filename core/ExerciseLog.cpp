@@ -293,6 +293,12 @@ void Close_Session_Log()
            MsgButtons::OK, MsgIcon::None, QStringLiteral("Logging"));
 }
 
+void Close_Log_File()
+{
+    if (Log_File_Open == 255)
+        Close_File();
+}
+
 bool Load_Log_Text(const QString &file)
 {
     // The open log may still hold buffered text: close it around the read.

@@ -46,6 +46,9 @@ void Open_Session_Log();
 
 // Closes the exercise log and says so; a closed log is left alone.
 void Close_Session_Log();
+// Closes the exercise log without a word (leaving the exercise); a closed
+// log is left alone.
+void Close_Log_File();
 
 // The log folder: the shared drive's logs folder when Networked, else the
 // installation's. Computed afresh on each call.

@@ -13,6 +13,7 @@
 #include "menus_Bottom.h"
 
 #include <QEvent>
+#include <QMetaObject>
 #include <QMouseEvent>
 
 namespace {
@@ -56,7 +57,7 @@ const Menu_Entry Menu_Entries[] = {
     {6600, 29, "Stbd Boiler", A::Show, "Stbd_Boiler", nullptr, E::Both},
     {6900, 30, "Port Boiler", A::Show, "Port_Boiler", nullptr, E::Both},
     {7200, 31, "Gland Seal", A::Gland_Seal, nullptr, nullptr, E::Both},
-    {7500, 34, "Comb Air", A::Show, "Forced_Draft", nullptr, E::Both},
+    {7500, 34, "Comb Air", A::Instructor_Show, "Forced_Draft", nullptr, E::Both},
     {7800, 46, "FO Bnr Mgt Port", A::Show, "BRNR_MANAGEMENT_PORT", nullptr, E::Both},
     {8100, 45, "FO Bnr Mgt Stbd", A::Show, "BRNR_MANAGEMENT_STBD", nullptr, E::Both},
     {8400, 44, "Comb Ctrlls", A::Combustion_Group, nullptr, nullptr, E::Both},
@@ -285,6 +286,19 @@ void Navigation_Menu::Do_Action(const Menu_Entry &e)
         if (e.second)
             show(QString::fromLatin1(e.second));
         break;
+    case Menu_Action::Instructor_Show: {
+        // The instructor bar's opener unloads the panel first; the bar lives
+        // in a library above this one and is reached by name.
+        QWidget *bar = Panel(QStringLiteral("Menus_Instructor"));
+        QWidget *shown = nullptr;
+        if (!Second_Screen() && bar)
+            QMetaObject::invokeMethod(bar, "Show_a_Form", Qt::DirectConnection,
+                                      Q_RETURN_ARG(QWidget *, shown),
+                                      Q_ARG(QString, QString::fromLatin1(e.target)));
+        if (!shown)
+            show(QString::fromLatin1(e.target));
+        break;
+    }
     case Menu_Action::Condensate:
         show(Condensate_Panel());
         break;

@@ -25,6 +25,8 @@ enum class Menu_Action {
     Telegraph,        // Show the telegraph without hiding anything first
     Actions,          // Show, then Left := Menus_Instructor.Width / 3 + menu Left
     Alarm_Log,        // likewise, main menu only
+    Instructor_Show,  // main menu: Menus_Instructor.Show_a_Form (the panel loads
+                      // afresh); second screen: Show
 };
 
 enum class Menu_Edition { Both, LNG, Steam_Only };

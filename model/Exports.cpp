@@ -289,16 +289,16 @@ void set_CONTROLLER_VARS(int16_t *Number, int16_t *Value)
 void set_EXECI_VRX(int16_t *Number, int16_t *Value)
 {
     Guarded("set_EXECI_VRX", [&](Plant &p) {
-        if (Number && Value && In(*Number, 0, 100))
-            p.execi[*Number] = *Value;
+        if (Number && Value)
+            Set_Instructor_Parameter(p, *Number, *Value);
     });
 }
 
 void set_STEAM_logicals(int16_t *Number, uint8_t *Value)
 {
     Guarded("set_STEAM_logicals", [&](Plant &p) {
-        if (Number && Value && In(*Number, 1, 200))
-            p.logicals[*Number] = *Value ? 255 : 0;
+        if (Number && Value)
+            Set_Logical(p, *Number, *Value);
     });
 }
 
@@ -322,7 +322,7 @@ void set_TRIP_BREAKER(int16_t *Breaker, uint8_t *Value)
 
 void set_FUEL(float *Fuel_Analysis_1)
 {
-    Guarded("set_FUEL", [&](Plant &p) { Copy_In(p.fuel, Fuel_Analysis_1, 1, 10); });
+    Guarded("set_FUEL", [&](Plant &p) { Set_Fuel(p, Fuel_Analysis_1); });
 }
 
 void set_FAULT_VRX(int16_t *Operation, int16_t *Fault)

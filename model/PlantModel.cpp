@@ -639,4 +639,76 @@ void Set_Constant(Plant &p, int n, float v)
         p.reals[Constant_Real[n - 1]] = v;
 }
 
+// ---- Time scale and instructor parameters ---------------------------------------
+
+void Set_Logical(Plant &p, int n, uint8_t v)
+{
+    if (n < 1 || n > 200)
+        return;
+    p.logicals[n] = v ? 255 : 0;
+    if (n == 5)
+        p.logicals[121] = 0;
+}
+
+namespace {
+
+enum class Report { Real, Tenths_Real, Logical, Vrx };
+struct Parameter_Report {
+    int16_t parameter;
+    Report kind;
+    int16_t point;
+};
+// Where each instructor parameter is read back.
+constexpr Parameter_Report Parameter_Reports[] = {
+    {11, Report::Real, 557},   {12, Report::Real, 558},   {13, Report::Real, 559},
+    {14, Report::Real, 59},    {15, Report::Real, 58},    {16, Report::Real, 560},
+    {17, Report::Real, 57},    {40, Report::Real, 564},   {48, Report::Real, 725},
+    {53, Report::Real, 153},   {54, Report::Real, 151},   {55, Report::Real, 549},
+    {56, Report::Real, 550},   {57, Report::Real, 565},   {58, Report::Real, 551},
+    {59, Report::Real, 566},   {60, Report::Real, 567},   {61, Report::Real, 746},
+    {62, Report::Real, 747},   {63, Report::Real, 748},   {64, Report::Real, 749},
+    {65, Report::Logical, 132}, {66, Report::Tenths_Real, 579}, {67, Report::Tenths_Real, 580},
+    {68, Report::Tenths_Real, 581}, {69, Report::Tenths_Real, 582},
+    {70, Report::Tenths_Real, 583}, {71, Report::Tenths_Real, 584}, {72, Report::Real, 727},
+    {73, Report::Real, 728},   {74, Report::Tenths_Real, 804}, {75, Report::Tenths_Real, 805},
+    {76, Report::Tenths_Real, 806}, {77, Report::Tenths_Real, 807},
+    {78, Report::Tenths_Real, 808}, {79, Report::Tenths_Real, 809}, {80, Report::Real, 824},
+    {81, Report::Vrx, 92},     {82, Report::Real, 836},
+};
+
+} // namespace
+
+void Set_Instructor_Parameter(Plant &p, int n, int16_t v)
+{
+    if (n < 0 || n > 100)
+        return;
+    p.execi[n] = v;
+    for (const Parameter_Report &r : Parameter_Reports) {
+        if (r.parameter != n)
+            continue;
+        switch (r.kind) {
+        case Report::Real: p.reals[r.point] = float(v); break;
+        case Report::Tenths_Real: p.reals[r.point] = float(v) * 0.1f; break;
+        case Report::Logical: p.logicals[r.point] = v ? 255 : 0; break;
+        case Report::Vrx: p.vrx[r.point] = v ? 255 : 0; break;
+        }
+    }
+}
+
+void Set_Fuel(Plant &p, const float *analysis_1)
+{
+    if (!analysis_1)
+        return;
+    for (int i = 1; i <= 10; ++i)
+        p.fuel[i] = analysis_1[i - 1];
+    for (int i = 1; i <= 6; ++i)
+        p.reals[128 + i] = p.fuel[i];
+    const float c = p.fuel[1] * 0.01f, h = p.fuel[2] * 0.01f, o = p.fuel[3] * 0.01f,
+                s = p.fuel[5] * 0.01f;
+    const float hcv = 144.0f * (h - o / 8.0f) + 33.7f * c + 9.3f * s;
+    p.reals[135] = hcv;
+    p.reals[136] = hcv - 21.978f * h;
+}
+
+
 } // namespace lngmodel

@@ -125,4 +125,17 @@ bool Unpack_I_Frame(Plant &p, const char *frame);
 bool Save_Snapshot(const Plant &p, int slot, bool shared, std::string *error);
 bool Load_Snapshot(Plant &p, int slot, bool shared, std::string *error);
 
+// ---- Time scale and instructor parameters ---------------------------------------
+// set_STEAM_logicals: the logical, 255 or 0; writing logical 5 ("fast time")
+// also clears logical 121 ("slow time"), so choosing normal or fast time ends
+// slow time.
+void Set_Logical(Plant &p, int n, uint8_t v);
+// set_EXECI_VRX: parameter n is kept and reported where the instructor's
+// parameter page reads it (the real, logical or VRX logical of its row;
+// tenths for the salinities and vibrations).
+void Set_Instructor_Parameter(Plant &p, int n, int16_t v);
+// set_FUEL: the analysis (elements 1..10) is kept and reported in STEAM_reals
+// 129..134 with its higher and lower calorific values in 135 and 136.
+void Set_Fuel(Plant &p, const float *analysis_1);
+
 } // namespace lngmodel

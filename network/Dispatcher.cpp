@@ -187,6 +187,13 @@ bool Log_Line()
     return true;
 }
 
+// The condenser vacuum option rides with each step of this station's model.
+bool Air_Ejector()
+{
+    Air_Ejector_Option = Byte_Field(2);
+    return true;
+}
+
 struct Row {
     const char *keyword;
     bool (*run)();
@@ -214,6 +221,7 @@ const Row Rows[] = {
     {"setSTEAMlogicals", [] { return Number_And_Byte(Model().set_STEAM_logicals); }},
     {"SET_PLOT_CHANNELS", Plot_Channels_Command},
     {"SET_LOG", Log_Line},
+    {"SET_AIR_EJECTOR", Air_Ejector},
 };
 
 } // namespace

@@ -13,7 +13,7 @@ struct Keyword {
 };
 
 // In the dispatcher's table order.
-constexpr std::array<Keyword, 20> Keywords{{
+constexpr Keyword Keywords[] = {
     {"SET_LNG_VALVE", 2, true},
     {"SET_LNG_REAL", 2, true},
     {"SET_LNG", 2, true},
@@ -38,7 +38,9 @@ constexpr std::array<Keyword, 20> Keywords{{
     {"setSTEAMlogicals", 2, true},
     {"SET_PLOT_CHANNELS", 8, false},
     {"SET_LOG", 2, true},
-}};
+    // The instructor's condenser vacuum option, for the model of the group.
+    {"SET_AIR_EJECTOR", 1, false},
+};
 
 const Keyword *Find_Keyword(const QString &keyword)
 {

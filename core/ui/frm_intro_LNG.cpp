@@ -1,5 +1,6 @@
 #include "frm_intro_LNG.h"
 
+#include "Controls.h"
 #include "ExerciseLog.h"
 #include "ModelLibrary.h"
 #include "Model_Constants.h"
@@ -594,13 +595,9 @@ void frm_intro_LNG::Timer3_Timer()
     Label2->setText(QStringLiteral("Initialising, please wait"));
     Label2->setVisible(true);
     ProgressBar2->setValue(5);
-    // 2. - 4. The menus, loaded, not shown.
-    Load_Panel(QStringLiteral("Menus_form"));
-    Load_Panel(QStringLiteral("menus_Bottom"));
-    ProgressBar2->setValue(10);
-    Load_Panel(QStringLiteral("Menus_form_Second_Screen"));
-    Load_Panel(QStringLiteral("Menus_Instructor"));
-    // 5. The host window's start runs here on every station.
+    // 5. The host window's start runs here on every station, to its end
+    // before the menus load: it sets SI_Units := 0, and the instructor menu's
+    // load then applies the station's Force_SI_Units.
     Host_Load_Failed = false;
     QWidget *host = Load_Panel(QStringLiteral("frm_HOST_NOT_MDI"));
     if (Host_Load_Failed) {
@@ -609,6 +606,12 @@ void frm_intro_LNG::Timer3_Timer()
             End_Program();
         return;
     }
+    // 2. - 4. The menus, loaded, not shown.
+    Load_Panel(QStringLiteral("Menus_form"));
+    Load_Panel(QStringLiteral("menus_Bottom"));
+    ProgressBar2->setValue(10);
+    Load_Panel(QStringLiteral("Menus_form_Second_Screen"));
+    Load_Panel(QStringLiteral("Menus_Instructor"));
     if (host) {
         host->setWindowState(Qt::WindowMaximized);
         host->setVisible(false);
@@ -739,7 +742,8 @@ void frm_intro_LNG::Accept_Click(int16_t Index)
     // 1.
     if (Is_Set(Instructor_PC)) {
         if (QWidget *menu = Panel(QStringLiteral("Menus_Instructor"))) {
-            if (QWidget *item = menu->findChild<QWidget *>(QStringLiteral("PC_Config")))
+            // "PC Config" is item 12 of the bar.
+            if (auto *item = qobject_cast<QWidget *>(Find_Control(menu, "Menu_label", 12)))
                 item->setVisible(Is_Set(Networked));
         }
     }

@@ -10,6 +10,7 @@ namespace {
 using K = Panel_Kind;
 const Placeholder_Entry Rows[] = {
     {"Frm_EOT_MECD", "MECD Telegraph", 500, K::Mimic},
+    {"Frm_EOT", "Bridge Telegraph", 500, K::Mimic},
 };
 } // namespace
 

@@ -4,6 +4,7 @@
 // later registers its own factory in place of its row.
 #include "Instructor_Windows.h"
 
+#include "Instrp_VRX.h"
 #include "Menus_Instructor.h"
 #include "Mimic_Panel.h"
 #include "PanelRegistry.h"
@@ -21,5 +22,6 @@ void Register_Instructor_Windows()
 {
     Register_Placeholders(Rows);
     Register_Panel(QStringLiteral("Menus_Instructor"), [] { return new Menus_Instructor; });
+    Register_Instrp_VRX();
     Register_SnapForm();
 }

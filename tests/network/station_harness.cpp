@@ -8,11 +8,13 @@
 //   press N          the command path's push-button input N   -> "ok press N"
 //   run | halt       the instructor's Run / Halt              -> "ok run"
 //   group S G        the host's table: station S in group G   -> "ok group S G"
-//   units si|imp     the instructor's display units           -> "ok units si"
+//   units si|imp     the instructor's "SI Units" / "Imperial Units" -> "ok units si"
+//   airejector on|off  the instructor's condenser option      -> "ok airejector on"
 //   closed           the first valve with an OPEN input that is shut in this
 //                    station's model library                  -> "closed V DI"
 //   valve V          valve V's position in the read-out       -> "valve V P"
-//   state            run flag, groups, links, units           -> "state ..."
+//   state            run flag, groups, links, units (si= and press= the
+//                    pressure unit, trimmed), condenser option (air=) -> "state ..."
 //   quit             ends the station                         -> "bye"
 //
 // Options as the program's: --station-dir, --install-dir, --network-dir,
@@ -23,6 +25,7 @@
 #include "DisplayUnits.h"
 #include "GroupTables.h"
 #include "InstructorActions.h"
+#include "InstructorParameters.h"
 #include "ModelCycle.h"
 #include "ModelLibrary.h"
 #include "NetworkServices.h"
@@ -72,13 +75,15 @@ QString State_Line()
     QStringList groups;
     for (int16_t g : PC_Group_number)
         groups << QString::number(g);
-    return QStringLiteral("state station=%1 run=%2 groups=%3 %4 si=%5 model=%6")
+    return QStringLiteral("state station=%1 run=%2 groups=%3 %4 si=%5 model=%6 press=%7 air=%8")
         .arg(This_PC_number)
         .arg(Run_Flag_A)
         .arg(groups.join(QLatin1Char(',')))
         .arg(Link_Letters())
         .arg(SI_Units != 0 ? 1 : 0)
-        .arg(I_am_running_model != 0 ? 1 : 0);
+        .arg(I_am_running_model != 0 ? 1 : 0)
+        .arg(Press_Unit.trimmed())
+        .arg(Air_Ejector_Option);
 }
 
 QString Execute(const QString &line)
@@ -108,8 +113,15 @@ QString Execute(const QString &line)
         return QStringLiteral("ok group %1 %2").arg(s).arg(g);
     }
     if (verb == QLatin1String("units") && w.size() == 2) {
-        Set_SI_Units(w[1] == QLatin1String("si"));
+        if (w[1] == QLatin1String("si"))
+            Apply_SI_Set();
+        else
+            Apply_Imperial_Set();
         return QStringLiteral("ok units %1").arg(w[1]);
+    }
+    if (verb == QLatin1String("airejector") && w.size() == 2) {
+        Send_Air_Ejector_Option(w[1] == QLatin1String("on"));
+        return QStringLiteral("ok airejector %1").arg(w[1]);
     }
     if (verb == QLatin1String("closed")) {
         Read_Model_Integers(0); // the model's own state, read or not by a tick yet
@@ -222,7 +234,8 @@ int main(int argc, char *argv[])
     // The 1 s timer's first tick re-initialises the model; it is taken here,
     // before any command, so that a Run is not undone by it a second later.
     host.Exec_Timer_Timer();
-    Set_SI_Units(Force_SI_Units != 0);
+    // The instructor menu's load, after the host window's start.
+    Apply_Start_Up_Units();
     if (Networked && !Host_PC)
         tcpip_initialise();
 

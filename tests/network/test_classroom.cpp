@@ -223,3 +223,66 @@ TEST(Classroom, StudentCommandsFramesStatusAndARestartedStation)
     EXPECT_TRUE(student2->Quit());
     EXPECT_TRUE(host.Quit());
 }
+
+TEST(Classroom, UnitsReachEveryStationAndTheOptionReachesTheGroupLeader)
+{
+    TempInstall install(QStringLiteral("classroom/host"));
+    const int offset = Classroom_Offset();
+    Station host(install, "host", offset);
+    ASSERT_TRUE(host.Start(0));
+    Station student1(install, "student1", offset);
+    Station student2(install, "student2", offset); // its Steam.ini shows SI pressures in MPa
+    ASSERT_TRUE(student1.Start(1));
+    ASSERT_TRUE(student2.Start(2));
+    auto up = [](const QString &s) { return Links_Up(s); };
+    ASSERT_TRUE(Links_Up(student1.Ask_Until("state", up)));
+    ASSERT_TRUE(Links_Up(student2.Ask_Until("state", up)));
+
+    // Every station starts imperial (no station file forces SI).
+    EXPECT_EQ(Field(host.Ask("state"), "press"), "psi");
+    auto units = [](Station &s, const char *si, const char *press) {
+        const QString state = s.Ask_Until("state", [&](const QString &st) {
+            return Field(st, "si") == QLatin1String(si)
+                   && Field(st, "press") == QLatin1String(press);
+        });
+        EXPECT_EQ(Field(state, "si"), si) << state.toStdString();
+        EXPECT_EQ(Field(state, "press"), press) << state.toStdString();
+    };
+    // "SI Units" on the host: each station applies its own pressure unit.
+    EXPECT_EQ(host.Ask("units si"), "ok units si");
+    units(host, "1", "Bar");
+    units(student1, "1", "Bar");
+    units(student2, "1", "MPa");
+    // "Imperial Units": every student follows.
+    EXPECT_EQ(host.Ask("units imp"), "ok units imp");
+    units(student1, "0", "psi");
+    units(student2, "0", "psi");
+
+    // The instructor joins group 3, which station 1 leads: the condenser
+    // option goes to station 1's model, and station 2 (group 0) keeps its own.
+    EXPECT_EQ(host.Ask("group 1 3"), "ok group 1 3");
+    EXPECT_EQ(host.Ask("group 0 3"), "ok group 0 3");
+    const QString leading = student1.Ask_Until("state", [](const QString &s) {
+        return Field(s, "model") == QLatin1String("1");
+    });
+    ASSERT_EQ(Field(leading, "model"), "1") << leading.toStdString();
+    ASSERT_EQ(Field(host.Ask_Until("state",
+                                   [](const QString &s) {
+                                       return Field(s, "model") == QLatin1String("0");
+                                   }),
+                    "model"),
+              "0");
+    EXPECT_EQ(Field(student1.Ask("state"), "air"), "0");
+    EXPECT_EQ(host.Ask("airejector on"), "ok airejector on");
+    EXPECT_EQ(Field(student1.Ask_Until("state",
+                                       [](const QString &s) {
+                                           return Field(s, "air") == QLatin1String("255");
+                                       }),
+                    "air"),
+              "255");
+    EXPECT_EQ(Field(host.Ask("state"), "air"), "255");
+    EXPECT_EQ(Field(student2.Ask("state"), "air"), "0");
+    EXPECT_TRUE(student1.Quit());
+    EXPECT_TRUE(student2.Quit());
+    EXPECT_TRUE(host.Quit());
+}

@@ -147,8 +147,24 @@ TEST_F(Dispatch, HostExecutesPlantInputsAndRefusesInstructorOnesFromStudents)
     Host_Route_Text(12, "#SET_PCDI#00012#", false);
     Host_Route_Text(12, "#SET_FAULT#00001#00004#", false);
     Host_Route_Text(12, "#SETEXECI#00001#00004#", false);
+    Air_Ejector_Option = 0;
+    Host_Route_Text(12, "#SET_AIR_EJECTOR#TRUE#", false);
+    EXPECT_EQ(Air_Ejector_Option, 0);
     EXPECT_EQ(Calls, QStringList{"set_PCDI_VRX 12"});
     EXPECT_EQ(Rx_PC_Index, 7);
+}
+
+TEST_F(Dispatch, TheCondenserOptionIsTakenForThisStationsModel)
+{
+    EXPECT_EQ(Keyword_Field_Count("SET_AIR_EJECTOR"), 1);
+    for (auto [text, option] : {std::pair{"#SET_AIR_EJECTOR#TRUE#", 255},
+                                std::pair{"#SET_AIR_EJECTOR#FALSE#", 0},
+                                std::pair{"#SET_AIR_EJECTOR#true#", 0}}) {
+        Air_Ejector_Option = uint8_t(255 - option);
+        EXPECT_TRUE(Dispatch_Text(QString::fromLatin1(text)));
+        EXPECT_EQ(Air_Ejector_Option, option) << text;
+    }
+    EXPECT_TRUE(Calls.isEmpty());
 }
 
 TEST_F(Dispatch, LeadersUploadIsKeptForItsGroupAndLoadedWhenItServesTheHost)

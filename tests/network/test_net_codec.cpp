@@ -191,7 +191,8 @@ TEST(NetKeywords, StudentStationsSendOnlyPlantInputs)
                           "SET_PID_constant", "setSTEAMlogicals", "SET_HILO", "SET_ACTION",
                           "SET_LNG", "SET_LNG_REAL", "SET_LNG_VALVE", "SET_LOG"})
         EXPECT_TRUE(Student_May_Send(QString::fromLatin1(k))) << k;
-    for (const char *k : {"SET_FAULT", "SETEXECI", "SETFUEL", "SET_PLOT_CHANNELS", "set_pcdi",
+    for (const char *k : {"SET_FAULT", "SETEXECI", "SETFUEL", "SET_PLOT_CHANNELS",
+                          "SET_AIR_EJECTOR", "set_pcdi",
                           "RETRY_ME", "x"})
         EXPECT_FALSE(Student_May_Send(QString::fromLatin1(k))) << k;
 }
