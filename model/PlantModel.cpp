@@ -189,6 +189,51 @@ void Update_Alarms(Plant &p)
 
 int Clamp(int v, int lo, int hi) { return std::max(lo, std::min(hi, v)); }
 
+// ---- Combustion air -------------------------------------------------------------
+// A forced-draught fan runs fast on the word-4 input of its row (the word
+// other pumps use for standby), which also clears its slow flag; its word-1
+// input runs it as any pump starts. The cross-over damper (STEAM_reals 438)
+// travels to its starboard end, middle or port end on inputs 107, 108, 109.
+
+struct FD_Fan {
+    int pump;
+    int slowLogical;
+};
+constexpr FD_Fan FD_Fans[] = {{5, 12}, {17, 13}};
+constexpr int16_t Cross_Over_Input[3] = {107, 108, 109};
+constexpr float Cross_Over_End[3] = {0.0f, 6.0f, 12.0f};
+
+// True when the input was a fan's fast start, which no other pump rule takes.
+bool Apply_Combustion_Air_Input(Plant &p, int16_t input)
+{
+    for (int k = 0; k < 3; ++k) {
+        if (input == Cross_Over_Input[k])
+            p.crossOverTarget = Cross_Over_End[k];
+    }
+    for (const FD_Fan &f : FD_Fans) {
+        if (input != 0 && p.pumpDI[f.pump][4] == input) {
+            Pump_Start(p, f.pump);
+            p.logicals[f.slowLogical] = 0;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Move_Cross_Over(Plant &p)
+{
+    if (p.crossOverTarget < 0)
+        return;
+    float &x = p.reals[438];
+    const float gap = p.crossOverTarget - x;
+    if (gap <= Cross_Over_Rate && gap >= -Cross_Over_Rate) {
+        x = p.crossOverTarget;
+        p.crossOverTarget = -1;
+    } else {
+        x += gap > 0 ? Cross_Over_Rate : -Cross_Over_Rate;
+    }
+}
+
 // ---- Initial condition file ---------------------------------------------------
 
 void Parse_Line(Plant &p, const std::string &line)
@@ -345,7 +390,8 @@ void Apply_Input(Plant &p, int16_t input)
     if (std::find(p.resetInputs.begin(), p.resetInputs.end(), input) != p.resetInputs.end())
         Accept_Alarms(p); // clears the flashing of alarms whose condition has gone
     Apply_Valve_Input(p, input);
-    Apply_Pump_Input(p, input);
+    if (!Apply_Combustion_Air_Input(p, input))
+        Apply_Pump_Input(p, input);
     Apply_Breaker_Input(p, input);
     Apply_Mode_Input(p, input);
 }
@@ -364,6 +410,7 @@ void Step(Plant &p)
         if (v <= 0.0f || v >= 100.0f)
             p.valveMotion[n] = 0;
     }
+    Move_Cross_Over(p);
     ++p.ticks;
     Refresh_Derived(p);
 }
@@ -709,6 +756,5 @@ void Set_Fuel(Plant &p, const float *analysis_1)
     p.reals[135] = hcv;
     p.reals[136] = hcv - 21.978f * h;
 }
-
 
 } // namespace lngmodel

@@ -15,6 +15,7 @@
 namespace lngmodel {
 
 constexpr float Valve_Rate = 2.5f;   // percent a 250 ms tick (10 % a second)
+constexpr float Cross_Over_Rate = 0.5f; // cross-over damper travel a tick (0..12 in 6 s)
 constexpr float No_High_Limit = 999.999f;
 
 // The unit an alarm's limits are held in, that of its alarm text line. The
@@ -79,6 +80,7 @@ struct Plant {
     std::array<int16_t, 480> lngIntegers{};
     std::array<uint8_t, 3072> diReload{};
     std::array<uint8_t, 256> aiReload{};
+    float crossOverTarget = -1;               // STEAM_reals(438) travels to it; -1 none
     char mappedDrive = 'C';
     int32_t comValue = 0;
     uint32_t ticks = 0;
