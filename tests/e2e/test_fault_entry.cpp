@@ -1,0 +1,90 @@
+// The instructor's fault window in the real program on a stand-alone station:
+// a fault entered from the instructor bar reaches the stand-in model, comes
+// back in the active list and raises its boiler-panel alarm.
+#include "Program_Fixture.h"
+
+#include "FaultTables.h"
+#include "Menus_Instructor.h"
+#include "PlantArrays.h"
+#include "frm_faults.h"
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int16_t Water_Wall_Leak = 107;
+constexpr int16_t Stbd_Drum_Level_Low = 13;
+
+void Click_Item(Running_Program &program, int16_t item)
+{
+    auto *bar = program.Window<Menus_Instructor>("Menus_Instructor");
+    ASSERT_NE(bar, nullptr);
+    QWidget *label = bar->Item_Label(item);
+    ASSERT_TRUE(label && label->isVisible()) << item;
+    QTest::mouseClick(label, Qt::LeftButton);
+}
+
+void Click_Row(QListWidget *list, int row)
+{
+    QListWidgetItem *item = list->item(row);
+    ASSERT_NE(item, nullptr) << row;
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+int Row_Of(QListWidget *list, int fault)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        if (Leading_Number(list->item(i)->text()) == fault)
+            return i;
+    }
+    return -1;
+}
+
+bool Model_Reports(int16_t fault)
+{
+    return std::find(Active_Faults + 1, Active_Faults + 33, fault) != Active_Faults + 33;
+}
+
+} // namespace
+
+TEST(FaultEntry, AFaultEnteredFromTheMenuReachesTheModelAndItsAlarmStands)
+{
+    Running_Program program;
+    ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
+    ASSERT_TRUE(program.Accept());
+    Click_Item(program, Menus_Instructor::Run);
+    ASSERT_TRUE(program.Wait_Model_Ticks(6));
+    ASSERT_EQ(alarm_INTEGER[Stbd_Drum_Level_Low] & 1, 0);
+
+    Click_Item(program, Menus_Instructor::Faults);
+    auto *w = program.Window<frm_faults>("frm_faults");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Running_Program::Wait_Until([w] { return w->isVisible(); }));
+    Click_Row(w->FaultTypes, 0); // "Boilers"
+    Click_Row(w->Description, Row_Of(w->Description, Water_Wall_Leak));
+    EXPECT_TRUE(w->Severity_frame->isVisible());
+    QTest::mouseClick(w->FaultEnterCommand, Qt::LeftButton);
+
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return Model_Reports(Water_Wall_Leak); }));
+    ASSERT_TRUE(Running_Program::Wait_Until([w] { return w->ActiveFaultList->count() == 1; }));
+    EXPECT_TRUE(w->ActiveFaultList->item(0)->text().startsWith(Fault_Line(Water_Wall_Leak)));
+    EXPECT_EQ(Fault_Active[Water_Wall_Leak], 255);
+    ASSERT_TRUE(program.Wait_Model_Ticks(1));
+    EXPECT_NE(alarm_INTEGER[Stbd_Drum_Level_Low] & 1, 0);
+
+    // Cleared again: the fault leaves the model and the list empties.
+    Click_Row(w->ActiveFaultList, 0);
+    QTest::mouseClick(w->FaultClearCommand, Qt::LeftButton);
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return !Model_Reports(Water_Wall_Leak); }));
+    ASSERT_TRUE(Running_Program::Wait_Until([w] { return w->ActiveFaultList->count() == 0; }));
+}
