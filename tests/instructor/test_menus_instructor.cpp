@@ -345,8 +345,10 @@ TEST_F(MenusInstructor, TheBellBlinksOnlyWhileTheBellRings)
         for (int k = 0; k < 4; ++k) {
             ASSERT_TRUE(Wait_For_Timer(m, "Timer3"));
             shown << m->Bell_Shows_Lit();
-            if (k == 0)
-                Save_Screenshot(m, QString("Menus_Instructor_bell_%1_%2").arg(c.bell).arg(shown[0]));
+            if (k < 2)
+                Save_Screenshot(m, QString("Menus_Instructor_bell_%1_%2")
+                                       .arg(c.bell)
+                                       .arg(shown[k] ? "lit" : "grey"));
         }
         if (c.blinks) {
             for (int k = 1; k < 4; ++k)
@@ -433,6 +435,7 @@ TEST_F(MenusInstructor, ShowAFormReloadsItsWindowBesideTheMainMenu)
 
 TEST_F(MenusInstructor, InitialiseAsksTheGroupToResetAndShowsTheOverview)
 {
+    FakeModel model;
     PC_Group_number[0] = 2;
     Install_Panel_Hooks();
     auto *m = Open();
@@ -448,6 +451,7 @@ TEST_F(MenusInstructor, InitialiseAsksTheGroupToResetAndShowsTheOverview)
     ASSERT_NE(overview, nullptr);
     EXPECT_TRUE(overview->isVisible());
     EXPECT_TRUE(Timer1_Enabled(overview));
+    EXPECT_EQ(model.Count("INIT_VRX"), 1) << "the host's own model is reset";
     Cycle_Hooks() = Model_Cycle_Hooks();
 }
 
