@@ -9,7 +9,6 @@
 #include "GroupTables.h"
 #include "InstructorActions.h"
 #include "MessageBox.h"
-#include "ModelCycle.h"
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "Paths.h"

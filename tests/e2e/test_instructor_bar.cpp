@@ -104,7 +104,8 @@ TEST_F(InstructorBar, TheParameterPageSendsAndShowsTheModelsAnswer)
     ASSERT_NE(wind, nullptr);
     const int before = int(Val(wind->text()));
     UpDown *arrows = page->Arrows(4);
-    QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(arrows->width() / 2, arrows->height() - 2));
+    const QPoint downArrow(arrows->width() / 2, arrows->height() - 2);
+    QTest::mouseClick(arrows, Qt::LeftButton, {}, downArrow);
     const int expected = std::max(before - 1, -10);
     // The slow refresh a second later shows what the model took.
     ASSERT_TRUE(Wait_For_Timer(page, "Timer1"));

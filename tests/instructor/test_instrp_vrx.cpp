@@ -130,7 +130,8 @@ TEST_F(InstrpVRX, TheDesignedFuelIsEnteredOnlyWithATotalFrom99To101)
     ASSERT_TRUE(Wait_For_Timer(p, "Timer2"));
     EXPECT_EQ(p->NEW_total->text(), "99.0 %");
     EXPECT_NE(Get_ForeColor(p->NEW_total), Red);
-    EXPECT_EQ(p->HCV_new->text(), Calorific_Text(Fuel_Calorific_Values(85.1f, 11.2f, 1.0f, 0.2f).HCV));
+    const Calorific_Values v = Fuel_Calorific_Values(85.1f, 11.2f, 1.0f, 0.2f);
+    EXPECT_EQ(p->HCV_new->text(), Calorific_Text(v.HCV));
 
     // Twenty steps more make 101.0, still accepted; one more is refused.
     for (int k = 0; k < 20; ++k)
