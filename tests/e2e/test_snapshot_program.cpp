@@ -1,0 +1,112 @@
+// Snapshots on the real program, stand-alone with the stand-in model: the
+// instructor saves slot 7 through "Take Snap", changes the plant, and
+// restores slot 7 through "Load Snap"; the plant comes back as saved and
+// runs on.
+#include "Program_Fixture.h"
+
+#include "CommandPath.h"
+#include "ExerciseLog.h"
+#include "InstructorActions.h"
+#include "Menus_Instructor.h"
+#include "ModelCycle.h"
+#include "PlantArrays.h"
+#include "SnapForm.h"
+#include "SnapInfoFile.h"
+#include "SnapProgressForm.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int Pump_42_State = 250 + 42;
+constexpr int16_t Pump_42_Start = 3031;
+
+SnapForm *Open_Snap_Dialog(Running_Program &program, int16_t item)
+{
+    auto *bar = program.Window<Menus_Instructor>("Menus_Instructor");
+    QWidget *label = bar ? bar->Item_Label(item) : nullptr;
+    if (!label || !label->isVisible())
+        return nullptr;
+    QTest::mouseClick(label, Qt::LeftButton);
+    return program.Window<SnapForm>("SnapForm");
+}
+
+void Choose_Row(SnapForm *f, int row)
+{
+    QListWidgetItem *item = f->List1->item(row);
+    ASSERT_NE(item, nullptr);
+    f->List1->scrollToItem(item);
+    QTest::mouseClick(f->List1->viewport(), Qt::LeftButton, {},
+                      f->List1->visualItemRect(item).center());
+}
+
+QString Log_Of_The_Exercise()
+{
+    return Load_Log_Text(Log_Path + Log_File_Name) ? Log_View_Text : QString();
+}
+
+} // namespace
+
+TEST(SnapshotProgram, SaveSlotSevenThenRestoreItThroughTheMenu)
+{
+    // The model's folders follow this program's installation copy.
+    for (const char *name : {"LNGMODEL_DATA_DIR", "LNGMODEL_SNAP_DIR", "LNGMODEL_SHARED_SNAP_DIR"})
+        qunsetenv(name);
+    auto program = std::make_unique<Running_Program>();
+    ASSERT_TRUE(program->Started()) << "exit code " << program->Start().exitCode;
+    ASSERT_TRUE(program->Accept());
+    auto *bar = program->Window<Menus_Instructor>("Menus_Instructor");
+    ASSERT_NE(bar, nullptr);
+    QTest::mouseClick(bar->Item_Label(Menus_Instructor::Run), Qt::LeftButton);
+    ASSERT_TRUE(program->Wait_Model_Ticks(6));
+    ASSERT_EQ(State_Char(Pump_42_State), '0');
+
+    // Save slot 7 with a description.
+    SnapForm *f = Open_Snap_Dialog(*program, Menus_Instructor::Take_Snap);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->isVisible());
+    ASSERT_EQ(f->List1->count(), 25);
+    Choose_Row(f, 6);
+    ASSERT_EQ(f->SnapNumSelected->text(), " 7");
+    QTest::keyClicks(f->Text1, "Pump 42 stopped");
+    QTest::mouseClick(f->TakeSnapOK, Qt::LeftButton);
+    const QString slotFile = program->Install().installDir() + "/Snapshots/SNAP_07.dat";
+    EXPECT_TRUE(QFile::exists(slotFile));
+    QFile info(Snapshot_Info_File());
+    ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+    const QString record = QString::fromLatin1(info.readAll().mid(6 * 200, 200));
+    EXPECT_EQ(record.mid(74, 15), "Pump 42 stopped");
+
+    // The plant moves on: pump 42 starts.
+    Send_PC_Digital_Input(Pump_42_Start);
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return State_Char(Pump_42_State) == '3'; }));
+
+    // Restore slot 7: halted during the steps, then running with pump 42
+    // stopped again.
+    f = Open_Snap_Dialog(*program, Menus_Instructor::Load_Snap);
+    ASSERT_NE(f, nullptr);
+    Choose_Row(f, 6);
+    QTest::mouseClick(f->TakeSnapOK, Qt::LeftButton);
+    auto *box = program->Window<SnapProgressForm>("SnapProgressForm");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Text1->text(), "Reloading Snapshot Number  7");
+    EXPECT_EQ(Run_Flag_A, 0);
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return Snap_Sequence_Running == 0; }));
+    EXPECT_EQ(Run_Flag_A, 255);
+    EXPECT_EQ(program->Window("SnapForm"), nullptr);
+    ASSERT_TRUE(program->Wait_Model_Ticks(2));
+    EXPECT_EQ(State_Char(Pump_42_State), '0');
+
+    const QString log = Log_Of_The_Exercise();
+    EXPECT_TRUE(log.contains("   INSTRUCTOR SAVED SNAPSHOT Number 7\n"));
+    EXPECT_TRUE(log.contains("   INSTRUCTOR LOADED SNAPSHOT Number 7\n"));
+    EXPECT_LT(log.indexOf("SAVED SNAPSHOT"), log.indexOf("LOADED SNAPSHOT"));
+}
