@@ -50,10 +50,10 @@ const int32_t Unlit_Text = RGB(24, 84, 116);
 QMap<QString, int> Made;
 
 // A window the bar opens, standing in for the real one: its name, caption
-// and a Timer1, nothing else.
+// and a Timer1, nothing else; no frame, so its place is the bar's choice alone.
 QWidget *Stand_In(const QString &name, const QString &caption)
 {
-    auto *w = new QWidget;
+    auto *w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
     w->setObjectName(name);
     w->setWindowTitle(caption);
     auto *t = new Timer(w);
