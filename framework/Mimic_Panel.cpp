@@ -194,6 +194,34 @@ bool Gate_Open(Operator_Gate gate)
     return false;
 }
 
+QLabel *Drawing_Label(QWidget *parent, const QString &name, int index, const QString &text,
+                      double left, double top, double width, double height, double points,
+                      bool bold, Qt::Alignment align)
+{
+    auto *label = Make_Control<QLabel>(parent, name, index);
+    label->setText(text);
+    label->setAlignment(align);
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(bold);
+    label->setFont(f);
+    Place_Twips(label, left, top, width, height);
+    Set_Font_Size(label, points);
+    return label;
+}
+
+Shape *Drawing_Shape(QWidget *parent, const QString &name, int index, int kind, int32_t fill,
+                     double left, double top, double width, double height)
+{
+    auto *s = Make_Control<Shape>(parent, name, index);
+    s->setShapeKind(kind);
+    s->setFillStyle(Shape::FillSolid);
+    s->setFillColor(fill);
+    s->setBorderColor(0);
+    s->setBorderWidth(1);
+    Place_Twips(s, left, top, width, height);
+    return s;
+}
+
 bool Control_PC_Allowed()
 {
     Check_Control_PC();

@@ -23,8 +23,10 @@
 
 #include <cstdint>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class Shape;
 class Value_Box;
 
 // Who may use an operator-only item: anyone, an instructor station or a part
@@ -32,6 +34,16 @@ class Value_Box;
 // alone.
 enum class Operator_Gate { Anyone, Operator, Trainer };
 bool Gate_Open(Operator_Gate gate);
+
+// The fixed drawing of a panel, in design twips under parent: a caption in
+// Arial of the given size, and a filled shape (a lamp, a tank, a duct) with a
+// one-pixel black border.
+QLabel *Drawing_Label(QWidget *parent, const QString &name, int index, const QString &text,
+                      double left, double top, double width, double height, double points,
+                      bool bold = false,
+                      Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+Shape *Drawing_Shape(QWidget *parent, const QString &name, int index, int kind, int32_t fill,
+                     double left, double top, double width, double height);
 
 // Check_Control_PC of the command path, with its message: true while this
 // station may operate the plant; otherwise the message box ("This PC is NOT

@@ -46,27 +46,35 @@ QLabel *Text(QWidget *parent, const QString &name, int index, const QString &tex
              double t, double w, double h, double size = Font, bool bold = false,
              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto *label = Make_Control<QLabel>(parent, name, index);
-    label->setText(text);
-    label->setAlignment(align);
-    QFont f(QStringLiteral("Arial"));
-    f.setBold(bold);
-    label->setFont(f);
-    Place_Twips(label, l, t, w, h);
-    Set_Font_Size(label, size);
-    return label;
+    return Drawing_Label(parent, name, index, text, l, t, w, h, size, bold, align);
 }
 
 Shape *Lamp_Shape(QWidget *parent, const QString &name, int index, double l, double t,
                   int32_t colour)
 {
-    auto *s = Make_Control<Shape>(parent, name, index);
-    s->setShapeKind(Shape::Circle);
-    s->setFillStyle(Shape::FillSolid);
-    s->setFillColor(colour);
-    s->setBorderColor(0);
-    Place_Twips(s, l, t, Lamp, Lamp);
-    return s;
+    return Drawing_Shape(parent, name, index, Shape::Circle, colour, l, t, Lamp, Lamp);
+}
+
+// A push area: a caption in white over a shape of its own colour.
+Push_Label *Push_Area(QWidget *parent, Shape *&shape, const QString &shapeName, int kind,
+                      int32_t fill, const TwipsRect &area, const QString &labelName,
+                      const QString &text, const TwipsRect &caption)
+{
+    shape = Drawing_Shape(parent, shapeName, -1, kind, fill, area.Left, area.Top, area.Width,
+                          area.Height);
+    shape->setBorderWidth(2);
+    auto *label = Make_Control<Push_Label>(parent, labelName);
+    label->setText(text);
+    label->setAlignment(Qt::AlignCenter);
+    label->setCursor(Qt::PointingHandCursor);
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    label->setFont(f);
+    Set_Twips(label, caption);
+    Set_Font_Size(label, 12);
+    Set_ForeColor(label, RGB(255, 255, 255));
+    Set_BackColor(label, fill);
+    return label;
 }
 
 void Paint(QWidget *lamp, int32_t colour)
@@ -157,23 +165,11 @@ void BRNR_MANAGEMENT_PORT::Form_Load()
     const double x3 = 10700;
     Text(c, QStringLiteral("Heading"), 901, QStringLiteral("BOILER FIRING"), x3, 900, 2500, 360,
          10, true, Qt::AlignCenter);
-    Boiler_start_shape = Make_Control<Shape>(c, QStringLiteral("Boiler_start_shape"));
-    Boiler_start_shape->setShapeKind(Shape::RoundedRectangle);
-    Boiler_start_shape->setFillStyle(Shape::FillSolid);
-    Boiler_start_shape->setFillColor(Green_Dark);
-    Boiler_start_shape->setBorderWidth(2);
-    Place_Twips(Boiler_start_shape, x3 + 400, 1350, 1700, 900);
-    auto *start = Make_Control<Push_Label>(c, QStringLiteral("Start_label"));
-    start->setText(QStringLiteral("START"));
-    start->setAlignment(Qt::AlignCenter);
+    auto *start = Push_Area(c, Boiler_start_shape, QStringLiteral("Boiler_start_shape"),
+                            Shape::RoundedRectangle, Green_Dark, {x3 + 400, 1350, 1700, 900},
+                            QStringLiteral("Start_label"), QStringLiteral("START"),
+                            {x3 + 450, 1400, 1600, 800});
     start->setToolTip(QStringLiteral("Start button must be pushed for 5 seconds"));
-    start->setCursor(Qt::PointingHandCursor);
-    QFont big(QStringLiteral("Arial"));
-    big.setBold(true);
-    start->setFont(big);
-    Place_Twips(start, x3 + 450, 1400, 1600, 800);
-    Set_Font_Size(start, 12);
-    Set_ForeColor(start, RGB(255, 255, 255));
     Message_label = Text(c, QStringLiteral("Message_label"), -1,
                          QStringLiteral("Push for 5 seconds"), x3, 2300, 2500, 330, Font, false,
                          Qt::AlignCenter);
@@ -181,20 +177,10 @@ void BRNR_MANAGEMENT_PORT::Form_Load()
 
     Text(c, QStringLiteral("Heading"), 902, QStringLiteral("EMERGENCY TRIP"), x3 + 2700, 900, 2600,
          360, 10, true, Qt::AlignCenter);
-    Emergency_Trip_shape = Make_Control<Shape>(c, QStringLiteral("Emergency_Trip_shape"));
-    Emergency_Trip_shape->setShapeKind(Shape::Circle);
-    Emergency_Trip_shape->setFillStyle(Shape::FillSolid);
-    Emergency_Trip_shape->setFillColor(Red_Lit);
-    Emergency_Trip_shape->setBorderWidth(2);
-    Place_Twips(Emergency_Trip_shape, x3 + 3400, 1300, 1100, 1100);
-    auto *trip = Make_Control<Push_Label>(c, QStringLiteral("TRIP_label"));
-    trip->setText(QStringLiteral("TRIP"));
-    trip->setAlignment(Qt::AlignCenter);
-    trip->setCursor(Qt::PointingHandCursor);
-    trip->setFont(big);
-    Place_Twips(trip, x3 + 3500, 1600, 900, 500);
-    Set_Font_Size(trip, 12);
-    Set_ForeColor(trip, RGB(255, 255, 255));
+    auto *trip = Push_Area(c, Emergency_Trip_shape, QStringLiteral("Emergency_Trip_shape"),
+                           Shape::Circle, Red_Lit, {x3 + 3400, 1300, 1100, 1100},
+                           QStringLiteral("TRIP_label"), QStringLiteral("TRIP"),
+                           {x3 + 3500, 1600, 900, 500});
 
     // Firing mode, recirculation and the two burners.
     Text(c, QStringLiteral("Heading"), 903, QStringLiteral("Manual"), x3, 2900, 2000, 330, Font,

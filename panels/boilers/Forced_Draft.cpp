@@ -40,6 +40,7 @@ constexpr int32_t Diesel_Oil = RGB(255, 128, 0);
 constexpr int32_t Air_Fill = RGB(178, 214, 240);
 constexpr int32_t Gas_Fill = RGB(196, 196, 196);
 constexpr int32_t Casing_Fill = RGB(250, 244, 236);
+constexpr int32_t Heater_Fill = RGB(225, 225, 225);
 constexpr int32_t Outline = RGB(64, 64, 64);
 
 constexpr double W = Forced_Draft::Form_Width;
@@ -79,19 +80,13 @@ const char *const Register_Top_Name[5] = {nullptr, "Register1_stbd_top", "regist
 const char *const Register_Bot_Name[5] = {nullptr, "Register1_stbd_bot", "Register2_stbd_bot",
                                           "Register1_port_bot", "Register2_port_bot"};
 
+// A caption of the drawing that may wrap onto a second line.
 QLabel *Named_Caption(QWidget *parent, const QString &name, int index, const QString &text,
                       double l, double t, double w, double h, double size = Font,
                       bool bold = false, Qt::Alignment align = Qt::AlignCenter)
 {
-    auto *label = Make_Control<QLabel>(parent, name, index);
-    label->setText(text);
-    label->setAlignment(align);
+    QLabel *label = Drawing_Label(parent, name, index, text, l, t, w, h, size, bold, align);
     label->setWordWrap(true);
-    QFont f(QStringLiteral("Arial"));
-    f.setBold(bold);
-    label->setFont(f);
-    Place_Twips(label, l, t, w, h);
-    Set_Font_Size(label, size);
     return label;
 }
 
@@ -107,13 +102,8 @@ QLabel *Drawing_Caption(QWidget *parent, int &counter, const QString &text, doub
 Shape *Block(QWidget *parent, const QString &name, int index, double l, double t, double w,
              double h, int32_t fill, int kind = Shape::Rectangle)
 {
-    auto *s = Make_Control<Shape>(parent, name, index);
-    s->setShapeKind(kind);
-    s->setFillStyle(Shape::FillSolid);
-    s->setFillColor(fill);
+    Shape *s = Drawing_Shape(parent, name, index, kind, fill, l, t, w, h);
     s->setBorderColor(Outline);
-    s->setBorderWidth(1);
-    Place_Twips(s, l, t, w, h);
     return s;
 }
 
@@ -245,7 +235,10 @@ void Forced_Draft::Build_Boiler(int s)
     // Casing, economiser and uptakes.
     Block(c, "Casing", s, X(200, 2800), 1500, 2800, 5900, Casing_Fill)->setBorderWidth(2);
     Block(c, "Econ_shape", s, X(450, 2300), 1800, 2300, 800, Gas_Fill);
-    Drawing_Caption(c, counter, QStringLiteral("Economiser"), X(450, 2300), 2050, 2300, 300);
+    // Captions on the drawing's own fills take those fills.
+    Set_BackColor(Drawing_Caption(c, counter, QStringLiteral("Economiser"), X(450, 2300), 2050,
+                                  2300, 300),
+                  Gas_Fill);
     Block(c, "Uptake_shape", s, X(1100, 900), 700, 900, 800, Gas_Fill);
     Drawing_Caption(c, counter, QStringLiteral("Uptakes"), X(1100, 900), 400, 900, 280, Font, true);
     Drawing_Caption(c, counter, s == 1 ? QStringLiteral("Stbd Boiler") : QStringLiteral("Port Boiler"),
@@ -259,17 +252,21 @@ void Forced_Draft::Build_Boiler(int s)
     value_box("PFD_econ_in", s, 850, 2680, 1500, "Economiser inlet draught");
     value_box("PFD_furnace", s, 850, 6900, 1500, "Furnace draught");
 
-    // Burners: flame lamps, tip, registers and the per-burner boxes.
+    // Burners: flame lamps, tip, registers and the per-burner boxes. The lamp
+    // captions stand against their lamps on either side.
+    const Qt::Alignment toLamp = (s == 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     for (int n = 1; n <= 2; ++n) {
         const int burner = 2 * (s - 1) + n;     // 1..4
         const int lamp = 6 * (s - 1);           // Boiler_shape base of the boiler
         const double y = Burner_Axis[n];
-        Drawing_Caption(c, counter, QStringLiteral("FO Burner %1").arg(n), X(700, 1550), y - 380, 1550,
-                300, Font, false, Qt::AlignRight | Qt::AlignVCenter);
+        Set_BackColor(Drawing_Caption(c, counter, QStringLiteral("FO Burner %1").arg(n),
+                                      X(700, 1550), y - 380, 1550, 300, Font, false, toLamp),
+                      Casing_Fill);
         Block(c, "Boiler_shape", lamp + 3 + n, X(2320, 330), y - 380, 330, 330, Red, Shape::Circle);
-        Named_Caption(c, QStringLiteral("FG_label"), burner, QStringLiteral("FG Burner"),
-                      X(700, 1550), y + 60, 1550, 300, Font, false,
-                      Qt::AlignRight | Qt::AlignVCenter);
+        Set_BackColor(Named_Caption(c, QStringLiteral("FG_label"), burner,
+                                    QStringLiteral("FG Burner"), X(700, 1550), y + 60, 1550, 300,
+                                    Font, false, toLamp),
+                      Casing_Fill);
         Block(c, "Boiler_shape", lamp + 1 + n, X(2320, 330), y + 50, 330, 330, Red, Shape::Circle);
         Block(c, "Burner_tip", burner - 1, X(2760, 240), y - 75, 240, 150, Diesel_Oil);
         for (int k = 0; k <= 5; ++k) {
@@ -300,8 +297,10 @@ void Forced_Draft::Build_Boiler(int s)
 
     // Rotary air heater with its motor and by-pass damper.
     Block(c, "Duct_shape", 10 * s + 2, X(5700, 500), 7000, 500, 3300, Air_Fill);
-    Block(c, "Heater_shape", s, X(5300, 1300), 7250, 1300, 1500, RGB(225, 225, 225));
-    Drawing_Caption(c, counter, QStringLiteral("Rotary Air Heater"), X(5300, 1300), 7280, 1300, 420);
+    Block(c, "Heater_shape", s, X(5300, 1300), 7250, 1300, 1500, Heater_Fill);
+    Set_BackColor(Drawing_Caption(c, counter, QStringLiteral("Rotary Air Heater"), X(5300, 1300),
+                                  7280, 1300, 420),
+                  Heater_Fill);
     for (int k = 0; k <= 1; ++k) {
         auto *p = Make_Control<Mimic_Picture>(c, QStringLiteral("Rotary_%1").arg(side), k);
         p->setKind(Mimic_Picture::Rotary);

@@ -63,12 +63,8 @@ bool Lit(int digit)
 
 Shape *Lamp_Shape(QWidget *parent, const char *name, double l, double t)
 {
-    auto *s = Make_Control<Shape>(parent, QString::fromLatin1(name));
-    s->setShapeKind(Shape::Circle);
-    s->setFillStyle(Shape::FillSolid);
-    s->setFillColor(White);
-    Place_Twips(s, l, t, 330, 330);
-    return s;
+    return Drawing_Shape(parent, QString::fromLatin1(name), -1, Shape::Circle, White, l, t, 330,
+                         330);
 }
 
 void Fill(QWidget *w, const char *name, int32_t colour)
@@ -119,11 +115,9 @@ void boil::Form_Load()
     for (const Lamp_Row &l : Lamps) {
         const double x = 300 + l.column * 2900, y = 1800 + l.row * 450;
         Lamp_Shape(this, l.shape, x, y);
-        auto *caption = Make_Control<QLabel>(this, QStringLiteral("Label"), n++);
-        caption->setText(QString::fromLatin1(l.caption));
-        caption->setFont(f);
-        Place_Twips(caption, x + 420, y, 2400, 330);
-        Set_Font_Size(caption, 8);
+        QLabel *caption = Drawing_Label(this, QStringLiteral("Label"), n++,
+                                        QString::fromLatin1(l.caption), x + 420, y, 2400, 330,
+                                        8, true);
         Set_BackColor(caption, Face);
     }
     auto *notice = Make_Control<QPlainTextEdit>(this, QStringLiteral("Text4"));

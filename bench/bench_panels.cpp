@@ -1,0 +1,80 @@
+// One refresh of the plant panels built on the mimic panel pattern, with the
+// plant arrays as the stand-in model leaves them at sea. The combustion air
+// panel is the largest of them: some 150 controls, its value texts, lamps,
+// picture sets and the pump display routine every 500 ms.
+#include "ModelCycle.h"
+#include "ModelLibrary.h"
+#include "PanelManagement.h"
+#include "PanelRegistration.h"
+#include "PanelRegistry.h"
+#include "PlantArrays.h"
+#include "PopupControls.h"
+#include "StationState.h"
+#include "VRXmodule.h"
+
+#include "Menus_form.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+bool Plant_At_Sea(benchmark::State &state)
+{
+    qputenv("LNGMODEL_DATA_DIR", QByteArray(LNGSIM_SOURCE_DIR "/data/install/model"));
+    QString error;
+    if (!Load_Model_Library(QStringLiteral(LNGSIM_MODEL_PATH), &error)) {
+        state.SkipWithError(error.toStdString().c_str());
+        return false;
+    }
+    Install_VRX_Hooks();
+    Model().INIT_VRX();
+    Fill_Push_Button_Tables();
+    Run_Flag_A = Run_Flag_B = 255;
+    for (int i = 0; i < 6; ++i)
+        Model_Cycle_Tick();
+    return true;
+}
+
+void Refresh(benchmark::State &state, const char *name)
+{
+    if (!Plant_At_Sea(state))
+        return;
+    Register_Framework_Windows();
+    Register_Popup_Controls();
+    Register_Plant_Panels();
+    Load_Panel(QStringLiteral("Menus_form"));
+    QWidget *panel = Load_Panel(QString::fromLatin1(name));
+    Show_And_Start(panel);
+    Enable_Timer1(panel, false); // the benchmark gives the refreshes
+    auto *timer = panel->findChild<Timer *>(QStringLiteral("Timer1"));
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        emit timer->fired();
+    Unload_Every_Window();
+    QCoreApplication::processEvents();
+}
+
+void BM_Forced_Draft_Refresh(benchmark::State &state)
+{
+    Refresh(state, "Forced_Draft");
+}
+BENCHMARK(BM_Forced_Draft_Refresh)->Unit(benchmark::kMicrosecond);
+
+void BM_Burner_Management_Refresh(benchmark::State &state)
+{
+    Refresh(state, "BRNR_MANAGEMENT_PORT");
+}
+BENCHMARK(BM_Burner_Management_Refresh)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
