@@ -28,8 +28,12 @@ void Reset_Simulation()
 {
     Exercise_Reset_Services &h = Exercise_Reset_Hooks();
     // During an exercise a table or constants file that cannot be read is
-    // reported by its loader and the values in use stay.
-    Load_Plant_Tables(Load_Occasion::During_Exercise);
+    // reported by its loader and the values in use stay. Only OK on a full
+    // virtual-valve numbering stops the load: the program ends, as at start-up.
+    if (!Load_Plant_Tables(Load_Occasion::During_Exercise)) {
+        Call(h.End_Program);
+        return;
+    }
     Call(h.Reset_LNG_Plant);
     Load_Model_Constants(Load_Occasion::During_Exercise);
     Send_Fault(3, 1);

@@ -24,13 +24,19 @@ struct Exercise_Reset_Services {
     // Instructor station: load the snapshot dialog; its load step shows it in
     // the mode of Snap_Save_Mode.
     std::function<void()> Load_SnapForm;
+    // The end of the program as the instructor's Exit ends it (the exercise
+    // log closed, every window unloaded): OK on a full virtual-valve
+    // numbering (" DI > 4400 ", " DO > 5700 ") during a reset.
+    std::function<void()> End_Program;
 };
 
 Exercise_Reset_Services &Exercise_Reset_Hooks();
 
 // Reloads the plant tables and model constants, resets the LNG plant, clears
 // every fault and the scheduled ones, and makes the model initialise at its
-// next step. The run flags are left as they are.
+// next step. The run flags are left as they are. When the instructor answers
+// OK to a full virtual-valve numbering, the program ends instead and nothing
+// more of the reset runs.
 void Reset_Simulation();
 
 // Shows the snapshot dialog for a reload.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -19,9 +20,30 @@ struct NoopOp<void (*)(A...)> {
     static void call(A...) {}
 };
 
+// Each operation of the table in use before any load: nothing is done, and
+// the first call of each says which operation went unanswered.
+void Report_Unloaded(const char *operation)
+{
+    static QSet<QByteArray> reported;
+    if (reported.contains(operation))
+        return;
+    reported.insert(operation);
+    std::fprintf(stderr, "Model operation %s called with no plant model library loaded\n",
+                 operation);
+}
+
+ModelApi Unloaded_Api()
+{
+    ModelApi api;
+#define LNGMODEL_UNLOADED(name, params) api.name = [](auto...) { Report_Unloaded(#name); };
+    LNGMODEL_OPERATIONS(LNGMODEL_UNLOADED)
+#undef LNGMODEL_UNLOADED
+    return api;
+}
+
 ModelApi &Current_Api()
 {
-    static ModelApi api;
+    static ModelApi api = Unloaded_Api();
     return api;
 }
 

@@ -3,8 +3,10 @@
 //
 // Everything in the system calls the model through Model(): one table of
 // function pointers, one a model operation, each named as the operation
-// (Model().D_MODEL_VRX(...), Model().get_Tsat(&p, &t)). Until a library is
-// loaded every entry is a harmless no-op, so an early call never crashes.
+// (Model().D_MODEL_VRX(...), Model().get_Tsat(&p, &t)). The program loads the
+// library before its first window; should anything call the model before a
+// table is in place, the operation does nothing and says so on standard error
+// (once an operation), so a missing load never passes unnoticed.
 //
 // Before loading, the environment tells the library where its files are
 // (a library built to the same interface needs no extra operation for it):
@@ -22,7 +24,7 @@ struct ModelApi {
 #define LNGMODEL_MEMBER(name, params) ModelOp::name name;
     LNGMODEL_OPERATIONS(LNGMODEL_MEMBER)
 #undef LNGMODEL_MEMBER
-    ModelApi(); // every entry a no-op
+    ModelApi(); // every entry a silent no-op (a base for test doubles)
 };
 
 // The current table.

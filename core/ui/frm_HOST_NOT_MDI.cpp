@@ -6,12 +6,16 @@
 #include "ConsoleImages.h"
 #include "DisplayUnits.h"
 #include "EOTSettings.h"
+#include "ExerciseLog.h"
+#include "Exit_form.h"
 #include "ExerciseReset.h"
 #include "Housekeeping.h"
 #include "LNGModel.h"
 #include "LNGState.h"
+#include "MessageBox.h"
 #include "ModelCycle.h"
 #include "ModelLibrary.h"
+#include "PanelRegistry.h"
 #include "PlantArrays.h"
 #include "PlantTables.h"
 #include "PointTexts.h"
@@ -23,6 +27,7 @@
 #include "VB.h"
 #include "VBColour.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QPushButton>
 #include <QTimer>
@@ -63,6 +68,20 @@ void Install_Network_Hooks(Model_Cycle_Hooks &hooks) {
 }
 
 } // namespace
+
+void End_Program_As_Exit()
+{
+    // Nothing may wait for an answer now: the closing note of the log goes to
+    // standard error.
+    Set_Message_Handler({});
+    Close_Session_Log();
+    if (auto *exit = qobject_cast<Exit_form *>(Load_Panel(QStringLiteral("Exit_form")))) {
+        exit->Command1_Click();
+        return;
+    }
+    if (Exit_form::End_Program())
+        Exit_form::End_Program()(0);
+}
 
 frm_HOST_NOT_MDI::frm_HOST_NOT_MDI(QWidget *parent)
     : QWidget(parent)
@@ -124,6 +143,10 @@ void frm_HOST_NOT_MDI::Install_Services() {
     auto &reset = Exercise_Reset_Hooks();
     Install_If_Empty(reset.Reset_LNG_Plant, Reset_LNG_Plant);
     Install_If_Empty(reset.Request_Alarm_Reset, [] { Reset_Alarms = -1; });
+    // Once the handler that reset the exercise is done: a reset may run inside
+    // a window's load, and the windows go with the program.
+    Install_If_Empty(reset.End_Program,
+                     [] { QTimer::singleShot(0, qApp, [] { End_Program_As_Exit(); }); });
 }
 
 void frm_HOST_NOT_MDI::resizeEvent(QResizeEvent *event) {

@@ -12,6 +12,13 @@ class QFrame;
 class QPushButton;
 class QTimer;
 
+// Ends the exercise and the program as the instructor's Exit does, without
+// its questions: the exercise log is closed (and kept), every timer stops,
+// every window is unloaded and the event loop ends with code 0 (through
+// Exit_form::End_Program). SIGTERM and SIGINT end the program this way, and
+// so does OK on a full virtual-valve numbering during a reset.
+void End_Program_As_Exit();
+
 // &HBBGGRR; the light blue of every panel, which the background colour goes
 // back to when the instructor asks for the default.
 inline int32_t Default_Background_Colour = 0;

@@ -9,6 +9,9 @@
 #include "RecordingMessageBox.h"
 #include "RecordingSender.h"
 #include "TempInstall.h"
+#include "Paths.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -98,3 +101,36 @@ TEST_F(ExerciseReset, SnapshotOpenersSetTheDialogMode)
 }
 
 } // namespace
+
+TEST_F(ExerciseReset, OkOnAFullValveNumberingEndsTheProgramInsteadOfResetting)
+{
+    // 594 virtual valves run the output numbers past 6899.
+    QByteArray valves;
+    for (int n = 1; n <= 594; ++n)
+        valves += QByteArray::number(n) + ",3200,0,0,0,0,0,8,9,10,11,12,13,14,\"V\"\r\n";
+    QFile file(Paths::Install_File(QStringLiteral("text\\ValvesAndText.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(valves);
+    file.close();
+
+    int ended = 0;
+    Exercise_Reset_Hooks().End_Program = [&] { ++ended; };
+    FakeModel model;
+    boxes.answer(MsgResult::OK);
+    Reset_Simulation();
+    EXPECT_EQ(ended, 1);
+    ASSERT_FALSE(boxes.boxes.isEmpty());
+    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral(" DO > 5700 "));
+    EXPECT_EQ(model.Count("set_valves"), 0) << "no half-built table reaches the model";
+    EXPECT_EQ(model.Count("INIT_VRX"), 0) << "the reset went no further";
+
+    // Cancel goes on loading, and the reset runs to its end.
+    boxes.boxes.clear();
+    for (int i = 0; i < 3; ++i)
+        boxes.answer(MsgResult::Cancel);
+    model.Clear();
+    Reset_Simulation();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(model.Count("set_valves"), 1);
+    EXPECT_EQ(model.Count("INIT_VRX"), 1);
+}

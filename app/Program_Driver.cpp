@@ -1,0 +1,204 @@
+#include "Program_Driver.h"
+
+#include "Controls.h"
+#include "PanelRegistry.h"
+#include "PopupControls.h"
+#include "PanelManagement.h"
+#include "VRXmodule.h"
+#include "frm_HOST_NOT_MDI.h"
+#include "frm_intro_LNG.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void Say(const QString &line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+// The control C (element index, -1 for a single control) of window W.
+QWidget *Control_Of(const QString &window, const QString &control, int index,
+                    QString *error)
+{
+    QWidget *w = Panel(window);
+    if (!w) {
+        *error = QStringLiteral("error no window %1").arg(window);
+        return nullptr;
+    }
+    auto *c = qobject_cast<QWidget *>(Find_Control(w, control, index));
+    if (!c)
+        *error = QStringLiteral("error no control %1 in %2").arg(control, window);
+    return c;
+}
+
+// A left click as the mouse gives it: press and release at the middle.
+void Click(QWidget *c)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(c)) {
+        button->click();
+        return;
+    }
+    const QPointF local(c->width() / 2.0, c->height() / 2.0);
+    const QPointF global = c->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(c, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(c, &release);
+}
+
+QString Text_Of(QWidget *c)
+{
+    if (auto *label = qobject_cast<QLabel *>(c))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(c))
+        return button->text();
+    if (auto *box = qobject_cast<QLineEdit *>(c))
+        return box->text();
+    return QString();
+}
+
+// The panel a trainee is looking at on the first screen: the one recorded by
+// the navigation, else the overview, else the main menu.
+QWidget *Panel_On_Screen()
+{
+    for (QWidget *w : Open_Windows()) {
+        if (w->isVisible() && !Screen1_Panel_Caption.isEmpty()
+            && w->windowTitle() == Screen1_Panel_Caption)
+            return w;
+    }
+    if (QWidget *overview = Panel(QStringLiteral("OverView")); overview && overview->isVisible())
+        return overview;
+    return Panel(QStringLiteral("Menus_form"));
+}
+
+QString Execute(const QString &line)
+{
+    const QStringList w = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (w.isEmpty())
+        return QString();
+    const QString &verb = w[0];
+    const int index = w.size() > 3 ? w[3].toInt() : -1;
+    QString error;
+    if ((verb == QLatin1String("click") || verb == QLatin1String("text")) && w.size() >= 3) {
+        QWidget *c = Control_Of(w[1], w[2], index, &error);
+        if (!c)
+            return error;
+        if (verb == QLatin1String("text"))
+            return QStringLiteral("text ") + Text_Of(c);
+        if (!c->isVisible() || !c->isEnabled())
+            return QStringLiteral("error %1 of %2 does not show").arg(w[2], w[1]);
+        Click(c);
+        return QStringLiteral("ok click %1 %2 %3").arg(w[1], w[2]).arg(index);
+    }
+    if (verb == QLatin1String("shown") && w.size() == 2) {
+        QWidget *window = Panel(w[1]);
+        return QStringLiteral("shown %1").arg(window && window->isVisible() ? 1 : 0);
+    }
+    if ((verb == QLatin1String("pump") || verb == QLatin1String("valve")) && w.size() == 2) {
+        const int n = w[1].toInt();
+        if (verb == QLatin1String("pump")) {
+            Popup_Pump = int16_t(n);
+            Popup_Pump_2 = 0;
+            Popup_Pump_SBY = Popup_Pump_2_SBY = 0;
+            Open_Pump_Control(Panel_On_Screen());
+        } else {
+            Select_Valve(int16_t(n));
+            Open_Valve_Control(Panel_On_Screen());
+        }
+        return QStringLiteral("ok %1 %2").arg(verb).arg(n);
+    }
+    if (verb == QLatin1String("quit")) {
+        QTimer::singleShot(0, qApp, [] { End_Program_As_Exit(); });
+        return QStringLiteral("bye");
+    }
+    return QStringLiteral("error unknown command \"%1\"").arg(line.trimmed());
+}
+
+// Lines from standard input as they come; the end of input ends the program.
+class Command_Reader : public QObject
+{
+public:
+    explicit Command_Reader(QObject *parent)
+        : QObject(parent)
+        , m_notifier(STDIN_FILENO, QSocketNotifier::Read)
+    {
+        connect(&m_notifier, &QSocketNotifier::activated, this, [this] { Read(); });
+    }
+
+private:
+    void Read()
+    {
+        char chunk[4096];
+        const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (n <= 0) {
+            m_notifier.setEnabled(false);
+            End_Program_As_Exit();
+            return;
+        }
+        m_pending.append(chunk, qsizetype(n));
+        qsizetype nl;
+        while ((nl = m_pending.indexOf('\n')) >= 0) {
+            const QString line = QString::fromLatin1(m_pending.left(nl));
+            m_pending.remove(0, nl + 1);
+            const QString answer = Execute(line);
+            if (!answer.isEmpty())
+                Say(answer);
+        }
+        if (m_pending.size() > 4096)
+            m_pending.clear(); // no command is that long
+    }
+
+    QSocketNotifier m_notifier;
+    QByteArray m_pending;
+};
+
+// Accepts the start-up window once it offers Accept, as a trainee would.
+void Watch_Start_Up(frm_intro_LNG *intro)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(100);
+    QPointer<frm_intro_LNG> window(intro);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, window] {
+        if (!window) {
+            poll->deleteLater();
+            return;
+        }
+        if (window->Details_Required->isVisible()) {
+            for (QLineEdit *box : {window->InstrNameBox, window->ClassNameBox,
+                                   window->CourseTitleBox}) {
+                if (box->isVisible() && box->text().isEmpty())
+                    box->setText(QStringLiteral("Trainee"));
+            }
+        }
+        if (!window->Accept[0]->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        window->Accept[0]->click();
+        Say(QStringLiteral("accepted"));
+    });
+    poll->start();
+}
+
+} // namespace
+
+void Start_Program_Driver(frm_intro_LNG *intro)
+{
+    Watch_Start_Up(intro);
+    new Command_Reader(qApp);
+}

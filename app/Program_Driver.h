@@ -1,0 +1,29 @@
+#pragma once
+// A test's hands on the real program, for the end-to-end tests that start
+// lngsim as a subprocess. Only LNGSIM_TEST_DRIVER=1 in the environment turns
+// it on; a user never meets it.
+//
+// The driver accepts the start-up window as soon as its Accept button shows
+// (typing "Trainee" into empty name boxes when names are required) and then
+// says "accepted" on standard output. It reads commands from standard input,
+// one a line, and answers each with one line:
+//
+//   click W C [I]   clicks control C (element I) of window W as a mouse
+//                   does; only a control that shows can be clicked
+//                                                  -> "ok click W C I"
+//   text W C [I]    the text of a label, button or box  -> "text <text>"
+//   shown W         whether window W is loaded and shows -> "shown 1" / "shown 0"
+//   pump N          what a panel's pump symbol does when clicked: pump N's
+//                   pop-up opens beside the panel on screen (no second pump,
+//                   no standby button)             -> "ok pump N"
+//   valve N         the same for valve N of the model -> "ok valve N"
+//   quit            ends the program as Exit does   -> "bye"
+//
+// Anything else is answered "error ...". The end of standard input ends the
+// program as "quit" does, so a test that dies leaves no station behind.
+// W is a window's registry name (frm_intro_LNG, Menus_form, Menus_Instructor,
+// Pump_Control ...), C a control's objectName.
+class frm_intro_LNG;
+
+// Starts the driver for the start-up window just shown.
+void Start_Program_Driver(frm_intro_LNG *intro);

@@ -1,0 +1,161 @@
+#include "Lngsim_Process.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSharedMemory>
+#include <QTcpServer>
+#include <QThread>
+
+#include <csignal>
+#include <cstring>
+
+namespace {
+
+const QString Loopback = QStringLiteral("127.0.0.1");
+
+// A key of its own for each station this test process starts, so that no two
+// stations, and no two test runs, share a segment.
+QString Next_Key()
+{
+    static int count = 0;
+    return QStringLiteral("lngsim-e2e-%1-%2").arg(QCoreApplication::applicationPid()).arg(++count);
+}
+
+} // namespace
+
+Lngsim_Process::Lngsim_Process(const TempInstall &install, const QString &stationSample,
+                               const QStringList &extra, int portOffset)
+    : m_key(Next_Key())
+{
+    m_args = {QStringLiteral("--station-dir"), install.root() + "/" + stationSample,
+              QStringLiteral("--install-dir"), install.root() + "/install",
+              QStringLiteral("--network-dir"), install.root() + "/network",
+              QStringLiteral("--model-library"), QStringLiteral(LNGSIM_MODEL_PATH)};
+    if (portOffset != 0)
+        m_args << QStringLiteral("--port-offset") << QString::number(portOffset);
+    m_args << extra;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LNGSIM_TEST_DRIVER"), QStringLiteral("1"));
+    env.insert(QStringLiteral("LNGSIM_SHARED_MEMORY_KEY"), m_key);
+    m_process.setProcessEnvironment(env);
+}
+
+Lngsim_Process::~Lngsim_Process()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+}
+
+bool Lngsim_Process::Start(int ms)
+{
+    m_process.start(QStringLiteral(LNGSIM_PROGRAM), m_args);
+    return m_process.waitForStarted(5000) && Next_Line(ms) == QLatin1String("accepted");
+}
+
+int Lngsim_Process::Run_To_End(int ms)
+{
+    m_process.start(QStringLiteral(LNGSIM_PROGRAM), m_args);
+    if (!m_process.waitForStarted(5000) || !m_process.waitForFinished(ms))
+        return -1;
+    Standard_Error();
+    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}
+
+QString Lngsim_Process::Standard_Error()
+{
+    m_stderr += QString::fromLocal8Bit(m_process.readAllStandardError());
+    return m_stderr;
+}
+
+QString Lngsim_Process::Next_Line(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!m_process.canReadLine() && !deadline.hasExpired()
+           && m_process.state() == QProcess::Running)
+        m_process.waitForReadyRead(int(qMin<qint64>(deadline.remainingTime(), 200)));
+    Standard_Error();
+    if (!m_process.canReadLine())
+        return QString();
+    QString line = QString::fromLatin1(m_process.readLine());
+    while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    return line;
+}
+
+QString Lngsim_Process::Ask(const QString &command)
+{
+    m_process.write((command + QLatin1Char('\n')).toLatin1());
+    return Next_Line(10000);
+}
+
+QString Lngsim_Process::Ask_Until(const QString &command,
+                                  const std::function<bool(const QString &)> &done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    QString answer;
+    do {
+        answer = Ask(command);
+        if (done(answer))
+            return answer;
+        QThread::msleep(100);
+    } while (!deadline.hasExpired() && m_process.state() == QProcess::Running);
+    return answer;
+}
+
+std::optional<Shared_Plant_Block> Lngsim_Process::Plant() const
+{
+    QSharedMemory segment(m_key);
+    if (!segment.attach(QSharedMemory::ReadOnly))
+        return std::nullopt;
+    if (segment.size() < qsizetype(sizeof(Shared_Plant_Block)) || !segment.lock())
+        return std::nullopt;
+    Shared_Plant_Block block;
+    std::memcpy(&block, segment.constData(), sizeof block);
+    segment.unlock();
+    if (std::memcmp(block.magic, "LNGPLANT", 8) != 0 || block.sequence == 0)
+        return std::nullopt;
+    return block;
+}
+
+bool Lngsim_Process::Plant_Until(const std::function<bool(const Shared_Plant_Block &)> &done,
+                                 int ms) const
+{
+    QDeadlineTimer deadline(ms);
+    do {
+        if (const auto block = Plant(); block && done(*block))
+            return true;
+        QThread::msleep(50);
+    } while (!deadline.hasExpired());
+    return false;
+}
+
+bool Lngsim_Process::Quit()
+{
+    return Ask(QStringLiteral("quit")) == QLatin1String("bye") && m_process.waitForFinished(10000)
+           && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+}
+
+int Lngsim_Process::Terminate()
+{
+    ::kill(pid_t(m_process.processId()), SIGTERM);
+    if (!m_process.waitForFinished(10000))
+        return -1;
+    Standard_Error();
+    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}
+
+int Classroom_Port_Offset()
+{
+    for (int k = 0; k < 100; ++k) {
+        const int offset = 40000 + ((QCoreApplication::applicationPid() + 11 * k) % 100) * 150;
+        QTcpServer a, b, c;
+        if (a.listen(QHostAddress(Loopback), quint16(2000 + offset))
+            && b.listen(QHostAddress(Loopback), quint16(2100 + offset))
+            && c.listen(QHostAddress(Loopback), quint16(2129 + offset)))
+            return offset;
+    }
+    return 40000;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The real program as a subprocess: build/bin/lngsim with the stand-in model,
+// offscreen, driven through its test driver (LNGSIM_TEST_DRIVER=1, see
+// app/Program_Driver.h) a command line at a time, and watched through its
+// shared-memory exchange, the plant state it publishes for other programs.
+//
+//   Lngsim_Process host(install, "classroom/host", {"/NETWORKED"}, offset);
+//   ASSERT_TRUE(host.Start());                 // up to "accepted"
+//   host.Ask("click Menus_Instructor Menu_label 26");
+//   host.Plant_Until([](const Shared_Plant_Block &b) { return ...; });
+#include "SharedMemory.h"
+#include "TempInstall.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class Lngsim_Process
+{
+public:
+    // stationSample: the data/ folder (in the installation copy) used as the
+    // station folder; extra: switches and options; portOffset: --port-offset.
+    Lngsim_Process(const TempInstall &install, const QString &stationSample,
+                   const QStringList &extra = {}, int portOffset = 0);
+    ~Lngsim_Process(); // a station still running is killed
+    Lngsim_Process(const Lngsim_Process &) = delete;
+    Lngsim_Process &operator=(const Lngsim_Process &) = delete;
+
+    // Starts the program and waits until its driver has accepted the
+    // start-up window (a student station: once its links are in).
+    bool Start(int ms = 60000);
+    // Starts the program and waits for it to end by itself; its exit code,
+    // or -1 when it did not end within ms.
+    int Run_To_End(int ms = 30000);
+
+    // One command and its answer ("" when none comes within 10 s).
+    QString Ask(const QString &command);
+    // Asks again every 100 ms until done(answer) holds, for at most ms.
+    QString Ask_Until(const QString &command, const std::function<bool(const QString &)> &done,
+                      int ms = 15000);
+
+    // The plant state the station publishes; nothing before its first write.
+    std::optional<Shared_Plant_Block> Plant() const;
+    // Waits until the published state satisfies done, for at most ms.
+    bool Plant_Until(const std::function<bool(const Shared_Plant_Block &)> &done,
+                     int ms = 15000) const;
+
+    // "quit" (ends as Exit does); true when the program ended with code 0.
+    bool Quit();
+    // Sends SIGTERM; the exit code once ended, -1 when it did not end in 10 s
+    // or died of the signal.
+    int Terminate();
+
+    // Everything the program wrote on standard error so far.
+    QString Standard_Error();
+    QProcess &Process() { return m_process; }
+
+private:
+    QString Next_Line(int ms);
+
+    QStringList m_args;
+    QString m_key;
+    QProcess m_process;
+    QString m_stderr;
+};
+
+// A port offset, chosen from this process's id, at which a classroom of
+// stations 1 and 2 finds the host's ports (2100..2129) and its own
+// (2000..2005) free.
+int Classroom_Port_Offset();
+
+// Character n (1-based, as State_String counts) of a published state string.
+inline char State_Char_Of(const Shared_Plant_Block &b, int n)
+{
+    return n >= 1 && n <= int(sizeof b.State_String) ? b.State_String[n - 1] : '\0';
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The real program, started in this process through its one start-up path
+// (Start_Program) on a temporary copy of data/ with the stand-in model, as a
+// user starts it: the test then drives its windows with QTest. Message boxes
+// are recorded, and the program's end (Exit, or the end of the test) is
+// recorded instead of ending the test's event loop.
+//
+//   Running_Program program;             // stand-alone station, "station"
+//   ASSERT_TRUE(program.Started());
+//   ASSERT_TRUE(program.Accept());       // QTest click on "Accept"
+//   auto *menu = program.Window<Menus_Instructor>("Menus_Instructor");
+//   QTest::mouseClick(menu->mnuRun, Qt::LeftButton);
+//   ASSERT_TRUE(program.Wait_Until([] { return ...; }));
+#include "Program.h"
+#include "RecordingMessageBox.h"
+#include "TempInstall.h"
+
+#include "PanelRegistry.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+class frm_intro_LNG;
+
+class Running_Program
+{
+public:
+    // stationSample: the data/ folder used as the station folder; extra: more
+    // of the command line (switches such as "/NOLNG", other options).
+    explicit Running_Program(const QString &stationSample = QStringLiteral("station"),
+                             const QStringList &extra = {});
+    ~Running_Program();
+    Running_Program(const Running_Program &) = delete;
+    Running_Program &operator=(const Running_Program &) = delete;
+
+    // The command line the program was started with.
+    QStringList Arguments() const { return m_arguments; }
+    const TempInstall &Install() const { return *m_install; }
+    RecordingMessageBox &Boxes() { return m_boxes; }
+
+    // The start-up window is up (false: the start failed, see Start()).
+    bool Started() const { return m_start.intro != nullptr; }
+    const Program_Start &Start() const { return m_start; }
+    frm_intro_LNG *Intro() const;
+
+    // Waits for "Accept" to show, clicks it as a trainee does and waits for
+    // the hand-over (the start-up window gone, the menus shown).
+    bool Accept(int ms = 15000);
+
+    // A loaded window of the registry, typed.
+    template <class T>
+    T *Window(const char *name) const
+    {
+        return qobject_cast<T *>(Panel(QString::fromLatin1(name)));
+    }
+    QWidget *Window(const char *name) const { return Panel(QString::fromLatin1(name)); }
+
+    // Spins the event loop until done() holds, at most ms.
+    static bool Wait_Until(const std::function<bool()> &done, int ms = 10000);
+    // Waits for n more model ticks of the host window (its 250 ms Timer1);
+    // false when the window or its timer is gone, or 10 s pass.
+    bool Wait_Model_Ticks(int n) const;
+
+    // How the program ended: -1 while it runs, else the exit code given.
+    int Exit_Code() const { return m_exitCode; }
+
+private:
+    std::unique_ptr<TempInstall> m_install;
+    RecordingMessageBox m_boxes;
+    QStringList m_arguments;
+    Program_Start m_start;
+    int m_exitCode = -1;
+};

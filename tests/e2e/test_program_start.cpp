@@ -1,0 +1,71 @@
+// The program's start and end as a user meets them: a plant model library
+// that cannot be used stops the start with a message and exit code 2, and
+// SIGTERM or SIGINT end a running station as Exit does.
+#include "Lngsim_Process.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
+
+namespace {
+
+// A shared library of the system that is not a plant model.
+QString Foreign_Library()
+{
+    for (const char *p : {"/lib/x86_64-linux-gnu/libm.so.6", "/usr/lib/x86_64-linux-gnu/libm.so.6",
+                          "/lib64/libm.so.6", "/lib/aarch64-linux-gnu/libm.so.6"}) {
+        if (QFile::exists(QString::fromLatin1(p)))
+            return QString::fromLatin1(p);
+    }
+    return QString();
+}
+
+} // namespace
+
+TEST(ProgramStart, AModelLibraryThatCannotBeUsedEndsTheStartWithItsNameAndCode2)
+{
+    TempInstall install;
+    struct Case {
+        QString library;
+        QString said; // what the message must name
+    };
+    const QString missing = install.root() + "/nowhere/liblngmodel.so";
+    QList<Case> cases = {{missing, QStringLiteral("nowhere/liblngmodel.so")}};
+    if (const QString foreign = Foreign_Library(); !foreign.isEmpty())
+        cases.append({foreign, QStringLiteral("has no operation INIT_VRX")});
+    for (const Case &c : cases) {
+        Lngsim_Process program(install, QStringLiteral("station"),
+                               {QStringLiteral("--model-library"), c.library});
+        EXPECT_EQ(program.Run_To_End(), 2) << c.library.toStdString();
+        const QString said = program.Standard_Error();
+        EXPECT_TRUE(said.contains(QStringLiteral("Initialization Error"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(c.said)) << said.toStdString();
+        // No window ran on an empty table: not a single model operation was called.
+        EXPECT_FALSE(said.contains(QStringLiteral("no plant model library loaded")))
+            << said.toStdString();
+    }
+}
+
+TEST(ProgramStart, SigtermAndSigintEndARunningStationAsExitDoes)
+{
+    for (const int signal : {SIGTERM, SIGINT}) {
+        TempInstall install;
+        const QDir logs(install.installDir() + "/Logs", QStringLiteral("L*.log"));
+        const QStringList before = logs.entryList();
+        Lngsim_Process program(install, QStringLiteral("station"));
+        ASSERT_TRUE(program.Start()) << program.Standard_Error().toStdString();
+        ::kill(pid_t(program.Process().processId()), signal);
+        ASSERT_TRUE(program.Process().waitForFinished(10000)) << signal;
+        EXPECT_EQ(program.Process().exitStatus(), QProcess::NormalExit) << signal;
+        EXPECT_EQ(program.Process().exitCode(), 0) << signal;
+        // The exercise log was closed, and kept, as Exit keeps it.
+        const QString said = program.Standard_Error();
+        EXPECT_TRUE(said.contains(QStringLiteral("has been closed"))) << said.toStdString();
+        EXPECT_EQ(QDir(logs.path(), QStringLiteral("L*.log")).entryList().size(),
+                  before.size() + 1)
+            << signal;
+    }
+}
