@@ -1,6 +1,7 @@
 #include "PlantModel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -354,6 +355,7 @@ bool Load_Initial_Condition(Plant &p, const std::string &dataDir)
     Plant fresh;
     fresh.valveTable = std::move(p.valveTable);
     fresh.breakerTable = std::move(p.breakerTable);
+    fresh.constants = p.constants;
     fresh.mappedDrive = p.mappedDrive;
     fresh.comValue = p.comValue;
     fresh.state.fill('0');
@@ -377,6 +379,11 @@ bool Load_Initial_Condition(Plant &p, const std::string &dataDir)
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         Parse_Line(fresh, line);
+    }
+    // The constants the program gave win over the initial condition's.
+    for (int n = 1; n <= 11; ++n) {
+        if (!std::isnan(fresh.constants[n]))
+            fresh.reals[Constant_Real[n - 1]] = fresh.constants[n];
     }
     p = std::move(fresh);
     Refresh_Derived(p);
@@ -659,6 +666,7 @@ bool Load_Snapshot(Plant &p, int slot, bool shared, std::string *error)
     Plant loaded;
     loaded.valveTable = p.valveTable;
     loaded.breakerTable = p.breakerTable;
+    loaded.constants = p.constants;
     loaded.pumpDI = p.pumpDI;
     loaded.rmaDI = p.rmaDI;
     loaded.breakerDI = p.breakerDI;
@@ -682,8 +690,10 @@ bool Load_Snapshot(Plant &p, int slot, bool shared, std::string *error)
 
 void Set_Constant(Plant &p, int n, float v)
 {
-    if (n >= 1 && n <= 11)
+    if (n >= 1 && n <= 11) {
         p.reals[Constant_Real[n - 1]] = v;
+        p.constants[n] = v;
+    }
 }
 
 // ---- Time scale and instructor parameters ---------------------------------------

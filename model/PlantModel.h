@@ -8,6 +8,7 @@
 // initial-condition file in the data folder (see README.md).
 
 #include <array>
+#include <limits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,6 +39,14 @@ struct ModeInputs {
     int16_t integer = 0;    // STEAM_integers index of the controller's mode
     int16_t input[5] = {};  // inputs for modes 1..4 (manual, auto, set point, valve)
 };
+
+constexpr std::array<float, 12> Unset_Constants()
+{
+    std::array<float, 12> c{};
+    for (float &v : c)
+        v = std::numeric_limits<float>::quiet_NaN();
+    return c;
+}
 
 struct Plant {
     // ---- Read-out state (what the frames carry) -------------------------------
@@ -88,6 +97,9 @@ struct Plant {
     // ---- Tables -----------------------------------------------------------------
     std::vector<int16_t> valveTable;          // 600 x 14, column-major
     std::vector<int16_t> breakerTable;        // 100 x 18, column-major
+    // The model constants the program handed over (set_CONSTANT 1..11; NaN
+    // while not handed over); like the tables they survive a re-initialisation.
+    std::array<float, 12> constants = Unset_Constants();
     std::array<std::array<int16_t, 15>, 52> pumpDI{};     // [pump][word 0..14]
     std::array<std::array<int16_t, 7>, 16> rmaDI{};       // [regulator][word]
     std::array<std::array<int16_t, 11>, 67> breakerDI{};  // [breaker][word]
