@@ -6,6 +6,7 @@
 #include "LNGGasNetwork.h"
 #include "LNGGuards.h"
 #include "LNGLightOff.h"
+#include "LNGMassLedger.h"
 #include "LNGPurges.h"
 #include "LNGState.h"
 #include "LNGSteamDump.h"
@@ -59,6 +60,7 @@ void Step_Clock()
 // Step 11: only the balances run faster in fast time.
 void Balance_Pass()
 {
+    Book_Tank_Vents();
     Step_Cargo_Tanks();
     Step_Vapour_Header();
     Step_LD_Compressors();
