@@ -19,9 +19,9 @@ EdgeGaugectl::EdgeGaugectl(QWidget *parent) : QWidget(parent)
     setProperty("vbType", QStringLiteral("EdgeGaugectl"));
 }
 
-void EdgeGaugectl::setValue(int v)
+void EdgeGaugectl::setValue(float v)
 {
-    v = std::clamp(v, 0, 255);
+    v = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 255.0f);
     if (v == m_value)
         return;
     m_value = v;
@@ -65,6 +65,12 @@ void EdgeGaugectl::setBarColor(int32_t c)
     update();
 }
 
+void EdgeGaugectl::setMinor_Divisions(int n)
+{
+    m_minor = std::clamp(n, 0, 10);
+    update();
+}
+
 bool EdgeGaugectl::In_Band() const
 {
     return (m_setting[0] > 0 && m_value <= m_setting[0])
@@ -95,7 +101,7 @@ void EdgeGaugectl::paintEvent(QPaintEvent *)
     const int colL = tickR + 2;
     const int colR = std::max(colL + 3, w - 2);
     // The warning bands along the ticks.
-    auto y_of = [&](int v) { return bottom - int(std::lround((bottom - top) * v / 255.0)); };
+    auto y_of = [&](double v) { return bottom - int(std::lround((bottom - top) * v / 255.0)); };
     const QColor band = Resolve_VB_Colour(Band_Colour);
     if (m_setting[0] > 0)
         p.fillRect(QRect(tickL, y_of(m_setting[0]), tickR - tickL, bottom - y_of(m_setting[0])),
@@ -107,6 +113,15 @@ void EdgeGaugectl::paintEvent(QPaintEvent *)
         p.drawLine(tickL, y, tickR, y);
         p.drawText(QRectF(0, y - half, labelW + 1, 2 * half), Qt::AlignRight | Qt::AlignVCenter,
                    m_marks[i]);
+    }
+    // Minor divisions: short ticks between the marks.
+    const int minorL = tickR - std::max(2, (tickR - tickL) / 2);
+    for (int i = 0; m_minor > 1 && i < Marks - 1; ++i) {
+        for (int k = 1; k < m_minor; ++k) {
+            const double f = (i + double(k) / m_minor) / (Marks - 1);
+            const int y = top + int(std::lround((bottom - top) * f));
+            p.drawLine(minorL, y, tickR, y);
+        }
     }
     p.drawLine(tickR, top, tickR, bottom);
     // The column, filled from the bottom.

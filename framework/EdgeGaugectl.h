@@ -11,6 +11,10 @@
 //   Setting2  the bottom of a high band, from it up to the top (0: no band).
 // The column turns amber while Value stands in a band. The panels' load sets
 // both to 0, so their gauges show no bands.
+//
+// Value is a Single, as the faceplates set it (127.6 stays 127.6); the
+// column is drawn to the nearest pixel. Minor_Divisions short ticks divide
+// each space between two marks (0: none).
 #include <QString>
 #include <QWidget>
 
@@ -19,17 +23,18 @@
 class EdgeGaugectl : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(int Value READ Value WRITE setValue)
+    Q_PROPERTY(float Value READ Value WRITE setValue)
     Q_PROPERTY(QString Title READ Title WRITE setTitle)
     Q_PROPERTY(int Setting1 READ Setting1 WRITE setSetting1)
     Q_PROPERTY(int Setting2 READ Setting2 WRITE setSetting2)
     Q_PROPERTY(int32_t BarColor READ BarColor WRITE setBarColor)
+    Q_PROPERTY(int Minor_Divisions READ Minor_Divisions WRITE setMinor_Divisions)
 public:
     static constexpr int Marks = 6;
     explicit EdgeGaugectl(QWidget *parent = nullptr);
 
-    int Value() const { return m_value; }
-    void setValue(int v); // held to 0..255
+    float Value() const { return m_value; }
+    void setValue(float v); // held to 0..255; a value that is not a number counts as 0
     QString Title() const { return m_title; }
     void setTitle(const QString &t);
     QString Scale_Mark(int i) const; // 1..6, top down
@@ -40,13 +45,16 @@ public:
     void setSetting2(int v);
     int32_t BarColor() const { return m_bar; }
     void setBarColor(int32_t c);
+    int Minor_Divisions() const { return m_minor; }
+    void setMinor_Divisions(int n); // held to 0..10
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     bool In_Band() const;
-    int m_value = 0;
+    float m_value = 0;
+    int m_minor = 0;
     QString m_title;
     QString m_marks[Marks];
     uint8_t m_setting[2] = {};

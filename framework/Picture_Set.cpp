@@ -218,6 +218,15 @@ void Mimic_Picture::setBackStyle(int s)
     update();
 }
 
+void Mimic_Picture::setBorderStyle(int s)
+{
+    s = s ? 1 : 0;
+    if (s == m_border)
+        return;
+    m_border = s;
+    update();
+}
+
 void Mimic_Picture::setLineColor(int32_t c)
 {
     m_line = c;
@@ -250,6 +259,12 @@ void Mimic_Picture::paintEvent(QPaintEvent *)
         break;
     default:
         break;
+    }
+    if (m_border) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 

@@ -33,6 +33,7 @@ class Mimic_Picture : public QWidget
     Q_PROPERTY(int32_t BackColor READ BackColor WRITE setBackColor)
     Q_PROPERTY(int BackStyle READ BackStyle WRITE setBackStyle)
     Q_PROPERTY(int32_t LineColor READ LineColor WRITE setLineColor)
+    Q_PROPERTY(int BorderStyle READ BorderStyle WRITE setBorderStyle)
 public:
     enum Kinds {
         // Louvre blades in a duct; Step 0 closed, 1..4 at 15, 30, 45 and 60 %
@@ -65,6 +66,10 @@ public:
     void setBackColor(int32_t c);
     int BackStyle() const { return m_backStyle; }
     void setBackStyle(int s);
+    // 1: a one-pixel black frame round the picture, as the panels mark the
+    // final element of the highlighted controller; 0 (the default): none.
+    int BorderStyle() const { return m_border; }
+    void setBorderStyle(int s);
     // The colour of the drawing's outlines and blades.
     int32_t LineColor() const { return m_line; }
     void setLineColor(int32_t c);
@@ -83,6 +88,7 @@ private:
     int32_t m_back = 0xFFFFFF;
     int m_backStyle = BackTransparent;
     int32_t m_line = 0;
+    int m_border = 0;
 };
 
 // A view of one control array of pictures or lines.

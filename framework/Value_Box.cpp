@@ -56,6 +56,15 @@ QString Flow_Text(float kgPerSecond, const QString &picture)
     return Value_Text(kgPerSecond * Flow_Factor, picture, Flow_Unit);
 }
 
+QString Mass_Flow_Text(float kgPerSecond, const QString &picture, const QString &imperialPicture)
+{
+    if (Is_Set(SI_Units))
+        return Flow_Text(kgPerSecond, picture);
+    return Value_Text(kgPerSecond * Flow_Factor / 3600, imperialPicture.isEmpty() ? picture
+                                                                                  : imperialPicture,
+                      QStringLiteral(" lb/s"));
+}
+
 QString Percent_Text(float percent, const QString &picture)
 {
     return Value_Text(percent, picture, QStringLiteral(" %"));

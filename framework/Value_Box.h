@@ -36,6 +36,12 @@ QString Pressure_Text(float bar, const QString &picture);
 QString Pressure_Text(float bar);
 // Mass flow F (kg/s): F x Flow_Factor followed by Flow_Unit.
 QString Flow_Text(float kgPerSecond, const QString &picture);
+// Mass flow F (kg/s) on the boiler and turbine panels: in SI units F x
+// Flow_Factor by the picture with Flow_Unit; in imperial units pounds a
+// second, F x Flow_Factor / 3600 by imperialPicture (the picture when none
+// is given) with " lb/s".
+QString Mass_Flow_Text(float kgPerSecond, const QString &picture,
+                       const QString &imperialPicture = QString());
 // A level or position in %: the picture followed by " %".
 QString Percent_Text(float percent, const QString &picture);
 

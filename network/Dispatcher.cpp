@@ -5,6 +5,7 @@
 #include "ModelLibrary.h"
 #include "NetCodec.h"
 #include "NetworkHooks.h"
+#include "PIDHandOver.h"
 #include "StationState.h"
 #include "VB.h"
 
@@ -120,6 +121,10 @@ bool Pid_Constant()
     if (!kind || !controller)
         return false;
     float value = Single_Field(3);
+    // The editor open here follows the sender's controller: number and both
+    // constant numbers together, from the controllers' table. A number
+    // outside 1..13 leaves the editor on its controller.
+    Select_PID_Controller(*controller);
     Model().set_CONTROLLER_PID_constants(&*kind, &value, &*controller);
     return true;
 }

@@ -51,6 +51,22 @@ FakeModel::FakeModel()
         Record("set_AI_VRX");
         current->ai.emplace_back(*n, int(*value));
     };
+    api.set_CONTROLLER_VARS = [](int16_t *n, int16_t *value) {
+        Record("set_CONTROLLER_VARS");
+        current->controllerVars.emplace_back(*n, int(*value));
+    };
+    api.set_STEAM_logicals = [](int16_t *n, uint8_t *value) {
+        Record("set_STEAM_logicals");
+        current->logicals.emplace_back(*n, int(*value));
+    };
+    api.set_VSCROLL = [](int16_t *n, int16_t *value) {
+        Record("set_VSCROLL");
+        current->scrolls.emplace_back(*n, int(*value));
+    };
+    api.set_CONTROLLER_PID_constants = [](int16_t *k, float *value, int16_t *c) {
+        Record("set_CONTROLLER_PID_constants");
+        current->pidConstants.push_back({*k, *value, *c});
+    };
     current = this;
     m_previous = Set_Model_Api(api);
 }
@@ -70,4 +86,8 @@ void FakeModel::Clear()
     pcdi.clear();
     di.clear();
     ai.clear();
+    controllerVars.clear();
+    logicals.clear();
+    scrolls.clear();
+    pidConstants.clear();
 }

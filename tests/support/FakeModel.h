@@ -6,6 +6,8 @@
 //   set_valves / set_Breakers  a copy of the whole table block handed over
 //   set_CONSTANT               (number, value)
 //   set_PCDI_VRX, set_PCDI_VRX_false, set_DI_VRX, set_AI_VRX  (number, value)
+//   set_CONTROLLER_VARS, set_STEAM_logicals, set_VSCROLL       (number, value)
+//   set_CONTROLLER_PID_constants                       (constant, value, controller)
 // Only one FakeModel may exist at a time.
 #include "ModelLibrary.h"
 
@@ -33,6 +35,16 @@ public:
     std::vector<std::pair<int16_t, int>> pcdi;       // set_PCDI_VRX (n, 1) / _false (n, 0)
     std::vector<std::pair<int16_t, int>> di;         // set_DI_VRX (n, state)
     std::vector<std::pair<int16_t, int>> ai;         // set_AI_VRX (n, value)
+    std::vector<std::pair<int16_t, int>> controllerVars; // set_CONTROLLER_VARS (n, value)
+    std::vector<std::pair<int16_t, int>> logicals;   // set_STEAM_logicals (n, value)
+    std::vector<std::pair<int16_t, int>> scrolls;    // set_VSCROLL (n, value)
+    struct Pid_Call {
+        int16_t constant;
+        float value;
+        int16_t controller;
+        bool operator==(const Pid_Call &) const = default;
+    };
+    std::vector<Pid_Call> pidConstants;              // set_CONTROLLER_PID_constants
 
     int Count(const QString &operation) const { return int(calls.count(operation)); }
     void Clear();
