@@ -281,8 +281,8 @@ void set_VSCROLL(int16_t *Number, int16_t *Value)
 void set_CONTROLLER_VARS(int16_t *Number, int16_t *Value)
 {
     Guarded("set_CONTROLLER_VARS", [&](Plant &p) {
-        if (Number && Value && In(*Number, 0, 100))
-            p.controllerVars[*Number] = *Value;
+        if (Number && Value)
+            lngmodel::Set_Controller_Var(p, *Number, *Value);
     });
 }
 
@@ -441,8 +441,8 @@ void set_CONSTANT(int32_t *Number, float *Value)
 void set_CONTROLLER_PID_constants(int16_t *Kind, float *Value, int16_t *Controller)
 {
     Guarded("set_CONTROLLER_PID_constants", [&](Plant &p) {
-        if (Kind && Value && Controller && In(*Kind, 0, 7) && In(*Controller, 0, 15))
-            p.pid[*Controller * 8 + *Kind] = *Value;
+        if (Kind && Value && Controller)
+            lngmodel::Set_PID_Constant(p, *Kind, *Value, *Controller);
     });
 }
 

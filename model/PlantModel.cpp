@@ -329,6 +329,8 @@ void Parse_Line(Plant &p, const std::string &line)
     } else if (kind == "severity") {
         float v = 0;
         if (in >> a >> v && a >= 1 && a <= 1400) p.faultSeverity[a] = v;
+    } else {
+        Parse_Controller_Line(p, kind, in);
     }
 }
 
@@ -418,6 +420,7 @@ void Step(Plant &p)
             p.valveMotion[n] = 0;
     }
     Move_Cross_Over(p);
+    Report_Controllers(p);
     ++p.ticks;
     Refresh_Derived(p);
 }
@@ -676,6 +679,7 @@ bool Load_Snapshot(Plant &p, int slot, bool shared, std::string *error)
     loaded.modeInputs = p.modeInputs;
     loaded.acceptInputs = p.acceptInputs;
     loaded.resetInputs = p.resetInputs;
+    loaded.controllerReports = p.controllerReports;
     loaded.alarmSource = p.alarmSource;
     loaded.mappedDrive = p.mappedDrive;
     loaded.comValue = p.comValue;

@@ -8,9 +8,11 @@
 // initial-condition file in the data folder (see README.md).
 
 #include <array>
+#include <iosfwd>
 #include <limits>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lngmodel {
@@ -47,6 +49,13 @@ constexpr std::array<float, 12> Unset_Constants()
         v = std::numeric_limits<float>::quiet_NaN();
     return c;
 }
+
+// Where the stand-in reports its controllers (initial-condition rows "cvar"
+// and "pid", Controllers.cpp).
+struct Controller_Reports {
+    std::vector<std::pair<int16_t, int16_t>> cvarReal; // controller variable, STEAM_reals index
+    std::vector<std::array<int16_t, 3>> pid;            // controller n, Ti and Pb constant numbers
+};
 
 struct Plant {
     // ---- Read-out state (what the frames carry) -------------------------------
@@ -107,6 +116,10 @@ struct Plant {
     std::vector<std::pair<int16_t, int16_t>> pumpAlias[3]; // extra START/STOP/STBY inputs
     std::vector<ModeInputs> modeInputs;
     std::vector<int16_t> acceptInputs, resetInputs;
+    Controller_Reports controllerReports;
+    // Controller variables and PID constants set since the last step.
+    std::vector<int16_t> cvarsSet;
+    std::vector<std::pair<int16_t, float>> pidSet;
 };
 
 // Loads the initial condition and tables from the data folder into p. Returns
@@ -138,6 +151,21 @@ bool Unpack_I_Frame(Plant &p, const char *frame);
 // Snapshots: slot 1..25 as files in the snapshot folder.
 bool Save_Snapshot(const Plant &p, int slot, bool shared, std::string *error);
 bool Load_Snapshot(Plant &p, int slot, bool shared, std::string *error);
+
+// ---- Controllers (Controllers.cpp) -------------------------------------------------
+// An initial-condition line of kind "cvar" (cvar n real) or "pid" (pid n ti
+// pb): kept in p.controllerReports; false for another kind.
+bool Parse_Controller_Line(Plant &p, const std::string &kind, std::istream &in);
+// set_CONTROLLER_VARS: variable n 0..100 is kept and, where a cvar row names
+// it, reported at its real after the next step.
+void Set_Controller_Var(Plant &p, int16_t n, int16_t v);
+// set_CONTROLLER_PID_constants: constant k of controller c. Constant 0
+// changes nothing; kinds 1..7 of controllers 0..15 are kept; a constant that
+// a pid row names is reported after the next step at STEAM_reals(2n + 398)
+// (integral time) or (2n + 399) (proportional band).
+void Set_PID_Constant(Plant &p, int16_t k, float v, int16_t c);
+// The step's part: what was set since the last step appears in STEAM_reals.
+void Report_Controllers(Plant &p);
 
 // ---- Time scale and instructor parameters ---------------------------------------
 // set_STEAM_logicals: the logical, 255 or 0; writing logical 5 ("fast time")
