@@ -1,0 +1,87 @@
+// One tick of the boiler controller group ("Boiler  Ctrlls"): the six
+// drum-level, steam-temperature and feed-pump faceplates and the feed-pump
+// set-point window, with the plant arrays as the stand-in leaves them at sea
+// and one output key held, so that the tick also sends. All seven tick every
+// 100 ms while the group shows.
+#include "Controller_Faceplate.h"
+#include "ModelCycle.h"
+#include "ModelLibrary.h"
+#include "PanelManagement.h"
+#include "PanelRegistration.h"
+#include "PanelRegistry.h"
+#include "PlantArrays.h"
+#include "PopupControls.h"
+#include "StationState.h"
+#include "VRXmodule.h"
+
+#include "Menus_form.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const char *const Group[] = {"Controller_feed_pump_Balance", "Controller_FEED_PUMP_STBD",
+                             "Controller_FEED_PUMP_PORT",    "Controller_Drum_level_STBD",
+                             "Controller_Drum_level_PORT",   "Controller_Temp_STBD",
+                             "Controller_Temp_PORT"};
+
+bool Plant_At_Sea(benchmark::State &state)
+{
+    qputenv("LNGMODEL_DATA_DIR", QByteArray(LNGSIM_SOURCE_DIR "/data/install/model"));
+    QString error;
+    if (!Load_Model_Library(QStringLiteral(LNGSIM_MODEL_PATH), &error)) {
+        state.SkipWithError(error.toStdString().c_str());
+        return false;
+    }
+    Install_VRX_Hooks();
+    Model().INIT_VRX();
+    Fill_Push_Button_Tables();
+    Run_Flag_A = Run_Flag_B = 255;
+    for (int i = 0; i < 6; ++i)
+        Model_Cycle_Tick();
+    return true;
+}
+
+void BM_Boiler_Group_Tick(benchmark::State &state)
+{
+    if (!Plant_At_Sea(state))
+        return;
+    Register_Framework_Windows();
+    Register_Popup_Controls();
+    Register_Plant_Panels();
+    Load_Panel(QStringLiteral("Menus_form"));
+    QList<Timer *> timers;
+    for (const char *name : Group) {
+        QWidget *w = Load_Panel(QString::fromLatin1(name));
+        Show_And_Start(w);
+        Enable_Timer1(w, false); // the benchmark gives the ticks
+        timers << w->findChild<Timer *>(QStringLiteral("Timer1"));
+    }
+    // The starboard drum level in MAN with its output key held: one
+    // controller variable a tick reaches the model.
+    STEAM_integers[33] = 1;
+    auto *dls = qobject_cast<Controller_Faceplate *>(Panel("Controller_Drum_level_STBD"));
+    if (dls)
+        dls->Key_MouseDown(Controller_Faceplate::Output_Up);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        for (Timer *t : timers)
+            emit t->fired();
+    }
+    Unload_Every_Window();
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_Boiler_Group_Tick)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
