@@ -6,6 +6,7 @@
 #include "LNGValves.h"
 #include "PlantArrays.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -55,6 +56,16 @@ void Book(double &ledger, double massFlow, float dt)
     const double mass = massFlow * dt;
     if (std::isfinite(mass))
         ledger += mass;
+}
+
+// One flow's share of a node's inflow term: (source temperature - T) x flow
+// while the flow runs into the node. A flow running backwards leaves the node
+// as an outflow and takes no part: counted as an inflow it would drive the
+// node's temperature away from its source's, without bound once the flow
+// exceeds the node's mass a step.
+double Inflow(double source, double t, double flow)
+{
+    return flow > 0 ? (source - t) * flow : 0.0;
 }
 
 // The heat loss and inflow term from the node's temperature before its step.
@@ -112,6 +123,22 @@ void Step_Compressor(int c)
     Gas_Flow[c] = (BOG_Valve_Position[1] + BOG_Valve_Position[2]) * factor / 200;
 }
 
+// The compressors take no more from the vapour header in a pass than it
+// holds above Least_Node_Mass: a running compressor's throughput follows its
+// discharge pressure alone, and on an emptied header it would otherwise go on
+// delivering gas that is nowhere, made up by the node's floor and heated by
+// compression into the fuel-gas headers.
+void Limit_Suction(float dt)
+{
+    const double drawn = (double(Gas_Flow[1]) + Gas_Flow[2]) * dt;
+    const double held = double(Gas_Node_Mass[1]) - Least_Node_Mass;
+    if (!(drawn > held) || !(drawn > 0))
+        return;
+    const double share = std::max(0.0, held) / drawn;
+    for (int c = 1; c <= 2; ++c)
+        Gas_Flow[c] = static_cast<float>(Gas_Flow[c] * share);
+}
+
 void Step_Header_Node(int n, int supply, float dt)
 {
     const int vent = n == 5 ? 6 : 7;
@@ -121,7 +148,7 @@ void Step_Header_Node(int n, int supply, float dt)
     Add_Node_Mass(n, double(f[supply]) - f[vent] - f[burnerA] - f[burnerB], dt);
     Book(Mass_To_Atmosphere, f[vent], dt);
     Book(Mass_To_Burners, double(f[burnerA]) + f[burnerB], dt);
-    Set_Node_Terms(n, (double(Gas_Node_Temp[4]) - Gas_Node_Temp[n]) * f[supply]);
+    Set_Node_Terms(n, Inflow(Gas_Node_Temp[4], Gas_Node_Temp[n], f[supply]));
     Finish_Node(n, Gas_Node_Heat[n]);
 }
 
@@ -160,7 +187,7 @@ void Step_Vapour_Header()
     Add_Node_Mass(1, Tank_Header_Flow_Total - Gas_Flow[1] - Gas_Flow[2], dt);
     double inflow = 0;
     for (int i = 0; i < Tanks; ++i)
-        inflow += (Tank_Vapour_Temp[i] - t) * Tank_Header_Flow[i];
+        inflow += Inflow(Tank_Vapour_Temp[i], t, Tank_Header_Flow[i]);
     Set_Node_Terms(1, inflow);
     // The forcing vaporiser: full at -145 degrees C and below, off above -135.
     if (t > -135.0f)
@@ -180,6 +207,7 @@ void Step_LD_Compressors()
         return;
     Step_Compressor(1);
     Step_Compressor(2);
+    Limit_Suction(dt);
 }
 
 void Step_Compressor_Discharge()
@@ -202,8 +230,7 @@ void Step_Compressor_Discharge()
     const float *f = Gas_Flow;
     Add_Node_Mass(3, double(f[1]) + f[2] - f[3], dt);
     // The compressed gas enters at the suction temperature.
-    const double rise = double(Gas_Node_Temp[1]) - t3;
-    Set_Node_Terms(3, rise * f[1] + rise * f[2]);
+    Set_Node_Terms(3, Inflow(Gas_Node_Temp[1], t3, f[1]) + Inflow(Gas_Node_Temp[1], t3, f[2]));
     Gas_Node_Heat[3] = LD_Power[1] + LD_Power[2];
     Finish_Node(3, Heater_Duty + Gas_Node_Heat[3]);
 
@@ -218,7 +245,7 @@ void Step_FG_Header()
     const float *f = Gas_Flow;
     Add_Node_Mass(4, double(f[3]) - f[4] - f[5] - f[12] - f[13], dt);
     Book(Mass_To_Atmosphere, double(f[12]) + f[13], dt);
-    Set_Node_Terms(4, (double(Gas_Node_Temp[3]) - Gas_Node_Temp[4]) * f[3]);
+    Set_Node_Terms(4, Inflow(Gas_Node_Temp[3], Gas_Node_Temp[4], f[3]));
     Finish_Node(4, Gas_Node_Heat[4]);
 }
 

@@ -12,13 +12,18 @@
 // (source temperature - T) x flow; Node_Energy_Step; then the gas law for the
 // pressure. Flows are proportional to the pressure difference across passing
 // valves and are not clamped: a node below atmospheric draws air in through
-// its vents. The masses vented and burnt are booked in LNGMassLedger.h.
+// its vents, and a flow runs backwards where the far end stands higher. A
+// flow enters a node's inflow term only while it runs into that node; running
+// backwards it is an outflow there and leaves the temperature alone. The
+// masses vented and burnt are booked in LNGMassLedger.h.
 //
-// A node's mass is held at Least_Node_Mass or more, the shortfall booked in
-// Node_Guard_Mass: in fast time a compressor running on an isolated vapour
-// header would otherwise drain it past zero within one step (the compressor
-// trips act only between steps), and dividing by a mass near zero would
-// carry the header's temperature to infinity and from there to every node.
+// The edge below, where a pass would take a node past empty (the compressor
+// trips act only between model steps, after 100 or 1000 passes in fast
+// time): the compressors draw no more from the vapour header in a pass than
+// it holds above Least_Node_Mass, and any node that a pass still overdraws is
+// held at Least_Node_Mass, the shortfall booked in Node_Guard_Mass. Dividing
+// by a mass near zero would otherwise carry a temperature to infinity and
+// from there to every node and to the steam model.
 
 // kg: the least mass a gas node holds.
 constexpr float Least_Node_Mass = 0.01f;
@@ -26,10 +31,12 @@ constexpr float Least_Node_Mass = 0.01f;
 // One pass each, in this order after the cargo tanks (LNG_Loop_Count times a
 // model step):
 void Step_Vapour_Header();        // node 1 and the forcing vaporiser
-void Step_LD_Compressors();       // flows 1, 2 and the compressors' factors and power
+void Step_LD_Compressors();       // flows 1, 2, the compressors' factors and power
 void Step_Compressor_Discharge(); // BOG heater, node 3, then flow 3 (master gas valve)
 void Step_FG_Header();            // node 4
 void Step_Boiler_Headers();       // flows 4..13, then nodes 5 and 6
+// Gas_Node_Heat of nodes 4..6 is never computed: it keeps what the last
+// snapshot load gave it.
 
 // Burner_Gas_Heat of burners 1..4 from flows 8, 10, 9, 11 while their gas
 // flame burns (55823 kJ/kg); once a model step, last.

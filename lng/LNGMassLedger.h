@@ -9,7 +9,10 @@
 // from its giving side as they stand when it is stepped, so at the end of a
 // pass those flows (the tanks' header flows and flows 1..5) have been taken
 // by the receiving node for the next pass already, not yet lost by the giver.
-// A mass balance reads these; nothing in the plant does.
+// The node masses are singles: a flow that moves less than half a unit in
+// the last place of a node's mass in a pass (about 5e-7 kg at 14 kg) leaves
+// the mass as it was while the books take it, so the books close to that
+// much a node and pass. A mass balance reads these; nothing in the plant does.
 
 // kg vented: the tanks' relief valves, the header vents (flows 6, 7) and the
 // main line vents (flows 12, 13); negative while a vent draws air back in.

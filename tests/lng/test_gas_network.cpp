@@ -277,3 +277,40 @@ TEST_F(GasNetwork, ClosedTanksReliefAfterAbout4Point7HoursAndShutSome13MinutesLa
     RecordProperty("open_minutes", std::to_string(minutes));
     std::printf("relief commanded after %.2f h, shut %.1f min after opening\n", hours, minutes);
 }
+
+TEST_F(GasNetwork, GasRunningBackLeavesItsNodesTemperatureAndAWarmHeaderMeetsTheTanksSafely)
+{
+    // A vapour header warmed to 40 degrees C at 210 kPa, opened to the four
+    // tanks at 113 kPa: a first pass of gas back to the tanks, then cold
+    // vapour in, in normal time.
+    for (float ambient : {20.0f, 40.0f}) {
+        SCOPED_TRACE(ambient);
+        Init_LNG_Model();
+        Reset_LNG_Ledger();
+        STEAM_reals[57] = ambient;
+        Gas_Node_Temp[1] = ambient;
+        Gas_Node_Pressure_Pa[1] = 210000;
+        Init_Gas_Node(20, 1);
+        Put_Open({40, 41, 42, 43, 60});
+        Run_LNG_Model();
+        EXPECT_LT(Tank_Header_Flow_Total, -40);
+        EXPECT_NEAR(Gas_Node_Temp[1], ambient, 1e-3); // an outflow only
+        for (int call = 0; call < 600; ++call) {
+            Run_LNG_Model();
+            ASSERT_TRUE(Network_Sound()) << call;
+        }
+        EXPECT_NEAR(Gas_Node_Pressure[1], Tank_Pressure[0], 0.5);
+        EXPECT_LT(Gas_Node_Temp[1], -60); // filled with cold vapour
+        EXPECT_EQ(Node_Guard_Mass, 0.0);
+    }
+
+    // Flow 4 back from the STBD header to the fuel-gas header.
+    Init_LNG_Model();
+    Put_Open({3});
+    BOG_Valve_Position[1] = 100;
+    Gas_Node_Temp[4] = -50;
+    Gas_Node_Pressure[5] = 150;
+    Step_Boiler_Headers();
+    EXPECT_LT(Gas_Flow[4], 0);
+    EXPECT_EQ(Node_Inflow_Sum, 0.0f);
+}

@@ -69,26 +69,40 @@ TEST_F(MassBooks, FourHoursOfAWorkingPlantCloseTheBooks)
     EXPECT_GT(Burner_Gas_Heat[1], 0);
 }
 
-TEST_F(MassBooks, ACompressorOnAnIsolatedHeaderInFastTimeLeavesItAtTheLeastMass)
+TEST_F(MassBooks, ACompressorOnAnIsolatedHeaderInFastTimeTakesOnlyWhatTheHeaderHolds)
 {
-    // The tanks shut off: in one x1000 step the compressor would draw the
-    // vapour header far below nothing.
+    // The tanks shut off: in one x1000 step the compressor at full
+    // throughput would draw the vapour header far below nothing.
     Put_Open({53, 55, 19, 3, 10});
     LD_State[1] = 3;
     BOG_Valve_Position[1] = BOG_Valve_Position[2] = 100;
+    STEAM_reals[57] = 50;
     Fast_Time_Mode = 2;
+    const double header = Gas_Node_Mass[1];
     const Books start = Books::Now();
     Run_LNG_Model();
     ASSERT_TRUE(Network_Sound());
-    EXPECT_EQ(Gas_Node_Mass[1], Least_Node_Mass);
-    // The factor does not ask for suction pressure: the compressor goes on
-    // drawing what the header no longer has.
-    EXPECT_GT(Gas_Flow[1], 0.1f);
-    EXPECT_GT(Node_Guard_Mass, 100);
+    EXPECT_NEAR(Gas_Node_Mass[1], Least_Node_Mass, 1e-6);
+    EXPECT_LT(Gas_Flow[1], 1e-3);
+    EXPECT_LT(Node_Guard_Mass, 1e-6); // no gas from nowhere
+    EXPECT_GT(Mass_To_Atmosphere, header * 0.9); // what it held went on and out
     const Books end = Books::Now();
-    EXPECT_LT(std::abs(Unbooked(start, end)), 1e-6 * Node_Guard_Mass + 1e-3);
+    EXPECT_LT(std::abs(Unbooked(start, end)), 1e-3);
     for (int call = 0; call < 50; ++call) {
         Run_LNG_Model();
         ASSERT_TRUE(Network_Sound()) << call;
     }
+    EXPECT_LT(Gas_Node_Temp[3], 60); // no compression of nothing
+}
+
+TEST_F(MassBooks, ANodeOverdrawnInAPassIsHeldAtTheLeastMassAndTheShortfallBooked)
+{
+    // Flow 3 as a pass of a far higher node 3 could have left it.
+    Gas_Flow[3] = 100;
+    const double mass = Gas_Node_Mass[3];
+    Step_Compressor_Discharge();
+    EXPECT_EQ(Gas_Node_Mass[3], Least_Node_Mass);
+    EXPECT_NEAR(Node_Guard_Mass, 50 - mass + Least_Node_Mass, 1e-5);
+    ASSERT_TRUE(Network_Sound());
+    EXPECT_GT(Gas_Node_Pressure[3], 0);
 }
