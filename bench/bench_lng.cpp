@@ -1,8 +1,12 @@
 // The LNG plant's step from the shipped cold state, in normal time (one
-// balance pass) and at x1000 (1000 passes a step), and the snapshot file
-// taken and loaded whole.
+// balance pass) and at x1000 (1000 passes a step), the same with gas flowing
+// from the tanks through both compressors to the burners and vents, the
+// valve travel, the purge sequences, and the snapshot file taken and loaded
+// whole.
 #include "LNGModel.h"
+#include "LNGPurges.h"
 #include "LNGState.h"
+#include "LNGValves.h"
 #include "Paths.h"
 #include "PlantArrays.h"
 #include "StationState.h"
@@ -49,6 +53,64 @@ void BM_Run_LNG_Model(benchmark::State &state)
     state.counters["passes"] = LNG_Loop_Count;
 }
 BENCHMARK(BM_Run_LNG_Model)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// Every valve from the tanks to the burners and vents open, both compressors
+// running, the heater on steam, the BOG valves by hand.
+void Working_Plant()
+{
+    for (int v : {40, 41, 42, 43, 60, 53, 54, 55, 56, 57, 19, 3, 21, 0, 23, 10, 20, 5, 8, 7, 9,
+                  25, 28, 27, 29}) {
+        LNG_Valve_State[v] = 3;
+        LNG_Valve_Travel[v] = 2.0f;
+    }
+    LD_State[1] = LD_State[2] = 3;
+    STEAM_reals[380] = 10;
+    BOG_Valve_Position[1] = 60;
+    BOG_Valve_Position[2] = 40;
+    for (int i = 1; i <= 4; ++i)
+        Gas_Flame[i] = -1;
+}
+
+void BM_Run_LNG_Model_Gas_Flowing(benchmark::State &state)
+{
+    Cold_Start(int16_t(state.range(0)));
+    Working_Plant();
+    for (auto _ : state)
+        Run_LNG_Model();
+    state.counters["passes"] = LNG_Loop_Count;
+}
+BENCHMARK(BM_Run_LNG_Model_Gas_Flowing)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// Valves 0..65 stroking back and forth.
+void BM_Move_LNG_Valves(benchmark::State &state)
+{
+    Cold_Start(0);
+    int step = 0;
+    for (auto _ : state) {
+        if (step++ % 6 == 0) {
+            for (int v = 0; v <= 65; ++v)
+                (LNG_Valve_State[v] == 3 ? LNG_Valve_Close_Cmd : LNG_Valve_Open_Cmd)[v] = -1;
+        }
+        Move_LNG_Valves();
+    }
+}
+BENCHMARK(BM_Move_LNG_Valves)->Unit(benchmark::kNanosecond);
+
+// The seven purge sequences running, restarted as they end, and the
+// permissives.
+void BM_Purges(benchmark::State &state)
+{
+    Cold_Start(0);
+    for (auto _ : state) {
+        Main_Line_Purge_Active = -1;
+        Header_Purge_Active[1] = Header_Purge_Active[2] = -1;
+        for (int i = 1; i <= 4; ++i)
+            Burner_Purge_Active[i] = -1;
+        Run_Purge_Sequences();
+        Update_Purge_Permissives();
+    }
+}
+BENCHMARK(BM_Purges)->Unit(benchmark::kNanosecond);
 
 void BM_Take_LNG_Snap(benchmark::State &state)
 {
