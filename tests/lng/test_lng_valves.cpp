@@ -5,6 +5,7 @@
 #include "LNGModel.h"
 #include "LNGValveColours.h"
 #include "LNGValves.h"
+#include "Screenshots.h"
 
 #include "BackColour.h"
 #include "Controls.h"
@@ -207,4 +208,36 @@ TEST_F(LNGValves, PanelSymbolsTakeTheColourAndTheSelectionSurround)
     EXPECT_EQ(tank->BackColour(), RGB(255, 255, 0));
 
     Colour_LNG_Valve(&form, 41, 99); // no such symbol: nothing happens
+}
+
+TEST_F(LNGValves, AValveStrokingOpenShowsItsTravelStepByStep)
+{
+    // Valve 53 opening, drawn after each step on a symbol of its own; the
+    // last one of the Burner Operation Panel's kind, selected.
+    QWidget form;
+    form.resize(8 * 60 + 20, 80);
+    form.setAutoFillBackground(true);
+    LNG_Valve_Open_Cmd[53] = -1;
+    std::vector<int32_t> shown;
+    for (int k = 0; k < 6; ++k) {
+        auto *symbol = Make_Control<TamskValveV1_2>(&form, "BV", k);
+        Place_Twips(symbol, 150 + k * 900, 150, 600, 600);
+        symbol->show();
+        Colour_LNG_Valve(&form, 53, k);
+        shown.push_back(symbol->ColourOpen());
+        Move_LNG_Valves();
+    }
+    EXPECT_EQ(shown, (std::vector<int32_t>{RGB(255, 0, 0), RGB(0, 62, 0), RGB(0, 125, 0),
+                                           RGB(0, 188, 0), RGB(0, 250, 0), RGB(0, 250, 0)}));
+    auto *bop = Make_Control<TamskValveV1_2>(&form, "BV", 6);
+    Place_Twips(bop, 150 + 6 * 900, 150, 600, 600);
+    bop->show();
+    Colour_BOP_Valve(&form, 53, 6);
+    auto *picked = Make_Control<TamskValveV1_2>(&form, "BV", 7);
+    Place_Twips(picked, 150 + 7 * 900, 150, 600, 600);
+    picked->show();
+    Selected_Valve = 53;
+    Colour_BOP_Valve(&form, 53, 7);
+    EXPECT_EQ(picked->BackColour(), RGB(255, 255, 0));
+    Save_Screenshot(&form, "lng_valve_travel");
 }
