@@ -246,6 +246,30 @@ TEST_F(Faceplate, PidSettingsPutsTheEditorBesideTheMenuOfItsScreen)
     EXPECT_TRUE(Pressed().isEmpty());
 }
 
+TEST_F(Faceplate, TheBoilerGroupStandsAroundTheScreenMiddleAtTheRealSizes)
+{
+    Screen_Divisor = 2;
+    auto *menu = qobject_cast<Navigation_Menu *>(Panel("Menus_form"));
+    ASSERT_NE(menu, nullptr);
+    menu->Menu_label_Click(43); // "Boiler  Ctrlls"
+    auto P = [](const char *n) { return Panel(QString::fromLatin1(n)); };
+    QWidget *fps = P("Controller_FEED_PUMP_STBD"), *fpp = P("Controller_FEED_PUMP_PORT");
+    QWidget *bal = P("Controller_feed_pump_Balance");
+    QWidget *host = Panel("frm_HOST_NOT_MDI");
+    const double M = (host && host->width() > 0 ? Width_Of(host) : Screen_Width_Twips()) / 2;
+    EXPECT_NEAR(Width_Of(fps), 3135, 15);
+    EXPECT_NEAR(Width_Of(fpp), 7275, 15);
+    EXPECT_NEAR(Left_Of(fps), M - 3135 - Width_Of(bal) / 2, 15);
+    EXPECT_NEAR(Left_Of(fpp), M + Width_Of(bal) / 2, 15);
+    for (auto [upper, lower] : {std::pair{"Controller_FEED_PUMP_STBD", "Controller_Drum_level_STBD"},
+                                {"Controller_FEED_PUMP_PORT", "Controller_Drum_level_PORT"},
+                                {"Controller_Drum_level_PORT", "Controller_Temp_PORT"}}) {
+        EXPECT_NEAR(Left_Of(P(lower)), Left_Of(P(upper)), 15) << lower;
+        EXPECT_NEAR(Top_Of(P(lower)), Top_Of(P(upper)) + 1.05 * 4275, 15) << lower;
+        EXPECT_TRUE(P(lower)->isVisible() && Timer1_Enabled(P(lower))) << lower;
+    }
+}
+
 // ---- A station that runs a model ------------------------------------------------
 
 TEST_F(Faceplate, OnTheModelStationTheKeysReachTheLibrary)
