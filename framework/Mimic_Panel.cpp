@@ -15,6 +15,7 @@
 #include "VRXmodule.h"
 #include "Value_Box.h"
 
+#include "Companion_Window.h"
 #include "Controller_Faceplate.h"
 
 #include <QLabel>
@@ -171,6 +172,10 @@ void Register_Placeholders(const Placeholder_Entry *rows, int count)
             const QString caption = QString::fromLatin1(row.caption);
             if (row.kind == Panel_Kind::Faceplate)
                 return new Placeholder_Faceplate(name, caption, row.interval);
+            if (row.kind == Panel_Kind::Companion)
+                return new Placeholder_Companion(name, caption, row.interval,
+                                                 Placeholder_Companion_Width,
+                                                 Placeholder_Companion_Height);
             auto *p = new Placeholder_Mimic(name, caption, row.interval);
             p->Above_Bottom_Strip = row.kind == Panel_Kind::Mimic_Above_Strip;
             return p;

@@ -227,6 +227,8 @@ enum class Panel_Kind {
     Mimic,
     Mimic_Above_Strip, // sizes itself above menus_Bottom
     Faceplate,
+    Companion, // a companion window (Companion_Window.h): titled, outside
+               // Hide_All_Panels, running from load, unloaded by its close box
 };
 struct Placeholder_Entry {
     const char *name;
