@@ -2,6 +2,7 @@
 
 #include "MessageBox.h"
 #include "ModelLibrary.h"
+#include "NetworkServices.h"
 #include "PanelRegistry.h"
 #include "Paths.h"
 #include "Program_Driver.h"
@@ -97,6 +98,9 @@ Program_Start Start_Program(const QStringList &arguments)
         return start;
     }
     Register_All_Windows();
+    // The command path, the frames and the status string go over the station
+    // links (a stand-alone station sends nothing on them).
+    Install_Station_Network();
     auto *intro = new frm_intro_LNG;
     intro->setAttribute(Qt::WA_DeleteOnClose);
     Note_Window(intro);

@@ -35,6 +35,10 @@ Lngsim_Process::Lngsim_Process(const TempInstall &install, const QString &statio
         m_args << QStringLiteral("--port-offset") << QString::number(portOffset);
     m_args << extra;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The model's folders follow the station's options, not a program run
+    // earlier in this test process (whose folders may be gone).
+    for (const char *name : {"LNGMODEL_DATA_DIR", "LNGMODEL_SNAP_DIR", "LNGMODEL_SHARED_SNAP_DIR"})
+        env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("LNGSIM_TEST_DRIVER"), QStringLiteral("1"));
     env.insert(QStringLiteral("LNGSIM_SHARED_MEMORY_KEY"), m_key);
