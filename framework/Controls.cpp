@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "Window_Frame.h"
+
 #include "Tamsk3WayValve.h"
 #include "TamskStretch.h"
 #include "TamskValveV1_2.h"
@@ -238,7 +240,7 @@ TwipsRect Get_Twips(const QWidget *c)
 {
     if (auto *line = qobject_cast<const Line *>(c))
         return {line->X1(), line->Y1(), line->X2() - line->X1(), line->Y2() - line->Y1()};
-    const QRect g = c->isWindow() ? c->frameGeometry() : c->geometry();
+    const QRect g = c->isWindow() ? Outer_Geometry(c) : c->geometry();
     const double tx = Twips_Per_Pixel_X(), ty = Twips_Per_Pixel_Y();
     return {g.x() * tx, g.y() * ty, g.width() * tx, g.height() * ty};
 }
@@ -252,9 +254,9 @@ void Set_Twips(QWidget *c, const TwipsRect &r)
     const int w = std::max(0, Pixels_X(r.Width));
     const int h = std::max(0, Pixels_Y(r.Height));
     if (c->isWindow()) {
-        const QSize extra = c->frameGeometry().size() - c->geometry().size();
-        c->move(Pixels_X(r.Left), Pixels_Y(r.Top));
-        c->resize(std::max(0, w - extra.width()), std::max(0, h - extra.height()));
+        // A window by its frame, as the system places windows.
+        Resize_Outer(c, QSize(w, h));
+        Move_Outer(c, QPoint(Pixels_X(r.Left), Pixels_Y(r.Top)));
         Keep_Square(c);
         return;
     }

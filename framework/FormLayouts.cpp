@@ -1,5 +1,7 @@
 #include "FormLayouts.h"
 
+#include "Window_Frame.h"
+
 #include "Controls.h"
 #include "TamskStretch.h"
 #include "VB.h"
@@ -81,10 +83,10 @@ void Set_Window_Font(QWidget *w)
 
 void Resize_Window_Twips(QWidget *window, double width, double height)
 {
-    const QSize extra = window->frameGeometry().size() - window->geometry().size();
+    const QMargins frame = Frame_Margins(window);
     const QSize now = window->size();
-    const QSize want(std::max(0, Pixels_X(width) - extra.width()),
-                     std::max(0, Pixels_Y(height) - extra.height()));
+    const QSize want(std::max(0, Pixels_X(width) - frame.left() - frame.right()),
+                     std::max(0, Pixels_Y(height) - frame.top() - frame.bottom()));
     if (want == now)
         return;
     window->resize(want);

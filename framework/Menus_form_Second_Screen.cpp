@@ -4,6 +4,9 @@
 #include "StationState.h"
 #include "VB.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 Menus_form_Second_Screen::Menus_form_Second_Screen(QWidget *parent)
     : Navigation_Menu(QStringLiteral("Menus_form_Second_Screen"), 62, parent)
 {}
@@ -29,6 +32,14 @@ void Menus_form_Second_Screen::Show_a_Form(QWidget *panel)
 
 double Menus_form_Second_Screen::Group_Middle() const
 {
+    // A second screen the window system reports: its own middle.
+    const QScreen *first = QGuiApplication::primaryScreen();
+    for (const QScreen *s : QGuiApplication::screens()) {
+        if (Is_Set(Dual_Screen) && s != first)
+            return (s->geometry().left() + s->geometry().width() / 2.0) * Twips_Per_Pixel_X();
+    }
+    // Otherwise the second screen of a desktop spanning both, or the one just
+    // beyond a single screen.
     const double W = Host_Width();
     const double D = Screen_Divisor > 0 ? Screen_Divisor : 2;
     return Is_Set(Dual_Screen) ? W / D + W / 2 : W / 2 + W;

@@ -1,5 +1,7 @@
 #include "PanelManagement.h"
 
+#include "Window_Frame.h"
+
 #include "Controls.h"
 #include "ExerciseReset.h"
 #include "Housekeeping.h"
@@ -42,16 +44,17 @@ double Top_Of(const QWidget *w) { return w ? Get_Twips(w).Top : 0; }
 double Width_Of(const QWidget *w) { return w ? Get_Twips(w).Width : 0; }
 double Height_Of(const QWidget *w) { return w ? Get_Twips(w).Height : 0; }
 
+// A window's edges are those of its frame (Window_Frame.h).
 void Set_Left(QWidget *w, double twips)
 {
     if (w)
-        w->move(Pixels_X(twips), w->frameGeometry().y());
+        Move_Outer(w, QPoint(Pixels_X(twips), Outer_Geometry(w).y()));
 }
 
 void Set_Top(QWidget *w, double twips)
 {
     if (w)
-        w->move(w->frameGeometry().x(), Pixels_Y(twips));
+        Move_Outer(w, QPoint(Outer_Geometry(w).x(), Pixels_Y(twips)));
 }
 
 void Enable_Timer1(QWidget *w, bool on)
