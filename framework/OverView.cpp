@@ -414,10 +414,12 @@ void OverView::Build_Electrical()
     };
     const Elec_Row rows[8] = {
         {0, 1320, 1440, "Main Busbars", 1740, 1440, 2400},
-        {1, 7800, 1440, "Emergency Busbars", 8190, 1440, 1460},
+        // Box and label clear of the "Busbars" button at 9660.
+        {1, 7680, 1440, "Emergency Busbars", 8070, 1440, 1560},
         {2, 7020, Bus - 120, "Tie Breaker", 6540, Bus - 420, 1200},
         {3, 8400, Bus + 300, "EDG", 8760, Bus + 300, 600},
-        {4, 2780, Bus + 420, "Shore Supply", 2240, Bus + 720, 1140},
+        // The label starts right of the "Main Distrib" button (1440 + 915).
+        {4, 2780, Bus + 420, "Shore Supply", 2380, Bus + 720, 1000},
         {5, 3440, Bus + 420, "D/A", 3380, Bus + 720, 360},
         {6, 5980, Bus + 420, "T/A 1", 5860, Bus + 720, 480},
         {7, 6580, Bus + 420, "T/A 2", 6460, Bus + 720, 480},

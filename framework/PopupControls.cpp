@@ -97,6 +97,13 @@ void Open_Valve_Control_POTS(QWidget *caller, int16_t channel)
                     ? Selected_Valve
                     : No_Valve_Selected;
     Selected_Valve = channel;
+    // A regulator pop-up still open shows the regulator it was loaded for;
+    // it goes first, so that the new one loads with its own label and number.
+    if (Panel(POTS_Name)) {
+        const Handover keep;
+        Unload_Panel(POTS_Name);
+        keep.Restore_For(POTS_Name);
+    }
     Opened_Controller_Code = 0;
     Popup_Caller_Left = CLng(Left_Of(caller));
     Show_At(Load_Popup(POTS_Name), Popup_Caller_Left);

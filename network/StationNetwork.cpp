@@ -207,6 +207,15 @@ void Host_Accept(int16_t j)
     Receiver &rx = L().hostRx[j];
     const int16_t station = int16_t(j / 2 + 1);
     while (QTcpSocket *s = rx.server->nextPendingConnection()) {
+        // TCPIP_15.INI decides who is in the class: a station not marked
+        // present has no say in the host's model, whatever its address.
+        if (!Station_Present[station]) {
+            Note(QStringLiteral("uplink %1 of station %2 refused (not marked present)")
+                     .arg(j % 2).arg(station));
+            s->abort();
+            s->deleteLater();
+            continue;
+        }
         if (!Same_Address(s->peerAddress(), Station_IP_Address[station])) {
             Note(QStringLiteral("uplink %1 of station %2 refused from %3 (not the station's address)")
                      .arg(j % 2).arg(station).arg(s->peerAddress().toString()));

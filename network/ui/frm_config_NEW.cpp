@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -319,6 +320,16 @@ void frm_config_NEW::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     Place_Twips(TamskStretch1, 0, 0, Inner_Width_Twips(this), Inner_Height_Twips(this));
+}
+
+void frm_config_NEW::showEvent(QShowEvent *e)
+{
+    // The caption is empty. A window system given no title at all shows the
+    // program's name in its place, so the title bar gets one blank instead;
+    // the window's own caption stays empty.
+    if (windowTitle().isEmpty() && windowHandle())
+        windowHandle()->setTitle(QStringLiteral(" "));
+    QWidget::showEvent(e);
 }
 
 void frm_config_NEW::Timer1_Timer()

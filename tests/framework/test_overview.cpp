@@ -345,3 +345,20 @@ TEST_F(Overview, TaSbShowsTheSynchroscopeAfreshWithTheGauges)
 }
 
 } // namespace
+
+TEST_F(Overview, NoButtonCoversTheBusbarAndShoreSupplyLabels)
+{
+    OverView *page = Page();
+    ASSERT_NE(page, nullptr);
+    for (int i : {1, 4}) { // "Emergency Busbars", "Shore Supply"
+        auto *label = qobject_cast<QWidget *>(Find_Control(page, "Elec_label", i));
+        ASSERT_NE(label, nullptr) << i;
+        const TwipsRect l = Get_Twips(label);
+        const QRectF text(l.Left, l.Top, l.Width, l.Height);
+        for (int n = 1; n <= 23; ++n) {
+            const TwipsRect b = Get_Twips(page->Command[n]);
+            EXPECT_FALSE(text.intersects(QRectF(b.Left, b.Top, b.Width, b.Height)))
+                << qPrintable(qobject_cast<QLabel *>(label)->text()) << " under Command" << n;
+        }
+    }
+}

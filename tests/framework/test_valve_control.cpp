@@ -419,3 +419,16 @@ TEST_F(ValvePopup, OpenFromAPanelOpensTheModelsValveOverTheNextTicks)
     EXPECT_EQ(Valve_Position[Test_Valve], last);
     Set_Model_Api(previous);
 }
+
+TEST_F(ValvePopup, RegulatorPopupReopenedForAnotherRegulatorShowsThatOne)
+{
+    Valve_Control_POTS *first = Open_Pot(25, 100, 40);
+    EXPECT_EQ(first->AI_Text_label->text(), QStringLiteral("IP regulator by-pass"));
+    // Another regulator clicked while the pop-up is still open.
+    Valve_Control_POTS *second = Open_Pot(23, 379, 50);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->AI_Text_label->text(), QStringLiteral("35 psi dump regulator by-pass"));
+    EXPECT_EQ(second->Valve_No_lbl->text(), QStringLiteral("23"));
+    EXPECT_EQ(second->Setting(), 500) << "loaded afresh, in the new regulator's mode";
+    EXPECT_EQ(Selected_Valve, 23);
+}

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWindow>
+
 #include <algorithm>
 #include <array>
 
@@ -160,6 +162,9 @@ TEST_F(GroupConfig, GridFollowsTheTableAndTheConnections)
     EXPECT_EQ(window->PC_label[7]->text(), "        PC07");
     EXPECT_TRUE(window->PC_label[15]->isVisible());
     EXPECT_TRUE(window->windowTitle().isEmpty());
+    // The title bar shows nothing, not the program's name in its place.
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_EQ(window->windowHandle()->title(), QStringLiteral(" "));
     Save_Screenshot(window, "frm_config_NEW");
 }
 

@@ -231,3 +231,27 @@ TEST_F(Links, StudentStationTakesStatusCommandsAndFramesInAnyPieces)
     EXPECT_TRUE(Wait_For([&] { return hostUp[0] && hostUp[1]; }, 8000));
     Run_Flag_A = Run_Flag_B = 0;
 }
+
+TEST_F(Links, HostRefusesTheUplinksOfAStationNotMarkedPresent)
+{
+    FakeModel model;
+    This_PC_number = 0;
+    Host_PC = -1;
+    I_am_running_model = -1; // a command that got through would reach the model
+    Station_Present[5] = 0;  // TCPIP_15.INI leaves station 5 out of the class
+    Host_Socket_Setup();
+
+    Fake_Station five(5);
+    five.Start();
+    five.up[0]->write("#SET_PCDI#00012#");
+    five.up[0]->flush();
+    EXPECT_TRUE(Wait_For([&] {
+        return five.up[0]->state() == QAbstractSocket::UnconnectedState
+               && five.up[1]->state() == QAbstractSocket::UnconnectedState;
+    }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(HostSockRx_Is_Connected(8));
+    EXPECT_FALSE(HostSockRx_Is_Connected(9));
+    EXPECT_EQ(model.Count(QStringLiteral("set_PCDI_VRX")), 0);
+    EXPECT_EQ(PC_is_CONNECTED[5], 0);
+}
