@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "ExerciseLog.h"
+#include "MessageBox.h"
 #include "ModelLibrary.h"
 #include "Model_Constants.h"
 #include "PanelManagement.h"
@@ -16,6 +17,7 @@
 #include "VBScreen.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -334,6 +336,11 @@ QRect frm_intro_LNG::Screen_Rect() const
     return s ? s->geometry() : QRect(0, 0, 1024, 768);
 }
 
+int frm_intro_LNG::Screen_Count() const
+{
+    return int(QGuiApplication::screens().size());
+}
+
 int frm_intro_LNG::Desktop_Width_Pixels() const
 {
     // The desktop spans every screen side by side.
@@ -417,6 +424,11 @@ bool frm_intro_LNG::Form_Load(const QStringList &stationArguments)
         return false;
     if (!read_PC_config_INI_file(Desktop_Width_Pixels()))
         return false;
+    // The screens are those the window system reports. (A desktop wider than
+    // 1280 pixels once meant two monitors spanned side by side; one wide
+    // monitor is one screen, and gets no second-screen menu in its middle.)
+    Dual_Screen = Screen_Count() > 1 ? VB_True : VB_False;
+    Screen_Divisor = Is_Set(Dual_Screen) ? 4 : 2;
     // 6
     const QString cmd = Upper_Command_Line(stationArguments);
     const Station_Role role = Decide_Station_Role(cmd, This_PC_number);
@@ -571,6 +583,34 @@ namespace {
 // has been shown and the program ends.
 bool Host_Load_Failed = false;
 
+// The screen beside the first one, when the window system reports another.
+QScreen *Second_Screen()
+{
+    const QScreen *first = QGuiApplication::primaryScreen();
+    for (QScreen *s : QGuiApplication::screens()) {
+        if (s != first)
+            return s;
+    }
+    return nullptr;
+}
+
+// A window that fills a screen: maximised for a window manager, and placed on
+// the area for when there is none to maximise it.
+void Cover(QWidget *w, const QRect &area)
+{
+    w->setGeometry(area);
+    w->setWindowState(w->windowState() | Qt::WindowMaximized);
+}
+
+// The host window fills the first screen's work area.
+void Cover_First_Screen(QWidget *host)
+{
+    if (const QScreen *first = QGuiApplication::primaryScreen())
+        Cover(host, first->availableGeometry());
+    else
+        host->setWindowState(Qt::WindowMaximized);
+}
+
 QWidget *Host_Window()
 {
     return Panel(QStringLiteral("frm_HOST_NOT_MDI"));
@@ -613,7 +653,7 @@ void frm_intro_LNG::Timer3_Timer()
     Load_Panel(QStringLiteral("Menus_form_Second_Screen"));
     Load_Panel(QStringLiteral("Menus_Instructor"));
     if (host) {
-        host->setWindowState(Qt::WindowMaximized);
+        Cover_First_Screen(host);
         host->setVisible(false);
     }
     // 6. Every plant panel, hidden; the bar runs from 15 to 100.
@@ -690,6 +730,18 @@ void frm_intro_LNG::Timer2_Timer()
         ProgressBar1->setValue(ProgressBar1->value() + step);
 }
 
+void Make_Log_Folder()
+{
+    // A log folder that is missing is made; one that cannot be made is named,
+    // so that an exercise never runs unlogged without anyone knowing.
+    const QString folder = Log_Folder();
+    if (QDir(folder).exists() || QDir().mkpath(folder))
+        return;
+    MsgBox("The exercise log folder " + QDir::toNativeSeparators(folder)
+               + " is missing and cannot be made.\nThis exercise will not be logged.",
+           MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Logging"));
+}
+
 void Stack_Start_Menus()
 {
     auto front = [](const char *name) {
@@ -702,15 +754,23 @@ void Stack_Start_Menus()
     };
     front("Menus_form");
     front("menus_Bottom");
-    // Half a spanned two-screen desktop, else just beyond a single screen.
+    // The second screen's left edge, else just beyond a single screen.
+    const QScreen *screen2 = Is_Set(Dual_Screen) ? Second_Screen() : nullptr;
     const double screenW = Screen_Width_Twips();
-    const double left = Is_Set(Dual_Screen) ? screenW / 2 : screenW;
+    const double left = screen2               ? Px_To_Twips(screen2->geometry().left())
+                        : Is_Set(Dual_Screen) ? screenW / 2
+                                              : screenW;
     if (QWidget *second = front("Menus_form_Second_Screen"))
         Set_Left(second, left);
     if (QWidget *back = Load_Panel(QStringLiteral("Second_Screen_Background"))) {
         back->show();
-        Set_Left(back, left);
-        back->setWindowState(Qt::WindowMaximized);
+        const QScreen *first = QGuiApplication::primaryScreen();
+        if (screen2)
+            Cover(back, screen2->availableGeometry());
+        else if (first)
+            Cover(back, QRect(QPoint(Twips_To_Px(left), 0), first->geometry().size()));
+        else
+            Set_Left(back, left);
         back->lower();
     }
     front("Menus_Instructor");
@@ -755,7 +815,7 @@ void frm_intro_LNG::Accept_Click(int16_t Index)
     Log_User_Name = Instructor_Name.size() > 1 ? Instructor_Name : This_PC_name;
     // 5.
     if (QWidget *host = Host_Window()) {
-        host->setWindowState(Qt::WindowMaximized);
+        Cover_First_Screen(host);
         host->show();
         host->raise();
         host->setVisible(true);
@@ -763,6 +823,7 @@ void frm_intro_LNG::Accept_Click(int16_t Index)
     // 6. - 8.
     Stack_Start_Menus();
     QApplication::restoreOverrideCursor();
+    Make_Log_Folder();
     Open_Session_Log();
     // 9. The start-up window goes, its timers with it.
     m_unloaded = true;

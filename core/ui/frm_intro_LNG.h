@@ -30,6 +30,10 @@ Startup_Link &Startup_Link_Hooks();
 // host window's one-shot overview timer.
 void Stack_Start_Menus();
 
+// Makes the exercise log's folder (Log_Folder) when it is missing; one that
+// cannot be made is named in a message. Accept calls it before the log opens.
+void Make_Log_Folder();
+
 // Registers the core's windows (the host window) with the window registry.
 void Register_Core_Windows();
 
@@ -126,6 +130,8 @@ protected:
     virtual QRect Work_Area() const;
     virtual QRect Screen_Rect() const;
     virtual int Desktop_Width_Pixels() const;
+    // The screens the window system reports; more than one is two screens.
+    virtual int Screen_Count() const;
 
     bool event(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;

@@ -7,6 +7,7 @@
 #include "frm_intro_LNG.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,6 +28,7 @@ public:
     QRect workArea{0, 0, 1920, 1040};
     QRect screen{0, 0, 1920, 1080};
     int desktopWidth = 1920;
+    int screens = 1;
     int ended = 0;
 
     Test_Intro() { End_Program = [this] { ++ended; }; }
@@ -35,6 +37,7 @@ protected:
     QRect Work_Area() const override { return workArea; }
     QRect Screen_Rect() const override { return screen; }
     int Desktop_Width_Pixels() const override { return desktopWidth; }
+    int Screen_Count() const override { return screens; }
 };
 
 QByteArray steamIni(bool namesRequired, bool hardware = false)
@@ -191,15 +194,18 @@ TEST_F(IntroWindow, WithoutNamesRequiredTheLabelsAreBlack)
         EXPECT_TRUE(isBlack(l)) << l->objectName().toStdString();
 }
 
-TEST_F(IntroWindow, DesktopWidthDecidesTheScreens)
+TEST_F(IntroWindow, TheScreensTheWindowSystemReportsDecideTheScreens)
 {
-    for (const auto &[px, dual, divisor] : {std::tuple{1280, 0, 2}, {1281, -1, 4}}) {
+    // One wide monitor is one screen; two reported screens are two.
+    for (const auto &[screens, px, dual, divisor] :
+         {std::tuple{1, 1280, 0, 2}, {1, 2560, 0, 2}, {2, 2560, -1, 4}, {2, 1280, -1, 4}}) {
         install.writeStationFile("Steam.ini", steamIni(false));
         Test_Intro w;
+        w.screens = screens;
         w.desktopWidth = px;
         ASSERT_TRUE(w.Form_Load({}));
-        EXPECT_EQ(Dual_Screen, dual) << px;
-        EXPECT_EQ(Screen_Divisor, divisor) << px;
+        EXPECT_EQ(Dual_Screen, dual) << screens << " screens, " << px << " px";
+        EXPECT_EQ(Screen_Divisor, divisor) << screens << " screens, " << px << " px";
     }
 }
 
@@ -317,4 +323,27 @@ TEST(IntroProgram, StationFileErrorEndsTheProgramCleanly)
         if (c.missing && QString(c.missing) != "TCPIP_15.INI")
             EXPECT_TRUE(err.contains(QDir::toNativeSeparators(install.stationDir())));
     }
+}
+
+TEST_F(IntroWindow, AMissingLogFolderIsMadeOrNamed)
+{
+    // Group operation logs into the network folder, which may lack "logs".
+    Networked = -1;
+    const QString folder = install.networkDir() + "/logs";
+    QDir(folder).removeRecursively();
+    Make_Log_Folder();
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+
+    // A file where the folder should be: the folder cannot be made, and is named.
+    QDir(folder).removeRecursively();
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Make_Log_Folder();
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.boxes[0].text.contains(QDir::toNativeSeparators(folder)))
+        << boxes.boxes[0].text.toStdString();
+    EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Logging"));
+    Networked = 0;
 }
