@@ -10,7 +10,11 @@ mode="${1:-run}"; shift || true
 packages=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libopenal-dev
-  xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev)
+  xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev
+  ccache fonts-liberation openbox)
+# ccache: a rebuild (CI builds a fresh clone each time) takes a fraction of a
+# cold build. fonts-liberation: Arial's metrics, which the windows ask for, so
+# captions fit as designed. openbox: a window manager for screenshots under Xvfb.
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,7 +28,11 @@ if ((${#missing[@]})); then
 fi
 
 build=build
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Paths below the checkout are hashed relative to it, so that a clone in
+# another folder finds the objects of an earlier one in the cache.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 case "$mode" in
