@@ -23,7 +23,10 @@ struct Operator {
     explicit Operator(unsigned seed) : random(seed) {}
 
     int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); }
-    float Between(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); }
+    float Between(float lo, float hi)
+    {
+        return std::uniform_real_distribution<float>(lo, hi)(random);
+    }
     bool Chance(double p) { return std::bernoulli_distribution(p)(random); }
 
     void Act()
