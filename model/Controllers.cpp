@@ -1,8 +1,11 @@
 // The stand-in's controllers: it keeps what the faceplates send and reports
 // it where the faceplates and the PID constants editor read it, one step
 // later, as the real model reports its controllers' outputs and constants.
+// Analogue inputs of the regulator pop-ups come back the same way, as the
+// regulator's position in percent.
 #include "PlantModel.h"
 
+#include <algorithm>
 #include <istream>
 
 namespace lngmodel {
@@ -22,6 +25,12 @@ bool Parse_Controller_Line(Plant &p, const std::string &kind, std::istream &in)
             p.controllerReports.cvarReal.push_back({int16_t(n), int16_t(real)});
         return true;
     }
+    if (kind == "ai") {
+        int real = -1;
+        if (in >> n >> real && n >= 0 && n <= 255 && Is_Real(real))
+            p.controllerReports.aiReal.push_back({int16_t(n), int16_t(real)});
+        return true;
+    }
     if (kind == "pid") {
         int ti = 0, pb = 0;
         if (in >> n >> ti >> pb && Is_Real(2 * n + 398) && Is_Real(2 * n + 399))
@@ -37,6 +46,17 @@ void Set_Controller_Var(Plant &p, int16_t n, int16_t v)
         return;
     p.controllerVars[n] = v;
     p.cvarsSet.push_back(n);
+}
+
+void Set_Analogue_Input(Plant &p, int16_t n, int16_t v)
+{
+    if (n < 0 || n > 255)
+        return;
+    v = static_cast<int16_t>(std::clamp<int>(v, 0, 255));
+    p.ai[n] = static_cast<uint8_t>(v);
+    if (n >= 1 && n <= 48)
+        p.pots[n] = v;
+    p.aisSet.push_back(n);
 }
 
 void Set_PID_Constant(Plant &p, int16_t k, float v, int16_t c)
@@ -57,6 +77,13 @@ void Report_Controllers(Plant &p)
         }
     }
     p.cvarsSet.clear();
+    for (int16_t n : p.aisSet) {
+        for (const auto &[input, real] : p.controllerReports.aiReal) {
+            if (input == n)
+                p.reals[real] = float(p.ai[n]) / 2.5f;
+        }
+    }
+    p.aisSet.clear();
     for (const auto &[k, v] : p.pidSet) {
         for (const auto &row : p.controllerReports.pid) {
             if (row[1] == k)

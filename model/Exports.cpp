@@ -252,12 +252,8 @@ void set_DI_VRX(int16_t *Input, uint8_t *State)
 void set_AI_VRX(int16_t *Input, int16_t *Value)
 {
     Guarded("set_AI_VRX", [&](Plant &p) {
-        if (!Input || !Value || !In(*Input, 0, 255))
-            return;
-        const int16_t v = static_cast<int16_t>(std::clamp<int>(*Value, 0, 255));
-        p.ai[*Input] = static_cast<uint8_t>(v);
-        if (In(*Input, 1, 48))
-            p.pots[*Input] = v;
+        if (Input && Value)
+            lngmodel::Set_Analogue_Input(p, *Input, *Value);
     });
 }
 

@@ -50,10 +50,11 @@ constexpr std::array<float, 12> Unset_Constants()
     return c;
 }
 
-// Where the stand-in reports its controllers (initial-condition rows "cvar"
-// and "pid", Controllers.cpp).
+// Where the stand-in reports its controllers and analogue inputs
+// (initial-condition rows "cvar", "pid" and "ai", Controllers.cpp).
 struct Controller_Reports {
     std::vector<std::pair<int16_t, int16_t>> cvarReal; // controller variable, STEAM_reals index
+    std::vector<std::pair<int16_t, int16_t>> aiReal;   // analogue input, STEAM_reals index
     std::vector<std::array<int16_t, 3>> pid;            // controller n, Ti and Pb constant numbers
 };
 
@@ -120,6 +121,8 @@ struct Plant {
     // Controller variables and PID constants set since the last step.
     std::vector<int16_t> cvarsSet;
     std::vector<std::pair<int16_t, float>> pidSet;
+    // Analogue inputs set by set_AI_VRX since the last step.
+    std::vector<int16_t> aisSet;
 };
 
 // Loads the initial condition and tables from the data folder into p. Returns
@@ -153,8 +156,9 @@ bool Save_Snapshot(const Plant &p, int slot, bool shared, std::string *error);
 bool Load_Snapshot(Plant &p, int slot, bool shared, std::string *error);
 
 // ---- Controllers (Controllers.cpp) -------------------------------------------------
-// An initial-condition line of kind "cvar" (cvar n real) or "pid" (pid n ti
-// pb): kept in p.controllerReports; false for another kind.
+// An initial-condition line of kind "cvar" (cvar n real), "pid" (pid n ti
+// pb) or "ai" (ai n real): kept in p.controllerReports; false for another
+// kind.
 bool Parse_Controller_Line(Plant &p, const std::string &kind, std::istream &in);
 // set_CONTROLLER_VARS: variable n 0..100 is kept and, where a cvar row names
 // it, reported at its real after the next step.
@@ -164,6 +168,10 @@ void Set_Controller_Var(Plant &p, int16_t n, int16_t v);
 // a pid row names is reported after the next step at STEAM_reals(2n + 398)
 // (integral time) or (2n + 399) (proportional band).
 void Set_PID_Constant(Plant &p, int16_t k, float v, int16_t c);
+// set_AI_VRX: analogue input n 0..255 takes v (held to 0..255; 1..48 are
+// also the potentiometers) and, where an ai row names it, appears at its real
+// after the next step as v / 2.5 percent (the pop-ups ramp 0..250).
+void Set_Analogue_Input(Plant &p, int16_t n, int16_t v);
 // The step's part: what was set since the last step appears in STEAM_reals.
 void Report_Controllers(Plant &p);
 

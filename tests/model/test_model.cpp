@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -460,6 +461,36 @@ TEST_F(ModelTest, PotentiometerChangeFlagsOncePerChange)
     EXPECT_EQ(Pot_Changed[5], 0);
     EXPECT_EQ(Pot_Changed_2[33], 0);
     EXPECT_EQ(Pot_Changed[4], 0);
+}
+
+// The initial condition's "ai 4 483" and "ai 5 484": a regulator pop-up's
+// ramp on analogue input 4 or 5 (0..250) shows, one step later, as the
+// auxiliary-feed valve's position in percent; an input no row names moves no
+// real, and a value beyond the byte is held at 255.
+TEST_F(ModelTest, AnalogueInputsAppearAsPercentAtTheirReals)
+{
+    Run_Ticks(1);
+    const struct {
+        int16_t input, value;
+        int real;
+        float percent;
+    } cases[] = {{4, 125, 483, 50.0f}, {5, 250, 484, 100.0f}, {4, 0, 483, 0.0f},
+                 {5, 300, 484, 102.0f}, {5, -7, 484, 0.0f}};
+    for (const auto &c : cases) {
+        const float before = STEAM_reals[c.real];
+        int16_t n = c.input, v = c.value;
+        Model().set_AI_VRX(&n, &v);
+        Run_Ticks(0);
+        EXPECT_EQ(STEAM_reals[c.real], before) << "before the step, input " << c.input;
+        Run_Ticks(1);
+        EXPECT_FLOAT_EQ(STEAM_reals[c.real], c.percent) << "input " << c.input << " = " << c.value;
+        EXPECT_EQ(Pot_Positions[c.input], std::clamp<int>(c.value, 0, 255));
+    }
+    const std::vector<float> reals(STEAM_reals, STEAM_reals + 900);
+    int16_t other = 6, v = 200;
+    Model().set_AI_VRX(&other, &v);
+    Run_Ticks(1);
+    EXPECT_EQ(std::vector<float>(STEAM_reals, STEAM_reals + 900), reals);
 }
 
 TEST(ModelLibraryLoading, MissingLibraryOrOperationIsNamed)
