@@ -11,6 +11,7 @@
 #include "PlantArrays.h"
 #include "PopupControls.h"
 #include "StationState.h"
+#include "TamskValveV1_2.h"
 #include "VB.h"
 #include "VRXmodule.h"
 #include "Value_Box.h"
@@ -22,6 +23,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+
+namespace {
+
+// Shows a window and brings it in front of the others.
+void Show_In_Front(QWidget *w)
+{
+    if (!w)
+        return;
+    w->show();
+    w->raise();
+}
+
+} // namespace
 
 Panel_Window::Panel_Window(const QString &name, const QString &caption, int interval,
                            double designWidth, double designHeight, QWidget *parent)
@@ -126,6 +140,8 @@ void Mimic_Panel::Fit_Above_Bottom_Strip()
 
 void Mimic_Panel::showEvent(QShowEvent *e)
 {
+    if (Timer1_From_First_Show)
+        Timer1->setEnabled(true);
     Set_Top(this, Panel_Top());
     Panel_Window::showEvent(e);
 }
@@ -225,6 +241,40 @@ Shape *Drawing_Shape(QWidget *parent, const QString &name, int index, int kind, 
     s->setBorderWidth(1);
     Place_Twips(s, left, top, width, height);
     return s;
+}
+
+void Drawing_Pipe(QWidget *parent, const QString &name, int &index, int32_t colour, int pixels,
+                  std::initializer_list<double> points)
+{
+    const double *p = points.begin();
+    for (size_t i = 0; i + 3 < points.size(); i += 2) {
+        auto *leg = Make_Control<Line>(parent, name, index++);
+        leg->setBorderColor(colour);
+        leg->setBorderWidth(pixels);
+        leg->setEnds(p[i], p[i + 1], p[i + 2], p[i + 3]);
+    }
+}
+
+TamskValveV1_2 *Drawing_Valve(QWidget *parent, int index, double x, double y, bool vertical,
+                              int type)
+{
+    auto *v = Make_Control<TamskValveV1_2>(parent, QStringLiteral("valve"), index);
+    v->setValveType(type);
+    v->setVertical(vertical);
+    if (type == TamskValveV1_2::Relief || type == TamskValveV1_2::Control) {
+        // The body fills the lower 60 % of the symbol, its middle on the pipe.
+        Place_Twips(v, x - 220, y - 0.7 * 560, 440, 560);
+    } else {
+        const double w = vertical ? 300 : 360, h = vertical ? 360 : 300;
+        Place_Twips(v, x - w / 2, y - h / 2, w, h);
+    }
+    return v;
+}
+
+void Show_Popup_In_Place(const QString &name)
+{
+    Register_Popup_Controls();
+    Show_In_Front(Load_Panel(name));
 }
 
 bool Control_PC_Allowed()
@@ -329,7 +379,8 @@ void Mimic_Panel::Push_Button_Click(int16_t input, Operator_Gate gate)
     Send_PC_Digital_Input(input);
 }
 
-void Mimic_Panel::Pump_Symbol_Click(int16_t pump, int16_t pump2, bool sby, bool sby2)
+void Mimic_Panel::Pump_Symbol_Click(int16_t pump, int16_t pump2, bool sby, bool sby2,
+                                    Popup_Place place)
 {
     // The open pop-up goes first; its unload resets the hand-over.
     Unload_Panel(QStringLiteral("Pump_Control"));
@@ -338,7 +389,11 @@ void Mimic_Panel::Pump_Symbol_Click(int16_t pump, int16_t pump2, bool sby, bool 
     Popup_Pump_2 = pump2;
     Popup_Pump_SBY = VB_Flag(sby);
     Popup_Pump_2_SBY = VB_Flag(sby2);
-    Open_Pump_Control(this);
+    if (place == Popup_Place::At_Panel) {
+        Open_Pump_Control(this);
+        return;
+    }
+    Show_Popup_In_Place(QStringLiteral("Pump_Control"));
 }
 
 void Mimic_Panel::Throttle_Pump_Symbol_Click()
@@ -348,12 +403,16 @@ void Mimic_Panel::Throttle_Pump_Symbol_Click()
     Open_Pump_Control_Throttle(this);
 }
 
-void Mimic_Panel::Valve_Symbol_Click(int16_t valve, Operator_Gate gate)
+void Mimic_Panel::Valve_Symbol_Click(int16_t valve, Operator_Gate gate, Popup_Place place)
 {
     if (!Control_PC_Allowed() || !Gate_Open(gate))
         return;
     Select_Valve(valve);
-    Open_Valve_Control(this);
+    if (place == Popup_Place::At_Panel) {
+        Open_Valve_Control(this);
+        return;
+    }
+    Show_Popup_In_Place(QStringLiteral("Valve_Control"));
 }
 
 void Mimic_Panel::Relief_Valve_Click(Operator_Gate gate)
@@ -391,7 +450,9 @@ void Mimic_Panel::Navigate(const QString &target, Navigation how)
         return;
     }
     case Navigation::Overlay:
-        t->show();
+        // Shown again, a target already open under other windows comes to
+        // the front, as a Show does.
+        Show_In_Front(t);
         return;
     case Navigation::Switch:
     case Navigation::Beside: {
@@ -442,5 +503,9 @@ void Mimic_Panel::resizeEvent(QResizeEvent *e)
     if (slot < 0)
         Panel_Window::resizeEvent(e); // the container follows the window
     Form_Resize();
+    // The rescale of a layout slot places dummybox from its record; it goes
+    // beneath the window again.
+    if (dummybox)
+        dummybox->move(0, height() + 8);
     m_resizing = false;
 }

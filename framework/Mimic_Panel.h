@@ -22,11 +22,13 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <initializer_list>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class Shape;
+class TamskValveV1_2;
 class Value_Box;
 
 // Who may use an operator-only item: anyone, an instructor station or a part
@@ -44,6 +46,20 @@ QLabel *Drawing_Label(QWidget *parent, const QString &name, int index, const QSt
                       Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 Shape *Drawing_Shape(QWidget *parent, const QString &name, int index, int kind, int32_t fill,
                      double left, double top, double width, double height);
+// A pipe run through the points (x, y pairs in design twips), one Line a leg,
+// elements index, index + 1 ... of the array name; index is left after the
+// last element made, ready for the next run.
+void Drawing_Pipe(QWidget *parent, const QString &name, int &index, int32_t colour, int pixels,
+                  std::initializer_list<double> points);
+// Valve symbol index of the array "valve" centred on a pipe at (x, y),
+// along a horizontal pipe or a vertical one; a relief or control valve
+// (ValveType) stands on its pipe with its spring or actuator above.
+TamskValveV1_2 *Drawing_Valve(QWidget *parent, int index, double x, double y, bool vertical,
+                              int type = 0);
+
+// Shows the pop-up name (Valve_Control, Pump_Control ...) by a plain Show,
+// where its own load places it, in front of the panels.
+void Show_Popup_In_Place(const QString &name);
 
 // Check_Control_PC of the command path, with its message: true while this
 // station may operate the plant; otherwise the message box ("This PC is NOT
@@ -140,6 +156,11 @@ public:
     // operator-only.
     Operator_Gate Pump_Buttons_Gate = Operator_Gate::Anyone;
 
+    // Where a symbol's pop-up opens: at this panel's Left (Open_Valve_Control,
+    // Open_Pump_Control, which also marks the pump selected), or where the
+    // pop-up's own load places it, beside the menu (a plain Show).
+    enum class Popup_Place { At_Panel, Own_Place };
+
     // Handlers, public so that a neighbouring window may press them too.
     // Pump button: Refocus_Pending, the control-PC check, the gate, then the
     // input of Pump_Button_Input.
@@ -151,11 +172,12 @@ public:
     // second pump, -1 for none, and whether each gets its S/B button), at
     // this panel's Left. No control-PC check: the pop-up's buttons make it.
     void Pump_Symbol_Click(int16_t pump, int16_t pump2 = -1, bool sby = true,
-                           bool sby2 = false);
+                           bool sby2 = false, Popup_Place place = Popup_Place::At_Panel);
     // Pump symbol of the throttle hydraulic pump: its own pop-up.
     void Throttle_Pump_Symbol_Click();
     // Valve symbols: the control-PC check and the gate, then the pop-up.
-    void Valve_Symbol_Click(int16_t valve, Operator_Gate gate = Operator_Gate::Anyone);
+    void Valve_Symbol_Click(int16_t valve, Operator_Gate gate = Operator_Gate::Anyone,
+                            Popup_Place place = Popup_Place::At_Panel);
     void Relief_Valve_Click(Operator_Gate gate = Operator_Gate::Anyone);
     void Regulator_Click(int16_t channel, int16_t realIndex, int16_t n,
                          Operator_Gate gate = Operator_Gate::Anyone);
@@ -167,8 +189,14 @@ protected:
     // in the design's aspect ratio.
     void Place_Window() override;
     // Each showing places the top edge again (the instructor bar may have
-    // come or gone); the left edge is the opener's.
+    // come or gone); the left edge is the opener's. A panel that runs from
+    // its first showing starts its Timer1 there.
     void showEvent(QShowEvent *e) override;
+
+    // Set in the constructor of a panel that no Hide_All_Panels touches: it
+    // is made by its first showing and refreshes from then on, also under the
+    // panels shown later.
+    bool Timer1_From_First_Show = false;
 
     // ---- Building a panel (Form_Load) -------------------------------------------
     // dummybox beneath TamskStretch1.
