@@ -1,7 +1,8 @@
 // One refresh of the plant panels built on the mimic panel pattern, with the
 // plant arrays as the stand-in model leaves them at sea. The combustion air
 // panel is the largest of them: some 150 controls, its value texts, lamps,
-// picture sets and the pump display routine every 500 ms.
+// picture sets and the pump display routine every 500 ms. The bunkers panel
+// redraws its tank fills only when a level has moved.
 #include "ModelCycle.h"
 #include "ModelLibrary.h"
 #include "PanelManagement.h"
@@ -13,6 +14,7 @@
 #include "VRXmodule.h"
 
 #include "Menus_form.h"
+#include "boilers/Bunkers.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -36,7 +38,8 @@ bool Plant_At_Sea(benchmark::State &state)
     return true;
 }
 
-void Refresh(benchmark::State &state, const char *name)
+// before: run ahead of each refresh (and timed with it).
+void Refresh(benchmark::State &state, const char *name, void (*before)(QWidget *) = nullptr)
 {
     if (!Plant_At_Sea(state))
         return;
@@ -49,8 +52,11 @@ void Refresh(benchmark::State &state, const char *name)
     Enable_Timer1(panel, false); // the benchmark gives the refreshes
     auto *timer = panel->findChild<Timer *>(QStringLiteral("Timer1"));
     QCoreApplication::processEvents();
-    for (auto _ : state)
+    for (auto _ : state) {
+        if (before)
+            before(panel);
         emit timer->fired();
+    }
     Unload_Every_Window();
     QCoreApplication::processEvents();
 }
@@ -66,6 +72,22 @@ void BM_Burner_Management_Refresh(benchmark::State &state)
     Refresh(state, "BRNR_MANAGEMENT_PORT");
 }
 BENCHMARK(BM_Burner_Management_Refresh)->Unit(benchmark::kMicrosecond);
+
+// The bunkers panel with every one of its seven tank fills redrawn, as after
+// a load or a resize (a steady plant redraws none).
+void BM_Bunkers_Refresh_All_Tanks(benchmark::State &state)
+{
+    Refresh(state, "Bunkers", [](QWidget *panel) {
+        static_cast<Bunkers *>(panel)->Redraw_All_Tanks();
+    });
+}
+BENCHMARK(BM_Bunkers_Refresh_All_Tanks)->Unit(benchmark::kMicrosecond);
+
+void BM_Bunkers_Refresh(benchmark::State &state)
+{
+    Refresh(state, "Bunkers");
+}
+BENCHMARK(BM_Bunkers_Refresh)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -5,6 +5,9 @@
 #include "PanelRegistration.h"
 
 #include "BRNR_MANAGEMENT_PORT.h"
+#include "Bunkers.h"
+#include "Burner_FO_system.h"
+#include "FO_Service.h"
 #include "Forced_Draft.h"
 #include "Mimic_Panel.h"
 #include "PanelRegistry.h"
@@ -13,7 +16,6 @@
 namespace {
 using K = Panel_Kind;
 const Placeholder_Entry Rows[] = {
-    {"Bunkers", "Bunkers", 500, K::Mimic},
     {"FO_Service_and_Burners", " Fuel Oil Service System", 500, K::Mimic},
     {"Stbd_Boiler", "Stbd Boiler", 500, K::Mimic},
     {"Port_Boiler", "Port Boiler", 500, K::Mimic},
@@ -28,4 +30,9 @@ void Register_Boiler_Panels()
     Register_Panel(QStringLiteral("BRNR_MANAGEMENT_PORT"), [] { return new BRNR_MANAGEMENT_PORT; });
     // No navigation opens the local boiler panel; it is reached by name only.
     Register_Panel(QStringLiteral("boil"), [] { return new boil; });
+    Register_Panel(QStringLiteral("Bunkers"), [] { return new Bunkers; });
+    // Not pre-loaded: made by the first showing from the combustion air or
+    // the fuel-to-burners panel.
+    Register_Panel(QStringLiteral("FO_Service"), [] { return new FO_Service; });
+    Register_Panel(QStringLiteral("Burner_FO_system"), [] { return new Burner_FO_system; });
 }

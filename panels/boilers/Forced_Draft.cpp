@@ -170,6 +170,13 @@ void Forced_Draft::Form_Load()
     Build_Boiler(2);
     Build_Cross_Over();
 
+    // The fuel-oil service panel, shown over this one: nothing else reaches
+    // it, nor the fuel-to-burners panel behind it.
+    auto *fo = Add_Button(QStringLiteral("Command8"), -1, QStringLiteral("FO Service"),
+                          W / 2 - 900, 3600, 1800, 360);
+    connect(fo, &QPushButton::clicked, this,
+            [this] { Navigate(QStringLiteral("FO_Service"), Navigation::Overlay); });
+
     // Hidden reference shapes whose fill colours the flame lamps copy.
     for (auto [name, colour] : {std::pair{"Red_shape", Red}, std::pair{"Green_shape", Green}}) {
         Shape *s = Block(c, QString::fromLatin1(name), -1, 0, 0, 240, 240, colour, Shape::Circle);

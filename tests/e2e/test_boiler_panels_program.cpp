@@ -1,7 +1,10 @@
 // The boiler-side panels in the real program: the menu's "Comb Air" opens the
 // combustion air panel on the running stand-in at sea, and its buttons move
 // the stand-in's fans and cross-over damper; "FO Bnr Mgt Port" opens the
-// burner management with both burners firing.
+// burner management with both burners firing; its "FO Service" button the
+// fuel-oil service panel, and that one's "To Burners" the fuel to the
+// burners; "Bunkers" the bunkers panel, whose shore supply reaches the
+// stand-in.
 //
 // With LNGSIM_SCREENSHOT_DIR set, each test also saves the whole screen
 // (under a window manager, its frames included) for a person to look at.
@@ -82,6 +85,7 @@ protected:
 
 constexpr int16_t Comb_Air_Entry = 34;
 constexpr int16_t Burner_Management_Port_Entry = 46;
+constexpr int16_t Bunkers_Entry = 4;
 
 } // namespace
 
@@ -135,4 +139,47 @@ TEST_F(Boiler_Panels_Program, BurnerManagementShowsBothPortBurnersFiring)
     Show_And_Start(local);
     ASSERT_TRUE(Refreshed(local));
     Save_Screen(QStringLiteral("boil"));
+}
+
+TEST_F(Boiler_Panels_Program, FuelOilServiceAndBurnersFromCombustionAirAndBunkersFromTheMenu)
+{
+    QWidget *air = Open_From_Menu(Comb_Air_Entry);
+    ASSERT_NE(air, nullptr);
+    QTest::mouseClick(Control<QPushButton>(air, QStringLiteral("Command8")), Qt::LeftButton);
+    QWidget *fo = program.Window("FO_Service");
+    ASSERT_NE(fo, nullptr);
+    EXPECT_TRUE(fo->isVisible());
+    ASSERT_TRUE(Refreshed(fo));
+    Save_Screen(QStringLiteral("FO_Service"));
+
+    // START of supply pump No 2 in the pop-up of its symbol: the stand-in
+    // runs it and the panel draws it running.
+    QTest::mouseClick(Control<QWidget>(fo, QStringLiteral("TamskPump1"), 1), Qt::LeftButton);
+    QWidget *popup = program.Window("Pump_Control");
+    ASSERT_NE(popup, nullptr);
+    QTest::mouseClick(Control<QPushButton>(popup, QStringLiteral("ONpump"), 1), Qt::LeftButton);
+    EXPECT_TRUE(Running_Program::Wait_Until([] { return State_Char(250 + 15) == '3'; }));
+    Unload_Panel(QStringLiteral("Pump_Control"));
+
+    QTest::mouseClick(Control<QPushButton>(fo, QStringLiteral("Command1")), Qt::LeftButton);
+    QWidget *burners = program.Window("Burner_FO_system");
+    ASSERT_NE(burners, nullptr);
+    ASSERT_TRUE(Refreshed(burners));
+    EXPECT_EQ(Get_BackColor(Control<QWidget>(burners, QStringLiteral("PFO_stbd"))),
+              RGB(0, 255, 0));
+    Save_Screen(QStringLiteral("Burner_FO_system"));
+
+    // A menu's panel shows; the two fuel panels stay open beneath it.
+    QWidget *bunkers = Open_From_Menu(Bunkers_Entry);
+    ASSERT_NE(bunkers, nullptr);
+    EXPECT_EQ(bunkers->objectName(), QStringLiteral("Bunkers"));
+    EXPECT_TRUE(fo->isVisible() && burners->isVisible());
+    ASSERT_TRUE(Refreshed(bunkers));
+    Save_Screen(QStringLiteral("Bunkers"));
+    // The shore supplies diesel oil from now on.
+    QTest::mouseClick(Control<QPushButton>(bunkers, QStringLiteral("Command2")), Qt::LeftButton);
+    EXPECT_TRUE(Running_Program::Wait_Until([] { return STEAM_logicals[7] == 0; }));
+    ASSERT_TRUE(Refreshed(bunkers));
+    EXPECT_EQ(Get_BackColor(Control<QWidget>(bunkers, QStringLiteral("Command2"))),
+              RGB(255, 128, 0));
 }

@@ -16,6 +16,7 @@
 #include "PanelManagement.h"
 #include "PanelRegistration.h"
 #include "PanelRegistry.h"
+#include "Picture_Set.h"
 #include "PlantArrays.h"
 #include "PopupControls.h"
 #include "RecordingMessageBox.h"
@@ -52,6 +53,8 @@ protected:
         Set_SI_Units(false);
         Advanced_Mode = 0;
         Opened_Controller_Code = 0;
+        Selected_Valve = No_Valve_Selected; // the pop-ups' hand-over of the test before
+        Selected_Pump = 100;
         Register_Framework_Windows();
         Register_Popup_Controls();
         Register_Plant_Panels();
@@ -104,6 +107,29 @@ protected:
         return out;
     }
     static QString Pcdi(int n) { return QString("#SET_PCDI#%1#").arg(n, 5, 10, QChar('0')); }
+    // The pop-up (or any window) of that name while it is loaded and shows.
+    static QWidget *Shown_Popup(const char *name)
+    {
+        QWidget *w = Panel(QString::fromLatin1(name));
+        return w && w->isVisible() ? w : nullptr;
+    }
+    // Valve v at a position (%) with the state code the model cycle gives it
+    // (0 closed, 3 open above 98 %, else 1).
+    static void Set_Valve(int v, int16_t position)
+    {
+        Valve_Position[v] = position;
+        Status_Code[v] = position == 0 ? 0 : position > 98 ? 3 : 1;
+    }
+    // The element of a window's picture set that shows: -1 none, -2 several.
+    static int Shown_Element(QWidget *window, const char *name)
+    {
+        int shown = -1;
+        for (QWidget *w : Picture_Set(window, QString::fromLatin1(name)).Elements()) {
+            if (w->isVisibleTo(window))
+                shown = shown == -1 ? Control_Index(w) : -2;
+        }
+        return shown;
+    }
 
     // The stand-in model at sea: loaded through the program's loader,
     // initialised, its push-button tables handed over, and stepped by the
