@@ -1,0 +1,189 @@
+#include "GaugeCtl.h"
+
+#include "Controls.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QVariant>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+// Positions of a dial that has no legends yet: six, as most gauges have.
+constexpr int Default_Positions = 6;
+
+QPointF Polar(QPointF centre, double radius, double degrees)
+{
+    const double a = degrees * Pi / 180.0;
+    return {centre.x() + radius * std::cos(a), centre.y() - radius * std::sin(a)};
+}
+
+// Minor ticks between two positions: fine on a dial of few figures.
+int Minor_Divisions(int intervals)
+{
+    if (intervals <= 5)
+        return 5;
+    return intervals <= 10 ? 2 : 1;
+}
+
+} // namespace
+
+GaugeCtl::GaugeCtl(QWidget *parent) : QWidget(parent)
+{
+    setProperty("vbType", QStringLiteral("GaugeCtl"));
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void GaugeCtl::setValue(float v)
+{
+    v = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 255.0f);
+    if (v == m_value)
+        return;
+    m_value = v;
+    update();
+}
+
+QString GaugeCtl::Legend(int position) const
+{
+    return position >= 0 && position < m_legends.size() ? m_legends.at(position) : QString();
+}
+
+void GaugeCtl::setLegend(int position, const QString &text)
+{
+    if (position < 0 || position >= Max_Legends)
+        return;
+    while (m_legends.size() <= position)
+        m_legends.append(QString());
+    m_legends[position] = text;
+    update();
+}
+
+void GaugeCtl::setUnits(const QString &text)
+{
+    m_units = text;
+    update();
+}
+
+void GaugeCtl::setNeedleColor(int32_t colour)
+{
+    m_needle = colour;
+    update();
+}
+
+double GaugeCtl::Angle_Of(double value)
+{
+    return Arc_Start - Arc_Sweep * value / 255.0;
+}
+
+double GaugeCtl::Legend_Angle(int position) const
+{
+    const int n = std::max(Legend_Count(), 1);
+    if (n == 1)
+        return Arc_Start;
+    return Arc_Start - Arc_Sweep * position / double(n - 1);
+}
+
+void GaugeCtl::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const double side = std::min(width(), height());
+    if (side < 4)
+        return;
+    const QPointF c(width() / 2.0, height() / 2.0);
+    const double R = side / 2.0 - 0.5;
+
+    // Bezel and face.
+    QRadialGradient bezel(c, R);
+    bezel.setColorAt(0.85, QColor(105, 105, 105));
+    bezel.setColorAt(1.0, QColor(45, 45, 45));
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(bezel);
+    p.drawEllipse(c, R, R);
+    const double face = R * 0.9;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(252, 252, 246));
+    p.drawEllipse(c, face, face);
+
+    // Scale: an arc, a major tick at each position, minor ticks between.
+    const int positions = Legend_Count() >= 2 ? Legend_Count() : Default_Positions;
+    const double outer = face * 0.93;
+    const double majorIn = face * 0.78;
+    const double minorIn = face * 0.85;
+    const QColor ink(0, 0, 0);
+    const QRectF arcBox(c.x() - outer, c.y() - outer, 2 * outer, 2 * outer);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ink, std::max(1.0, R * 0.012), Qt::SolidLine, Qt::FlatCap));
+    p.drawArc(arcBox, int(Arc_End * 16), int(Arc_Sweep * 16));
+    const int intervals = positions - 1;
+    const int minor = Minor_Divisions(intervals);
+    for (int i = 0; i <= intervals * minor; ++i) {
+        const double a = Arc_Start - Arc_Sweep * i / double(intervals * minor);
+        const bool major = i % minor == 0;
+        p.setPen(QPen(ink, std::max(1.0, R * (major ? 0.03 : 0.012)), Qt::SolidLine,
+                      Qt::FlatCap));
+        p.drawLine(Polar(c, major ? majorIn : minorIn, a), Polar(c, outer, a));
+    }
+
+    // Legends inside the ticks, centred on their positions.
+    QFont f = font();
+    f.setPixelSize(std::max(1, int(std::lround(R * (positions > 8 ? 0.13 : 0.16)))));
+    p.setFont(f);
+    p.setPen(ink);
+    const QFontMetricsF fm(f);
+    const double legendR = majorIn - fm.height() * 0.85;
+    for (int i = 0; i < Legend_Count(); ++i) {
+        const QString &text = m_legends.at(i);
+        if (text.isEmpty())
+            continue;
+        const QPointF at = Polar(c, legendR, Legend_Angle(i));
+        const double w = fm.horizontalAdvance(text) + 2;
+        p.drawText(QRectF(at.x() - w / 2, at.y() - fm.height() / 2, w, fm.height()),
+                   Qt::AlignCenter, text);
+    }
+
+    // The unit caption in the open bottom of the arc.
+    if (!m_units.isEmpty()) {
+        QFont u = f;
+        u.setPixelSize(std::max(1, int(std::lround(R * 0.15))));
+        p.setFont(u);
+        const QFontMetricsF um(u);
+        p.drawText(QRectF(c.x() - face * 0.5, c.y() + face * 0.52, face, um.height()),
+                   Qt::AlignCenter, m_units);
+    }
+
+    // The pointer: a tapered blade from a short tail through the pivot.
+    const double a = Needle_Angle();
+    const QPointF tip = Polar(c, outer * 0.97, a);
+    const QPointF tail = Polar(c, face * 0.18, a + 180);
+    const double half = std::max(1.0, R * 0.035);
+    QPainterPath blade;
+    blade.moveTo(tip);
+    blade.lineTo(Polar(c, half, a + 90));
+    blade.lineTo(tail);
+    blade.lineTo(Polar(c, half, a - 90));
+    blade.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Resolve_VB_Colour(m_needle));
+    p.drawPath(blade);
+    p.setBrush(QColor(40, 40, 40));
+    p.drawEllipse(c, R * 0.07, R * 0.07);
+}
+
+void update_Gauge(QObject *gauge, float value)
+{
+    if (!gauge)
+        return;
+    if (value > 255)
+        gauge->setProperty("Value", 255);
+    else if (value < 0)
+        gauge->setProperty("Value", 0);
+    else
+        gauge->setProperty("Value", value);
+}
