@@ -5,6 +5,10 @@
 #include "PanelRegistration.h"
 
 #include "Mimic_Panel.h"
+#include "PanelRegistry.h"
+
+#include "FEED_Pump_Control.h"
+#include "Feed_Pump_Aux_LO.h"
 
 namespace {
 using K = Panel_Kind;
@@ -21,4 +25,8 @@ const Placeholder_Entry Rows[] = {
 void Register_Feed_Panels()
 {
     Register_Placeholders(Rows);
+    // The main feed pumps' local windows: companions, outside Hide_All_Panels,
+    // made by their first opening (Open_FEED_Pump_Control, Open_Feed_Pump_Aux_LO).
+    Register_Panel(QStringLiteral("FEED_Pump_Control"), [] { return new FEED_Pump_Control; });
+    Register_Panel(QStringLiteral("Feed_Pump_Aux_LO"), [] { return new Feed_Pump_Aux_LO; });
 }
