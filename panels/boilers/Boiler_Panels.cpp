@@ -5,6 +5,7 @@
 #include "PanelRegistration.h"
 
 #include "BRNR_MANAGEMENT_PORT.h"
+#include "BRNR_MANAGEMENT_STBD.h"
 #include "Bunkers.h"
 #include "Burner_FO_system.h"
 #include "FO_Service.h"
@@ -19,7 +20,6 @@ const Placeholder_Entry Rows[] = {
     {"FO_Service_and_Burners", " Fuel Oil Service System", 500, K::Mimic},
     {"Stbd_Boiler", "Stbd Boiler", 500, K::Mimic},
     {"Port_Boiler", "Port Boiler", 500, K::Mimic},
-    {"BRNR_MANAGEMENT_STBD", "BURNER MANAGEMENT STBD", 500, K::Mimic},
 };
 } // namespace
 
@@ -28,6 +28,7 @@ void Register_Boiler_Panels()
     Register_Placeholders(Rows);
     Register_Panel(QStringLiteral("Forced_Draft"), [] { return new Forced_Draft; });
     Register_Panel(QStringLiteral("BRNR_MANAGEMENT_PORT"), [] { return new BRNR_MANAGEMENT_PORT; });
+    Register_Panel(QStringLiteral("BRNR_MANAGEMENT_STBD"), [] { return new BRNR_MANAGEMENT_STBD; });
     // No navigation opens the local boiler panel; it is reached by name only.
     Register_Panel(QStringLiteral("boil"), [] { return new boil; });
     Register_Panel(QStringLiteral("Bunkers"), [] { return new Bunkers; });
