@@ -119,7 +119,9 @@ void Navigation_Menu::Build_Entries()
     for (const Menu_Entry &e : Menu_Entries) {
         auto *label = Make_Control<QLabel>(TamskStretch1, "Menu_label", e.index);
         label->setText(QString::fromLatin1(e.caption));
-        label->setIndent(4);
+        // No indent: the entry's left edge already sets it off the column,
+        // and the longest captions ("FO Bnr Mgt Stbd") fill the entry in Arial.
+        label->setIndent(0);
         QFont f(QStringLiteral("Arial"));
         label->setFont(f);
         Place_Twips(label, Entry_Left, e.top, Entry_Width, Entry_Height);

@@ -14,6 +14,7 @@
 #include "VRXmodule.h"
 
 #include <QGroupBox>
+#include <QFont>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -200,6 +201,10 @@ QLabel *Make_Label(QWidget *parent, const QString &name, int index, const QStrin
 {
     auto *label = Make_Control<QLabel>(parent, name, index);
     label->setText(text);
+    // The page is designed in Arial: its texts fit their places in it.
+    QFont font = label->font();
+    font.setFamily(QStringLiteral("Arial"));
+    label->setFont(font);
     Place_Twips(label, left, top, width, 255);
     Set_Font_Size(label, points);
     return label;
@@ -414,8 +419,8 @@ void OverView::Build_Electrical()
     };
     const Elec_Row rows[8] = {
         {0, 1320, 1440, "Main Busbars", 1740, 1440, 2400},
-        // Box and label clear of the "Busbars" button at 9660.
-        {1, 7680, 1440, "Emergency Busbars", 8070, 1440, 1560},
+        // The label ends short of the "Busbars" button at 9660.
+        {1, 7800, 1440, "Emergency Busbars", 8190, 1440, 1440},
         {2, 7020, Bus - 120, "Tie Breaker", 6540, Bus - 420, 1200},
         {3, 8400, Bus + 300, "EDG", 8760, Bus + 300, 600},
         // The label starts right of the "Main Distrib" button (1440 + 915).

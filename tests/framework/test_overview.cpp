@@ -20,6 +20,7 @@
 #include "TempInstall.h"
 
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -353,6 +354,12 @@ TEST_F(Overview, NoButtonCoversTheBusbarAndShoreSupplyLabels)
     for (int i : {1, 4}) { // "Emergency Busbars", "Shore Supply"
         auto *label = qobject_cast<QWidget *>(Find_Control(page, "Elec_label", i));
         ASSERT_NE(label, nullptr) << i;
+        // The whole text shows in its label...
+        const auto *text_label = qobject_cast<QLabel *>(label);
+        EXPECT_LE(QFontMetrics(text_label->font()).horizontalAdvance(text_label->text()),
+                  label->width())
+            << qPrintable(text_label->text());
+        // ... and no button lies over the label.
         const TwipsRect l = Get_Twips(label);
         const QRectF text(l.Left, l.Top, l.Width, l.Height);
         for (int n = 1; n <= 23; ++n) {
