@@ -5,19 +5,30 @@
 #include "PanelRegistration.h"
 
 #include "Mimic_Panel.h"
+#include "PanelRegistry.h"
+
+#include "Gland_Steam.h"
+#include "Gland_Steam_Plus_Vac_Pump.h"
+#include "Throttle_Trips.h"
+#include "VIAX.h"
 
 namespace {
 using K = Panel_Kind;
 const Placeholder_Entry Rows[] = {
     {"Turbines_and_Aux_Steam", "Feed Water & Aux Steam", 500, K::Mimic},
     {"Main_Bearings_2", "Main Bearings", 250, K::Mimic},
-    {"VIAX", "VIAX", 500, K::Mimic},
-    {"Gland_Steam_Plus_Vac_Pump", "Gland_Steam", 500, K::Mimic},
-    {"Gland_Steam", "Gland_Steam", 500, K::Mimic},
 };
 } // namespace
 
 void Register_Turbine_Panels()
 {
     Register_Placeholders(Rows);
+    Register_Panel(QStringLiteral("VIAX"), [] { return new VIAX; });
+    Register_Panel(QStringLiteral("Gland_Steam_Plus_Vac_Pump"),
+                   [] { return new Gland_Steam_Plus_Vac_Pump; });
+    // Opened by nothing; reached by name only.
+    Register_Panel(QStringLiteral("Gland_Steam"), [] { return new Gland_Steam; });
+    // A companion window, outside Hide_All_Panels: made by its first opening
+    // (Open_Throttle_Trips).
+    Register_Panel(QStringLiteral("Throttle_Trips"), [] { return new Throttle_Trips; });
 }

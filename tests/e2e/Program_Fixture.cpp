@@ -9,8 +9,17 @@
 #include "StationState.h"
 #include "frm_intro_LNG.h"
 
+#include "Controls.h"
+#include "Menus_Instructor.h"
+#include "Menus_form.h"
+#include "PanelManagement.h"
+
+#include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -88,4 +97,53 @@ bool Running_Program::Wait_Model_Ticks(int n) const
     QObject::disconnect(c);
     QCoreApplication::processEvents(); // the handlers after ours see the same tick
     return done;
+}
+
+bool Running_Program::Accept_And_Run(int ticks)
+{
+    if (!Accept())
+        return false;
+    auto *bar = Window<Menus_Instructor>("Menus_Instructor");
+    if (!bar)
+        return false;
+    QTest::mouseClick(bar->Item_Label(Menus_Instructor::Run), Qt::LeftButton);
+    return Wait_Until([] { return Run_Flag_A == 255; }) && Wait_Model_Ticks(ticks);
+}
+
+QWidget *Running_Program::Open_From_Menu(int16_t entry) const
+{
+    auto *menu = qobject_cast<Navigation_Menu *>(Window("Menus_form"));
+    QLabel *label = menu ? menu->Entry(entry) : nullptr;
+    if (!label || !label->isVisible())
+        return nullptr;
+    QTest::mouseClick(label, Qt::LeftButton);
+    for (QWidget *w : Open_Windows()) {
+        if (w->isVisible() && w->windowTitle() == Screen1_Panel_Caption)
+            return w;
+    }
+    return nullptr;
+}
+
+bool Running_Program::Refreshed(QWidget *window, int n)
+{
+    auto *timer = window ? window->findChild<Timer *>(QStringLiteral("Timer1")) : nullptr;
+    if (!timer)
+        return false;
+    int fired = 0;
+    const auto c = QObject::connect(timer, &Timer::fired, [&fired] { ++fired; });
+    const bool ok = Wait_Until([&fired, n] { return fired >= n; });
+    QObject::disconnect(c);
+    return ok;
+}
+
+void Running_Program::Save_Screen(const QString &name)
+{
+    const QString dir = qEnvironmentVariable("LNGSIM_SCREENSHOT_DIR");
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (dir.isEmpty() || !screen)
+        return;
+    QDir().mkpath(dir);
+    const QSize s = screen->size();
+    screen->grabWindow(0).save(
+        QStringLiteral("%1/%2_%3x%4.png").arg(dir, name).arg(s.width()).arg(s.height()));
 }

@@ -19,6 +19,8 @@
 
 #include <QStringList>
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 
@@ -63,6 +65,19 @@ public:
     // Waits for n more model ticks of the host window (its 250 ms Timer1);
     // false when the window or its timer is gone, or 10 s pass.
     bool Wait_Model_Ticks(int n) const;
+
+    // Accept, then "Run" on the instructor bar: true once the exercise runs
+    // and the model has stepped ticks times.
+    bool Accept_And_Run(int ticks = 6);
+    // The panel that the first-screen menu's entry shows, clicked as a
+    // trainee clicks it: the visible window of the caption the menu recorded;
+    // nullptr when the entry is hidden or nothing shows.
+    QWidget *Open_From_Menu(int16_t entry) const;
+    // Waits for n more runs of a window's own Timer1 (false after 10 s).
+    static bool Refreshed(QWidget *window, int n = 2);
+    // With LNGSIM_SCREENSHOT_DIR set, saves the whole screen there as
+    // <name>_<width>x<height>.png for a person to look at.
+    static void Save_Screen(const QString &name);
 
     // How the program ended: -1 while it runs, else the exit code given.
     int Exit_Code() const { return m_exitCode; }
