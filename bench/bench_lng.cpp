@@ -1,11 +1,14 @@
 // The LNG plant's step from the shipped cold state, in normal time (one
 // balance pass) and at x1000 (1000 passes a step), the same with gas flowing
 // from the tanks through both compressors to the burners and vents, the
-// valve travel, the purge sequences, and the snapshot file taken and loaded
-// whole.
+// valve travel, the purge sequences, the 100 ms controls, the burner steps,
+// and the snapshot file taken and loaded whole.
+#include "LNGBurnerAutomation.h"
+#include "LNGLightOff.h"
 #include "LNGModel.h"
 #include "LNGPurges.h"
 #include "LNGState.h"
+#include "LNGSteamDump.h"
 #include "LNGValves.h"
 #include "Paths.h"
 #include "PlantArrays.h"
@@ -111,6 +114,61 @@ void BM_Purges(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Purges)->Unit(benchmark::kNanosecond);
+
+// The 100 ms controls with both flow controllers in AUTO on a flowing
+// plant: the purge sequences idle, the PID steps and the valve lags.
+void BM_Run_LNG_Controls(benchmark::State &state)
+{
+    Cold_Start(0);
+    Working_Plant();
+    STEAM_reals[322] = 5;
+    STEAM_reals[535] = STEAM_reals[536] = 120;
+    for (int k = 1; k <= 2; ++k) {
+        BOG_Auto[k] = -1;
+        BOG_Setpoint[k] = 0.3f;
+        Firing_Mode[k] = 2;
+    }
+    for (auto _ : state)
+        Run_LNG_Controls();
+}
+BENCHMARK(BM_Run_LNG_Controls)->Unit(benchmark::kNanosecond);
+
+// The burner steps of one model step with every part at work: the start
+// permissives, four light-offs restarted as they end, both boilers in AUTO
+// on steady DUAL with their second-burner timers running, the automatic
+// purges and the steam dump on its lines.
+void BM_Burner_Management(benchmark::State &state)
+{
+    Cold_Start(0);
+    STEAM_reals[322] = 5;
+    STEAM_reals[381] = 63.5f;
+    STEAM_reals[193] = STEAM_reals[194] = 50;
+    LNG_Valve_State[13] = 3;
+    for (int i = 1; i <= 4; ++i) {
+        FO_Flame[i] = -1;
+        Gas_Flame[i] = i % 2 == 1 ? -1 : 0;
+    }
+    for (int b = 1; b <= 2; ++b) {
+        Burner_Auto_Mode[b] = -1;
+        Firing_Mode_Selected[b] = 2;
+        BOG_Valve_Position[b] = 97;
+    }
+    int step = 0;
+    for (auto _ : state) {
+        const bool restart = step++ % 52 == 0; // a light-off lasts 51 steps
+        for (int i = 1; i <= 4; ++i) {
+            Burner_Gas_Start[i] = -1;
+            if (restart)
+                Light_Off_Timer[i] = 0;
+        }
+        Update_Start_Permissives();
+        Burner_Light_Off();
+        Burner_Auto_Step();
+        Start_Auto_Purges();
+        Steam_Dump_Step();
+    }
+}
+BENCHMARK(BM_Burner_Management)->Unit(benchmark::kNanosecond);
 
 void BM_Take_LNG_Snap(benchmark::State &state)
 {

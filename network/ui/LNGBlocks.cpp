@@ -6,6 +6,7 @@
 #include "CommandSender.h"
 #include "VB.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -299,6 +300,12 @@ void Apply_LNG_Logical(int16_t item, int16_t value)
 
 void Apply_LNG_Real(int16_t item, float value)
 {
+    // A value that is not finite (a received "1e309") would be written to the
+    // snapshot file as a text its reader refuses, and a gas reading would
+    // reach the steam model; it is dropped. Finite values go in unchecked:
+    // the controllers bound them.
+    if (!std::isfinite(value))
+        return;
     switch (item) {
     case 1: BOG_Setpoint[1] = value; break;
     case 2: BOG_Manual_Output[1] = value; break;

@@ -30,6 +30,8 @@ void Send_LNG_Real(int16_t item, float value);
 void Send_LNG_Valve(int16_t valve, int16_t open);
 
 void Apply_LNG_Logical(int16_t item, int16_t value);
+// Items 1..8 (set points, manual outputs, gas readings); a value that is not
+// finite is ignored.
 void Apply_LNG_Real(int16_t item, float value);
 // Valves 0..100; any other number is ignored.
 void Apply_LNG_Valve(int16_t valve, int16_t open);

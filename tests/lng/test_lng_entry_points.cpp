@@ -6,18 +6,18 @@
 
 TEST(LNGPlant, HandsTheSteamModelItsThirteenValuesInOrder) {
     Init_LNG_Model();
-    Dump_Steam_Flow[1] = 7;
-    Dump_Steam_Flow[2] = 8;
     Gas_Vent_LEL[1] = 11;
     Gas_Vent_LEL[2] = 12;
     Gas_Hood_LEL[1] = 13;
     Gas_Hood_LEL[2] = 14;
     LNG_Valve_State[65] = 3;
     Run_LNG_Model(); // the leak settings mirror the detector readings
-    // The step recomputes the flows and the burners' heat; these stand for a
-    // step's results.
+    // The step recomputes the flows, the burners' heat and the dump flows;
+    // these stand for a step's results.
     Gas_Flow[4] = 1.5f;
     Gas_Flow[5] = 2.5f;
+    Dump_Steam_Flow[1] = 7;
+    Dump_Steam_Flow[2] = 8;
     for (int b = 1; b <= 4; ++b)
         Burner_Gas_Heat[b] = 10.0f * b;
     float vars[14];
