@@ -12,14 +12,13 @@
 #include "Forced_Draft.h"
 #include "Mimic_Panel.h"
 #include "PanelRegistry.h"
+#include "Stbd_Boiler.h"
 #include "boil.h"
 
 namespace {
 using K = Panel_Kind;
 const Placeholder_Entry Rows[] = {
     {"FO_Service_and_Burners", " Fuel Oil Service System", 500, K::Mimic},
-    {"Stbd_Boiler", "Stbd Boiler", 500, K::Mimic},
-    {"Port_Boiler", "Port Boiler", 500, K::Mimic},
 };
 } // namespace
 
@@ -29,6 +28,10 @@ void Register_Boiler_Panels()
     Register_Panel(QStringLiteral("Forced_Draft"), [] { return new Forced_Draft; });
     Register_Panel(QStringLiteral("BRNR_MANAGEMENT_PORT"), [] { return new BRNR_MANAGEMENT_PORT; });
     Register_Panel(QStringLiteral("BRNR_MANAGEMENT_STBD"), [] { return new BRNR_MANAGEMENT_STBD; });
+    // The two boiler mimics: one design, the port one with its own numbers.
+    Register_Panel(QStringLiteral("Stbd_Boiler"), [] { return new Stbd_Boiler; });
+    Register_Panel(QStringLiteral("Port_Boiler"),
+                   [] { return new Stbd_Boiler(Stbd_Boiler::Side::Port); });
     // No navigation opens the local boiler panel; it is reached by name only.
     Register_Panel(QStringLiteral("boil"), [] { return new boil; });
     Register_Panel(QStringLiteral("Bunkers"), [] { return new Bunkers; });
