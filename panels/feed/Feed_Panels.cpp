@@ -9,6 +9,7 @@
 
 #include "FEED_Pump_Control.h"
 #include "Feed_Pump_Aux_LO.h"
+#include "Feed_Water.h"
 
 namespace {
 using K = Panel_Kind;
@@ -29,4 +30,7 @@ void Register_Feed_Panels()
     // made by their first opening (Open_FEED_Pump_Control, Open_Feed_Pump_Aux_LO).
     Register_Panel(QStringLiteral("FEED_Pump_Control"), [] { return new FEED_Pump_Control; });
     Register_Panel(QStringLiteral("Feed_Pump_Aux_LO"), [] { return new Feed_Pump_Aux_LO; });
+    // The older feed-water window: opened by nothing, reached by its name (its
+    // caption is the turbines panel's too).
+    Register_Panel(QStringLiteral("Feed_Water"), [] { return new Feed_Water; });
 }
