@@ -5,10 +5,7 @@
 #include "Program_Fixture.h"
 
 #include "Menus_Instructor.h"
-#include "Menus_form.h"
-#include "ModelCycle.h"
 #include "Model_Constants.h"
-#include "PanelManagement.h"
 #include "PlantArrays.h"
 #include "PopupControls.h"
 #include "Pump_Control.h"
@@ -43,26 +40,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-        ASSERT_TRUE(program.Accept());
-        Click_Item(program, Menus_Instructor::Run);
-        ASSERT_TRUE(Running_Program::Wait_Until([] { return Run_Flag_A == 255; }));
-        // Four warm-up ticks, then the model steps and is read out.
-        ASSERT_TRUE(program.Wait_Model_Ticks(6));
-    }
-
-    // The panel the main menu's entry opens, shown as a click on it shows it.
-    QWidget *Open_From_Menu(int16_t entry)
-    {
-        auto *menu = program.Window<Navigation_Menu>("Menus_form");
-        QLabel *label = menu ? menu->Entry(entry) : nullptr;
-        if (!label || !label->isVisible())
-            return nullptr;
-        QTest::mouseClick(label, Qt::LeftButton);
-        for (QWidget *w : Open_Windows()) {
-            if (w->isVisible() && w->windowTitle() == Screen1_Panel_Caption)
-                return w;
-        }
-        return nullptr;
+        // Four warm-up ticks after "Run", then the model steps and is read out.
+        ASSERT_TRUE(program.Accept_And_Run(6));
     }
 
     Running_Program program;
@@ -74,7 +53,7 @@ constexpr int16_t Fire_Main_Entry = 2;
 
 TEST_F(Standalone, AValvePopUpFromAPanelMovesTheModelsValve)
 {
-    QWidget *panel = Open_From_Menu(Fire_Main_Entry);
+    QWidget *panel = program.Open_From_Menu(Fire_Main_Entry);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->objectName(), QStringLiteral("Fire_Main"));
 
@@ -107,7 +86,7 @@ TEST_F(Standalone, AValvePopUpFromAPanelMovesTheModelsValve)
 
 TEST_F(Standalone, PumpPopUpsNameTheirPumpsAndStartThem)
 {
-    QWidget *panel = Open_From_Menu(Fire_Main_Entry);
+    QWidget *panel = program.Open_From_Menu(Fire_Main_Entry);
     ASSERT_NE(panel, nullptr);
     struct Case {
         int16_t pump;
