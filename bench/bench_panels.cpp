@@ -89,6 +89,14 @@ void BM_Bunkers_Refresh(benchmark::State &state)
 }
 BENCHMARK(BM_Bunkers_Refresh)->Unit(benchmark::kMicrosecond);
 
+// The older feed-water window, the largest of the feed panels: eighteen
+// steps, eleven relays, eight regulator sets and some forty valve symbols.
+void BM_Feed_Water_Refresh(benchmark::State &state)
+{
+    Refresh(state, "Feed_Water");
+}
+BENCHMARK(BM_Feed_Water_Refresh)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv)

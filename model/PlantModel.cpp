@@ -221,6 +221,21 @@ bool Apply_Combustion_Air_Input(Plant &p, int16_t input)
     return false;
 }
 
+// The main feed pumps' LOCAL / REMOTE selectors: each push of 356 or 357
+// turns remote control of pump 1 or 2 (logical 123 or 124) over.
+constexpr int16_t Remote_Selector_Input[2] = {356, 357};
+constexpr int Remote_Selector_Logical[2] = {123, 124};
+
+void Apply_Remote_Selector(Plant &p, int16_t input)
+{
+    for (int k = 0; k < 2; ++k) {
+        if (input == Remote_Selector_Input[k]) {
+            uint8_t &remote = p.logicals[Remote_Selector_Logical[k]];
+            remote = remote ? 0 : 255;
+        }
+    }
+}
+
 void Move_Cross_Over(Plant &p)
 {
     if (p.crossOverTarget < 0)
@@ -403,6 +418,7 @@ void Apply_Input(Plant &p, int16_t input)
         Apply_Pump_Input(p, input);
     Apply_Breaker_Input(p, input);
     Apply_Mode_Input(p, input);
+    Apply_Remote_Selector(p, input);
 }
 
 void Step(Plant &p)

@@ -7,6 +7,7 @@
 #include "Panel_Fixture.h"
 
 #include "ConsoleImages.h"
+#include "PlantTables.h"
 #include "FormLayouts.h"
 #include "GaugeCtl.h"
 #include "Image_Control.h"
@@ -308,4 +309,49 @@ TEST_F(FeedPumpPanels, AuxLOGaugesReadInModelUnitsAndTheSwitchesShowTheRemoteFla
     STEAM_reals[156] = 47;
     Refresh(w);
     Save_Screenshot(w, "Feed_Pump_Aux_LO");
+}
+
+TEST_F(FeedPumpPanels, OnTheStandInAtSeaBothPumpsRunAndTheSelectorTurnsRemoteControlOver)
+{
+    Start_Plant_At_Sea();
+    // The shipped valve table: the panel's local inputs belong to its valves.
+    ASSERT_TRUE(Load_Plant_Tables(Load_Occasion::Start_Up));
+    Fill_Push_Button_Tables();
+    Part_Task_Trainer = -1;
+    FEED_Pump_Control *w = Open_Control();
+    ASSERT_NE(w, nullptr);
+    Refresh(w);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(Back(w->Button_Control(B::ONpump, i)), Green) << i;
+        EXPECT_EQ(Back(w->Button_Control(B::OPEN_VV, i)), Grey) << "recirculation part open";
+        EXPECT_EQ(Back(w->Button_Control(B::CLOSE_VV, i)), Grey);
+        EXPECT_EQ(Back(w->Button_Control(B::Water_IN_OPEN, i)), Green);
+        EXPECT_EQ(Fill(w->Lamp_Control(FEED_Pump_Control::Steam_REG_OUT, true, i)), Green);
+        EXPECT_EQ(Fill(w->Lamp_Control(FEED_Pump_Control::Feed_Water_OUT, true, i)), Green);
+    }
+    // OPEN on recirculation valve # 1 (input 10, valve 85's) opens it fully.
+    QTest::mouseClick(w->Button_Control(B::OPEN_VV, 1), Qt::LeftButton);
+    Tick(30);
+    Refresh(w);
+    EXPECT_EQ(Status_Code[85], 3);
+    EXPECT_EQ(Back(w->Button_Control(B::OPEN_VV, 1)), Green);
+
+    Feed_Pump_Aux_LO *aux = Open_Aux();
+    ASSERT_NE(aux, nullptr);
+    Refresh(aux);
+    EXPECT_TRUE(Shows_Face(aux, aux->Switch_REM[1], "Switch_plus_30")) << "in remote at sea";
+    EXPECT_TRUE(Shows_Face(aux, aux->Switch_REM[2], "Switch_plus_30"));
+    EXPECT_NEAR(aux->P_gauge[1]->Value(), 2.4 * 51, 0.01);
+    EXPECT_NEAR(aux->T_gauge[2]->Value(), 45 * 2.55, 0.01);
+    EXPECT_EQ(Control<Pump>(aux, "Pump1", 3)->State(), 2) << "on standby";
+    // One push of the selector: the model turns pump 1 over to local.
+    QTest::mouseClick(aux->Switch_REM[1], Qt::LeftButton);
+    Tick();
+    Refresh(aux);
+    EXPECT_TRUE(Shows_Face(aux, aux->Switch_REM[1], "Switch_minus_30"));
+    EXPECT_TRUE(Shows_Face(aux, aux->Switch_REM[2], "Switch_plus_30"));
+    QTest::mouseClick(aux->Switch_REM[1], Qt::LeftButton);
+    Tick();
+    Refresh(aux);
+    EXPECT_TRUE(Shows_Face(aux, aux->Switch_REM[1], "Switch_plus_30")) << "and back";
 }
