@@ -9,6 +9,9 @@
 #include "PanelRegistration.h"
 
 #include "Controller_Faceplate.h"
+#include "Controller_Stbd.h"
+#include "Controllers_combustion.h"
+#include "Key_form.h"
 #include "Mimic_Panel.h"
 #include "PID_constants.h"
 #include "PanelRegistry.h"
@@ -55,4 +58,10 @@ void Register_Controller_Faceplates()
     for (const Faceplate_Constants &c : Faceplates)
         Register_Panel(QString::fromLatin1(c.name), [&c] { return new Controller_Faceplate(c); });
     Register_Panel(QStringLiteral("PID_constants"), [] { return new PID_constants; });
+    // The combustion control diagrams and their key: no visible control
+    // opens them, they are reached by name.
+    Register_Panel(QStringLiteral("Controllers_combustion"),
+                   [] { return new Controllers_combustion; });
+    Register_Panel(QStringLiteral("Controller_Stbd"), [] { return new Controller_Stbd; });
+    Register_Panel(QStringLiteral("Key_form"), [] { return new Key_form; });
 }
