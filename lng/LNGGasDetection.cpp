@@ -1,28 +1,31 @@
 #include "LNGGasDetection.h"
 
 #include "LNGState.h"
+#include "PlantArrays.h"
 
 namespace {
 
-constexpr float Trip_LEL = 50.0f;
-constexpr float Alarm_LEL = 30.0f;
+constexpr float Alarm_LEL = 29.999f;
+constexpr float Trip_LEL = 49.999f;
+constexpr int Fans_Supply_Item = 468; // State_String character
+constexpr char Fans_Supplied = '1';
 
 int16_t Flag(bool on) { return on ? int16_t(-1) : int16_t(0); }
 
 } // namespace
 
-// Detector trips and alarms follow the readings; the leak settings that the
-// steam model receives mirror the four readings.
 void Gas_Detection_Step()
 {
-    for (int i = 1; i <= 2; ++i) {
-        Gas_Vent_Trip[i] = Flag(Gas_Vent_LEL[i] > Trip_LEL);
-        Gas_Hood_Trip[i] = Flag(Gas_Hood_LEL[i] > Trip_LEL);
-        Gas_Vent_Alarm[i] = Flag(Gas_Vent_LEL[i] > Alarm_LEL);
-        Gas_Hood_Alarm[i] = Flag(Gas_Hood_LEL[i] > Alarm_LEL);
+    for (int k = 1; k <= 2; ++k) {
+        Gas_Vent_Alarm[k] = Flag(Gas_Vent_LEL[k] > Alarm_LEL);
+        Gas_Hood_Alarm[k] = Flag(Gas_Hood_LEL[k] > Alarm_LEL);
     }
-    Gas_Leak_Setting[1] = Gas_Vent_LEL[1];
-    Gas_Leak_Setting[2] = Gas_Vent_LEL[2];
-    Gas_Leak_Setting[3] = Gas_Hood_LEL[1];
-    Gas_Leak_Setting[4] = Gas_Hood_LEL[2];
+    for (int k = 1; k <= 2; ++k) {
+        Gas_Vent_Trip[k] = Flag(Gas_Vent_LEL[k] > Trip_LEL);
+        Gas_Hood_Trip[k] = Flag(Gas_Hood_LEL[k] > Trip_LEL);
+    }
+    if (State_Char(Fans_Supply_Item) != Fans_Supplied) {
+        for (int k = 1; k <= 2; ++k)
+            Vent_Fan_Running[k] = Hood_Fan_Running[k] = 0;
+    }
 }

@@ -11,6 +11,7 @@ void LNG_Plant_Test::SetUp()
     LNG_Store_Test::SetUp();
     Init_LNG_Model();
     STEAM_reals[57] = 20;
+    State_String[Fans_Supply_Item - 1] = '1';
     Reset_LNG_Ledger();
 }
 
@@ -18,6 +19,7 @@ void LNG_Plant_Test::TearDown()
 {
     for (int n : {57, 322, 380})
         STEAM_reals[n] = 0;
+    State_String[Fans_Supply_Item - 1] = '\0';
     Reset_LNG_Ledger();
     LNG_Store_Test::TearDown();
 }

@@ -1,10 +1,15 @@
 #pragma once
 // A running LNG plant for the network, purge and ledger tests: the cold start
-// in a scratch installation, ambient 20 degrees C, the mass books at zero,
-// and valves put straight at an end position.
+// in a scratch installation, ambient 20 degrees C, the extraction fans'
+// supply on (without it the fans of slot 30 stop and the master fuel-gas
+// trip shuts the master gas valve), the mass books at zero, and valves put
+// straight at an end position.
 #include "LNG_Test_Support.h"
 
 #include <initializer_list>
+
+// The State_String character of the extraction fans' supply: "1" lets them run.
+constexpr int Fans_Supply_Item = 468;
 
 class LNG_Plant_Test : public LNG_Store_Test
 {

@@ -66,6 +66,9 @@ TEST_F(GasFiring, AStarboardBoilerInAutoGoesFromOilToDualAndHoldsItsGasFlow)
     EXPECT_EQ(LNG_Valve_State[0], 0);
     Send_LNG_Logical(25, -1);
     Send_LNG_Logical(17, -1);
+    // The trip's last close commands go before the gas valves are opened:
+    // one left pending would shut a valve again once it is open.
+    Half_Second();
     Send_LNG_Valve(19, -1);
     Send_LNG_Valve(3, -1);
     for (int half = 0; half < 6; ++half)

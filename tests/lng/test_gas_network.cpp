@@ -179,7 +179,12 @@ TEST_F(GasNetwork, CompressedGasAtOneKgPerSecondSettlesAbout23DegreesWithThePart
 
 TEST_F(GasNetwork, AClosedMasterValveIsolatesTheFuelGasHeader)
 {
-    Put_Open({53, 55, 40, 60});
+    // The vapour header fills from all four tanks first: a compressor
+    // started on it at atmospheric pressure, or drawing on one tank alone as
+    // the header's gas cools, trips on low suction.
+    Put_Open({53, 55, 40, 41, 42, 43, 60});
+    for (int call = 0; call < 20; ++call)
+        Run_LNG_Model();
     LD_State[1] = 3;
     BOG_Valve_Position[1] = BOG_Valve_Position[2] = 50;
     for (int call = 0; call < 600; ++call)

@@ -15,16 +15,24 @@ namespace {
 class MassBooks : public LNG_Plant_Test
 {
 protected:
-    // Opens the whole road from the tanks to the burners and vents, both
-    // compressors running and the heater on steam; BOG valves by hand.
+    // Opens the whole road from the tanks to the burners and the main line
+    // vents, both compressors running and the heater on steam; BOG valves by
+    // hand. With the gas trips at work the header vents stay shut (an open
+    // one trips its boiler), the compressors start once the vapour header
+    // holds the tanks' pressure (below 102 kPa they trip) and the burners
+    // light once their headers stand above 110 kPa.
     static void Working_Plant()
     {
-        Put_Open({40, 41, 42, 43, 60, 53, 54, 55, 56, 57, 19, 3, 21, 0, 23, 10, 20,
+        Put_Open({40, 41, 42, 43, 60, 53, 54, 55, 56, 57, 19, 3, 21, 10, 20,
                   5, 8, 7, 9, 25, 28, 27, 29});
-        LD_State[1] = LD_State[2] = 3;
         STEAM_reals[380] = 10;
         BOG_Valve_Position[1] = 60;
         BOG_Valve_Position[2] = 40;
+        for (int call = 0; call < 20; ++call)
+            Run_LNG_Model();
+        LD_State[1] = LD_State[2] = 3;
+        for (int call = 0; call < 120; ++call)
+            Run_LNG_Model();
         for (int i = 1; i <= 4; ++i)
             Gas_Flame[i] = -1;
     }
