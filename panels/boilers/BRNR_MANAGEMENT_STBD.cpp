@@ -67,38 +67,38 @@ void BRNR_MANAGEMENT_STBD::Build_Layout()
                  {Col1 + 400, 1750, Col1 + Col_Width - 400, 1750});
     Drawing_Valve(c, 17, Col1 + Col_Width / 2, 1750, false);
 
-    Heading(QStringLiteral("EMERGENCY TRIP"), Col1, 2350, Col_Width, 360, 10, centre);
-    Add_Trip_Area({Col1 + 1250, 2800, 1100, 1100}, {Col1 + 1350, 3100, 900, 500});
+    Heading(QStringLiteral("EMERGENCY TRIP"), Col1, 2600, Col_Width, 360, 10, centre);
+    Add_Trip_Area({Col1 + 1250, 3050, 1100, 1100}, {Col1 + 1350, 3350, 900, 500});
 
-    Heading(QStringLiteral("BOILER FIRING"), Col1, 4200, Col_Width, 360, 10, centre);
-    Add_Start_Area({Col1 + 950, 4650, 1700, 900}, {Col1 + 1000, 4700, 1600, 800});
-    QLabel *message = Add_Message_Label(Col1 + 500, 5650, Col_Width - 1000, 330);
+    Heading(QStringLiteral("BOILER FIRING"), Col1, 4750, Col_Width, 360, 10, centre);
+    Add_Start_Area({Col1 + 950, 5200, 1700, 900}, {Col1 + 1000, 5250, 1600, 800});
+    QLabel *message = Add_Message_Label(Col1 + 500, 6200, Col_Width - 1000, 330);
     Set_BackColor(message, Yellow);
     Set_ForeColor(message, RGB(0, 0, 0));
 
-    Heading(QStringLiteral("BOILER FIRING MODE"), Col1, 6250, Col_Width, 360, 10, centre);
+    Heading(QStringLiteral("BOILER FIRING MODE"), Col1, 7000, Col_Width, 360, 10, centre);
     const char *const modes[3] = {"Manual", "BLR FRONT", "Auto"};
     for (int k = 1; k <= 3; ++k) {
         const double x = Col1 + (k - 1) * 1250;
-        QLabel *caption = Heading(QString::fromLatin1(modes[k - 1]), x, 6650, 1100, 330, Font,
+        QLabel *caption = Heading(QString::fromLatin1(modes[k - 1]), x, 7400, 1100, 330, Font,
                                   centre);
-        Push_Label *lamp = Lamp_Label(QStringLiteral("Boiler_mode"), k, QString(), x, 7000, 1100);
+        Push_Label *lamp = Lamp_Label(QStringLiteral("Boiler_mode"), k, QString(), x, 7750, 1100);
         // The boiler-front mode is not offered on this panel.
         caption->setVisible(k != 2);
         lamp->setVisible(k != 2);
     }
 
-    Heading(QStringLiteral("FUEL OIL RECIRC"), Col1, 7750, Col_Width, 360, 10, centre);
-    Lamp_Label(QStringLiteral("FO_recirc_label"), 0, QStringLiteral("CLOSE"), Col1, 8150, 1600)
+    Heading(QStringLiteral("FUEL OIL RECIRC"), Col1, 8700, Col_Width, 360, 10, centre);
+    Lamp_Label(QStringLiteral("FO_recirc_label"), 0, QStringLiteral("CLOSE"), Col1, 9100, 1600)
         ->setAlignment(centre);
-    Lamp_Label(QStringLiteral("FO_recirc_label"), 1, QStringLiteral("OPEN"), Col1 + 2000, 8150,
+    Lamp_Label(QStringLiteral("FO_recirc_label"), 1, QStringLiteral("OPEN"), Col1 + 2000, 9100,
                1600)
         ->setAlignment(centre);
 
     // Second column: trip causes over oxygen and smoke.
     Build_Lamp_Column("B_trip", 7, Trip_Captions, "CAUSE OF BOILER TRIP", Col2, 900, 3200);
-    Add_Edge_Gauge(true, Col2 + 100, 5300, 1600, 4600, 10000);
-    Add_Edge_Gauge(false, Col2 + 1950, 5300, 1600, 4600, 10000);
+    Add_Edge_Gauge(true, Col2 + 100, 5400, 1600, 5000, 10500);
+    Add_Edge_Gauge(false, Col2 + 1950, 5400, 1600, 5000, 10500);
 
     // Third column: the purge permissives.
     Build_Lamp_Column("Permissive", 10, Permissive_Captions, "PURGE PERMISSIVES", Col3, 900,
@@ -106,7 +106,7 @@ void BRNR_MANAGEMENT_STBD::Build_Layout()
 
     // Fourth column: burner 2, burner 1, the logic alarms.
     for (int b = 2; b >= 1; --b) {
-        const double y = b == 2 ? 900 : 3050;
+        const double y = b == 2 ? 900 : 3300;
         const QString name = QStringLiteral("Burner%1_label").arg(b);
         Heading(QStringLiteral("FO BURNER %1").arg(b), Col4, y, Col_Width, 360, 10, centre);
         Add_Scanner_Gauges(b, Col4, y + 420, 1700, 700, 1900);
@@ -114,5 +114,5 @@ void BRNR_MANAGEMENT_STBD::Build_Layout()
         Lamp_Label(name, 1, QStringLiteral("START"), Col4 + 1900, y + 1300, 1700)
             ->setAlignment(centre);
     }
-    Build_Lamp_Column("Logic_alarm", 5, Alarm_Captions, "LOGIC ALARMS", Col4, 5300, 3200);
+    Build_Lamp_Column("Logic_alarm", 5, Alarm_Captions, "LOGIC ALARMS", Col4, 6000, 3200);
 }

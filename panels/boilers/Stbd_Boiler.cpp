@@ -424,11 +424,10 @@ void Stbd_Boiler::Build_Steam_Side()
     for (double x : {3900.0, 4600.0, 5100.0})
         Drawing_Pipe(c, QStringLiteral("Steam_line"), m_line, Steam, Pipe,
                      {x, Drum_T, x, x == 5100.0 ? 1500.0 : 1950.0});
-    caption(QStringLiteral("Safety"), 3450, 1000, 1600);
-    caption(QStringLiteral("Air Vent"), 4650, 1180, 1100);
-    auto *drumSafety = Drawing_Label(c, QStringLiteral("P_Safety_Drum"), -1, QString(), 3450,
-                                     1250, 1600, Box_H, Font, false, Qt::AlignCenter);
-    Q_UNUSED(drumSafety);
+    caption(QStringLiteral("Safety"), 3450, 1000, 1300);
+    caption(QStringLiteral("Air Vent"), 4800, 1180, 1000);
+    Drawing_Label(c, QStringLiteral("P_Safety_Drum"), -1, QString(), 3450, 1250, 1300, Box_H, Font,
+                  false, Qt::AlignCenter);
 
     // Superheater out to the main steam stop valve; its safety valve, vent
     // and drain.
