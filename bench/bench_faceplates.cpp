@@ -1,8 +1,11 @@
-// One tick of the boiler controller group ("Boiler  Ctrlls"): the six
-// drum-level, steam-temperature and feed-pump faceplates and the feed-pump
-// set-point window, with the plant arrays as the stand-in leaves them at sea
-// and one output key held, so that the tick also sends. All seven tick every
-// 100 ms while the group shows.
+// One tick of each controller group: the boiler group ("Boiler  Ctrlls"),
+// the six drum-level, steam-temperature and feed-pump faceplates with the
+// feed-pump set-point window, and the combustion group ("Comb Ctrlls"), the
+// plant master with the boiler masters, fuel, air and fuel/air faceplates.
+// The plant arrays are as the stand-in leaves them at sea, and one key of
+// each group is held, so that the tick also sends. Every window of a group
+// ticks every 100 ms while the group shows.
+#include "controllers/Balance_Faceplate.h"
 #include "Controller_Faceplate.h"
 #include "ModelCycle.h"
 #include "ModelLibrary.h"
@@ -43,27 +46,32 @@ bool Plant_At_Sea(benchmark::State &state)
     return true;
 }
 
-void BM_Boiler_Group_Tick(benchmark::State &state)
+const char *const Combustion_Group[] = {
+    "Controller_PLANT_MASTER", "Controller_MASTER_STBD",   "Controller_MASTER_PORT",
+    "Controller_FUEL_STBD",    "Controller_FUEL_PORT",     "Controller_AIR_STBD",
+    "Controller_AIR_PORT",     "Controller_FUEL_AIR_STBD", "Controller_FUEL_AIR_PORT"};
+
+// The group's windows shown with their timers off (the benchmark gives the
+// ticks), and their Timer1s.
+template <size_t N>
+QList<Timer *> Show_Group(const char *const (&names)[N])
 {
-    if (!Plant_At_Sea(state))
-        return;
     Register_Framework_Windows();
     Register_Popup_Controls();
     Register_Plant_Panels();
     Load_Panel(QStringLiteral("Menus_form"));
     QList<Timer *> timers;
-    for (const char *name : Group) {
+    for (const char *name : names) {
         QWidget *w = Load_Panel(QString::fromLatin1(name));
         Show_And_Start(w);
-        Enable_Timer1(w, false); // the benchmark gives the ticks
+        Enable_Timer1(w, false);
         timers << w->findChild<Timer *>(QStringLiteral("Timer1"));
     }
-    // The starboard drum level in MAN with its output key held: one
-    // controller variable a tick reaches the model.
-    STEAM_integers[33] = 1;
-    auto *dls = qobject_cast<Controller_Faceplate *>(Panel("Controller_Drum_level_STBD"));
-    if (dls)
-        dls->Key_MouseDown(Controller_Faceplate::Output_Up);
+    return timers;
+}
+
+void Run_Ticks(benchmark::State &state, const QList<Timer *> &timers)
+{
     QCoreApplication::processEvents();
     for (auto _ : state) {
         for (Timer *t : timers)
@@ -72,7 +80,37 @@ void BM_Boiler_Group_Tick(benchmark::State &state)
     Unload_Every_Window();
     QCoreApplication::processEvents();
 }
+
+void BM_Boiler_Group_Tick(benchmark::State &state)
+{
+    if (!Plant_At_Sea(state))
+        return;
+    const QList<Timer *> timers = Show_Group(Group);
+    // The starboard drum level in MAN with its output key held: one
+    // controller variable a tick reaches the model.
+    STEAM_integers[33] = 1;
+    auto *dls = qobject_cast<Controller_Faceplate *>(Panel("Controller_Drum_level_STBD"));
+    if (dls)
+        dls->Key_MouseDown(Controller_Faceplate::Output_Up);
+    Run_Ticks(state, timers);
+}
 BENCHMARK(BM_Boiler_Group_Tick)->Unit(benchmark::kMicrosecond);
+
+void BM_Combustion_Group_Tick(benchmark::State &state)
+{
+    if (!Plant_At_Sea(state))
+        return;
+    const QList<Timer *> timers = Show_Group(Combustion_Group);
+    // The starboard fuel/air balance key held: one controller variable a
+    // tick reaches the model; the port fuel faceplate highlighted.
+    Opened_Controller_Code = 2;
+    auto *fas = qobject_cast<Balance_Faceplate *>(Panel("Controller_FUEL_AIR_STBD"));
+    if (fas)
+        fas->Balance_Key_MouseDown(Controller_Faceplate::Output_Up);
+    Run_Ticks(state, timers);
+    Opened_Controller_Code = 0;
+}
+BENCHMARK(BM_Combustion_Group_Tick)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

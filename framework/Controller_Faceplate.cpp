@@ -5,6 +5,8 @@
 #include "Controls.h"
 #include "EdgeGaugectl.h"
 #include "Hold_To_Repeat_Key.h"
+#include "Menus_form.h"
+#include "Menus_form_Second_Screen.h"
 #include "ModelLibrary.h"
 #include "PIDHandOver.h"
 #include "PanelManagement.h"
@@ -40,8 +42,6 @@ constexpr Key_Place Key_Places[4] = {
     {360, 960, Hold_To_Repeat_Key::Up},     // INC_SP_label
     {360, 1440, Hold_To_Repeat_Key::Down},  // DEC_SP_label
 };
-constexpr double Mode_Left[4] = {120, 660, 120, 660};
-constexpr double Mode_Top[4] = {3000, 3000, 3360, 3360};
 
 float Real(int index)
 {
@@ -76,6 +76,10 @@ bool Ramps_Set_Point(int16_t mode) { return mode == 2 || mode == 4; }
 
 } // namespace
 
+const Faceplate_Layout Template_Layout{120,  1200, 2625, 120,  3000, 1560, 3000,
+                                       1680, 3480, 1260, 3720, 1035, 3075, 4155,
+                                       3015, 4095, 4200, 240,  2895, 555,  15.75};
+
 Controller_Faceplate::Controller_Faceplate(const Faceplate_Constants &constants, QWidget *parent)
     : Panel_Window(QString::fromLatin1(constants.name), QString::fromLatin1(constants.caption),
                    Refresh_Interval, constants.width, constants.height, parent)
@@ -108,57 +112,86 @@ void Controller_Faceplate::Form_Load()
         Build_Face();
 }
 
+EdgeGaugectl *Controller_Faceplate::Add_Edge_Gauge(int i, double left, double top, double width,
+                                                   double height)
+{
+    auto *g = Make_Control<EdgeGaugectl>(TamskStretch1,
+                                         QStringLiteral("EdgeGaugectl%1").arg(i + 1));
+    Place_Twips(g, left, top, width, height);
+    g->setFont(QFont(QStringLiteral("Arial")));
+    Set_Font_Size(g, 7.5);
+    // Six labelled marks top down with four divisions between them; no
+    // scale text.
+    static const char *const marks[6] = {"100", "80", "60", "40", "20", " 0"};
+    for (int m = 1; m <= 6; ++m)
+        g->setScale_Mark(m, QString::fromLatin1(marks[m - 1]));
+    g->setMinor_Divisions(4);
+    g->setTitle(QString());
+    (i == 0 ? EdgeGaugectl1 : EdgeGaugectl2) = g;
+    return g;
+}
+
+Hold_To_Repeat_Key *Controller_Faceplate::Add_Key(Key key, int direction, double left,
+                                                  double top, double width, double height)
+{
+    auto *k = Make_Control<Hold_To_Repeat_Key>(TamskStretch1, QString::fromLatin1(Key_Names[key]));
+    k->setDirection(direction);
+    Place_Twips(k, left, top, width, height);
+    Keys[key] = k;
+    return k;
+}
+
+void Controller_Faceplate::Add_Frame(const QString &title, double titleTop, double faceWidth,
+                                     double faceHeight, double frameWidth, double frameHeight,
+                                     bool withFace)
+{
+    QWidget *c = TamskStretch1;
+    if (withFace) {
+        Big_Label = Make_Control<QLabel>(c, QStringLiteral("Big_Label"));
+        Place_Twips(Big_Label, 0, 0, faceWidth, faceHeight);
+        Set_BackColor(Big_Label, Highlight);
+    }
+    Shape1 = Make_Control<Shape>(c, QStringLiteral("Shape1"));
+    Shape1->setBorderWidth(3);
+    Place_Twips(Shape1, 60, 60, frameWidth, frameHeight);
+    Label19 = Drawing_Label(c, QStringLiteral("Label19"), -1, title, 180, titleTop, 855, 735,
+                            9.75, true, Qt::AlignLeft | Qt::AlignTop);
+    Label19->setWordWrap(true);
+}
+
 void Controller_Faceplate::Build_Face()
 {
     QWidget *c = TamskStretch1;
-    Big_Label = Make_Control<QLabel>(c, QStringLiteral("Big_Label"));
-    Place_Twips(Big_Label, 0, 0, 3075, 4155);
-    Set_BackColor(Big_Label, Highlight);
-    Shape1 = Make_Control<Shape>(c, QStringLiteral("Shape1"));
-    Shape1->setBorderWidth(3);
-    Place_Twips(Shape1, 60, 60, 3015, 4095);
+    const Faceplate_Layout &L = m_c.layout ? *m_c.layout : Template_Layout;
+    Add_Frame(QString::fromLatin1(m_c.title), L.title_top, L.face_width, L.face_height,
+              L.frame_width, L.frame_height, !(m_c.options & Never_Highlighted));
 
-    Label19 = Drawing_Label(c, QStringLiteral("Label19"), -1, QString::fromLatin1(m_c.title), 180,
-                            120, 855, 735, 9.75, true, Qt::AlignLeft | Qt::AlignTop);
-    Label19->setWordWrap(true);
-
-    EdgeGaugectl *gauges[2];
-    for (int i = 0; i < 2; ++i) {
-        gauges[i] = Make_Control<EdgeGaugectl>(c, QStringLiteral("EdgeGaugectl%1").arg(i + 1));
-        Place_Twips(gauges[i], 1200 + 840 * i, 240, 855, 2625);
-        gauges[i]->setFont(QFont(QStringLiteral("Arial")));
-        Set_Font_Size(gauges[i], 7.5);
-        // Six labelled marks top down with four divisions between them; no
-        // scale text.
-        static const char *const marks[6] = {"100", "80", "60", "40", "20", " 0"};
-        for (int m = 1; m <= 6; ++m)
-            gauges[i]->setScale_Mark(m, QString::fromLatin1(marks[m - 1]));
-        gauges[i]->setMinor_Divisions(4);
-        gauges[i]->setTitle(QString());
-    }
-    EdgeGaugectl1 = gauges[0];
-    EdgeGaugectl2 = gauges[1];
+    for (int i = 0; i < 2; ++i)
+        Add_Edge_Gauge(i, L.gauge_left + 840 * i, 240, 855, L.gauge_height);
 
     for (int k = 0; k < 4; ++k) {
-        auto *key = Make_Control<Hold_To_Repeat_Key>(c, QString::fromLatin1(Key_Names[k]));
-        key->setDirection(Key_Places[k].direction);
-        Place_Twips(key, Key_Places[k].left, Key_Places[k].top, 495, 375);
+        const bool output = k == Output_Up || k == Output_Down;
+        const double left = output ? L.key_left + (k == Output_Up ? 600 : 0) : Key_Places[k].left;
+        auto *key = Add_Key(Key(k), Key_Places[k].direction, left,
+                            output ? L.key_top : Key_Places[k].top);
         connect(key, &Hold_To_Repeat_Key::MouseDown, this, [this, k] { Key_MouseDown(Key(k)); });
         connect(key, &Hold_To_Repeat_Key::MouseUp, this, [this, k] { Key_MouseUp(Key(k)); });
-        Keys[k] = key;
     }
     QLabel *label2 = Drawing_Label(c, QStringLiteral("Label2"), -1, QStringLiteral("Set Point"),
                                    240, 1920, 735, 375, Font, false, Qt::AlignCenter);
-    Drawing_Label(c, QStringLiteral("Label1"), -1, QStringLiteral("Manual"), 1680, 3480, 855, 255,
-                  Font, false, Qt::AlignCenter);
+    Drawing_Label(c, QStringLiteral("Label1"), -1, QStringLiteral("Manual"), L.label1_left,
+                  L.label1_top, 855, 255, Font, false, Qt::AlignCenter);
 
     // The lamp labels lie under their buttons and are never seen; the tick
     // gives their colours to the buttons.
+    auto mode_left = [&L](int m) { return L.mode_left + (m % 2) * 540; };
+    auto mode_top = [&L](int m) { return L.mode_top + (m / 2) * 360; };
     for (int m = 0; m < 4; ++m) {
         QLabel *lamp = Drawing_Label(c, QString::fromLatin1(Lamp_Names[m]), -1,
-                                     QString::fromLatin1(Lamp_Captions[m]), Mode_Left[m],
-                                     Mode_Top[m], 555, 375, Font);
-        Set_BackColor(lamp, Lamp_Design[m]);
+                                     QString::fromLatin1(Lamp_Captions[m]), mode_left(m),
+                                     mode_top(m), 555, 375, Font);
+        const bool dark = m == 2 && (m_c.options & SP_Lamp_Dark);
+        Set_BackColor(lamp, dark ? Lamp_Off : Lamp_Design[m]);
         lamp->setVisible(false);
         Mode_label[m] = lamp;
     }
@@ -166,41 +199,43 @@ void Controller_Faceplate::Build_Face()
         auto *b = Make_Control<QPushButton>(c, QString::fromLatin1(Mode_Names[m]));
         b->setText(QString::fromLatin1(Mode_Captions[m]));
         b->setFont(QFont(QStringLiteral("Arial")));
-        Place_Twips(b, Mode_Left[m], Mode_Top[m], 555, 375);
+        Place_Twips(b, mode_left(m), mode_top(m), 555, 375);
         Set_Font_Size(b, Font);
         Set_BackColor(b, Lamp_Off);
         connect(b, &QPushButton::clicked, this, [this, m] { Mode_cmd_Click(m + 1); });
         Mode_cmd[m] = b;
     }
 
-    auto button = [&](const char *name, const char *caption, double l, double w) {
+    auto button = [&](const char *name, const char *caption, double l, double t, double w) {
         auto *b = Make_Control<QPushButton>(c, QString::fromLatin1(name));
         b->setText(QString::fromLatin1(caption));
         b->setFont(QFont(QStringLiteral("Arial")));
-        Place_Twips(b, l, 3720, w, 315);
+        Place_Twips(b, l, t, w, 315);
         Set_Font_Size(b, Font);
         return b;
     };
-    Command3 = button("Command3", "PID Settings", 1260, 1035);
+    Command3 = button("Command3", "PID Settings", L.command3_left, L.command3_top,
+                      L.command3_width);
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    Exit_cmd = button("Exit_cmd", "Exit", 2340, 675);
+    Exit_cmd = button("Exit_cmd", "Exit", 2340, 3720, 675);
     Exit_cmd->setVisible(false);
     connect(Exit_cmd, &QPushButton::clicked, this, [this] { Exit_cmd_Click(); });
 
     if (m_c.heading) {
         QLabel *h = Drawing_Label(c, QStringLiteral("Label12"), -1,
-                                  QString::fromLatin1(m_c.heading), 4200, 240, 2895, 555, 15.75,
-                                  true, Qt::AlignCenter);
+                                  QString::fromLatin1(m_c.heading), L.heading_left,
+                                  L.heading_top, L.heading_width, L.heading_height,
+                                  L.heading_points, true, Qt::AlignCenter);
         Set_ForeColor(h, Heading_Colour);
     }
 
-    if (Two_Modes()) {
-        for (QWidget *w : {static_cast<QWidget *>(Mode_cmd[2]), static_cast<QWidget *>(Mode_cmd[3]),
-                           static_cast<QWidget *>(Keys[Set_Point_Up]),
-                           static_cast<QWidget *>(Keys[Set_Point_Down]),
-                           static_cast<QWidget *>(label2)})
-            w->setVisible(false);
-    }
+    QList<QWidget *> hidden;
+    if (Two_Modes())
+        hidden << Mode_cmd[2] << Mode_cmd[3];
+    if (Two_Modes() || (m_c.options & Set_Point_Keys_Hidden))
+        hidden << Keys[Set_Point_Up] << Keys[Set_Point_Down] << label2;
+    for (QWidget *w : hidden)
+        w->setVisible(false);
 
     // The focus sink, on the window itself beneath the container.
     dummybox = Make_Control<QLineEdit>(this, QStringLiteral("dummybox"));
@@ -246,24 +281,24 @@ void Controller_Faceplate::Key_MouseUp(Key key)
 
 void Controller_Faceplate::Command3_Click()
 {
+    Open_PID_Constants(m_c.pid_controller);
+}
+
+void Controller_Faceplate::Open_PID_Constants(int16_t n)
+{
     // The three hand-over values together, from the controllers' table.
-    Select_PID_Controller(m_c.pid_controller);
+    Select_PID_Controller(n);
     // The station's own library, not the command path: this call never
     // leaves the station.
     int16_t constant = 0;
     float value = 0.0f;
-    int16_t n = PID_Controller_Number;
-    Model().set_CONTROLLER_PID_constants(&constant, &value, &n);
+    int16_t controller = PID_Controller_Number;
+    Model().set_CONTROLLER_PID_constants(&constant, &value, &controller);
 
     QWidget *editor = Load_Panel(QStringLiteral("PID_constants"));
     if (!editor)
         return;
-    QWidget *second = Panel(QStringLiteral("Menus_form_Second_Screen"));
-    QWidget *first = Panel(QStringLiteral("Menus_form"));
-    if (second && Left_Of(this) >= Left_Of(second))
-        Set_Left(editor, Left_Of(second) + Width_Of(second));
-    else if (first)
-        Set_Left(editor, Left_Of(first) + Width_Of(first));
+    Beside_Menu_Of_Screen(this, editor);
     Show_And_Start(editor);
     editor->raise();
 }
@@ -297,6 +332,8 @@ void Controller_Faceplate::Timer1_Timer()
 
 void Controller_Faceplate::Show_Highlight()
 {
+    if (m_c.options & Never_Highlighted)
+        return;
     const bool lit = Opened_Controller_Code == m_c.highlight_code;
     // Opaque on every tick, changed or not.
     Set_BackColor(Big_Label, lit ? Highlight : Background_Colour);
@@ -331,6 +368,38 @@ void Controller_Faceplate::set_controller(int16_t mode_index, int16_t output_var
                        set_point_variable, set_point_index);
     // The left gauge shows the value as "##0" writes it.
     EdgeGaugectl1->setValue(float(Val(Format(Real(gauge_index), QStringLiteral("##0")))));
+}
+
+// ---------------------------------------------------------------------------
+// Placing beside the menus
+
+Navigation_Menu *Menu_Of_Screen(const QWidget *w)
+{
+    Navigation_Menu *second = Second_Menu();
+    if (w && second && Left_Of(w) >= Left_Of(second))
+        return second;
+    return Main_Menu();
+}
+
+void Beside_Menu_Of_Screen(const QWidget *w, QWidget *target)
+{
+    if (const QWidget *menu = Menu_Of_Screen(w))
+        Set_Left(target, Left_Of(menu) + Width_Of(menu));
+}
+
+void Open_Panel_From_Faceplate(const QWidget *faceplate, const QString &panel, int16_t code)
+{
+    // Where the faceplate stood, before Hide_All_Panels hides it.
+    Navigation_Menu *menu = Menu_Of_Screen(faceplate);
+    Hide_All_Panels();
+    Opened_Controller_Code = code;
+    QWidget *target = Load_Panel(panel);
+    if (!target || !menu)
+        return;
+    // Beside the menu, recorded for its screen, Timer1 on.
+    menu->Show_a_Form(target);
+    const QWidget *first = Main_Menu();
+    Set_Top(target, Instructor_Menu_Shown && first ? Top_Of(first) + Instructor_Menu_Height : 0);
 }
 
 // ---------------------------------------------------------------------------

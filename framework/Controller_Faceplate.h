@@ -28,6 +28,35 @@ class QLineEdit;
 class QPushButton;
 class Shape;
 
+// Where the controls of a faceplate stand, in twips inside its container.
+// The faceplates differ from the drum-level template by a few tens of twips;
+// the fixed steps between paired controls are the same on all of them.
+struct Faceplate_Layout {
+    double title_top;
+    double gauge_left, gauge_height;    // left gauge at Top 240; the right one 840 further
+    double mode_left, mode_top;         // MAN_cmd; AUTO 540 right, SP and VLV 360 lower
+    double key_left, key_top;           // DEC_label; INC_label 600 right
+    double label1_left, label1_top;     // "Manual"
+    double command3_left, command3_top, command3_width; // "PID Settings"
+    double face_width, face_height;     // Big_Label at 0, 0
+    double frame_width, frame_height;   // Shape1 at 60, 60
+    double heading_left, heading_top, heading_width, heading_height, heading_points;
+};
+// The layout of the drum-level, steam-temperature and feed-pump faceplates.
+extern const Faceplate_Layout Template_Layout;
+
+// What a variant of the template leaves out or shows otherwise.
+enum Faceplate_Option : uint16_t {
+    // The set-point keys, their arrows and "Set Point" are there but never
+    // shown: the set point only follows the model.
+    Set_Point_Keys_Hidden = 1,
+    // No background label and no highlight step; the frame keeps its colour.
+    Never_Highlighted = 2,
+    // SP_label, whose colour the SP button shows until the model reports a
+    // mode, is dark like the other three.
+    SP_Lamp_Dark = 4,
+};
+
 // The constants of one faceplate. Mode inputs are the PC digital inputs of
 // MAN, AUTO, SP and VLV; a controller without SP and VLV (0 for both) is a
 // MAN/AUTO controller, whose set-point keys are not shown either.
@@ -49,7 +78,24 @@ struct Faceplate_Constants {
     // A heading right of the faceplate, on a container wider than the face
     // ("Boiler Controllers" of the port feed-pump faceplate); nullptr: none.
     const char *heading = nullptr;
+    uint16_t options = 0;                     // Faceplate_Option bits
+    const Faceplate_Layout *layout = nullptr; // nullptr: Template_Layout
 };
+
+class Navigation_Menu;
+// The navigation menu of the screen on which w stands: the second screen's
+// when w's Left is at or right of that menu's Left, else the first screen's
+// (nullptr before the menus load).
+Navigation_Menu *Menu_Of_Screen(const QWidget *w);
+// Puts target just right of the menu of the screen on which w stands.
+void Beside_Menu_Of_Screen(const QWidget *w, QWidget *target);
+
+// A faceplate's jump to the plant panel of the element its controller drives:
+// the panels hidden, Opened_Controller_Code := code (the panel marks that
+// element), the panel beside the menu of the faceplate's screen and recorded
+// for that screen, its Top below the instructor bar while the bar shows,
+// else 0; then it shows with its Timer1 running.
+void Open_Panel_From_Faceplate(const QWidget *faceplate, const QString &panel, int16_t code);
 
 class Controller_Faceplate : public Panel_Window
 {
@@ -97,6 +143,8 @@ public:
     // "PID Settings": the hand-over to the editor, the model's own call with
     // constant 0, and the editor beside the menu of this faceplate's screen.
     void Command3_Click();
+    // The same for controller n, for a faceplate without a record.
+    void Open_PID_Constants(int16_t n);
     // "Exit" (shown by the boiler mimics only): hidden again and unloaded.
     void Exit_cmd_Click();
 
@@ -131,6 +179,17 @@ protected:
     void Show_Mode_Lamps(int16_t mode);
     // Tick step 6: the lamp colours onto the buttons.
     void Copy_Lamps();
+
+    // Parts of the face for the variants that build their own: a left (0) or
+    // right (1) edge gauge set up as on every faceplate (six marks "100" to
+    // " 0" with four divisions, no scale text), and the grey arrow key of a
+    // held flag, kept in Keys[key] and not yet wired.
+    EdgeGaugectl *Add_Edge_Gauge(int i, double left, double top, double width, double height);
+    Hold_To_Repeat_Key *Add_Key(Key key, int direction, double left, double top,
+                                double width = 495, double height = 375);
+    // Big_Label, Shape1 and the title Label19, with the shape's sizes.
+    void Add_Frame(const QString &title, double titleTop, double faceWidth, double faceHeight,
+                   double frameWidth, double frameHeight, bool withFace = true);
 
 private:
     void Build_Face();

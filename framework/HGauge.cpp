@@ -35,14 +35,22 @@ void HGauge::setValue(int v)
 
 QString HGauge::Scale_Mark(int i) const
 {
-    return i >= 1 && i <= Marks ? m_marks[i - 1] : QString();
+    return i >= 1 && i <= m_count ? m_marks[i - 1] : QString();
 }
 
 void HGauge::setScale_Mark(int i, const QString &text)
 {
-    if (i < 1 || i > Marks)
+    if (i < 1 || i > m_count)
         return;
     m_marks[i - 1] = text;
+    update();
+}
+
+void HGauge::setMark_Count(int n)
+{
+    m_count = std::clamp(n, 2, int(Marks));
+    for (int i = m_count; i < Marks; ++i)
+        m_marks[i].clear();
     update();
 }
 
@@ -79,8 +87,8 @@ void HGauge::paintEvent(QPaintEvent *)
     p.drawRect(QRect(x0, y0, x1 - x0, y1 - y0 - 1));
     p.setFont(f);
     p.setRenderHint(QPainter::TextAntialiasing);
-    for (int i = 0; i < Marks; ++i) {
-        const int x = x0 + int(std::lround((x1 - x0) * i / double(Marks - 1)));
+    for (int i = 0; i < m_count; ++i) {
+        const int x = x0 + int(std::lround((x1 - x0) * i / double(m_count - 1)));
         p.drawLine(x, y1, x, y1 + tick);
         const QRectF label(x - half, y1 + tick, 2 * half, h - y1 - tick);
         p.drawText(label, Qt::AlignHCenter | Qt::AlignTop, m_marks[i]);

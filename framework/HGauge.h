@@ -2,7 +2,9 @@
 // The horizontal bar gauge of the panels (VB type name "HGauge"): a bar that
 // fills from the left in proportion to Value (0..255) over a scale of six
 // marks, Scale_Mark(1) at the left end to Scale_Mark(6) at the right. The
-// burner-management panel shows its flame scanners on it.
+// burner-management panel shows its flame scanners on it. A gauge of fewer
+// marks (Mark_Count, the balance gauges' five) spreads them evenly from end
+// to end.
 //
 // Drawn by us in the widget's own pixels, so it stays crisp at any scale of
 // the stretch container; the marks use the control's font, which the
@@ -28,6 +30,8 @@ public:
     // Marks 1..6; another number is ignored (reads empty).
     QString Scale_Mark(int i) const;
     void setScale_Mark(int i, const QString &text);
+    int Mark_Count() const { return m_count; }
+    void setMark_Count(int n); // held to 2..6
     int32_t BarColor() const { return m_bar; }
     void setBarColor(int32_t c);
     int32_t BackColor() const { return m_back; }
@@ -38,6 +42,7 @@ protected:
 
 private:
     int m_value = 0;
+    int m_count = Marks;
     QString m_marks[Marks];
     int32_t m_bar = 0x00C000;   // RGB(0,192,0)
     int32_t m_back = 0x202020;  // the dark track of the bar

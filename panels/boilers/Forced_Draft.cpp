@@ -640,15 +640,5 @@ void Forced_Draft::Damper_Control_Click(int16_t code)
 
 void Open_Combustion_Air_From_Faceplate(QWidget *faceplate, int16_t code)
 {
-    Hide_All_Panels();
-    Opened_Controller_Code = code;
-    QWidget *panel = Load_Panel(QStringLiteral("Forced_Draft"));
-    Navigation_Menu *menu = Main_Menu();
-    Navigation_Menu *second = Second_Menu();
-    if (faceplate && second && second->isVisible() && Left_Of(faceplate) >= Left_Of(second))
-        menu = second;
-    if (!panel || !menu)
-        return;
-    menu->Show_a_Form(panel);
-    Set_Top(panel, Top_Of(menu) + (Instructor_Menu_Shown ? Instructor_Menu_Height : 0));
+    Open_Panel_From_Faceplate(faceplate, QStringLiteral("Forced_Draft"), code);
 }

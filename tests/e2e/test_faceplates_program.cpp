@@ -1,13 +1,23 @@
-// The boiler controller group in the real program on the running stand-in at
-// sea: "Boiler  Ctrlls" shows the seven windows ticking; MAN on the starboard
+// The controller groups in the real program on the running stand-in at sea.
+// "Boiler  Ctrlls" shows the seven windows ticking; MAN on the starboard
 // drum level lights MAN, its held output key moves the output the model
-// reports; "PID Settings" opens the editor on that controller.
+// reports; "PID Settings" opens the editor on that controller. "Comb Ctrlls"
+// shows the nine combustion windows; a held balance key on the starboard
+// fuel/air faceplate moves the model's balance and the gauge follows it;
+// "Low Fire Setting" shows alarm 254's limit; "Status" opens the status page.
 //
 // With LNGSIM_SCREENSHOT_DIR set, the whole screen is saved for a person to
 // look at (modes mixed, one faceplate highlighted, the editor open).
 #include "Program_Fixture.h"
 
+#include "AlarmSetPoint.h"
+#include "Alarm_set_point.h"
 #include "Controller_Faceplate.h"
+#include "DisplayUnits.h"
+#include "HGauge.h"
+#include "controllers/Balance_Faceplate.h"
+#include "controllers/Combustion_Faceplate.h"
+#include "controllers/Controller_PLANT_MASTER.h"
 #include "Hold_To_Repeat_Key.h"
 #include "Menus_Instructor.h"
 #include "Menus_form.h"
@@ -29,6 +39,7 @@
 namespace {
 
 constexpr int16_t Boiler_Controllers_Entry = 43;
+constexpr int16_t Combustion_Controllers_Entry = 44;
 
 class Faceplates_Program : public ::testing::Test
 {
@@ -116,4 +127,68 @@ TEST_F(Faceplates_Program, BoilerGroupSwitchesModesRampsTheOutputAndOpensTheEdit
     EXPECT_TRUE(Running_Program::Wait_Until([ti] { return ti->text() == "25.0 sec"; }));
     QTest::qWait(300);
     Save_Screen(QStringLiteral("Boiler_Ctrlls"));
+}
+
+TEST_F(Faceplates_Program, CombustionGroupStepsABalanceShowsTheLowFireSettingAndTheStatus)
+{
+    auto *menu = program.Window<Navigation_Menu>("Menus_form");
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(menu->Entry(Combustion_Controllers_Entry), Qt::LeftButton);
+    for (const char *n : {"Controller_PLANT_MASTER", "Controller_MASTER_STBD",
+                          "Controller_MASTER_PORT", "Controller_FUEL_STBD", "Controller_FUEL_PORT",
+                          "Controller_AIR_STBD", "Controller_AIR_PORT", "Controller_FUEL_AIR_STBD",
+                          "Controller_FUEL_AIR_PORT"}) {
+        ASSERT_NE(program.Window(n), nullptr) << n;
+        EXPECT_TRUE(program.Window(n)->isVisible()) << n;
+        EXPECT_TRUE(Timer1_Enabled(program.Window(n))) << n;
+    }
+
+    // The balance key held: the model's balance rises, and after release the
+    // gauge shows what the model took.
+    auto *fas = program.Window<Balance_Faceplate>("Controller_FUEL_AIR_STBD");
+    ASSERT_NE(fas, nullptr);
+    const float before = STEAM_reals[295];
+    QTest::mousePress(fas->Keys[Controller_Faceplate::Output_Up], Qt::LeftButton);
+    ASSERT_TRUE(Running_Program::Wait_Until([before] { return STEAM_reals[295] >= before + 3; }));
+    QTest::mouseRelease(fas->Keys[Controller_Faceplate::Output_Up], Qt::LeftButton);
+    ASSERT_TRUE(program.Wait_Model_Ticks(2));
+    const float taken = STEAM_reals[295];
+    EXPECT_TRUE(Running_Program::Wait_Until([fas, taken] {
+        return fas->H_gauge->Value() == Balance_Faceplate::Gauge_Byte(taken);
+    }));
+
+    // The low-fire setting of the starboard master: the LOW row of alarm 254
+    // with the model's limit.
+    auto *ms = program.Window<Combustion_Faceplate>("Controller_MASTER_STBD");
+    ASSERT_NE(ms, nullptr);
+    QTest::mouseClick(ms->Command4, Qt::LeftButton);
+    auto *editor = program.Window<Alarm_set_point>("Alarm_set_point");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->Label1[2]->isVisible());
+    EXPECT_FALSE(editor->Label1[1]->isVisible());
+    EXPECT_FLOAT_EQ(alarm_HILO(2, 254), 25.0f);
+    EXPECT_TRUE(Running_Program::Wait_Until([editor] {
+        return editor->Alarm_No[2]->text() == "254"
+               && editor->Label2[2]->text().trimmed().startsWith("25");
+    })) << editor->Label2[2]->text().toStdString();
+
+    // The status page beside the menu, showing the modes at sea.
+    auto *pm = program.Window<Controller_PLANT_MASTER>("Controller_PLANT_MASTER");
+    ASSERT_NE(pm, nullptr);
+    QTest::mouseClick(pm->Command4, Qt::LeftButton);
+    QWidget *status = program.Window("Controller_Status");
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->isVisible());
+    auto *fuel_port = Control<QLabel>(status, "Man_Auto_lbl", 7);
+    ASSERT_NE(fuel_port, nullptr);
+    EXPECT_TRUE(Running_Program::Wait_Until([fuel_port] { return fuel_port->text() == "A"; }));
+    QTest::mouseClick(Face("Controller_FUEL_PORT")->Mode_cmd[0], Qt::LeftButton);
+    EXPECT_TRUE(Running_Program::Wait_Until([fuel_port] { return fuel_port->text() == "M"; }));
+    Unload_Panel("Alarm_set_point");
+
+    // The group for the picture: the port fuel faceplate highlighted.
+    Opened_Controller_Code = 2;
+    QTest::qWait(300);
+    Save_Screen(QStringLiteral("Comb_Ctrlls"));
+    QTest::mouseClick(Control<QPushButton>(status, "Exit"), Qt::LeftButton);
 }

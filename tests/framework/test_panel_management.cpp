@@ -255,8 +255,8 @@ TEST_F(PanelManagement, CombustionFaceplatesSitAroundThePlantMasterAndRun)
     Hide_All_Panels();
     QWidget *PM = Load_Panel("Controller_PLANT_MASTER");
     Set_Left(PM, 9000);
-    Set_Top(PM, 600);
     Show_And_Start(PM);
+    Set_Top(PM, 600); // after its first showing, whose resize puts it below the menu's top
     Show_Combustion_Controllers();
 
     auto P = [](const char *n) { return Panel(QString::fromLatin1(n)); };

@@ -1,7 +1,7 @@
 // The drum-level, steam-temperature and feed-pump faceplates on a student
 // station (their inputs become text commands) and on a station that runs a
 // model (a recording model, then the stand-in at sea).
-#include "Panel_Fixture.h"
+#include "Faceplate_Fixture.h"
 
 #include "BackColour.h"
 #include "Controller_Faceplate.h"
@@ -19,33 +19,7 @@
 
 namespace {
 
-using Key = Controller_Faceplate::Key;
-
-class Faceplate : public Panel_Fixture
-{
-protected:
-    Controller_Faceplate *Face(const char *name)
-    {
-        auto *f = Open<Controller_Faceplate>(name);
-        EXPECT_NE(f, nullptr) << name;
-        if (f)
-            Enable_Timer1(f, false); // the test gives the ticks
-        return f;
-    }
-    static void Press(Controller_Faceplate *f, Key k)
-    {
-        QTest::mousePress(f->Keys[k], Qt::LeftButton);
-    }
-    static void Release(Controller_Faceplate *f, Key k)
-    {
-        QTest::mouseRelease(f->Keys[k], Qt::LeftButton);
-    }
-    static QString Cv(int n, int v)
-    {
-        return QString("#SET_CV#%1#%2#").arg(n, 5, 10, QChar('0')).arg(v, 5, 10, QChar('0'));
-    }
-    static int32_t Back(QWidget *w) { return Get_BackColor(w); }
-};
+using Faceplate = Faceplate_Fixture;
 
 TEST_F(Faceplate, HeldOutputKeySendsOneStepATickThenFollowsTheModel)
 {
