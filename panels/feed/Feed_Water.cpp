@@ -274,13 +274,15 @@ void Feed_Water::Build_Aux_Steam()
     QWidget *c = TamskStretch1;
     Caption(QStringLiteral("Feed Water & Aux Steam"), 9600, 40, 6300, 420, 14, true,
             Qt::AlignRight | Qt::AlignVCenter);
+    // The turbines' bleeds that heat the feed: HP to the HP heater, IP to the
+    // de-aerator.
+    Caption(QStringLiteral("HP Bleed"), 1250, 250, 800, Box_H, 8, true);
+    Box(QStringLiteral("Psteam11"), -1, 2050, 250, 950);
+    Box(QStringLiteral("Tsteam11"), -1, 3050, 250, 800);
+    Caption(QStringLiteral("IP Bleed"), 4000, 250, 700, Box_H, 8, true);
+    Box(QStringLiteral("Psteam12"), -1, 4700, 250, 850);
     // The boilers' superheated steam, through the de-superheater to the
     // de-superheated header.
-    Caption(QStringLiteral("Stbd"), 1250, 250, 480, Box_H);
-    Box(QStringLiteral("Psteam11"), -1, 1750, 250, 1000);
-    Caption(QStringLiteral("Port"), 2900, 250, 480, Box_H);
-    Box(QStringLiteral("Psteam12"), -1, 3400, 250, 1000);
-    Box(QStringLiteral("Tsteam11"), -1, 4550, 250, 850);
     Caption(QStringLiteral("Superheated Steam"), 100, 820, 1050, 560, 8, true);
     Steam_Pipe({SH_Header, 700, SH_Header, 2300});
     Steam_Pipe({SH_Header, 700, DSH_Header, 700});
@@ -560,11 +562,28 @@ void Feed_Water::Form_Load()
 
 void Feed_Water::Form_Resize()
 {
-    // The common placing sets the Left beside the menu; this window keeps its
-    // own.
-    const double left = Left_Of(this);
-    Mimic_Panel::Form_Resize();
-    Set_Left(this, left);
+    // Top below the instructor bar; the Left stays where it is.
+    Set_Top(this, Panel_Top());
+    const int16_t slot = Layout_Slot_Of(objectName());
+    const Form_Layout &L = Form_Layouts[slot];
+    QWidget *host = Panel(QStringLiteral("frm_HOST_NOT_MDI"));
+    QWidget *menu = Panel(QStringLiteral("Menus_form"));
+    if (L.Recorded && L.Width > 0 && L.Height > 0 && host) {
+        // The height for the host window's width beside the menu, in the
+        // design's proportion; on a screen wider than the design's, that
+        // height runs off the screen, so it is held to the screen below the
+        // top and the width follows the proportion.
+        double w = Width_Of(this);
+        double h = (Inner_Width_Twips(host) - Width_Of(menu)) * L.Height / L.Width;
+        const double room = Screen_Height_Twips() - Panel_Top();
+        if (h > room && room > 0) {
+            h = room;
+            w = h * L.Width / L.Height;
+        }
+        if (h > 0)
+            Resize_Window_Twips(this, w, h);
+    }
+    Standard_Rescale(this, slot);
 }
 
 // ---------------------------------------------------------------------------

@@ -57,7 +57,8 @@ protected:
     void Form_Load() override;
     void Timer1_Timer() override;
     // Top below the instructor bar and Height from the host window's width
-    // at the slot's aspect, then the rescale; the Left stays.
+    // at the slot's aspect (held to the screen, the width then following the
+    // aspect), then the rescale; the Left stays.
     void Form_Resize() override;
 
 private:
