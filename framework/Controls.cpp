@@ -471,7 +471,13 @@ void Shape::paintEvent(QPaintEvent *)
     if (m_backStyle == BackOpaque)
         draw(Resolve_VB_Colour(m_back));
     p.setPen(pen);
-    draw(m_fillStyle == FillSolid ? QBrush(Resolve_VB_Colour(m_fill)) : QBrush(Qt::NoBrush));
+    static const Qt::BrushStyle fills[] = {Qt::SolidPattern,  Qt::NoBrush,      Qt::HorPattern,
+                                           Qt::VerPattern,    Qt::BDiagPattern,  Qt::FDiagPattern,
+                                           Qt::CrossPattern,  Qt::DiagCrossPattern};
+    const Qt::BrushStyle fill = m_fillStyle >= 0 && m_fillStyle <= FillDiagonalCross
+                                    ? fills[m_fillStyle]
+                                    : Qt::NoBrush;
+    draw(QBrush(Resolve_VB_Colour(m_fill), fill));
 }
 
 // ---- Timer --------------------------------------------------------------------

@@ -169,7 +169,11 @@ public:
     // 5 dash-dot-dot, 6 solid inside.
     enum { BorderNone = 0, BorderSolid, BorderDash, BorderDot, BorderDashDot, BorderDashDotDot,
            BorderInside };
-    enum { FillSolid = 0, FillTransparent = 1 };
+    // VB's fill styles: 0 solid, 1 transparent, then hatching in FillColor
+    // over the back: 2 horizontal, 3 vertical, 4 upward diagonal, 5 downward
+    // diagonal, 6 cross, 7 diagonal cross.
+    enum { FillSolid = 0, FillTransparent = 1, FillHorizontal, FillVertical, FillUpwardDiagonal,
+           FillDownwardDiagonal, FillCross, FillDiagonalCross };
     enum { BackTransparent = 0, BackOpaque = 1 };
     explicit Shape(QWidget *parent = nullptr);
     int ShapeKind() const { return m_kind; }

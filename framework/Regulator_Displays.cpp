@@ -1,6 +1,9 @@
 #include "Regulator_Displays.h"
 
 #include "BackColour.h"
+#include "CommandPath.h"
+#include "Controls.h"
+#include "Nearest.h"
 #include "Picture_Set.h"
 #include "PlantArrays.h"
 #include "TamskValveV1_2.h"
@@ -8,6 +11,7 @@
 #include "VRXmodule.h"
 
 #include <QAbstractSlider>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <cmath>
@@ -64,4 +68,24 @@ void update_the_slider(QAbstractSlider *slider, int value)
         slider->setValue(slider->minimum());
     else
         slider->setValue(value);
+}
+
+QScrollBar *Make_Potentiometer_Relay(QWidget *parent, const QString &name, int index,
+                                     Qt::Orientation orientation, int16_t n)
+{
+    auto *relay = new QScrollBar(orientation, parent);
+    Register_Control(relay, name, index);
+    relay->setRange(0, 4 * 255);
+    relay->hide();
+    QObject::connect(relay, &QScrollBar::valueChanged, relay,
+                     [n](int value) { Send_AI(n, int16_t(nearest(value / 4.0))); });
+    return relay;
+}
+
+void Follow_Potentiometer(QAbstractSlider *relay, int16_t n)
+{
+    if (n < 0 || n > 48 || Pot_Changed[n] == 0)
+        return;
+    Pot_Changed[n] = 0;
+    update_the_slider(relay, Pot_Positions[n] * 4);
 }

@@ -3,9 +3,13 @@
 // analogue regulators shares, once for all of them. Called from a panel's
 // refresh with fixed controls and a fixed STEAM_reals index; they write
 // control properties only and send nothing to the model.
+#include <QString>
+#include <Qt>
+
 #include <cstdint>
 
 class QAbstractSlider;
+class QScrollBar;
 class QWidget;
 class TamskValveV1_2;
 
@@ -37,3 +41,15 @@ inline void update_green_VV(int16_t index, TamskValveV1_2 *symbol, int16_t valve
 // Change (valueChanged) as a move by the user does, so a panel whose Change
 // handler sends the slider to the model sends it again.
 void update_the_slider(QAbstractSlider *slider, int value);
+
+// A potentiometer relay: a hidden scroll bar named name (element index, -1
+// for a single control) below parent that hands console potentiometer n back
+// to the model as analogue input n. Its range is 0..1020, four steps a
+// potentiometer step, so that every position 0..255 goes back as it stands;
+// its Change sends Send_AI(n, CInt(Value / 4)).
+QScrollBar *Make_Potentiometer_Relay(QWidget *parent, const QString &name, int index,
+                                     Qt::Orientation orientation, int16_t n);
+// The refresh's step for a relay: while Pot_Changed(n) is set, clears it and
+// moves the relay to Pot_Positions(n) x 4 (update_the_slider), which sends
+// the position when the relay stood elsewhere.
+void Follow_Potentiometer(QAbstractSlider *relay, int16_t n);
