@@ -8,16 +8,6 @@ const char *const Permissive_Captions[10] = {
     "Purge Complete",               "Water Level Satisfactory",   "Main FO Trip V/V Open",
     "Permission To Light Burners",
 };
-const char *const Trip_Captions[7] = {
-    "Operator Trip",     "Air Flow Low",
-    "Drum Level Low Low", "Oil Pressure Low",
-    "Loss of All Flame", "All Burner Oil Valves Closed",
-    "Unsuccessful Burner Shutdown",
-};
-const char *const Alarm_Captions[5] = {
-    "Burner Management in Manual", "Combustion Control in Low Fire", "Burner Tripped",
-    "Flame Detector Check Problem", "Igniter Probe Problem",
-};
 
 const Burner_Management_Numbers Port_Numbers{
     131,                        // enable

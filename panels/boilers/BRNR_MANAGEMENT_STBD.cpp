@@ -14,16 +14,6 @@ const char *const Permissive_Captions[10] = {
     "Permission To Light Burners",
 };
 const int Permissive_Rows[10] = {0, 1, 2, 3, 4, 5, 6, 8, 7, 9};
-const char *const Trip_Captions[7] = {
-    "Operator Trip",     "Air Flow Low",
-    "Drum Level Low Low", "Oil Pressure Low",
-    "Loss of All Flame", "All Burner Oil Valves Closed",
-    "Unsuccessful Burner Shutdown",
-};
-const char *const Alarm_Captions[5] = {
-    "Burner Management in Manual", "Combustion Control in Low Fire", "Burner Tripped",
-    "Flame Detector Check Problem", "Igniter Probe Problem",
-};
 
 const Burner_Management_Numbers Stbd_Numbers{
     130,                      // enable

@@ -14,6 +14,17 @@
 #include <QEvent>
 #include <QMouseEvent>
 
+const char *const Trip_Captions[7] = {
+    "Operator Trip",     "Air Flow Low",
+    "Drum Level Low Low", "Oil Pressure Low",
+    "Loss of All Flame", "All Burner Oil Valves Closed",
+    "Unsuccessful Burner Shutdown",
+};
+const char *const Alarm_Captions[5] = {
+    "Burner Management in Manual", "Combustion Control in Low Fire", "Burner Tripped",
+    "Flame Detector Check Problem", "Igniter Probe Problem",
+};
+
 void Paint_Lamp(QWidget *lamp, int32_t colour)
 {
     if (!lamp)

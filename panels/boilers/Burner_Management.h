@@ -159,6 +159,11 @@ private:
     QLabel *Smoke_lbl = nullptr;
 };
 
+// The texts beside the trip-cause and logic-alarm lamps, the same on both
+// panels.
+extern const char *const Trip_Captions[7];
+extern const char *const Alarm_Captions[5];
+
 // Paints a lamp: a shape's fill, or a label's back colour with a readable
 // text colour on it.
 void Paint_Lamp(QWidget *lamp, int32_t colour);
