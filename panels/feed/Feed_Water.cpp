@@ -572,16 +572,13 @@ void Feed_Water::Form_Resize()
         // The height for the host window's width beside the menu, in the
         // design's proportion; on a screen wider than the design's, that
         // height runs off the screen, so it is held to the screen below the
-        // top and the width follows the proportion.
-        double w = Width_Of(this);
+        // top. The rescale gives the width its proportion.
         double h = (Inner_Width_Twips(host) - Width_Of(menu)) * L.Height / L.Width;
         const double room = Screen_Height_Twips() - Panel_Top();
-        if (h > room && room > 0) {
+        if (h > room && room > 0)
             h = room;
-            w = h * L.Width / L.Height;
-        }
         if (h > 0)
-            Resize_Window_Twips(this, w, h);
+            Resize_Window_Twips(this, Width_Of(this), h);
     }
     Standard_Rescale(this, slot);
 }

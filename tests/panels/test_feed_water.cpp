@@ -114,6 +114,31 @@ TEST_F(FeedWater, LoadsByNameRunsFromItsLoadAndNavigationLeavesItAlone)
     }
 }
 
+TEST_F(FeedWater, ItsHeightFollowsTheHostWindowsWidthHeldToTheScreenAndItsLeftStays)
+{
+    auto *host = new QWidget;
+    host->setObjectName("frm_HOST_NOT_MDI");
+    Note_Window(host);
+    w = Open_Window();
+    ASSERT_NE(w, nullptr);
+    QWidget *menu = Panel("Menus_form");
+    const double aspect = double(Form_Layouts[9].Height) / Form_Layouts[9].Width;
+    Set_Left(w, 2000);
+    // A host window a little wider than the menu: the height its width gives.
+    host->resize(Pixels_X(Width_Of(menu)) + 700, 300);
+    Resize_Window_Twips(w, 9000, 4000);
+    EXPECT_NEAR(Height_Of(w), (Inner_Width_Twips(host) - Width_Of(menu)) * aspect, 40);
+    EXPECT_NEAR(Height_Of(w) / Width_Of(w), aspect, 0.01) << "the rescale keeps the proportion";
+    EXPECT_NEAR(Left_Of(w), 2000, 40) << "no Left";
+    // A host far wider than the screen is high: held to the screen below the top.
+    host->resize(8000, 300);
+    Resize_Window_Twips(w, 9000, 4000);
+    const double room = Screen_Height_Twips() - Mimic_Panel::Panel_Top();
+    EXPECT_NEAR(Height_Of(w), room, 40);
+    EXPECT_NEAR(Height_Of(w) / Width_Of(w), aspect, 0.01);
+    EXPECT_NEAR(Left_Of(w), 2000, 40);
+}
+
 TEST_F(FeedWater, WithoutRightsTheOperatorItemsHideAndGatedValvesOpenNothing)
 {
     Instructor_PC = 0;
