@@ -528,15 +528,22 @@ void Feed_Water::Build_Relays()
 {
     for (int k = 0; k < 11; ++k) {
         const Relay &relay = Relays[k];
-        auto *bar = new QScrollBar(relay.orientation, TamskStretch1);
-        Register_Control(bar, QString::fromLatin1(relay.name));
-        // An analogue input's relay runs to 4 x 255, so a potentiometer at
-        // 251..255 goes back as it stands.
-        bar->setRange(0, relay.scroll ? 1000 : 1020);
+        const QString name = QString::fromLatin1(relay.name);
+        QScrollBar *bar = nullptr;
+        if (relay.scroll) {
+            // A scroll set point goes back as it stands, 0..1000.
+            bar = new QScrollBar(relay.orientation, TamskStretch1);
+            Register_Control(bar, name);
+            bar->setRange(0, 1000);
+            bar->hide();
+            const int16_t number = relay.number;
+            connect(bar, &QScrollBar::valueChanged, this,
+                    [number](int value) { Send_VSCROLL(number, int16_t(value)); });
+        } else {
+            bar = Make_Potentiometer_Relay(TamskStretch1, name, -1, relay.orientation,
+                                           relay.number);
+        }
         Place_Twips(bar, 15500, 6900 + 300 * k, 400, 255);
-        bar->hide();
-        connect(bar, &QScrollBar::valueChanged, this,
-                [this, k](int value) { Relay_Changed(Relays[k], value); });
         m_relay[k] = bar;
     }
 }
@@ -683,24 +690,18 @@ void Feed_Water::Command3_Click()
 // ---------------------------------------------------------------------------
 // Timer1
 
-void Feed_Water::Relay_Changed(const Relay &relay, int value)
-{
-    if (relay.scroll)
-        Send_VSCROLL(relay.number, int16_t(value));
-    else
-        Send_AI(relay.number, int16_t(nearest(value / 4.0)));
-}
-
 void Feed_Water::Move_Relays()
 {
     for (int k = 0; k < 11; ++k) {
         const Relay &r = Relays[k];
-        int16_t &flag = r.scroll ? Pot_Changed_2[r.number] : Pot_Changed[r.number];
-        if (flag == 0)
+        if (!r.scroll) {
+            Follow_Potentiometer(m_relay[k], r.number);
             continue;
-        flag = 0;
-        update_the_slider(m_relay[k], r.scroll ? STEAM_integers[45 + r.number]
-                                               : Pot_Positions[r.number] * 4);
+        }
+        if (Pot_Changed_2[r.number] == 0)
+            continue;
+        Pot_Changed_2[r.number] = 0;
+        update_the_slider(m_relay[k], STEAM_integers[45 + r.number]);
     }
 }
 

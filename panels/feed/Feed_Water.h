@@ -42,8 +42,9 @@ public:
     void Command5_Click(); // "Feed Pump Control"
     void Command6_Click(); // "Conden- sate"
 
-    // The relay's input as its Change sends it: Value / 4 to the nearest
-    // (halves to even) for an analogue input, Value for a scroll number.
+    // A hidden relay: its Change sends Value / 4 to the nearest (halves to
+    // even) to an analogue input (a potentiometer relay of the kit), or Value
+    // itself to a scroll number.
     struct Relay {
         const char *name;
         Qt::Orientation orientation;
@@ -91,7 +92,6 @@ private:
     void Show_Recirculation();
     void Show_Valves();
 
-    void Relay_Changed(const Relay &relay, int value);
     QScrollBar *m_relay[11] = {};
     int m_caption = 1;
     int m_steam = 0;
