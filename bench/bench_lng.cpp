@@ -1,8 +1,10 @@
 // The LNG plant's step from the shipped cold state, in normal time (one
 // balance pass) and at x1000 (1000 passes a step), the same with gas flowing
-// from the tanks through both compressors to the burners and vents, the
-// valve travel, the purge sequences, the 100 ms controls, the burner steps,
-// and the snapshot file taken and loaded whole.
+// from the tanks through both compressors to the burners and vents, and on a
+// laden voyage burning 1 kg/s of boil-off gas in all four burners with every
+// trip watching; the valve travel, the purge sequences, the 100 ms controls
+// (also on the voyage), the burner steps, and the snapshot file taken and
+// loaded whole.
 #include "LNGBurnerAutomation.h"
 #include "LNGLightOff.h"
 #include "LNGModel.h"
@@ -10,6 +12,7 @@
 #include "LNGState.h"
 #include "LNGSteamDump.h"
 #include "LNGValves.h"
+#include "ModelCycle.h"
 #include "Paths.h"
 #include "PlantArrays.h"
 #include "StationState.h"
@@ -19,6 +22,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -83,6 +90,81 @@ void BM_Run_LNG_Model_Gas_Flowing(benchmark::State &state)
     state.counters["passes"] = LNG_Loop_Count;
 }
 BENCHMARK(BM_Run_LNG_Model_Gas_Flowing)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// Half a second of the host: five control calls, one model step.
+void Half_Second()
+{
+    for (int call = 0; call < 5; ++call)
+        Run_LNG_Controls();
+    Run_LNG_Model();
+}
+
+// The laden voyage of the scenarios: the steam side at sea, gas from the
+// tanks through LD compressor 1 (2 started from standby) and the heater to
+// both boilers, the lines purged, both flow controllers in AUTO at 0.5 kg/s,
+// the burner management in AUTO on DUAL lighting all four gas burners, then
+// twenty minutes to settle.
+void Laden_Voyage(int16_t fastTime)
+{
+    Cold_Start(0);
+    const std::pair<int, float> reals[] = {{57, 20},    {322, 1.4f},  {326, 30},  {380, 10.34f},
+                                           {381, 60.2f}, {3, 0.065f}, {193, 62},  {194, 62},
+                                           {535, 190},  {536, 188},   {279, 188}, {281, 184}};
+    for (const auto &[n, v] : reals)
+        STEAM_reals[n] = v;
+    STEAM_integers[37] = STEAM_integers[38] = 2;
+    for (int n = 1; n <= 4; ++n)
+        STEAM_logicals[n] = 255;
+    Derive_FO_Flame();
+    State_String[467] = '1';
+    auto open = [](std::initializer_list<int> valves) {
+        for (int v : valves) {
+            LNG_Valve_State[v] = 3;
+            LNG_Valve_Travel[v] = 2.0f;
+        }
+    };
+    open({40, 41, 42, 43, 60, 53, 54, 55, 56, 57, 17, 13, 14});
+    for (int b = 1; b <= 2; ++b)
+        Vent_Fan_Running[b] = Hood_Fan_Running[b] = -1;
+    for (int i = 1; i <= 4; ++i)
+        Burner_Purged[i] = -1;
+    // The vapour header fills before a compressor draws on it.
+    for (int half = 0; half < 20; ++half)
+        Half_Second();
+    LD_State[1] = 3;
+    LD_State[2] = 2;
+    open({3, 21, 19});
+    for (int b = 1; b <= 2; ++b) {
+        BOG_Auto[b] = -1;
+        BOG_Setpoint[b] = 0.5f;
+        Burner_Auto_Mode[b] = -1;
+        Firing_Mode_Selected[b] = 2;
+    }
+    for (int half = 0; half < 20 * 120; ++half)
+        Half_Second();
+    if (!(Gas_Flame[1] && Gas_Flame[2] && Gas_Flame[3] && Gas_Flame[4]) || FG_Trip)
+        std::fprintf(stderr, "the voyage is not burning gas in all four burners\n");
+    Fast_Time_Mode = fastTime;
+}
+
+// The model step alone: the controllers stand, the voyage holds as it was.
+void BM_Run_LNG_Model_Laden_Voyage(benchmark::State &state)
+{
+    Laden_Voyage(int16_t(state.range(0)));
+    state.counters["gas_kg_s"] = Gas_Flow[4] + Gas_Flow[5];
+    for (auto _ : state)
+        Run_LNG_Model();
+    state.counters["passes"] = LNG_Loop_Count;
+}
+BENCHMARK(BM_Run_LNG_Model_Laden_Voyage)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_Run_LNG_Controls_Laden_Voyage(benchmark::State &state)
+{
+    Laden_Voyage(0);
+    for (auto _ : state)
+        Run_LNG_Controls();
+}
+BENCHMARK(BM_Run_LNG_Controls_Laden_Voyage)->Unit(benchmark::kNanosecond);
 
 // Valves 0..65 stroking back and forth.
 void BM_Move_LNG_Valves(benchmark::State &state)
