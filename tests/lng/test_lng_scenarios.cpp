@@ -9,7 +9,11 @@
 #include "LNGTanks.h"
 #include "LNG_Scenario_Support.h"
 #include "ModelCycle.h"
+#include "ModelLibrary.h"
 #include "PlantArrays.h"
+#include "TempInstall.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -219,6 +223,55 @@ protected:
 };
 
 } // namespace
+
+// The stand-in model at sea gives the LNG plant the steam side these
+// scenarios take from their table: without ambient the gas header cools below
+// the BOG temperature trip within minutes, without control air no BOG valve
+// moves, and a boiler trip input or a dump pressure left standing would
+// trip or dump from the start.
+TEST(LNGSteamSide, TheStandInAtSeaGivesTheLNGPlantWhatItNeeds)
+{
+    TempInstall install;
+    qputenv("LNGMODEL_DATA_DIR", QFile::encodeName(install.installDir() + "/model"));
+    QString error;
+    ASSERT_TRUE(Load_Model_Library(QStringLiteral(LNGSIM_MODEL_PATH), &error))
+        << error.toStdString();
+    Clear_Plant_Arrays();
+    Model().INIT_VRX();
+    Model_Init_Flags[1] = Model_Init_Flags[2] = Model_Init_Flags[3] = Model_Init_Flags[4] = 255;
+    Step_Model();
+    std::fill(std::begin(Model_Init_Flags), std::end(Model_Init_Flags), uint8_t(0));
+    Run_Flag_A = Run_Flag_B = 255;
+    Step_Model();
+    uint8_t ran = 255;
+    Read_Model_Reals(&ran);
+    Read_Model_Integers(ran);
+    Run_Flag_A = Run_Flag_B = 0;
+
+    for (const Steam_Value &v : Steam_At_Sea()) {
+        SCOPED_TRACE(testing::Message() << "kind " << v.kind << " element " << v.element);
+        switch (v.kind) {
+        case Steam_Value::Real:
+            if (v.element == 57 || v.element == 322 || v.element == 326 || v.element == 380)
+                EXPECT_EQ(STEAM_reals[v.element], v.value); // the LNG plant's own rows
+            break;
+        case Steam_Value::Integer: break;
+        case Steam_Value::Logical: EXPECT_EQ(STEAM_logicals[v.element], v.value); break;
+        }
+    }
+    EXPECT_GT(STEAM_reals[322], 1.0f);   // control air for the BOG and dump valves
+    EXPECT_GT(STEAM_reals[380], 6.9f);   // steam for the BOG heater
+    EXPECT_LE(STEAM_reals[326], 70.0f);  // the dump may dump
+    EXPECT_LE(STEAM_reals[3], 0.2f);
+    EXPECT_LT(STEAM_reals[381], 62.0f);  // and does not, at sea
+    for (int n : {535, 536, 279, 281}) {
+        EXPECT_GE(STEAM_reals[n], 0.0f) << n;
+        EXPECT_LE(STEAM_reals[n], 255.0f) << n;
+    }
+    EXPECT_GT(STEAM_reals[535] - STEAM_reals[279], 0.0f);
+    EXPECT_EQ(State_Char(468), '1'); // the extraction fans may run
+    Clear_Plant_Arrays();
+}
 
 TEST_F(LNGScenario, ALadenVoyageBurnsBoilOffInBothBoilersForFourHours)
 {
