@@ -172,6 +172,12 @@ TEST_F(Faceplates_Program, CombustionGroupStepsABalanceShowsTheLowFireSettingAnd
                && editor->Label2[2]->text().trimmed().startsWith("25");
     })) << editor->Label2[2]->text().toStdString();
 
+    Unload_Panel("Alarm_set_point");
+    // The group for the picture: the port fuel faceplate highlighted.
+    Opened_Controller_Code = 2;
+    QTest::qWait(300);
+    Save_Screen(QStringLiteral("Comb_Ctrlls"));
+
     // The status page beside the menu, showing the modes at sea.
     auto *pm = program.Window<Controller_PLANT_MASTER>("Controller_PLANT_MASTER");
     ASSERT_NE(pm, nullptr);
@@ -184,11 +190,8 @@ TEST_F(Faceplates_Program, CombustionGroupStepsABalanceShowsTheLowFireSettingAnd
     EXPECT_TRUE(Running_Program::Wait_Until([fuel_port] { return fuel_port->text() == "A"; }));
     QTest::mouseClick(Face("Controller_FUEL_PORT")->Mode_cmd[0], Qt::LeftButton);
     EXPECT_TRUE(Running_Program::Wait_Until([fuel_port] { return fuel_port->text() == "M"; }));
-    Unload_Panel("Alarm_set_point");
-
-    // The group for the picture: the port fuel faceplate highlighted.
-    Opened_Controller_Code = 2;
     QTest::qWait(300);
-    Save_Screen(QStringLiteral("Comb_Ctrlls"));
+    Save_Screen(QStringLiteral("Controller_Status"));
     QTest::mouseClick(Control<QPushButton>(status, "Exit"), Qt::LeftButton);
+    Opened_Controller_Code = 0;
 }
