@@ -1,6 +1,7 @@
 #include "Program_Driver.h"
 
 #include "Controls.h"
+#include "LNGState.h"
 #include "PanelRegistry.h"
 #include "PopupControls.h"
 #include "PanelManagement.h"
@@ -86,6 +87,37 @@ QWidget *Panel_On_Screen()
     return Panel(QStringLiteral("Menus_form"));
 }
 
+// Element i of a named array of this station's LNG plant, as text; "" for
+// no such name or element.
+QString LNG_Value(const QString &name, int i)
+{
+    struct Array {
+        const char *name;
+        const int16_t *flags;
+        const float *reals;
+        int last;
+    };
+    static const Array arrays[] = {
+        {"LNG_Valve_State", LNG_Valve_State, nullptr, 100},
+        {"LNG_Valve_Travel", nullptr, LNG_Valve_Travel, 100},
+        {"Main_Line_Purge_Permissive", Main_Line_Purge_Permissive, nullptr, 10},
+        {"Header_Purge_Permissive", Header_Purge_Permissive, nullptr, 15},
+        {"FG_Trip_Cause", FG_Trip_Cause, nullptr, 10},
+        {"Gas_Flame", Gas_Flame, nullptr, 4},
+        {"Gas_Node_Pressure", nullptr, Gas_Node_Pressure, 10},
+        {"FG_Trip", &FG_Trip, nullptr, 0},
+    };
+    for (const Array &a : arrays) {
+        if (name != QLatin1String(a.name))
+            continue;
+        const int at = a.last == 0 ? 0 : i;
+        if (at < 0 || at > a.last)
+            return QString();
+        return a.flags ? QString::number(a.flags[at]) : QString::number(a.reals[at]);
+    }
+    return QString();
+}
+
 QString Execute(const QString &line)
 {
     const QStringList w = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -121,6 +153,19 @@ QString Execute(const QString &line)
             Open_Valve_Control(Panel_On_Screen());
         }
         return QStringLiteral("ok %1 %2").arg(verb).arg(n);
+    }
+    if (verb == QLatin1String("lngvalve") && w.size() == 2) {
+        const int n = w[1].toInt();
+        Select_Valve(int16_t(n));
+        LNG_Valve_Selected = -1;
+        Open_Valve_Control(Panel_On_Screen());
+        return QStringLiteral("ok lngvalve %1").arg(n);
+    }
+    if (verb == QLatin1String("lng") && (w.size() == 2 || w.size() == 3)) {
+        const QString value = LNG_Value(w[1], w.size() == 3 ? w[2].toInt() : 0);
+        if (value.isEmpty())
+            return QStringLiteral("error no LNG value %1").arg(w.mid(1).join(QLatin1Char(' ')));
+        return QStringLiteral("lng ") + value;
     }
     if (verb == QLatin1String("quit")) {
         QTimer::singleShot(0, qApp, [] { End_Program_As_Exit(); });

@@ -17,6 +17,12 @@
 //                   pop-up opens beside the panel on screen (no second pump,
 //                   no standby button)             -> "ok pump N"
 //   valve N         the same for valve N of the model -> "ok valve N"
+//   lngvalve N      the same for LNG valve N, as an LNG panel opens it
+//                   (LNG_Valve_Selected set)           -> "ok lngvalve N"
+//   lng NAME [I]    element I of this station's copy of the LNG plant's
+//                   LNG_Valve_State, LNG_Valve_Travel, Main_Line_Purge_Permissive,
+//                   Header_Purge_Permissive, FG_Trip_Cause, Gas_Flame or
+//                   Gas_Node_Pressure, or FG_Trip     -> "lng <value>"
 //   quit            ends the program as Exit does   -> "bye"
 //
 // Anything else is answered "error ...". The end of standard input ends the

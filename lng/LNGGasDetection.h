@@ -9,5 +9,6 @@
 //   Gas_Vent_Trip(k),  Gas_Hood_Trip(k)  := reading above 49.999
 // in single, so 30 and 50 themselves alarm and trip; nothing here is latched
 // (the master fuel-gas trip latches its cause). While State_String character
-// 468 is not "1" no extraction fan can run: all four stop.
+// 468 is not "1" no extraction fan can run: all four stop; a character not
+// yet read out from the model (NUL) stops nothing.
 void Gas_Detection_Step();

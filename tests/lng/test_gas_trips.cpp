@@ -100,6 +100,8 @@ TEST_F(GasTrips, AReadingBackBelowThirtyClearsTheFlagsButNotTheMasterTrip)
 
 TEST_F(GasTrips, ExtractionFansRunOnlyWhileTheirSupplyCharacterIsOne)
 {
+    // NUL: the model has not been read out yet (the first step after program
+    // start), which says nothing of the supply.
     for (char supply : {'0', '2', '\0', '1'}) {
         SCOPED_TRACE(testing::Message() << "character 468 " << int(supply));
         State_String[467] = supply;
@@ -110,7 +112,7 @@ TEST_F(GasTrips, ExtractionFansRunOnlyWhileTheirSupplyCharacterIsOne)
                   -1)
             << "the command sets the flags";
         Half_Second();
-        const int16_t running = supply == '1' ? -1 : 0;
+        const int16_t running = supply == '1' || supply == '\0' ? -1 : 0;
         EXPECT_EQ(Vent_Fan_Running[1], running);
         EXPECT_EQ(Vent_Fan_Running[2], running);
         EXPECT_EQ(Hood_Fan_Running[1], running);

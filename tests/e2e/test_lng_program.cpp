@@ -1,0 +1,111 @@
+// The LNG plant in the real program on the stand-in model: a stand-alone
+// station runs it from the exercise's cold state without a gas alarm and
+// with its clock in step, and in a classroom an LNG valve opened from one
+// student's pop-up reaches the host's plant, whose state, with what only
+// the host computes from it, comes back to the other student.
+#include "Lngsim_Process.h"
+#include "Program_Fixture.h"
+
+#include "AlarmTable.h"
+#include "LNGState.h"
+#include "Menus_Instructor.h"
+#include "PlantArrays.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<int> Standing_Gas_Alarms()
+{
+    std::vector<int> standing;
+    for (int n = 420; n <= 450; ++n) {
+        if (alarm_[n] != 0 || alarm_STANDING[n] != 0)
+            standing.push_back(n);
+    }
+    return standing;
+}
+
+} // namespace
+
+TEST(LNGProgram, AStandAloneStationRunsTheLNGPlantWithoutAGasAlarmAndItsClockInStep)
+{
+    Running_Program program;
+    ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
+    ASSERT_TRUE(program.Accept_And_Run());
+    // The LNG plant steps on every second tick; each of its steps is half
+    // a second, so eight ticks of 250 ms advance its clock by two seconds.
+    ASSERT_TRUE(program.Wait_Model_Ticks(2));
+    const QDateTime before = Sim_Date_Time;
+    const double tank = Tank_Pressure[0];
+    ASSERT_TRUE(program.Wait_Model_Ticks(8));
+    EXPECT_EQ(before.secsTo(Sim_Date_Time), 2);
+    EXPECT_NE(Tank_Pressure[0], tank) << "the tanks are stepped";
+
+    // Seconds of the cold plant: no trip cause, no gas alarm.
+    for (int twoSeconds = 0; twoSeconds < 4; ++twoSeconds) {
+        ASSERT_TRUE(program.Wait_Model_Ticks(8));
+        EXPECT_EQ(Standing_Gas_Alarms(), std::vector<int>{});
+        EXPECT_EQ(FG_Trip, 0);
+        EXPECT_EQ(Boiler_Gas_Trip[1] | Boiler_Gas_Trip[2], 0);
+    }
+    EXPECT_EQ(Ambient_Temp, 20.0) << "the stand-in gives the plant its ambient";
+    EXPECT_GT(Gas_Node_Temp[3], 0.8f);
+}
+
+TEST(LNGClassroom, AnLNGValveOpenedByOneStudentShowsOnTheOtherStudentsStation)
+{
+    TempInstall install(QStringLiteral("classroom/host"));
+    const int offset = Classroom_Port_Offset();
+    const QStringList networked = {QStringLiteral("/NETWORKED")};
+    Lngsim_Process host(install, QStringLiteral("classroom/host"), networked, offset);
+    Lngsim_Process student1(install, QStringLiteral("classroom/student1"), networked, offset);
+    Lngsim_Process student2(install, QStringLiteral("classroom/student2"), networked, offset);
+    ASSERT_TRUE(host.Start()) << host.Standard_Error().toStdString();
+    ASSERT_TRUE(student1.Start()) << student1.Standard_Error().toStdString();
+    ASSERT_TRUE(student2.Start()) << student2.Standard_Error().toStdString();
+
+    const QString run = QStringLiteral("click Menus_Instructor Menu_label %1")
+                            .arg(int(Menus_Instructor::Run));
+    ASSERT_EQ(host.Ask(run), QStringLiteral("ok click Menus_Instructor Menu_label %1")
+                                 .arg(int(Menus_Instructor::Run)));
+    auto stepping = [](const Shared_Plant_Block &b) { return b.sequence >= 3; };
+    ASSERT_TRUE(host.Plant_Until(stepping));
+    ASSERT_TRUE(student1.Plant_Until(stepping));
+    ASSERT_TRUE(student2.Plant_Until(stepping));
+
+    auto value = [](Lngsim_Process &station, const QString &query) {
+        return station.Ask(QStringLiteral("lng ") + query);
+    };
+    auto comes_to = [](Lngsim_Process &station, const QString &query, const QString &expected) {
+        return station.Ask_Until(QStringLiteral("lng ") + query,
+                                 [&expected](const QString &a) {
+                                     return a == QStringLiteral("lng ") + expected;
+                                 });
+    };
+    const QString permissive = QStringLiteral("Main_Line_Purge_Permissive 9");
+    EXPECT_EQ(value(student2, QStringLiteral("LNG_Valve_State 17")), QStringLiteral("lng 0"));
+    EXPECT_EQ(value(student2, permissive), QStringLiteral("lng 0"));
+
+    // Student 1 opens the pop-up on LNG valve 17, the main N2 supply, as the
+    // Burner Operation Panel does, and clicks OPEN.
+    for (int valve : {17, 60}) {
+        SCOPED_TRACE(testing::Message() << "LNG valve " << valve);
+        EXPECT_EQ(student1.Ask(QStringLiteral("lngvalve %1").arg(valve)),
+                  QStringLiteral("ok lngvalve %1").arg(valve));
+        EXPECT_EQ(student1.Ask(QStringLiteral("click Valve_Control Right_arrow")),
+                  QStringLiteral("ok click Valve_Control Right_arrow -1"));
+        const QString state = QStringLiteral("LNG_Valve_State %1").arg(valve);
+        const QString travel = QStringLiteral("LNG_Valve_Travel %1").arg(valve);
+        EXPECT_EQ(comes_to(host, state, QStringLiteral("3")), QStringLiteral("lng 3"));
+        EXPECT_EQ(comes_to(student2, state, QStringLiteral("3")), QStringLiteral("lng 3"));
+        EXPECT_EQ(comes_to(student2, travel, QStringLiteral("2")), QStringLiteral("lng 2"));
+    }
+    // The permissive that the open N2 supply gives, computed by the host only.
+    EXPECT_EQ(comes_to(student2, permissive, QStringLiteral("-1")), QStringLiteral("lng -1"));
+    EXPECT_EQ(value(student1, permissive), QStringLiteral("lng -1"));
+    EXPECT_EQ(value(student2, QStringLiteral("FG_Trip")), QStringLiteral("lng 0"));
+
+    EXPECT_TRUE(student2.Quit());
+    EXPECT_TRUE(student1.Quit());
+    EXPECT_TRUE(host.Quit());
+}
