@@ -5,7 +5,6 @@
 #include "Controls.h"
 #include "DisplayUnits.h"
 #include "LNGState.h"
-#include "Nearest.h"
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "Picture_Set.h"
@@ -274,13 +273,13 @@ void Stbd_Boiler::Form_Load()
     Build_Boxes();
     Build_Buttons();
 
-    // The scroll bar of the hardware potentiometer: never shown.
-    HScroll2 = Make_Control<QScrollBar>(TamskStretch1, QStringLiteral("HScroll2"));
-    HScroll2->setOrientation(Qt::Horizontal);
+    // The relay of the hardware potentiometer, never shown: its Change sends
+    // CInt(Value / 4) as analogue input 4 (port 5). This bar runs to 1000,
+    // so the refresh hands it positions below 255 only.
+    HScroll2 = Make_Potentiometer_Relay(TamskStretch1, QStringLiteral("HScroll2"), -1,
+                                        Qt::Horizontal, N.channel);
     HScroll2->setRange(0, 1000);
     Place_Twips(HScroll2, 0, H - 255, 1500, 255);
-    HScroll2->setVisible(false);
-    connect(HScroll2, &QScrollBar::valueChanged, this, [this](int v) { HScroll2_Change(v); });
 
     // Load steps 2, 4..7; the colours and the load hook follow in the
     // framework's load sequence.
@@ -644,11 +643,6 @@ void Stbd_Boiler::Command6_Click()
 {
     const Side_Numbers &N = Numbers(Is_Port());
     Open_Faceplate(N.level_faceplate, N.level_code);
-}
-
-void Stbd_Boiler::HScroll2_Change(int value)
-{
-    Send_AI(Numbers(Is_Port()).channel, int16_t(nearest(value / 4.0)));
 }
 
 // ---------------------------------------------------------------------------

@@ -56,7 +56,6 @@ private:
     void Build_Boxes();
     void Build_Buttons();
     void Open_Faceplate(const char *faceplate, int16_t code);
-    void HScroll2_Change(int value);
     void Show_Values();
     void Show_Valves();
 
