@@ -90,6 +90,14 @@ void BM_Bunkers_Refresh(benchmark::State &state)
 BENCHMARK(BM_Bunkers_Refresh)->Unit(benchmark::kMicrosecond);
 
 // The older feed-water window, the largest of the feed panels: eighteen
+// The fuel-oil service and burners panel: 67 valve symbols, some 40 value
+// texts, ten alarm lamps and the picture sets of both boilers every 500 ms.
+void BM_FO_Service_and_Burners_Refresh(benchmark::State &state)
+{
+    Refresh(state, "FO_Service_and_Burners");
+}
+BENCHMARK(BM_FO_Service_and_Burners_Refresh)->Unit(benchmark::kMicrosecond);
+
 // steps, eleven relays, eight regulator sets and some forty valve symbols.
 void BM_Feed_Water_Refresh(benchmark::State &state)
 {

@@ -8,6 +8,9 @@
 #include "ModelCycle.h"
 #include "PanelRegistry.h"
 #include "PlantArrays.h"
+#include "PopupControls.h"
+#include "StationState.h"
+#include "VB.h"
 #include "TamskStretch.h"
 
 #include <QApplication>
@@ -234,6 +237,26 @@ void Show_Combustion_Controllers()
     place(FAP, Left_Of(MP), Top_Of(FP) + 1.1 * Height_Of(FP));
     for (QWidget *w : {MS, MP, FS, FP, AS, AP, FAS, FAP})
         Enable_Timer1(w, true);
+}
+
+void Show_Combustion_Group_From(QWidget *panel, int16_t code)
+{
+    // The panel's place, whole twips, before hiding it.
+    Popup_Caller_Left = CLng(Left_Of(panel));
+    Hide_All_Panels();
+    Opened_Controller_Code = code;
+    QWidget *PM = Load_Panel(QStringLiteral("Controller_PLANT_MASTER"));
+    if (!PM)
+        return;
+    QWidget *host = Panel(QStringLiteral("frm_HOST_NOT_MDI"));
+    const double hostW = host && host->width() > 0 ? Width_Of(host) : Screen_Width_Twips();
+    const double D = Screen_Divisor > 0 ? Screen_Divisor : 2;
+    auto *stretch = PM->findChild<TamskStretch *>(QStringLiteral("TamskStretch1"));
+    const double S = stretch ? Get_Twips(stretch).Width : Width_Of(PM);
+    Set_Left(PM, hostW / D + (Popup_Caller_Left - Width_Of(Panel(QStringLiteral("Menus_form"))))
+                     - S / 2);
+    Show_And_Start(PM);
+    Show_Combustion_Controllers();
 }
 
 void Panel_Load_Hook(QString &caption)

@@ -59,6 +59,13 @@ void Unload_All_Forms();
 // Places and shows the eight combustion faceplates around the plant master,
 // which the caller has placed and shown already.
 void Show_Combustion_Controllers();
+// A plant panel's button to the combustion faceplates: Hide_All_Panels,
+// Opened_Controller_Code := code (the faceplate of that code is drawn
+// highlighted), Controller_PLANT_MASTER placed at host width /
+// Screen_Divisor + (the panel's Left - Menus_form.Width) - half its
+// container's width with its Top unchanged, shown with Timer1 on, then
+// Show_Combustion_Controllers.
+void Show_Combustion_Group_From(QWidget *panel, int16_t code);
 
 // Called by every panel at the end of its load handler; does nothing.
 void Panel_Load_Hook(QString &caption);

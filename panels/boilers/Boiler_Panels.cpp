@@ -1,7 +1,5 @@
-// Boiler, combustion and fuel-oil panels.
-// Each row is a panel that is not built yet: its window name, caption (the
-// framework finds a panel by it, blanks included), Timer1 interval and kind.
-// A panel built later registers its own factory in place of its row.
+// Boiler, combustion and fuel-oil panels: the factory of each window, by its
+// window name.
 #include "PanelRegistration.h"
 
 #include "BRNR_MANAGEMENT_PORT.h"
@@ -9,22 +7,14 @@
 #include "Bunkers.h"
 #include "Burner_FO_system.h"
 #include "FO_Service.h"
+#include "FO_Service_and_Burners.h"
 #include "Forced_Draft.h"
-#include "Mimic_Panel.h"
 #include "PanelRegistry.h"
 #include "Stbd_Boiler.h"
 #include "boil.h"
 
-namespace {
-using K = Panel_Kind;
-const Placeholder_Entry Rows[] = {
-    {"FO_Service_and_Burners", " Fuel Oil Service System", 500, K::Mimic},
-};
-} // namespace
-
 void Register_Boiler_Panels()
 {
-    Register_Placeholders(Rows);
     Register_Panel(QStringLiteral("Forced_Draft"), [] { return new Forced_Draft; });
     Register_Panel(QStringLiteral("BRNR_MANAGEMENT_PORT"), [] { return new BRNR_MANAGEMENT_PORT; });
     Register_Panel(QStringLiteral("BRNR_MANAGEMENT_STBD"), [] { return new BRNR_MANAGEMENT_STBD; });
@@ -35,6 +25,8 @@ void Register_Boiler_Panels()
     // No navigation opens the local boiler panel; it is reached by name only.
     Register_Panel(QStringLiteral("boil"), [] { return new boil; });
     Register_Panel(QStringLiteral("Bunkers"), [] { return new Bunkers; });
+    Register_Panel(QStringLiteral("FO_Service_and_Burners"),
+                   [] { return new FO_Service_and_Burners; });
     // Not pre-loaded: made by the first showing from the combustion air or
     // the fuel-to-burners panel.
     Register_Panel(QStringLiteral("FO_Service"), [] { return new FO_Service; });
