@@ -3,6 +3,7 @@
 // panel is the largest of them: some 150 controls, its value texts, lamps,
 // picture sets and the pump display routine every 500 ms. The bunkers panel
 // redraws its tank fills only when a level has moved.
+#include "DisplayUnits.h"
 #include "ModelCycle.h"
 #include "ModelLibrary.h"
 #include "PanelManagement.h"
@@ -89,7 +90,6 @@ void BM_Bunkers_Refresh(benchmark::State &state)
 }
 BENCHMARK(BM_Bunkers_Refresh)->Unit(benchmark::kMicrosecond);
 
-// The older feed-water window, the largest of the feed panels: eighteen
 // The fuel-oil service and burners panel: 67 valve symbols, some 40 value
 // texts, ten alarm lamps and the picture sets of both boilers every 500 ms.
 void BM_FO_Service_and_Burners_Refresh(benchmark::State &state)
@@ -98,12 +98,24 @@ void BM_FO_Service_and_Burners_Refresh(benchmark::State &state)
 }
 BENCHMARK(BM_FO_Service_and_Burners_Refresh)->Unit(benchmark::kMicrosecond);
 
+// The older feed-water window, the largest of the feed panels: eighteen
 // steps, eleven relays, eight regulator sets and some forty valve symbols.
 void BM_Feed_Water_Refresh(benchmark::State &state)
 {
     Refresh(state, "Feed_Water");
 }
 BENCHMARK(BM_Feed_Water_Refresh)->Unit(benchmark::kMicrosecond);
+
+// The turbines, feed water and auxiliary steam panel, the largest live
+// panel: 21 steps, some 70 valve symbols, eight regulator sets, five pumps;
+// in advanced mode also the stage powers, flows and enthalpies.
+void BM_Turbines_and_Aux_Steam_Refresh(benchmark::State &state)
+{
+    Advanced_Mode = int16_t(state.range(0));
+    Refresh(state, "Turbines_and_Aux_Steam");
+    Advanced_Mode = 0;
+}
+BENCHMARK(BM_Turbines_and_Aux_Steam_Refresh)->Arg(0)->Arg(-1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

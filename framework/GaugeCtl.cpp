@@ -16,11 +16,22 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 // Positions of a dial that has no legends yet: six, as most gauges have.
 constexpr int Default_Positions = 6;
+// Positions of a full-turn dial without legends: every 30 degrees.
+constexpr int Default_Full_Turn_Positions = 12;
 
 QPointF Polar(QPointF centre, double radius, double degrees)
 {
     const double a = degrees * Pi / 180.0;
     return {centre.x() + radius * std::cos(a), centre.y() - radius * std::sin(a)};
+}
+
+// A value on the one turn of a full-turn dial: 0 <= v < 255.
+float Wrapped(float v)
+{
+    float w = std::fmod(v, 255.0f);
+    if (w < 0)
+        w += 255.0f;
+    return w >= 255.0f ? 0.0f : w;
 }
 
 // Minor ticks between two positions: fine on a dial of few figures.
@@ -41,7 +52,12 @@ GaugeCtl::GaugeCtl(QWidget *parent) : QWidget(parent)
 
 void GaugeCtl::setValue(float v)
 {
-    v = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 255.0f);
+    if (std::isnan(v))
+        v = 0.0f;
+    else if (m_fullTurn)
+        v = std::isinf(v) ? 0.0f : Wrapped(v); // no place on the turn
+    else
+        v = std::clamp(v, 0.0f, 255.0f);
     if (v == m_value)
         return;
     m_value = v;
@@ -63,6 +79,14 @@ void GaugeCtl::setLegend(int position, const QString &text)
     update();
 }
 
+void GaugeCtl::setFull_Turn(bool on)
+{
+    if (on == m_fullTurn)
+        return;
+    m_fullTurn = on;
+    update();
+}
+
 void GaugeCtl::setUnits(const QString &text)
 {
     m_units = text;
@@ -80,12 +104,26 @@ double GaugeCtl::Angle_Of(double value)
     return Arc_Start - Arc_Sweep * value / 255.0;
 }
 
+double GaugeCtl::Full_Turn_Angle_Of(double value)
+{
+    return 90.0 - 360.0 * value / 255.0;
+}
+
 double GaugeCtl::Legend_Angle(int position) const
 {
     const int n = std::max(Legend_Count(), 1);
+    if (m_fullTurn)
+        return Scale_Angle(position, n);
     if (n == 1)
         return Arc_Start;
-    return Arc_Start - Arc_Sweep * position / double(n - 1);
+    return Scale_Angle(position, n - 1);
+}
+
+double GaugeCtl::Scale_Angle(int i, int steps) const
+{
+    if (m_fullTurn)
+        return 90.0 - 360.0 * i / double(steps);
+    return Arc_Start - Arc_Sweep * i / double(steps);
 }
 
 void GaugeCtl::paintEvent(QPaintEvent *)
@@ -111,8 +149,11 @@ void GaugeCtl::paintEvent(QPaintEvent *)
     p.setBrush(QColor(252, 252, 246));
     p.drawEllipse(c, face, face);
 
-    // Scale: an arc, a major tick at each position, minor ticks between.
-    const int positions = Legend_Count() >= 2 ? Legend_Count() : Default_Positions;
+    // Scale: an arc (a circle on a full turn), a major tick at each
+    // position, minor ticks between.
+    const int positions = Legend_Count() >= 2 ? Legend_Count()
+                          : m_fullTurn        ? Default_Full_Turn_Positions
+                                              : Default_Positions;
     const double outer = face * 0.93;
     const double majorIn = face * 0.78;
     const double minorIn = face * 0.85;
@@ -120,15 +161,31 @@ void GaugeCtl::paintEvent(QPaintEvent *)
     const QRectF arcBox(c.x() - outer, c.y() - outer, 2 * outer, 2 * outer);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(ink, std::max(1.0, R * 0.012), Qt::SolidLine, Qt::FlatCap));
-    p.drawArc(arcBox, int(Arc_End * 16), int(Arc_Sweep * 16));
-    const int intervals = positions - 1;
+    if (m_fullTurn)
+        p.drawEllipse(c, outer, outer);
+    else
+        p.drawArc(arcBox, int(Arc_End * 16), int(Arc_Sweep * 16));
+    const int intervals = m_fullTurn ? positions : positions - 1;
     const int minor = Minor_Divisions(intervals);
-    for (int i = 0; i <= intervals * minor; ++i) {
-        const double a = Arc_Start - Arc_Sweep * i / double(intervals * minor);
+    const int last = m_fullTurn ? intervals * minor - 1 : intervals * minor;
+    for (int i = 0; i <= last; ++i) {
+        const double a = Scale_Angle(i, intervals * minor);
         const bool major = i % minor == 0;
         p.setPen(QPen(ink, std::max(1.0, R * (major ? 0.03 : 0.012)), Qt::SolidLine,
                       Qt::FlatCap));
         p.drawLine(Polar(c, major ? majorIn : minorIn, a), Polar(c, outer, a));
+    }
+
+    // A full turn's zero, at the top: a red wedge over the scale.
+    if (m_fullTurn) {
+        QPainterPath mark;
+        mark.moveTo(Polar(c, majorIn * 0.97, 90));
+        mark.lineTo(Polar(c, face * 0.99, 90 + 4));
+        mark.lineTo(Polar(c, face * 0.99, 90 - 4));
+        mark.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 0, 0));
+        p.drawPath(mark);
     }
 
     // Legends inside the ticks, centred on their positions.

@@ -11,6 +11,11 @@
 // given a text is empty (a tick without a figure). Units is the caption on
 // the dial under the pivot ("bar", Chr(176) & "C" ...).
 //
+// Full_Turn makes it a dial of one whole revolution (the synchroscope): 0 at
+// the top, the pointer turning clockwise, 255 back at the top; any value is
+// wrapped onto the turn instead of being held. Its legends are spread over
+// the whole turn, position 0 at the top, and the top carries a red mark.
+//
 // Drawn by us in the widget's own pixels with QPainter, sized from the dial's
 // radius, so it stays crisp at any scale of the stretch container.
 #include <QString>
@@ -27,6 +32,7 @@ class GaugeCtl : public QWidget
     Q_PROPERTY(float Value READ Value WRITE setValue)
     Q_PROPERTY(QString Units READ Units WRITE setUnits)
     Q_PROPERTY(int32_t NeedleColor READ NeedleColor WRITE setNeedleColor)
+    Q_PROPERTY(bool Full_Turn READ Full_Turn WRITE setFull_Turn)
 public:
     // The arc in degrees, counted anticlockwise from the 3 o'clock direction.
     static constexpr double Arc_Start = 225.0;
@@ -38,8 +44,12 @@ public:
     explicit GaugeCtl(QWidget *parent = nullptr);
 
     float Value() const { return m_value; }
-    // Held to 0..255; a value that is not a number counts as 0.
+    // Held to 0..255 (wrapped onto 0..255 in a full-turn dial); a value that
+    // is not a number counts as 0.
     void setValue(float v);
+    bool Full_Turn() const { return m_fullTurn; }
+    // The value is kept as it stands; the next setValue wraps or holds it.
+    void setFull_Turn(bool on);
     // The legend at position i (0 first); empty for a position never set.
     QString Legend(int position) const;
     void setLegend(int position, const QString &text);
@@ -50,17 +60,25 @@ public:
     int32_t NeedleColor() const { return m_needle; }
     void setNeedleColor(int32_t colour);
 
-    // The pointer's direction for a value (degrees, as Arc_Start), and that
-    // of legend position i among the gauge's Legend_Count().
+    // The pointer's direction for a value (degrees, as Arc_Start) on the
+    // 270-degree arc and on a full turn, and that of legend position i among
+    // the gauge's Legend_Count().
     static double Angle_Of(double value);
-    double Needle_Angle() const { return Angle_Of(m_value); }
+    static double Full_Turn_Angle_Of(double value);
+    double Needle_Angle() const
+    {
+        return m_fullTurn ? Full_Turn_Angle_Of(m_value) : Angle_Of(m_value);
+    }
     double Legend_Angle(int position) const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    // The direction of scale step i of steps (positions and minor ticks).
+    double Scale_Angle(int i, int steps) const;
     float m_value = 0;
+    bool m_fullTurn = false;
     QStringList m_legends;
     QString m_units;
     int32_t m_needle = 0x0000C0; // RGB(192, 0, 0)

@@ -3,6 +3,7 @@
 #include "Controls.h"
 
 #include <QHash>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,6 +23,11 @@ constexpr Switch_Face Switch_Faces[] = {
     {"Switch_plus_60", 60}, {"Switch_plus_90", 90},
 };
 
+// The governor's spring-return switch: lower to the left, raise to the right.
+constexpr Switch_Face Governor_Faces[] = {
+    {"GOV_central", 0}, {"GOV_down", -45}, {"GOV_up", 45},
+};
+
 // The drawings by name, the switch faces among them from the first use on.
 QHash<QString, Image_Painter> &Drawings()
 {
@@ -31,6 +37,11 @@ QHash<QString, Image_Painter> &Drawings()
             const double deg = f.degrees;
             d.insert(QString::fromLatin1(f.name),
                      [deg](QPainter &p, const QRectF &r) { Draw_Switch_Face(p, r, deg); });
+        }
+        for (const Switch_Face &f : Governor_Faces) {
+            const double deg = f.degrees;
+            d.insert(QString::fromLatin1(f.name),
+                     [deg](QPainter &p, const QRectF &r) { Draw_Governor_Face(p, r, deg); });
         }
         return d;
     }();
@@ -104,6 +115,49 @@ void Draw_Switch_Face(QPainter &p, const QRectF &r, double degrees)
     // The white pointer on the handle's pointing end.
     p.setPen(QPen(Qt::white, std::max(1.0, s * 0.045), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(0, -0.06 * s), QPointF(0, -0.36 * s));
+    p.restore();
+}
+
+void Draw_Governor_Face(QPainter &p, const QRectF &r, double degrees)
+{
+    const double s = std::min(r.width(), r.height());
+    if (s < 2)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(r.center());
+    // A square escutcheon with the marks of the two end positions.
+    p.setPen(QPen(QColor(60, 60, 60), std::max(1.0, s * 0.025)));
+    QLinearGradient plate(QPointF(-0.45 * s, -0.45 * s), QPointF(0.45 * s, 0.45 * s));
+    plate.setColorAt(0.0, QColor(232, 232, 232));
+    plate.setColorAt(1.0, QColor(160, 160, 160));
+    p.setBrush(plate);
+    p.drawRoundedRect(QRectF(-0.46 * s, -0.46 * s, 0.92 * s, 0.92 * s), 0.06 * s, 0.06 * s);
+    p.setPen(QPen(QColor(40, 40, 40), std::max(1.0, s * 0.03), Qt::SolidLine, Qt::RoundCap));
+    for (double mark : {-45.0, 45.0}) {
+        p.save();
+        p.rotate(mark);
+        p.drawLine(QPointF(0, -0.43 * s), QPointF(0, -0.35 * s));
+        p.restore();
+    }
+    // The boss and the tapered grip, turned clockwise (y grows downwards).
+    p.rotate(degrees);
+    QRadialGradient boss(QPointF(-0.06 * s, -0.06 * s), 0.3 * s);
+    boss.setColorAt(0.0, QColor(95, 95, 95));
+    boss.setColorAt(1.0, QColor(15, 15, 15));
+    p.setPen(Qt::NoPen);
+    p.setBrush(boss);
+    p.drawEllipse(QPointF(0, 0), 0.2 * s, 0.2 * s);
+    QPainterPath grip;
+    grip.moveTo(-0.1 * s, 0.12 * s);
+    grip.lineTo(-0.045 * s, -0.4 * s);
+    grip.quadTo(0, -0.44 * s, 0.045 * s, -0.4 * s);
+    grip.lineTo(0.1 * s, 0.12 * s);
+    grip.closeSubpath();
+    p.setBrush(QColor(25, 25, 25));
+    p.drawPath(grip);
+    p.setPen(QPen(Qt::white, std::max(1.0, s * 0.04), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(0, -0.08 * s), QPointF(0, -0.34 * s));
     p.restore();
 }
 

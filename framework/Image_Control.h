@@ -28,13 +28,17 @@ using Image_Painter = std::function<void(QPainter &, const QRectF &)>;
 // Adds or replaces the drawing of that name. The five switch faces are
 // there from the start: "Switch_UP" (pointing up), "Switch_plus_30" (turned
 // 30 degrees right), "Switch_minus_30" (30 degrees left), "Switch_plus_60"
-// and "Switch_plus_90".
+// and "Switch_plus_90"; so are the governor switch's three, "GOV_central"
+// (upright), "GOV_down" (turned left, lower) and "GOV_up" (right, raise).
 void Register_Image_Drawing(const QString &name, Image_Painter painter);
 bool Image_Drawing_Registered(const QString &name);
 
 // A rotary selector switch seen from the front, its handle turned degrees
 // clockwise from straight up, into a square centred in r.
 void Draw_Switch_Face(QPainter &p, const QRectF &r, double degrees);
+// The governor's spring-return switch: a grip on a square plate, turned
+// degrees clockwise from upright.
+void Draw_Governor_Face(QPainter &p, const QRectF &r, double degrees);
 
 class Image_Control : public QWidget
 {

@@ -82,6 +82,20 @@ void TamskStretch::adopt(QWidget *control)
     m_design[control] = d;
 }
 
+namespace {
+
+// The stretch container nearest above a control: the one that places it.
+const TamskStretch *Placing_Stretch(const QWidget *w)
+{
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (auto *s = qobject_cast<const TamskStretch *>(p))
+            return s;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void TamskStretch::Stretch_Controls()
 {
     if (!hasDesignSize())
@@ -92,6 +106,10 @@ void TamskStretch::Stretch_Controls()
         if (!o->isWidgetType())
             continue;
         auto *w = static_cast<QWidget *>(o);
+        // A stretch container inside this one is placed here and places its
+        // own controls when it is resized.
+        if (Placing_Stretch(w) != this)
+            continue;
         auto it = m_design.find(w);
         if (it == m_design.end() || it->who != w) {
             adopt(w);

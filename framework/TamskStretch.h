@@ -5,7 +5,9 @@
 // is resized it places every control below it in proportion: x and widths by
 // the horizontal factor, y and heights by the vertical one, font sizes by the
 // vertical one. Lines scale their end points; pump symbols get their width
-// only and size their own height.
+// only and size their own height. A stretch container inside another (a
+// switchboard's front) is placed by the outer one and scales its own
+// controls.
 //
 // The design size is the first size the container is given (or setDesignSize).
 // Controls placed with Set_Twips/Place_Twips while the container is scaled are

@@ -267,10 +267,11 @@ void set_AO_VRX(int16_t *Output, int16_t *Value)
 
 void set_VSCROLL(int16_t *Number, int16_t *Value)
 {
-    // Set value s is reported as STEAM_integers(45 + s).
+    // Set value s is reported as STEAM_integers(45 + s), and where a scroll
+    // row names it at its real after the next step.
     Guarded("set_VSCROLL", [&](Plant &p) {
-        if (Number && Value && In(*Number, 1, 50))
-            p.integers[45 + *Number] = static_cast<int16_t>(std::clamp<int>(*Value, 0, 1000));
+        if (Number && Value)
+            lngmodel::Set_Scroll(p, *Number, *Value);
     });
 }
 

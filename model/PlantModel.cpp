@@ -1,4 +1,5 @@
 #include "PlantModel.h"
+#include "Switchboard.h"
 
 #include <algorithm>
 #include <cmath>
@@ -236,6 +237,20 @@ void Apply_Remote_Selector(Plant &p, int16_t input)
     }
 }
 
+// The contaminated-drain-tank pump's START and STOP (4404, 4405) set and
+// clear its running flag, VRX logical 100.
+constexpr int16_t CDT_Pump_Start = 4404;
+constexpr int16_t CDT_Pump_Stop = 4405;
+constexpr int CDT_Pump_Running = 100;
+
+void Apply_CDT_Pump_Input(Plant &p, int16_t input)
+{
+    if (input == CDT_Pump_Start)
+        p.vrx[CDT_Pump_Running] = 255;
+    else if (input == CDT_Pump_Stop)
+        p.vrx[CDT_Pump_Running] = 0;
+}
+
 void Move_Cross_Over(Plant &p)
 {
     if (p.crossOverTarget < 0)
@@ -409,6 +424,7 @@ bool Load_Initial_Condition(Plant &p, const std::string &dataDir)
 
 void Apply_Input(Plant &p, int16_t input)
 {
+    Apply_Switchboard_Input(p, input);
     if (std::find(p.acceptInputs.begin(), p.acceptInputs.end(), input) != p.acceptInputs.end())
         Accept_Alarms(p);
     if (std::find(p.resetInputs.begin(), p.resetInputs.end(), input) != p.resetInputs.end())
@@ -419,6 +435,7 @@ void Apply_Input(Plant &p, int16_t input)
     Apply_Breaker_Input(p, input);
     Apply_Mode_Input(p, input);
     Apply_Remote_Selector(p, input);
+    Apply_CDT_Pump_Input(p, input);
 }
 
 void Step(Plant &p)
@@ -436,6 +453,7 @@ void Step(Plant &p)
             p.valveMotion[n] = 0;
     }
     Move_Cross_Over(p);
+    Step_Switchboard(p);
     Report_Controllers(p);
     ++p.ticks;
     Refresh_Derived(p);
@@ -579,7 +597,8 @@ static_assert(6 + 512 + (450 + 100) * 2 + 100 + (32 + 128 + 32 + 8 + 48 + 350) *
 namespace {
 
 constexpr char Snap_Magic[] = "LNGMODEL SNAPSHOT\n";
-constexpr uint32_t Snap_Version = 1;
+// 2: controller variables 0..255 (version 1 kept 0..100).
+constexpr uint32_t Snap_Version = 2;
 
 uint32_t Fnv1a(const std::string &bytes)
 {

@@ -55,8 +55,14 @@ constexpr std::array<float, 12> Unset_Constants()
 struct Controller_Reports {
     std::vector<std::pair<int16_t, int16_t>> cvarReal; // controller variable, STEAM_reals index
     std::vector<std::pair<int16_t, int16_t>> aiReal;   // analogue input, STEAM_reals index
+    // Analogue inputs of reversed potentiometers (the pop-up sends 250 - v).
+    std::vector<std::pair<int16_t, int16_t>> aiReversed;
+    std::vector<std::pair<int16_t, int16_t>> scrollReal; // set-point scroll, STEAM_reals index
     std::vector<std::array<int16_t, 3>> pid;            // controller n, Ti and Pb constant numbers
 };
+
+// Controller variables 0..255 are kept (the feed-pump set point is 210).
+constexpr int Controller_Vars = 256;
 
 struct Plant {
     // ---- Read-out state (what the frames carry) -------------------------------
@@ -87,7 +93,7 @@ struct Plant {
     std::array<float, 26> bearingSeverity{};  // 1..25
     std::array<float, 11> fuel{};             // 1..10
     std::array<int16_t, 9> plotChannels{};    // 1..8
-    std::array<int16_t, 101> controllerVars{};
+    std::array<int16_t, Controller_Vars> controllerVars{}; // 0..255
     std::array<int16_t, 101> execi{};
     std::array<int16_t, 256> ao{};
     std::array<uint8_t, 3072> di{};           // maintained switches
@@ -123,6 +129,8 @@ struct Plant {
     std::vector<std::pair<int16_t, float>> pidSet;
     // Analogue inputs set by set_AI_VRX since the last step.
     std::vector<int16_t> aisSet;
+    // Set-point scrolls set by set_VSCROLL since the last step.
+    std::vector<int16_t> scrollsSet;
 };
 
 // Loads the initial condition and tables from the data folder into p. Returns
@@ -157,10 +165,11 @@ bool Load_Snapshot(Plant &p, int slot, bool shared, std::string *error);
 
 // ---- Controllers (Controllers.cpp) -------------------------------------------------
 // An initial-condition line of kind "cvar" (cvar n real), "pid" (pid n ti
-// pb) or "ai" (ai n real): kept in p.controllerReports; false for another
+// pb), "ai" (ai n real, "ai n real reversed" for a reversed potentiometer) or
+// "scroll" (scroll s real): kept in p.controllerReports; false for another
 // kind.
 bool Parse_Controller_Line(Plant &p, const std::string &kind, std::istream &in);
-// set_CONTROLLER_VARS: variable n 0..100 is kept and, where a cvar row names
+// set_CONTROLLER_VARS: variable n 0..255 is kept and, where a cvar row names
 // it, reported at its real after the next step.
 void Set_Controller_Var(Plant &p, int16_t n, int16_t v);
 // set_CONTROLLER_PID_constants: constant k of controller c. Constant 0
@@ -172,6 +181,11 @@ void Set_PID_Constant(Plant &p, int16_t k, float v, int16_t c);
 // also the potentiometers) and, where an ai row names it, appears at its real
 // after the next step as v / 2.5 percent (the pop-ups ramp 0..250).
 void Set_Analogue_Input(Plant &p, int16_t n, int16_t v);
+// set_VSCROLL: set-point scroll s 1..50 takes v (held to 0..1000), reported
+// as STEAM_integers(45 + s) and, where a scroll row names s, at its real
+// after the next step as v / 10 percent (the pop-ups ramp 0..1000). A
+// reversed ai row reports (250 - v) / 2.5 instead.
+void Set_Scroll(Plant &p, int16_t s, int16_t v);
 // The step's part: what was set since the last step appears in STEAM_reals.
 void Report_Controllers(Plant &p);
 

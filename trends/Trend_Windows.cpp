@@ -11,6 +11,8 @@ using K = Panel_Kind;
 const Placeholder_Entry Rows[] = {
     {"GraphFrm", "Graph_Plotter", 1000, K::Mimic},
     {"Mollier", "Mollier", 1000, K::Mimic},
+    // Opened over the panels by the turbines panel's "Steam Calc".
+    {"Steam_Calculator", "Steam Calculator", 1000, K::Companion},
 };
 } // namespace
 

@@ -5,6 +5,9 @@
 #include "PanelRegistration.h"
 
 #include "Mimic_Panel.h"
+#include "PanelRegistry.h"
+
+#include "Main_SB_SSDG.h"
 
 namespace {
 using K = Panel_Kind;
@@ -12,7 +15,6 @@ const Placeholder_Entry Rows[] = {
     {"Main_SB", "SY200 - MAIN SWITCHBOARD", 500, K::Mimic_Above_Strip},
     {"Synchronising_form", "Synchronising", 500, K::Mimic},
     {"Main_SB_Gauges", "MainSBGauges", 500, K::Mimic},
-    {"Main_SB_SSDG", "MainSBSSDG", 500, K::Mimic_Above_Strip},
     {"Emerg_SB_Gauges", "EmergSBGauges", 500, K::Mimic_Above_Strip},
     {"Main_SB_1_2", "Form1", 500, K::Mimic_Above_Strip},
     {"Emergency_swbd_Paddles", "EMERGENCY SWITCHBOARD", 500, K::Mimic},
@@ -24,4 +26,6 @@ const Placeholder_Entry Rows[] = {
 void Register_Electrical_Panels()
 {
     Register_Placeholders(Rows);
+    // The diesel-alternator section of the main switchboard.
+    Register_Panel(QStringLiteral("Main_SB_SSDG"), [] { return new Main_SB_SSDG; });
 }

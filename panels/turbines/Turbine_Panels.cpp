@@ -10,12 +10,12 @@
 #include "Gland_Steam.h"
 #include "Gland_Steam_Plus_Vac_Pump.h"
 #include "Throttle_Trips.h"
+#include "Turbines_and_Aux_Steam.h"
 #include "VIAX.h"
 
 namespace {
 using K = Panel_Kind;
 const Placeholder_Entry Rows[] = {
-    {"Turbines_and_Aux_Steam", "Feed Water & Aux Steam", 500, K::Mimic},
     {"Main_Bearings_2", "Main Bearings", 250, K::Mimic},
 };
 } // namespace
@@ -23,6 +23,8 @@ const Placeholder_Entry Rows[] = {
 void Register_Turbine_Panels()
 {
     Register_Placeholders(Rows);
+    Register_Panel(QStringLiteral("Turbines_and_Aux_Steam"),
+                   [] { return new Turbines_and_Aux_Steam; });
     Register_Panel(QStringLiteral("VIAX"), [] { return new VIAX; });
     Register_Panel(QStringLiteral("Gland_Steam_Plus_Vac_Pump"),
                    [] { return new Gland_Steam_Plus_Vac_Pump; });

@@ -487,10 +487,45 @@ TEST_F(ModelTest, AnalogueInputsAppearAsPercentAtTheirReals)
         EXPECT_EQ(Pot_Positions[c.input], std::clamp<int>(c.value, 0, 255));
     }
     const std::vector<float> reals(STEAM_reals, STEAM_reals + 900);
-    int16_t other = 6, v = 200;
+    int16_t other = 20, v = 200;
     Model().set_AI_VRX(&other, &v);
     Run_Ticks(1);
     EXPECT_EQ(std::vector<float>(STEAM_reals, STEAM_reals + 900), reals);
+}
+
+// The turbines panel's regulators: a reversed potentiometer ("ai 16 375
+// reversed") shows (250 - v) / 2.5, a set-point scroll ("scroll 25 373")
+// v / 10, both one step later; a scroll no row names still reaches its
+// integer only.
+TEST_F(ModelTest, ReversedInputsAndScrollsAppearAsPercentAtTheirReals)
+{
+    Run_Ticks(1);
+    const struct {
+        bool scroll;
+        int16_t number, value;
+        int real;
+        float percent;
+    } cases[] = {{false, 16, 230, 375, 8.0f}, {false, 16, 0, 375, 100.0f},
+                 {false, 17, 250, 81, 0.0f},  {true, 25, 100, 373, 10.0f},
+                 {true, 23, 1000, 369, 100.0f}, {true, 28, 1200, 379, 100.0f},
+                 {true, 28, -5, 379, 0.0f}};
+    for (const auto &c : cases) {
+        int16_t n = c.number, v = c.value;
+        if (c.scroll)
+            Model().set_VSCROLL(&n, &v);
+        else
+            Model().set_AI_VRX(&n, &v);
+        Run_Ticks(1);
+        EXPECT_FLOAT_EQ(STEAM_reals[c.real], c.percent) << c.number << " = " << c.value;
+        if (c.scroll)
+            EXPECT_EQ(STEAM_integers[45 + c.number], std::clamp<int>(c.value, 0, 1000));
+    }
+    const std::vector<float> reals(STEAM_reals, STEAM_reals + 900);
+    int16_t other = 30, v = 500;
+    Model().set_VSCROLL(&other, &v);
+    Run_Ticks(1);
+    EXPECT_EQ(std::vector<float>(STEAM_reals, STEAM_reals + 900), reals);
+    EXPECT_EQ(STEAM_integers[75], 500);
 }
 
 TEST(ModelLibraryLoading, MissingLibraryOrOperationIsNamed)
