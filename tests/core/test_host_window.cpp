@@ -185,7 +185,7 @@ TEST_F(HostWindow, TheRelayCardFollowsThePlantOnTheHost) {
 
 TEST_F(HostWindow, OnlyTheHostInGroupOperationOpensItsListeningSockets) {
     Host_IP_Address = QStringLiteral("127.0.0.1");
-    Set_Port_Offset(20000 + int(QCoreApplication::applicationPid() % 5000));
+    Set_Port_Offset(10000 + int(QCoreApplication::applicationPid() % 5000));
     struct Role {
         int16_t host, networked;
         bool listening;

@@ -25,8 +25,8 @@ const QString Loopback = QStringLiteral("127.0.0.1");
 // 2100..2129, stations 1 and 2 at 2000..2005) are free.
 int Classroom_Offset()
 {
-    for (int k = 0; k < 100; ++k) {
-        const int offset = 30000 + ((QCoreApplication::applicationPid() + 7 * k) % 100) * 200;
+    for (int k = 0; k < 50; ++k) {
+        const int offset = 30000 + ((QCoreApplication::applicationPid() + 7 * k) % 50) * 200;
         QTcpServer a, b, c;
         if (a.listen(QHostAddress(Loopback), quint16(2000 + offset))
             && b.listen(QHostAddress(Loopback), quint16(2100 + offset))

@@ -32,17 +32,20 @@ bool Wait_For(const std::function<bool()> &done, int ms = 5000)
     return done();
 }
 
-// An offset at which this classroom's ports are free.
+// An offset at which this classroom's ports are free. Each family of network
+// tests keeps to its own range of offsets (these 20000..27350, the host window
+// 10000.., the classroom harness 30000.., the program's classrooms 40000..), so
+// that a station of another test, retrying its uplinks, never reaches ours.
 int Free_Offset()
 {
-    for (int k = 0; k < 200; ++k) {
-        const int offset = 20000 + ((QCoreApplication::applicationPid() + k) % 200) * 150;
+    for (int k = 0; k < 50; ++k) {
+        const int offset = 20000 + ((QCoreApplication::applicationPid() + k) % 50) * 150;
         QTcpServer a, b;
         if (a.listen(QHostAddress(Loopback), quint16(2000 + offset))
             && b.listen(QHostAddress(Loopback), quint16(2129 + offset)))
             return offset;
     }
-    return 30000;
+    return 20000;
 }
 
 // The student end of station s, without any of the program.
@@ -183,7 +186,14 @@ TEST_F(Links, StudentStationTakesStatusCommandsAndFramesInAnyPieces)
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(hostRx[i].listen(QHostAddress(Loopback), quint16(Host_Listen_Port(8 + i))));
         QObject::connect(&hostRx[i], &QTcpServer::newConnection, &hostRx[i],
-                         [&, i] { hostUp[i] = hostRx[i].nextPendingConnection(); });
+                         [&, i] {
+                             // The station's own uplink only: a second caller is shut.
+                             QTcpSocket *s = hostRx[i].nextPendingConnection();
+                             if (hostUp[i])
+                                 s->abort();
+                             else
+                                 hostUp[i] = s;
+                         });
     }
     tcpip_initialise();
     ASSERT_TRUE(Wait_For([&] { return hostUp[0] && hostUp[1] && Client_Tx_Connected == 255; }));
