@@ -117,6 +117,18 @@ void BM_Turbines_and_Aux_Steam_Refresh(benchmark::State &state)
 }
 BENCHMARK(BM_Turbines_and_Aux_Steam_Refresh)->Arg(0)->Arg(-1)->Unit(benchmark::kMicrosecond);
 
+// The air-ejector plant's condensate panel, the larger of the two variants:
+// sixteen steps, six regulator sets, six by-passes, 32 on-off valves, three
+// potentiometer relays, the LNG ball valve; in advanced mode also the ten
+// flows and the two sliders.
+void BM_Condensate_4_Refresh(benchmark::State &state)
+{
+    Advanced_Mode = int16_t(state.range(0));
+    Refresh(state, "Condensate_4");
+    Advanced_Mode = 0;
+}
+BENCHMARK(BM_Condensate_4_Refresh)->Arg(0)->Arg(-1)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv)
