@@ -1,7 +1,4 @@
-// Turbine panels.
-// Each row is a panel that is not built yet: its window name, caption (the
-// framework finds a panel by it, blanks included), Timer1 interval and kind.
-// A panel built later registers its own factory in place of its row.
+// Turbine panels: each registers its factory under its window name.
 #include "PanelRegistration.h"
 
 #include "Mimic_Panel.h"
@@ -9,20 +6,17 @@
 
 #include "Gland_Steam.h"
 #include "Gland_Steam_Plus_Vac_Pump.h"
+#include "Main_Bearings_2.h"
+#include "Main_Turbines.h"
 #include "Throttle_Trips.h"
 #include "Turbines_and_Aux_Steam.h"
 #include "VIAX.h"
 
-namespace {
-using K = Panel_Kind;
-const Placeholder_Entry Rows[] = {
-    {"Main_Bearings_2", "Main Bearings", 250, K::Mimic},
-};
-} // namespace
-
 void Register_Turbine_Panels()
 {
-    Register_Placeholders(Rows);
+    Register_Panel(QStringLiteral("Main_Bearings_2"), [] { return new Main_Bearings_2; });
+    // Opened by nothing; reached by name only.
+    Register_Panel(QStringLiteral("Main_Turbines"), [] { return new Main_Turbines; });
     Register_Panel(QStringLiteral("Turbines_and_Aux_Steam"),
                    [] { return new Turbines_and_Aux_Steam; });
     Register_Panel(QStringLiteral("VIAX"), [] { return new VIAX; });
