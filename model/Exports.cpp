@@ -3,6 +3,7 @@
 // The seven steam-table operations are in SteamTableOps.cpp.
 
 #include "ModelApi.h"
+#include "Emergency_Switchboard.h"
 #include "PlantModel.h"
 
 #include <algorithm>
@@ -71,6 +72,12 @@ void D_MODEL_VRX(uint8_t *Air_Ejector_Option, uint8_t *No_LNG_Byte, uint8_t *,
         if (on(Init_1) && on(Init_2) && on(Init_3) && on(Init_4)) {
             Initialise(p);
         } else if (on(Run_Flag_A) || on(Run_Flag_B)) {
+            // The shore connection byte is a request, taken once.
+            if (on(Shore_Connection)) {
+                lngmodel::Toggle_Shore_Supply(p);
+                *Shore_Connection = 0;
+                p.logicals[198] = 255;
+            }
             lngmodel::Step(p);
         } else {
             return; // halted: nothing moves
@@ -79,7 +86,8 @@ void D_MODEL_VRX(uint8_t *Air_Ejector_Option, uint8_t *No_LNG_Byte, uint8_t *,
         p.words[19] = on(Air_Ejector_Option) ? 1 : 0;
         p.logicals[196] = on(No_LNG_Byte) ? 255 : 0;
         p.logicals[197] = on(No_Hardware_Byte) ? 255 : 0;
-        p.logicals[198] = on(Shore_Connection) ? 255 : 0;
+        if (!on(Shore_Connection))
+            p.logicals[198] = p.state[415 - 1] == '1' ? 255 : 0;
     });
 }
 

@@ -1,4 +1,5 @@
 #include "PlantModel.h"
+#include "Emergency_Switchboard.h"
 #include "Switchboard.h"
 
 #include <algorithm>
@@ -425,6 +426,7 @@ bool Load_Initial_Condition(Plant &p, const std::string &dataDir)
 void Apply_Input(Plant &p, int16_t input)
 {
     Apply_Switchboard_Input(p, input);
+    Apply_Emergency_Switchboard_Input(p, input);
     if (std::find(p.acceptInputs.begin(), p.acceptInputs.end(), input) != p.acceptInputs.end())
         Accept_Alarms(p);
     if (std::find(p.resetInputs.begin(), p.resetInputs.end(), input) != p.resetInputs.end())
@@ -454,6 +456,7 @@ void Step(Plant &p)
     }
     Move_Cross_Over(p);
     Step_Switchboard(p);
+    Step_Emergency_Switchboard(p);
     Report_Controllers(p);
     ++p.ticks;
     Refresh_Derived(p);

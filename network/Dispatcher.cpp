@@ -2,6 +2,7 @@
 
 #include "CommandPath.h"
 #include "ExerciseLog.h"
+#include "ModelCycle.h"
 #include "ModelLibrary.h"
 #include "NetCodec.h"
 #include "NetworkHooks.h"
@@ -199,6 +200,23 @@ bool Air_Ejector()
     return true;
 }
 
+// The shore connection request rides with the next step of this station's model.
+bool Shore()
+{
+    Shore_Connection = 255;
+    return true;
+}
+
+bool Trip_Breaker()
+{
+    int16_t breaker = 0, value = 0;
+    if (!Two_Ints(breaker, value))
+        return false;
+    uint8_t byte = value != 0 ? 255 : 0;
+    Model().set_TRIP_BREAKER(&breaker, &byte);
+    return true;
+}
+
 struct Row {
     const char *keyword;
     bool (*run)();
@@ -227,6 +245,8 @@ const Row Rows[] = {
     {"SET_PLOT_CHANNELS", Plot_Channels_Command},
     {"SET_LOG", Log_Line},
     {"SET_AIR_EJECTOR", Air_Ejector},
+    {"SET_SHORE", Shore},
+    {"SET_TRIP_BREAKER", Trip_Breaker},
 };
 
 } // namespace

@@ -40,6 +40,10 @@ constexpr Keyword Keywords[] = {
     {"SET_LOG", 2, true},
     // The instructor's condenser vacuum option, for the model of the group.
     {"SET_AIR_EJECTOR", 1, false},
+    // The shore supply's ON/OFF of the switchboard, for the group's model.
+    {"SET_SHORE", 1, true},
+    // The instructor's trip of a feeder breaker, for the group's model.
+    {"SET_TRIP_BREAKER", 2, false},
 };
 
 const Keyword *Find_Keyword(const QString &keyword)
