@@ -2,13 +2,19 @@
 // stand-in at sea: the menu's "FO Service" shows it with every lamp green;
 // the valve pop-ups of a service valve and of the HO/DO change-over valve
 // move the stand-in's valves through the inputs the program gives the
-// valves at start-up; "Fuel Oil Control" shows the combustion faceplates
-// with the port fuel faceplate highlighted.
+// valves at start-up, which every valve that opens a pop-up has; "Fuel Oil
+// Control" shows the combustion faceplates with the port fuel faceplate
+// highlighted, and the starboard fuel faceplate's "Burner Valve" brings the
+// panel back with the starboard fuel valve marked.
 //
-// With LNGSIM_SCREENSHOT_DIR set, each step also saves the whole screen.
+// With LNGSIM_SCREENSHOT_DIR set, each step also saves the whole screen, the
+// panel in both unit systems.
 #include "Program_Fixture.h"
 
+#include "BackColour.h"
 #include "Controls.h"
+#include "DisplayUnits.h"
+#include "Picture_Set.h"
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "PlantArrays.h"
@@ -20,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -34,11 +41,23 @@ protected:
         ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
         ASSERT_TRUE(program.Accept_And_Run());
     }
+    void TearDown() override { Set_SI_Units(false); }
     Valve_Control *Open_Valve_Popup(QWidget *panel, int n)
     {
         QTest::mouseClick(Control<QWidget>(panel, QStringLiteral("valve"), n), Qt::LeftButton);
         auto *popup = program.Window<Valve_Control>("Valve_Control");
         return popup && popup->isVisible() ? popup : nullptr;
+    }
+    // The panel as a trainee sees it in imperial units, then in SI.
+    static void Save_Both(QWidget *panel, const QString &name)
+    {
+        for (bool si : {false, true}) {
+            Set_SI_Units(si);
+            ASSERT_TRUE(Running_Program::Refreshed(panel));
+            Running_Program::Save_Screen(name + (si ? QStringLiteral("_SI")
+                                                    : QStringLiteral("_imperial")));
+        }
+        Set_SI_Units(false);
     }
 
     Running_Program program;
@@ -57,7 +76,24 @@ TEST_F(Fuel_Oil_Program, FOServiceShowsThePanelWhoseValvesAndFuelOilControlWork)
         if (b->Has_Alarms())
             EXPECT_EQ(Get_BackColor(b), RGB(0, 255, 0)) << b->objectName().toStdString();
     }
-    Running_Program::Save_Screen(QStringLiteral("FO_Service_and_Burners"));
+    Save_Both(panel, QStringLiteral("FO_Service_and_Burners"));
+
+    // Every valve whose click opens the valve pop-up, the three-way valves
+    // among them, has OPEN and CLOSE inputs of its own from start-up.
+    const QSet<int> no_popup = {0,   2,   3,   4,   10,  15,  16,  18,  20,  31,  40,
+                                160, 196, 202, 203, 208, 209, 210, 215, 216, 217, 400, 405};
+    QSet<int> inputs;
+    int valves = 0;
+    for (auto *v : panel->findChildren<TamskValveV1_2 *>(QStringLiteral("valve"))) {
+        const int n = Control_Index(v);
+        if (no_popup.contains(n))
+            continue;
+        ++valves;
+        EXPECT_GT(VV_Open_DI[n], 0) << n;
+        EXPECT_GT(VV_Close_DI[n], 0) << n;
+        inputs << VV_Open_DI[n] << VV_Close_DI[n];
+    }
+    EXPECT_EQ(inputs.size(), 2 * valves) << "no two valves share an input";
 
     // The pump suction valve, open at sea, closed from its pop-up.
     ASSERT_GE(Valve_Position[161], 98);
@@ -94,4 +130,20 @@ TEST_F(Fuel_Oil_Program, FOServiceShowsThePanelWhoseValvesAndFuelOilControlWork)
     EXPECT_EQ(Get_BackColor(Control<QWidget>(fuel, QStringLiteral("Big_Label"))),
               RGB(255, 255, 0));
     Running_Program::Save_Screen(QStringLiteral("FO_Service_and_Burners_Fuel_Oil_Control"));
+
+    // The starboard fuel faceplate's "Burner Valve": back to the panel with
+    // the starboard fuel valve marked and the port one plain.
+    QWidget *stbd = program.Window("Controller_FUEL_STBD");
+    ASSERT_NE(stbd, nullptr);
+    QTest::mouseClick(Control<QPushButton>(stbd, QStringLiteral("Command5")), Qt::LeftButton);
+    EXPECT_EQ(Opened_Controller_Code, 1);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(fuel->isVisible());
+    ASSERT_TRUE(Running_Program::Refreshed(panel));
+    for (auto [name, colour] : {std::pair{"Fuel_VV_stbd", RGB(255, 255, 0)},
+                                std::pair{"Fuel_VV_port", Background_Colour}}) {
+        for (QWidget *p : Picture_Set(panel, QString::fromLatin1(name)).Elements())
+            EXPECT_EQ(static_cast<Mimic_Picture *>(p)->BackColor(), colour) << name;
+    }
+    Save_Both(panel, QStringLiteral("FO_Service_and_Burners_highlight_stbd"));
 }

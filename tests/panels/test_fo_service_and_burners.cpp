@@ -25,6 +25,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include <limits>
@@ -96,6 +97,54 @@ protected:
 };
 
 } // namespace
+
+// ---- The form ------------------------------------------------------------------
+
+TEST_F(FOServiceAndBurners, EveryValveSymbolIsBuiltAndTheDrawingsHiddenItemsStayHidden)
+{
+    EXPECT_EQ(panel->windowTitle(), QStringLiteral(" Fuel Oil Service System"));
+    const int valves[] = {0,   2,   3,   4,   10,  15,  16,  18,  20,  31,  40,  160, 161, 165,
+                          166, 167, 168, 169, 171, 172, 173, 174, 177, 178, 181, 182, 184, 185,
+                          186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 200, 201, 202,
+                          203, 204, 205, 207, 208, 209, 210, 211, 212, 215, 216, 217, 375, 376,
+                          400, 405, 421, 422, 423, 424, 425, 483, 484, 485, 486};
+    const QSet<int> hidden = {0, 20, 31, 40, 160, 400, 405, 424, 425};
+    QSet<int> built;
+    for (auto *v : panel->findChildren<TamskValveV1_2 *>(QStringLiteral("valve")))
+        built.insert(Control_Index(v));
+    EXPECT_EQ(built, QSet<int>(std::begin(valves), std::end(valves)));
+    for (int n : valves) {
+        ASSERT_NE(Valve(n), nullptr) << n;
+        EXPECT_EQ(Valve(n)->isVisibleTo(panel), !hidden.contains(n)) << n;
+    }
+    for (int n : {2, 3, 4})
+        EXPECT_EQ(Valve(n)->ValveType(), TamskValveV1_2::Tank) << n;
+
+    const struct {
+        const char *name;
+        int index;
+        bool shown;
+    } items[] = {{"Three_way_VV", 0, false}, {"Three_way_VV", 1, true},
+                 {"Three_way_VV", 2, true},  {"Pump1", 0, true},
+                 {"Pump1", 1, true},         {"TamskPump1", 2, true},
+                 {"TamskPump1", 0, false},   {"TamskPump1", 1, false},
+                 {"TamskPump1", 10, false},  {"FDO_sett_out", -1, false},
+                 {"HODO_label", -1, false},  {"HO_DO_label", -1, false},
+                 {"DO_line", 0, false},      {"QFO_heater", -1, false},
+                 {"F_burn", -1, false},      {"Text3", -1, false},
+                 {"Text1", -1, true},        {"Text2", -1, true},
+                 {"Green_shape", -1, false}, {"Red_shape", -1, false},
+                 {"DO_oil", -1, false},      {"HO_oil", -1, false},
+                 {"HO_DO_oil", -1, false},   {"Burner_shape", 1, false},
+                 {"Burner_shape", 4, false}, {"Left_arrow_image", -1, false},
+                 {"Right_arrow_image", -1, false}};
+    for (const auto &i : items) {
+        QWidget *w = Widget(i.name, i.index);
+        ASSERT_NE(w, nullptr) << i.name << i.index;
+        EXPECT_EQ(w->isVisibleTo(panel), i.shown) << i.name << i.index;
+    }
+    EXPECT_EQ(Control<Value_Box>(panel, "Text3")->text(), QStringLiteral("85 to 450 psi"));
+}
 
 // ---- Clicks --------------------------------------------------------------------
 
