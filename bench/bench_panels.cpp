@@ -129,6 +129,22 @@ void BM_Condensate_4_Refresh(benchmark::State &state)
 }
 BENCHMARK(BM_Condensate_4_Refresh)->Arg(0)->Arg(-1)->Unit(benchmark::kMicrosecond);
 
+// The main bearings panel every 250 ms: with range 1 every bearing's colour
+// level changes on each refresh (50 and 150 degC in turn), so all 54 bearing
+// shapes are recoloured; with 0 the levels stand and only the texts are
+// written.
+void BM_Main_Bearings_Refresh(benchmark::State &state)
+{
+    static bool hot = false;
+    const bool changing = state.range(0) != 0;
+    Refresh(state, "Main_Bearings_2", changing ? +[](QWidget *) {
+        hot = !hot;
+        for (int i = 1; i <= 25; ++i)
+            STEAM_reals[i + 89] = hot ? 150.0f : 50.0f;
+    } : nullptr);
+}
+BENCHMARK(BM_Main_Bearings_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -252,6 +252,20 @@ void Apply_CDT_Pump_Input(Plant &p, int16_t input)
         p.vrx[CDT_Pump_Running] = 0;
 }
 
+// The shaft line: the turning gear IN (246) and OUT (243) engage and
+// disengage it (logical 94); the roll-over OFF (291) stops it and leaves
+// automatic (logicals 137, 138), AUTO (292) puts it in automatic.
+void Apply_Shaft_Line_Input(Plant &p, int16_t input)
+{
+    switch (input) {
+    case 246: p.logicals[94] = 255; break;
+    case 243: p.logicals[94] = 0; break;
+    case 291: p.logicals[137] = p.logicals[138] = 0; break;
+    case 292: p.logicals[138] = 255; break;
+    default: break;
+    }
+}
+
 void Move_Cross_Over(Plant &p)
 {
     if (p.crossOverTarget < 0)
@@ -438,6 +452,7 @@ void Apply_Input(Plant &p, int16_t input)
     Apply_Mode_Input(p, input);
     Apply_Remote_Selector(p, input);
     Apply_CDT_Pump_Input(p, input);
+    Apply_Shaft_Line_Input(p, input);
 }
 
 void Step(Plant &p)
