@@ -957,12 +957,14 @@ void Turbines_and_Aux_Steam::Build_Hidden_Controls()
         ->setVisible(false);
     for (int k = 1; k <= 2; ++k) {
         const double X = Unit_X[k];
-        Add_Button(QStringLiteral("AUTO_feed_pump"), k, QStringLiteral("A"), X + 2100,
-                   Pump_Top - 330, 300, 250)
-            ->setVisible(false);
-        Add_Button(QStringLiteral("REMOTE_feed_control"), k, QStringLiteral("R"), X + 2420,
-                   Pump_Top - 330, 300, 250)
-            ->setVisible(false);
+        auto *autoMode = Add_Button(QStringLiteral("AUTO_feed_pump"), k, QStringLiteral("A"),
+                                    X + 2100, Pump_Top - 330, 300, 250);
+        autoMode->setVisible(false);
+        connect(autoMode, &QPushButton::clicked, this, [this, k] { AUTO_feed_pump_Click(k); });
+        auto *remote = Add_Button(QStringLiteral("REMOTE_feed_control"), k, QStringLiteral("R"),
+                                  X + 2420, Pump_Top - 330, 300, 250);
+        remote->setVisible(false);
+        connect(remote, &QPushButton::clicked, this, [this, k] { REMOTE_feed_control_Click(k); });
     }
     auto *feedPumps = Add_Button(QStringLiteral("Feed_Pump_cmd"), -1,
                                  QStringLiteral("Feed Pump Control"), 8000, 9900, 1700, 380);
@@ -973,6 +975,7 @@ void Turbines_and_Aux_Steam::Build_Hidden_Controls()
     scroll->setRange(0, 1000);
     Place_Twips(scroll, 8000, 10300, 1700, 250);
     scroll->setVisible(false);
+    connect(scroll, &QScrollBar::valueChanged, this, [this](int v) { HScroll3_Change(v); });
     auto *external = Make_Control<DeviVuzPump>(c, QStringLiteral("TamskPump1"), 0);
     Place_Twips(external, 12000, 10650, 500, 500);
     external->setVisible(false);
@@ -1345,6 +1348,25 @@ void Turbines_and_Aux_Steam::Tripped_lbl_Click(int i)
     if (!Is_Set(Part_Task_Trainer) || (i != 1 && i != 2))
         return;
     Send_STEAM_Logical(int16_t(124 + i), 0);
+}
+
+void Turbines_and_Aux_Steam::AUTO_feed_pump_Click(int i)
+{
+    if ((i != 1 && i != 2) || !Control_PC_Allowed() || !Gate_Open(Operator_Gate::Operator))
+        return;
+    Send_PC_Digital_Input(i == 1 ? 23 : 120);
+}
+
+void Turbines_and_Aux_Steam::REMOTE_feed_control_Click(int i)
+{
+    if ((i != 1 && i != 2) || !Gate_Open(Operator_Gate::Trainer))
+        return;
+    Send_PC_Digital_Input(i == 1 ? 356 : 357);
+}
+
+void Turbines_and_Aux_Steam::HScroll3_Change(int value)
+{
+    Send_AI(8, int16_t(nearest(value / 4.0)));
 }
 
 void Turbines_and_Aux_Steam::SP_Click(int16_t alarm)

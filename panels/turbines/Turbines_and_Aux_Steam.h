@@ -58,6 +58,13 @@ public:
     // "Tripped" beside main feed pump i (1, 2): on a part-task trainer it
     // clears the pump's trip logical (124 + i).
     void Tripped_lbl_Click(int i);
+    // The hidden feed-pump buttons, which no operator reaches: "A" (i = 1,
+    // 2) sends the pump's automatic mode, 23 or 120, with rights; "R" its
+    // remote control, 356 or 357, on a part-task trainer.
+    void AUTO_feed_pump_Click(int i);
+    void REMOTE_feed_control_Click(int i);
+    // The hidden HScroll3 (0..1000) drives channel 8, valve 109's, as v / 4.
+    void HScroll3_Change(int value);
     // The four "SP" buttons: the LOW limit of alarm 256 (HP), 257
     // (superheated/150 psi), 258 (IP) or 259 (superheated/35 psi), the
     // pressure set point of that reducing station.

@@ -21,6 +21,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -209,6 +210,40 @@ TEST_F(TurbinesAuxSteam, PumpSymbolsOpenTheirPopUpOrTheFeedPumpWindowsAndAutoSen
         QTest::mouseClick(C("AUTO_guardian_VV"), Qt::LeftButton);
         EXPECT_EQ(Pressed(), QStringList{Pcdi(304)});
     }
+}
+
+TEST_F(TurbinesAuxSteam, HiddenFeedPumpButtonsAndScrollSendWithTheirRights)
+{
+    const struct {
+        const char *button;
+        int index;
+        bool instructor, trainer;
+        int16_t input; // 0: nothing sent
+    } cases[] = {
+        {"AUTO_feed_pump", 1, false, false, 0},     {"AUTO_feed_pump", 1, true, false, 23},
+        {"AUTO_feed_pump", 2, false, true, 120},    {"REMOTE_feed_control", 1, true, false, 0},
+        {"REMOTE_feed_control", 1, false, true, 356}, {"REMOTE_feed_control", 2, true, true, 357},
+    };
+    for (const auto &c : cases) {
+        Unload_Panel("Turbines_and_Aux_Steam");
+        Open_Panel(c.instructor, c.trainer);
+        auto *button = C<QPushButton>(c.button, c.index);
+        ASSERT_NE(button, nullptr) << c.button << c.index;
+        EXPECT_FALSE(Shown(c.button, c.index));
+        sender.sent.clear();
+        button->click();
+        EXPECT_EQ(Pressed(), c.input ? QStringList{Pcdi(c.input)} : QStringList{})
+            << c.button << c.index << " instructor " << c.instructor << " trainer " << c.trainer;
+    }
+    // HScroll3 drives valve 109's channel 8 as value / 4, halves to even.
+    auto *scroll = C<QScrollBar>("HScroll3");
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(Shown("HScroll3"));
+    sender.sent.clear();
+    scroll->setValue(502);
+    scroll->setValue(498);
+    EXPECT_EQ(Pressed(), (QStringList{QStringLiteral("#setAI#00008#00126#"),
+                                      QStringLiteral("#setAI#00008#00124#")}));
 }
 
 TEST_F(TurbinesAuxSteam, ValueBoxesAndSetPointButtonsOpenTheirAlarmRows)
