@@ -10,8 +10,13 @@
 #include "LNGState.h"
 #include "Menus_Instructor.h"
 #include "PlantArrays.h"
+#include "PopupControls.h"
+#include "VRXmodule.h"
+#include "Valve_Control.h"
 
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 namespace {
 
@@ -50,6 +55,26 @@ TEST(LNGProgram, AStandAloneStationRunsTheLNGPlantWithoutAGasAlarmAndItsClockInS
     }
     EXPECT_EQ(Ambient_Temp, 20.0) << "the stand-in gives the plant its ambient";
     EXPECT_GT(Gas_Node_Temp[3], 0.8f);
+
+    // The station that runs the model applies an LNG valve command from the
+    // pop-up at once: OPEN on the main N2 supply (valve 17), opened as the
+    // Burner Operation Panel opens it, strokes the valve, and the permissive
+    // it gives follows.
+    ASSERT_EQ(LNG_Valve_State[17], 0);
+    ASSERT_EQ(Main_Line_Purge_Permissive[9], 0);
+    Select_Valve(17);
+    LNG_Valve_Selected = -1;
+    Open_Valve_Control(program.Window("Menus_Instructor"));
+    auto *popup = program.Window<Valve_Control>("Valve_Control");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->isVisible());
+    QTest::mouseClick(popup->Right_arrow, Qt::LeftButton);
+    ASSERT_TRUE(Running_Program::Wait_Until([] {
+        return LNG_Valve_State[17] == 3 && Main_Line_Purge_Permissive[9] != 0;
+    }));
+    EXPECT_EQ(LNG_Valve_Travel[17], 2.0f);
+    Running_Program::Save_Screen(QStringLiteral("LNG_valve_17_pop_up"));
+    EXPECT_EQ(Standing_Gas_Alarms(), std::vector<int>{});
 }
 
 TEST(LNGClassroom, AnLNGValveOpenedByOneStudentShowsOnTheOtherStudentsStation)
