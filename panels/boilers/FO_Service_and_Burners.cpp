@@ -321,9 +321,10 @@ void FO_Service_and_Burners::Build_Tanks()
     Drawing_Pipe(c, fuel, m_line, Heavy_Oil, Pipe, {3500, 2850, 3500, 3300});
     Drawing_Valve(c, 190, 900, 3080, true);
     Drawing_Valve(c, 189, 3500, 3080, true);
-    Add_Value_Box(QStringLiteral("FHO_sett_out"), 2, 1100, 2950, 1250, Box_H)
+    // The outflows just under their tanks, clear of the change-over valve.
+    Add_Value_Box(QStringLiteral("FHO_sett_out"), 2, 1100, 2860, 1250, Box_H)
         ->setToolTip(QStringLiteral("Port settling tank outflow"));
-    Add_Value_Box(QStringLiteral("FHO_sett_out"), 1, 3650, 2950, 1150, Box_H)
+    Add_Value_Box(QStringLiteral("FHO_sett_out"), 1, 3650, 2860, 1150, Box_H)
         ->setToolTip(QStringLiteral("Stbd settling tank outflow"));
     // The change-over valve shows in the complementary colour (green: on HO);
     // its companion beneath it takes the plain one.
