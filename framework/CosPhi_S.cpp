@@ -56,7 +56,7 @@ double CosPhi_S::Needle_Degrees() const
     if (m_p == 0 && m_q == 0)
         return 0;
     const double phi = std::atan2(double(m_q), double(m_p)) * 180.0 / Pi;
-    return std::clamp(phi, -Scale_End, Scale_End);
+    return std::clamp(phi, -Scale_End, Scale_End) * Spread;
 }
 
 QString CosPhi_S::Power_Factor_Text() const
@@ -96,7 +96,8 @@ void CosPhi_S::paintEvent(QPaintEvent *)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(ink, std::max(1.0, R * 0.012), Qt::SolidLine, Qt::FlatCap));
     const QRectF arcBox(c.x() - outer, c.y() - outer, 2 * outer, 2 * outer);
-    p.drawArc(arcBox, int((90 - Scale_End) * 16), int(2 * Scale_End * 16));
+    const double end = Scale_End * Spread;
+    p.drawArc(arcBox, int((90 - end) * 16), int(2 * end * 16));
     QFont f = font();
     f.setPixelSize(std::max(1, int(std::lround(R * 0.13))));
     p.setFont(f);
@@ -107,7 +108,7 @@ void CosPhi_S::paintEvent(QPaintEvent *)
         for (int side : {-1, 1}) {
             if (k == 20 && side > 0)
                 continue; // the 1 at the top once
-            const double a = side * Angle_Of_Cos(cosPhi);
+            const double a = side * Angle_Of_Cos(cosPhi) * Spread;
             p.setPen(QPen(ink, std::max(1.0, R * (major ? 0.03 : 0.012)), Qt::SolidLine,
                           Qt::FlatCap));
             p.drawLine(From_Top(c, major ? majorIn : minorIn, a), From_Top(c, outer, a));
@@ -122,15 +123,15 @@ void CosPhi_S::paintEvent(QPaintEvent *)
         }
     }
 
-    // LEAD and LAG below the scale's ends, cos phi under the top.
+    // LEAD and LAG either side below the pivot, cos phi under the top.
     QFont small = f;
     small.setPixelSize(std::max(1, int(std::lround(R * 0.12))));
     p.setFont(small);
     const QFontMetricsF sm(small);
-    const double sideY = c.y() - face * 0.05;
-    p.drawText(QRectF(c.x() - face * 0.9, sideY, face * 0.6, sm.height()), Qt::AlignCenter,
+    const double sideY = c.y() + face * 0.1;
+    p.drawText(QRectF(c.x() - face * 0.5, sideY, face * 0.4, sm.height()), Qt::AlignCenter,
                QStringLiteral("LEAD"));
-    p.drawText(QRectF(c.x() + face * 0.3, sideY, face * 0.6, sm.height()), Qt::AlignCenter,
+    p.drawText(QRectF(c.x() + face * 0.1, sideY, face * 0.4, sm.height()), Qt::AlignCenter,
                QStringLiteral("LAG"));
     p.drawText(QRectF(c.x() - face * 0.4, c.y() - face * 0.42, face * 0.8, sm.height()),
                Qt::AlignCenter, QString::fromUtf8("cos \xcf\x86"));

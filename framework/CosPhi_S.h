@@ -2,7 +2,8 @@
 // The power-factor meter of the switchboards (VB type name "CosPhi_S"): a
 // round dial whose pointer shows the phase angle between the active power P
 // (W) and the reactive power Q (VAr) on a cos phi scale, 1 at the top, lead
-// to the left and lag to the right down to 0.5 at either end. The meter also
+// to the left and lag to the right down to 0.5 at either end. The pointer
+// turns twice the phase angle, so the figures stand clear of each other. The meter also
 // takes a third plant value, the power factor as the model computes it, and
 // shows it as a figure under the pivot.
 //
@@ -21,8 +22,10 @@ class CosPhi_S : public QWidget
     Q_PROPERTY(float Reactive_Power READ Reactive_Power)
     Q_PROPERTY(double Power_Factor READ Power_Factor)
 public:
-    // The scale's ends: cos phi 0.5 either side, 60 degrees from the top.
+    // The scale's ends: cos phi 0.5 either side, a phase angle of 60 degrees,
+    // which the pointer shows 120 degrees from the top.
     static constexpr double Scale_End = 60.0;
+    static constexpr double Spread = 2.0;
 
     explicit CosPhi_S(QWidget *parent = nullptr);
 
@@ -34,7 +37,7 @@ public:
     float Reactive_Power() const { return m_q; }
     double Power_Factor() const { return m_pf; }
     // The pointer's turn from the top in degrees, lag (Q above 0) clockwise:
-    // the phase angle, held to the scale.
+    // the phase angle held to the scale, times Spread.
     double Needle_Degrees() const;
     // The figure under the pivot ("0.82").
     QString Power_Factor_Text() const;

@@ -101,12 +101,14 @@ void Draw_Governor_Knob(QPainter &p, const QRectF &r)
                       Qt::FlatCap));
         p.drawLine(at(R * (end ? 0.7 : 0.86), deg), at(R * 0.97, deg));
     }
-    QRadialGradient boss(c - QPointF(R * 0.1, R * 0.1), R * 0.4);
+    // The boss stays inside the pointer's inner end (250 of some 1150
+    // twips), so the whole pointer shows.
+    QRadialGradient boss(c - QPointF(R * 0.06, R * 0.06), R * 0.24);
     boss.setColorAt(0.0, QColor(90, 90, 90));
     boss.setColorAt(1.0, QColor(10, 10, 10));
     p.setPen(Qt::NoPen);
     p.setBrush(boss);
-    p.drawEllipse(c, R * 0.34, R * 0.34);
+    p.drawEllipse(c, R * 0.19, R * 0.19);
     p.restore();
 }
 
