@@ -307,3 +307,26 @@ TEST_F(MainBearings, LOLeadsToTheLubeOilPanelInItsPlace)
     EXPECT_FALSE(panel->isVisible());
     EXPECT_NEAR(Left_Of(lo), Left_Of(panel), 5 * 15.0);
 }
+
+TEST_F(MainBearings, AtSeaOnTheStandInEveryBearingReadsPlausiblyAndTheGearGoesIn)
+{
+    Start_Plant_At_Sea();
+    I_am_running_model = -1;
+    ASSERT_NE(Open_Panel(), nullptr);
+    Refresh(panel);
+    for (int i = 1; i <= 25; ++i) {
+        const float t = STEAM_reals[i + 89];
+        EXPECT_TRUE(t > 30 && t < 90) << "bearing " << i << " at " << t;
+        EXPECT_EQ(Get_BackColor(C("Param_lbl", i)), RGB(0, 255, 0)) << i;
+        EXPECT_NE(Colour("Bearing_A", i), RGB(0, 0, 0)) << i;
+    }
+    EXPECT_EQ(Text("Shaft_kW"), QStringLiteral("26200 kW"));
+    EXPECT_GT(Design("HP_OLE").Width, 2500) << "the casing grown on its warm foot";
+    EXPECT_TRUE(Shown("Turning_gear_OUT", 1));
+    Click("TURN_IN");
+    Tick(2);
+    Refresh(panel);
+    EXPECT_TRUE(Shown("Turning_gear_IN", 1));
+    EXPECT_FALSE(Shown("Turning_gear_OUT", 1));
+    EXPECT_FALSE(C<DeviVuzPump>("TamskPump1", 0)->PumpOn()) << "the motor stopped";
+}
