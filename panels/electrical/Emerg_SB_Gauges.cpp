@@ -163,7 +163,7 @@ void Emerg_SB_Gauges::Build_Controls()
                             left + 1400, t + 1000);
         connect(close, &QPushButton::clicked, this, [this, idx] { ACB_Close_cmd_Click(idx); });
         connect(open, &QPushButton::clicked, this, [this, idx] { ACB_Open_cmd_Click(idx); });
-        const double lampLeft = idx == 0 ? 4900 : 11500;
+        const double lampLeft = idx == 0 ? 4900 : 12100;
         Front_Text(front, 6 + idx, QStringLiteral("Power Available"), lampLeft - 500, t + 650,
                    1800, 300);
         Drawing_Shape(front, QStringLiteral("Power_Available"), idx, Shape::Circle, Lamp_Grey,

@@ -173,10 +173,10 @@ void Main_SB::Build_Busbars()
             Qt::AlignLeft | Qt::AlignVCenter);
     Text_At(c, 2, QStringLiteral("Emergency Switchboard"), Emerg_From, 950, 4400, 400, 12,
             true, Qt::AlignLeft | Qt::AlignVCenter);
-    Text_At(c, 3, QStringLiteral("Main Busbar"), Main_From, Bus_Y + 300, 2000, 300, 9, false,
+    Text_At(c, 3, QStringLiteral("Main Busbar"), Main_From, Bus_Y - 330, 2000, 300, 9, false,
             Qt::AlignLeft | Qt::AlignVCenter);
-    Text_At(c, 4, QStringLiteral("Emergency Busbar"), Emerg_From - 200, Bus_Y + 300, 2400, 300,
-            9, false, Qt::AlignLeft | Qt::AlignVCenter);
+    Text_At(c, 4, QStringLiteral("Emergency Busbar"), Emerg_From, Bus_Y - 330, 2400, 300, 9,
+            false, Qt::AlignLeft | Qt::AlignVCenter);
     auto *tie = Make_Control<Image_Control>(c, QStringLiteral("breaker"), 6);
     Place_Twips(tie, Tie_X + 50, Bus_Y + Phase_Gap - Tie_Size / 2, Tie_Size, Tie_Size);
     Text_At(c, 5, QStringLiteral("TIE"), Tie_X - 100, Bus_Y - 800, 1000, 280, 9, true);
