@@ -4,7 +4,8 @@
 // reports; "PID Settings" opens the editor on that controller. "Comb Ctrlls"
 // shows the nine combustion windows; a held balance key on the starboard
 // fuel/air faceplate moves the model's balance and the gauge follows it;
-// "Low Fire Setting" shows alarm 254's limit; "Status" opens the status page.
+// "Low Fire Setting" shows alarm 254's limit; "Status" opens the status page,
+// whose plant master row follows the instructor bar's units.
 //
 // With LNGSIM_SCREENSHOT_DIR set, the whole screen is saved for a person to
 // look at (modes mixed, one faceplate highlighted, the editor open).
@@ -192,6 +193,25 @@ TEST_F(Faceplates_Program, CombustionGroupStepsABalanceShowsTheLowFireSettingAnd
     EXPECT_TRUE(Running_Program::Wait_Until([fuel_port] { return fuel_port->text() == "M"; }));
     QTest::qWait(300);
     Save_Screen(QStringLiteral("Controller_Status"));
+
+    // The instructor bar's units: the plant master row follows on the page's
+    // next tick, its letter stays "A"; the page in SI for the picture.
+    auto *bar = program.Window<Menus_Instructor>("Menus_Instructor");
+    ASSERT_NE(bar, nullptr);
+    auto *master_rh = Control<QLabel>(status, "RH_scale", 10);
+    ASSERT_NE(master_rh, nullptr);
+    EXPECT_EQ(master_rh->text(), " 0 to 1500 psi ");
+    QTest::mouseClick(bar->Item_Label(Menus_Instructor::SI_Units_Item), Qt::LeftButton);
+    EXPECT_TRUE(Running_Program::Wait_Until([master_rh] {
+        return master_rh->text() == " 0 to 104 Bar ";
+    }));
+    EXPECT_EQ(Control<QLabel>(status, "Auto_lbl")->text(), "A");
+    QTest::qWait(300);
+    Save_Screen(QStringLiteral("Controller_Status_SI"));
+    QTest::mouseClick(bar->Item_Label(Menus_Instructor::Imperial_Units), Qt::LeftButton);
+    EXPECT_TRUE(Running_Program::Wait_Until([master_rh] {
+        return master_rh->text() == " 0 to 1500 psi ";
+    }));
     QTest::mouseClick(Control<QPushButton>(status, "Exit"), Qt::LeftButton);
     Opened_Controller_Code = 0;
 }
