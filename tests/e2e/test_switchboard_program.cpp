@@ -69,7 +69,7 @@ TEST(Switchboard_Program, TheDieselIsSynchronisedAndPutOnTheBusbarFromItsSection
     const float standing = scope->Value();
     ASSERT_TRUE(Running_Program::Refreshed(panel));
     EXPECT_EQ(scope->Value(), standing);
-    Running_Program::Save_Screen(QStringLiteral("switchboard_da_in_phase"));
+    Running_Program::Save_Screen(QStringLiteral("switchboard_da_standing"));
 
     // Raise held on the governor switch's right half until the D/A runs
     // faster, then let go.

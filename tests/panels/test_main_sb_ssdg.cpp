@@ -520,11 +520,18 @@ TEST_F(DA_Section, TheSynchroscopeTurnsOnlyWhileThePanelShows)
     ASSERT_TRUE(Wait_For_Timer(panel, "Timer3"));
     EXPECT_EQ(scope->Value(), 112.0f) << "parked: no machine live";
 
-    // Both machines live, the incoming one 0.5 Hz fast: the pointer turns.
+    // Both machines live and the scope on but not following them: held in
+    // phase, the pointer just left of the top.
     STEAM_reals[712] = STEAM_reals[714] = 450;
     STEAM_reals[713] = 60;
     STEAM_reals[715] = 60.5f;
-    VRX_logicals[9] = VRX_logicals[10] = 255;
+    VRX_logicals[10] = 255;
+    ASSERT_TRUE(Wait_For_Timer(panel, "Timer3"));
+    EXPECT_EQ(scope->Value(), 254.0f);
+    Save_Screenshot(panel, QStringLiteral("Main_SB_SSDG_in_phase"));
+
+    // Following them, the incoming one 0.5 Hz fast: the pointer turns.
+    VRX_logicals[9] = 255;
     ASSERT_TRUE(Wait_For_Timer(panel, "Timer3"));
     const float before = AIPHASE;
     ASSERT_TRUE(Wait_For_Timer(panel, "Timer3", 2));
