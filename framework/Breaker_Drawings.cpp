@@ -131,7 +131,8 @@ void Draw_Plate(QPainter &p, const QRectF &r, const QString &text)
     QFont f(QStringLiteral("Arial"));
     f.setBold(true);
     const QRectF area = plate.adjusted(3, 2, -3, -2);
-    int px = std::max(4, int(area.height() / 2.3));
+    // At most two lines of capitals in the plate's height, as engraved.
+    int px = std::max(4, int(std::min(area.height() / 2.6, area.width() / 9)));
     for (; px > 4; --px) {
         f.setPixelSize(px);
         const QFontMetricsF m(f);

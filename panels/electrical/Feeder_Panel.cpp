@@ -149,8 +149,13 @@ void Feeder_Panel::Form_Resize()
         const Form_Layout &f = Form_Layouts[slot];
         const double factor = Dual_Screen != 0 ? L.height_factor / 2 : L.height_factor;
         if (f.Recorded && f.Width > 0) {
-            const double h = (Inner_Width_Twips(host) - Width_Of(menu)) * factor * f.Height
-                             / f.Width;
+            // On a screen wider than the design's this height runs off the
+            // screen: it is held to the screen below the top, and the
+            // rescale gives the width its proportion.
+            double h = (Inner_Width_Twips(host) - Width_Of(menu)) * factor * f.Height / f.Width;
+            const double room = Screen_Height_Twips() - Panel_Top();
+            if (h > room && room > 0)
+                h = room;
             if (h > 0)
                 Resize_Window_Twips(this, Width_Of(this), h);
         }
