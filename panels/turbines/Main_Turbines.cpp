@@ -280,7 +280,8 @@ void Main_Turbines::Build_Turbines()
     // pipes drawn for the instructor.
     Pipe("Steam_pipe", Steam_35, {7150, 1200, 7550, 1200});
     Pipe("Steam_pipe", Steam_35, {6900, 900, 6900, 600, 7800, 600, 7800, 850});
-    Caption(QStringLiteral("Cross Over Pipe"), 6400, 330, 1900, 250);
+    Caption(QStringLiteral("Cross Over Pipe"), 7950, 420, 1700, 250, 8, false,
+            Qt::AlignLeft | Qt::AlignVCenter);
     Add_Valve(12, 7350, 600, false);
     // The expansion points' boxes in four rows: P, T, H, F.
     for (const Point_Boxes &p : Points) {
@@ -351,7 +352,7 @@ void Main_Turbines::Build_Bleeds_And_Stations()
     Caption(QStringLiteral("HP Bleed Regulator"), 6300, 7000, 2200, 250, 8, true);
     Add_Station("Reg_HP", 13, 14, 93, 6300, 8600, 7700, Bled_Steam);
     Pipe("Steam_line", Superheated, {6300, Supply_Y, 6300, 7700});
-    Caption(QStringLiteral("150 psi"), 8650, 7580, 800, 250);
+    Caption(QStringLiteral("150 psi"), 8000, 8300, 700, 250);
 
     Caption(QStringLiteral("IP Regulator"), 9000, 7000, 2400, 250, 8, true);
     Add_Station("Reg_IP", 15, 24, 113, 9100, 11400, 7700, Bled_Steam);

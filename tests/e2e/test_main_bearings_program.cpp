@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -91,8 +92,11 @@ TEST_F(Main_Bearings_Program, TheMenuShowsTheShaftLineAtSeaAndItsButtonsWorkTheS
     Click(panel, "OFFpump", 1);
     ASSERT_TRUE(Running_Program::Wait_Until([] { return STEAM_logicals[138] == 0; }));
 
-    // A spread of bearing temperatures, drawn at once for the picture (the
-    // model's next read-out brings the plant's back).
+    // A spread of bearing temperatures for the picture, the host's model
+    // timer held meanwhile so that no read-out brings the plant's back.
+    QWidget *host = program.Window("frm_HOST_NOT_MDI");
+    ASSERT_NE(host, nullptr);
+    Enable_Timer1(host, false);
     const float spread[25] = {-5, 0, 20,  40,  60,  80,  100, 120, 140, 160, 180, 200, 230,
                               10, 30, 50, 70, 90, 110, 130, 150, 170, 190, 210, 45};
     for (int i = 0; i < 25; ++i)
@@ -103,7 +107,11 @@ TEST_F(Main_Bearings_Program, TheMenuShowsTheShaftLineAtSeaAndItsButtonsWorkTheS
               RGB(124, 0, 0));
     EXPECT_EQ(Control<Shape>(panel, QStringLiteral("Bearing_C"), 12)->FillColor(),
               RGB(252, 0, 0));
+    panel->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(STEAM_reals[96], 100) << "no read-out meanwhile";
     Running_Program::Save_Screen(QStringLiteral("Main_Bearings_2_spread"));
+    Enable_Timer1(host, true);
 
     Click(panel, "Command5");
     QWidget *lo = program.Window("Lube_Oil_and_Purifier");
