@@ -280,3 +280,20 @@ TEST_F(MainTurbines, ThrottleBodiesRegulatorsAndSelectionFollowThePlant)
         EXPECT_DOUBLE_EQ(Get_Twips(C("Reg_IP", k)).Top, first.Top);
     }
 }
+
+TEST_F(MainTurbines, ItsHeightIsPointEightFiveOfWhatTheHostWindowsWidthGivesAndItsLeftStays)
+{
+    auto *host = new QWidget;
+    host->setObjectName("frm_HOST_NOT_MDI");
+    Note_Window(host);
+    ASSERT_NE(Open_Panel(), nullptr);
+    QWidget *menu = Panel("Menus_form");
+    const double aspect = double(Form_Layouts[8].Height) / Form_Layouts[8].Width;
+    Set_Left(panel, 2500);
+    host->resize(Pixels_X(Width_Of(menu)) + 800, 300);
+    Resize_Window_Twips(panel, 9000, 4000);
+    EXPECT_NEAR(Height_Of(panel), (Inner_Width_Twips(host) - Width_Of(menu)) * 0.85 * aspect, 40);
+    EXPECT_NEAR(Height_Of(panel) / Width_Of(panel), aspect, 0.01) << "the rescale's proportion";
+    EXPECT_NEAR(Left_Of(panel), 2500, 40);
+    EXPECT_NEAR(Top_Of(panel), Mimic_Panel::Panel_Top(), 40);
+}
