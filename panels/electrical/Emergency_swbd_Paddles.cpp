@@ -21,7 +21,7 @@ const QStringList Plates = {
 };
 
 const Feeder_Panel::Feeder_Layout Emergency_Layout = {
-    49, 49, 6, 3, 16155, 12015, 280, 1750, 2600, 3300, 0, 0.95,
+    49, 49, 6, 3, 16155, 12015, 280, 1750, 2600, 3300, 0, 0.95, false,
 };
 
 // A paddle covers this share of the handle's height at its top or bottom;

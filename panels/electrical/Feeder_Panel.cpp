@@ -136,7 +136,8 @@ void Feeder_Panel::Build_Feeder(int i)
 void Feeder_Panel::Place_Window()
 {
     Mimic_Panel::Place_Window();
-    Fit_Above_Bottom_Strip();
+    if (L.fit_at_load)
+        Fit_Above_Bottom_Strip();
 }
 
 void Feeder_Panel::Form_Resize()

@@ -30,6 +30,7 @@ public:
         double design_width, design_height;
         double grid_left, grid_top, cell_width, cell_height, block_gap;
         double height_factor; // of the resize's height (halved on a dual screen)
+        bool fit_at_load;     // the load fits the window to the menus above the strip
     };
 
     Feeder_Panel(const QString &name, const QString &caption, const QString &title,

@@ -77,7 +77,7 @@ void Show_Plates(QWidget *form, const Variant (&v)[N])
 }
 
 const Feeder_Panel::Feeder_Layout Main_Layout = {
-    1, 0, 4, 6, 16155, 12015, 150, 1150, 1900, 1780, 255, 0.9,
+    1, 0, 4, 6, 16155, 12015, 150, 1150, 1900, 1780, 255, 0.9, true,
 };
 
 } // namespace
