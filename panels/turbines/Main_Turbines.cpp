@@ -320,16 +320,18 @@ void Main_Turbines::Build_Turbines()
 void Main_Turbines::Build_Bleeds_And_Stations()
 {
     // The bleeds: HP to the HP heater, IP and LP to the LP heater.
-    Pipe("Bleed_line", Bled_Steam, {6000, 2000, 6000, 2350});
+    // The stubs from the casings to the readouts are the last of the steam
+    // pipes drawn for the instructor.
+    Pipe("Steam_pipe", Bled_Steam, {6000, 2000, 6000, 2350});
     Pipe("Bleed_line", Bled_Steam, {6000, 3550, 6000, 4700, 6600, 4700});
     Add_Valve(5, 6000, 4250, true);
     Caption(QStringLiteral("HP Bleed"), 5300, 4450, 700, 250);
     Caption(QStringLiteral("To HP Heater"), 6650, 4580, 1100, 250);
-    Pipe("Bleed_line", Bled_Steam, {6950, 2000, 6950, 2350});
+    Pipe("Steam_pipe", Bled_Steam, {6950, 2000, 6950, 2350});
     Pipe("Bleed_line", Bled_Steam, {7000, 3550, 7000, 5900, 8200, 5900});
     Add_Valve(6, 7000, 5300, true);
     Caption(QStringLiteral("IP Bleed"), 6250, 5500, 700, 250);
-    Pipe("Bleed_line", Bled_Steam, {10150, 2250, 10150, 2350});
+    Pipe("Steam_pipe", Bled_Steam, {10150, 2250, 10150, 2350});
     Pipe("Bleed_line", Bled_Steam, {10150, 3550, 10150, 5000, 11200, 5000});
     Add_Valve(8, 10150, 4300, true);
     Caption(QStringLiteral("LP Bleed"), 10250, 4050, 800, 250);

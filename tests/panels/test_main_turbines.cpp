@@ -297,3 +297,48 @@ TEST_F(MainTurbines, ItsHeightIsPointEightFiveOfWhatTheHostWindowsWidthGivesAndI
     EXPECT_NEAR(Left_Of(panel), 2500, 40);
     EXPECT_NEAR(Top_Of(panel), Mimic_Panel::Panel_Top(), 40);
 }
+
+TEST_F(MainTurbines, NavigationLeavesThisPanelUnderItsTargetAndTheExhaustOpensItsAlarm)
+{
+    const struct {
+        const char *button;
+        int16_t variant; // STEAM_words(19)
+        const char *target;
+    } cases[] = {
+        {"Command1", 0, "Turbines_and_Aux_Steam"}, {"Command2", 0, "Stbd_Boiler"},
+        {"Command4", 0, "Port_Boiler"},           {"Command3", 1, "Condensate_4"},
+        {"Command10", 0, "Condensate_with_VAC_Pumps"}, {"Mollier_Command", 0, "Mollier"},
+    };
+    for (const auto &c : cases) {
+        ASSERT_NE(Open_Panel(), nullptr);
+        Advanced_Mode = -1;
+        Refresh(panel);
+        STEAM_words[19] = c.variant;
+        QTest::mouseClick(C(c.button), Qt::LeftButton);
+        QWidget *target = Shown_Popup(c.target);
+        ASSERT_NE(target, nullptr) << c.button;
+        EXPECT_TRUE(Timer1_Enabled(target)) << c.target;
+        EXPECT_TRUE(panel->isVisible()) << c.button << ": this panel stays";
+        EXPECT_NEAR(Left_Of(target), Left_Of(panel), 5 * 15.0) << c.target;
+        Hide_All_Panels();
+    }
+    Advanced_Mode = 0;
+
+    ASSERT_NE(Open_Panel(), nullptr);
+    QTest::mouseClick(C("Tsteam_LP_out"), Qt::LeftButton);
+    ASSERT_NE(Shown_Popup("Alarm_set_point"), nullptr);
+    EXPECT_EQ(Setpoint_Alarm_H, 89);
+    EXPECT_EQ(Setpoint_Alarm_HH + Setpoint_Alarm_L + Setpoint_Alarm_LL, 0);
+}
+
+TEST_F(MainTurbines, TheInstructorsSteamPipesAndThrottlePositionsFollowTheRightsAtLoad)
+{
+    for (bool rights : {false, true}) {
+        ASSERT_NE(Open_Panel(rights, false), nullptr);
+        for (int i = 0; i <= 6; ++i)
+            EXPECT_EQ(Shown("Steam_pipe", i), rights) << i;
+        EXPECT_EQ(Shown("VV_pos_throttle_ahead"), rights);
+        EXPECT_EQ(Shown("VV_pos_throttle_astern"), rights);
+        Unload_Panel(QStringLiteral("Main_Turbines"));
+    }
+}
