@@ -295,12 +295,7 @@ void Controller_Faceplate::Open_PID_Constants(int16_t n)
     int16_t controller = PID_Controller_Number;
     Model().set_CONTROLLER_PID_constants(&constant, &value, &controller);
 
-    QWidget *editor = Load_Panel(QStringLiteral("PID_constants"));
-    if (!editor)
-        return;
-    Beside_Menu_Of_Screen(this, editor);
-    Show_And_Start(editor);
-    editor->raise();
+    Open_Beside_Menu_Of_Screen(this, QStringLiteral("PID_constants"));
 }
 
 void Controller_Faceplate::Exit_cmd_Click()
@@ -385,6 +380,17 @@ void Beside_Menu_Of_Screen(const QWidget *w, QWidget *target)
 {
     if (const QWidget *menu = Menu_Of_Screen(w))
         Set_Left(target, Left_Of(menu) + Width_Of(menu));
+}
+
+QWidget *Open_Beside_Menu_Of_Screen(const QWidget *w, const QString &name)
+{
+    QWidget *target = Load_Panel(name);
+    if (!target)
+        return nullptr;
+    Beside_Menu_Of_Screen(w, target);
+    Show_And_Start(target);
+    target->raise();
+    return target;
 }
 
 void Open_Panel_From_Faceplate(const QWidget *faceplate, const QString &panel, int16_t code)

@@ -89,6 +89,10 @@ class Navigation_Menu;
 Navigation_Menu *Menu_Of_Screen(const QWidget *w);
 // Puts target just right of the menu of the screen on which w stands.
 void Beside_Menu_Of_Screen(const QWidget *w, QWidget *target);
+// A window of the faceplate's own (the PID constants editor, the status
+// page) loaded, put there, shown in front with its Timer1 running; nullptr
+// when it cannot load.
+QWidget *Open_Beside_Menu_Of_Screen(const QWidget *w, const QString &name);
 
 // A faceplate's jump to the plant panel of the element its controller drives:
 // the panels hidden, Opened_Controller_Code := code (the panel marks that

@@ -68,10 +68,5 @@ void Controller_PLANT_MASTER::Command3_Click()
 
 void Controller_PLANT_MASTER::Command4_Click()
 {
-    QWidget *status = Load_Panel(QStringLiteral("Controller_Status"));
-    if (!status)
-        return;
-    Beside_Menu_Of_Screen(this, status);
-    Show_And_Start(status);
-    status->raise();
+    Open_Beside_Menu_Of_Screen(this, QStringLiteral("Controller_Status"));
 }
