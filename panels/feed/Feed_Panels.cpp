@@ -1,7 +1,5 @@
 // Condensate, feed-water and sea-water panels.
-// Each row is a panel that is not built yet: its window name, caption (the
-// framework finds a panel by it, blanks included), Timer1 interval and kind.
-// A panel built later registers its own factory in place of its row.
+// Every panel of the folder is built: each registers its own factory.
 #include "PanelRegistration.h"
 
 #include "Mimic_Panel.h"
@@ -11,20 +9,21 @@
 #include "FEED_Pump_Control.h"
 #include "Feed_Pump_Aux_LO.h"
 #include "Feed_Water.h"
+#include "Gland_Steam_Full_away.h"
 #include "Main_Condenser.h"
-
-namespace {
-using K = Panel_Kind;
-const Placeholder_Entry Rows[] = {
-    {"Salt_Water_NEW", "Sea Water Services", 500, K::Mimic},
-    {"Gland_Steam_Full_away", "Gland_Steam", 500, K::Mimic},
-    {"Stm_Stm_Generator", "Contaminated Steam Evaporator", 500, K::Mimic},
-};
-} // namespace
+#include "SALINOMETER.h"
+#include "Salt_Water_NEW.h"
+#include "Stm_Stm_Generator.h"
 
 void Register_Feed_Panels()
 {
-    Register_Placeholders(Rows);
+    // Sea water services, the LP steam generator, the air-ejector plant's
+    // gland seal, and the salinometer (a companion, Open_Salinometer).
+    Register_Panel(QStringLiteral("Salt_Water_NEW"), [] { return new Salt_Water_NEW; });
+    Register_Panel(QStringLiteral("Stm_Stm_Generator"), [] { return new Stm_Stm_Generator; });
+    Register_Panel(QStringLiteral("Gland_Steam_Full_away"),
+                   [] { return new Gland_Steam_Full_away; });
+    Register_Panel(QStringLiteral("SALINOMETER"), [] { return new SALINOMETER; });
     // The condensate panels of the two plant variants and the main condenser.
     Register_Panel(QStringLiteral("Condensate_with_VAC_Pumps"),
                    [] { return new Condensate_with_VAC_Pumps; });
