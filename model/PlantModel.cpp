@@ -266,6 +266,17 @@ void Apply_Shaft_Line_Input(Plant &p, int16_t input)
     }
 }
 
+// The salinometer's point selector: inputs 178..183 select sampling point
+// 0..5 (logical 156 + i set, the other five cleared), 184, the test position,
+// clears all six.
+void Apply_Salinometer_Input(Plant &p, int16_t input)
+{
+    if (input < 178 || input > 184)
+        return;
+    for (int i = 0; i < 6; ++i)
+        p.logicals[156 + i] = input == 178 + i ? 255 : 0;
+}
+
 void Move_Cross_Over(Plant &p)
 {
     if (p.crossOverTarget < 0)
@@ -453,6 +464,7 @@ void Apply_Input(Plant &p, int16_t input)
     Apply_Remote_Selector(p, input);
     Apply_CDT_Pump_Input(p, input);
     Apply_Shaft_Line_Input(p, input);
+    Apply_Salinometer_Input(p, input);
 }
 
 void Step(Plant &p)
