@@ -164,6 +164,17 @@ Shape *Main_Bearings_2::Lamp(QWidget *parent, const char *name, int index, int32
     return s;
 }
 
+QGroupBox *Main_Bearings_2::Frame(const char *name, const char *title, double l, double t,
+                                  double w, double h)
+{
+    auto *frame = Make_Control<QGroupBox>(TamskStretch1, QString::fromLatin1(name));
+    frame->setTitle(QString::fromLatin1(title));
+    frame->setFont(QFont(QStringLiteral("Arial")));
+    Place_Twips(frame, l, t, w, h);
+    Set_Font_Size(frame, 8);
+    return frame;
+}
+
 void Main_Bearings_2::Shaft(double x1, double y, double x2)
 {
     auto *l = Make_Control<Line>(TamskStretch1, QStringLiteral("Shaft_line"), m_shaft++);
@@ -394,11 +405,7 @@ void Main_Bearings_2::Build_Turning_Gear()
     Set_ForeColor(m_unlocked, RGB(0, 150, 0));
 
     // Frame1: the gear IN and OUT with their lamps.
-    auto *f1 = Make_Control<QGroupBox>(c, QStringLiteral("Frame1"));
-    f1->setTitle(QStringLiteral("Turning Gear"));
-    f1->setFont(QFont(QStringLiteral("Arial")));
-    Place_Twips(f1, 300, 8500, 3000, 1500);
-    Set_Font_Size(f1, 8);
+    QGroupBox *f1 = Frame("Frame1", "Turning Gear", 300, 8500, 3000, 1500);
     auto *in = Button(f1, "TURN_IN", -1, "IN", 200, 350, 900, 400);
     connect(in, &QPushButton::clicked, this, [this] { TURN_IN_Click(); });
     auto *out = Button(f1, "Turn_OUT", -1, "OUT", 200, 900, 900, 400);
@@ -414,11 +421,7 @@ void Main_Bearings_2::Build_Turning_Gear()
 
     // Frame2: the turning-gear motor, pump 28.
     Pump_Numbers[0] = 28;
-    auto *f2 = Make_Control<QGroupBox>(c, QStringLiteral("Frame2"));
-    f2->setTitle(QStringLiteral("Turning Gear"));
-    f2->setFont(QFont(QStringLiteral("Arial")));
-    Place_Twips(f2, 3500, 8500, 2600, 1500);
-    Set_Font_Size(f2, 8);
+    QGroupBox *f2 = Frame("Frame2", "Turning Gear", 3500, 8500, 2600, 1500);
     auto *motor = Make_Control<DeviVuzPump>(f2, QStringLiteral("TamskPump1"), 0);
     motor->setToolTip(QStringLiteral("Turning gear motor"));
     Place_Twips(motor, 200, 400, 800, 800);
@@ -431,11 +434,7 @@ void Main_Bearings_2::Build_Turning_Gear()
     connect(sby, &QPushButton::clicked, this, [this] { sbyPUMP_Click(0); });
 
     // Frame3: the shaft roll-over.
-    auto *f3 = Make_Control<QGroupBox>(c, QStringLiteral("Frame3"));
-    f3->setTitle(QStringLiteral("Shaft Roll-over"));
-    f3->setFont(QFont(QStringLiteral("Arial")));
-    Place_Twips(f3, 6300, 8500, 2300, 1500);
-    Set_Font_Size(f3, 8);
+    QGroupBox *f3 = Frame("Frame3", "Shaft Roll-over", 6300, 8500, 2300, 1500);
     m_rollOn = Button(f3, "ONpump", 1, "ON", 200, 350, 900, 400);
     connect(m_rollOn, &QPushButton::clicked, this, [this] { ONpump_Click(1); });
     m_rollOff = Button(f3, "OFFpump", 1, "OFF", 1200, 350, 900, 400);
@@ -446,12 +445,7 @@ void Main_Bearings_2::Build_Turning_Gear()
 
 void Main_Bearings_2::Build_Readouts()
 {
-    QWidget *c = TamskStretch1;
-    auto *frame = Make_Control<QGroupBox>(c, QStringLiteral("Shaft_frame"));
-    frame->setTitle(QStringLiteral("Main Shaft"));
-    frame->setFont(QFont(QStringLiteral("Arial")));
-    Place_Twips(frame, 8800, 8500, 2600, 1500);
-    Set_Font_Size(frame, 8);
+    QGroupBox *frame = Frame("Shaft_frame", "Main Shaft", 8800, 8500, 2600, 1500);
     const char *const names[3] = {"Shaft_rpm", "Shaft_kW", "Shaft_shp"};
     const char *const design[3] = {"xxx rpm", "xxxxx kW", "xxxxx shp"};
     QLabel *labels[3] = {};

@@ -68,6 +68,9 @@ private:
                         double l, double t, double w, double h);
     Shape *Lamp(QWidget *parent, const char *name, int index, int32_t colour, double l,
                 double t);
+    // A frame of the panel, titled, in Arial 8.
+    QGroupBox *Frame(const char *name, const char *title, double l, double t, double w,
+                     double h);
     void Shaft(double x1, double y, double x2);
 
     // Refresh steps.

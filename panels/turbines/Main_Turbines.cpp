@@ -228,35 +228,38 @@ void Main_Turbines::Build_Main_Steam()
     Box("Psteam6", 2950, 980, 950, "Main steam pressure", "879 psi");
     Box("Text2", 2650, 980, 280, "Main steam pressure", "P")->setAlignment(Qt::AlignCenter);
 
-    // Ahead: the throttle control valve, the manual throttle round it.
+    // Ahead: the throttle control valve, the manual throttle round it; astern
+    // the same on the line under the turbines.
     Pipe("Steam_line", Superheated, {Split_X, Main_Y, 5450, Main_Y});
-    Add_Valve(0, 4250, Main_Y, false, TamskValveV1_2::Control)
-        ->setToolTip(QStringLiteral("Ahead Throttle"));
-    Caption(QStringLiteral("Ahead Throttle"), 3550, 480, 1400, 250, 8, true);
-    Caption(QStringLiteral("M"), 4500, 780, 250, 250, 8, true);
-    Drawing_Label(TamskStretch1, QStringLiteral("VV_pos_throttle_ahead"), -1,
-                  QStringLiteral("100 %"), 4500, 1100, 650, 240, 8);
-    Pipe("Steam_line", Superheated, {3450, Main_Y, 3450, 2000, 5000, 2000, 5000, Main_Y});
-    Add_Valve(289, 4250, 2000, false);
-    Caption(QStringLiteral("Manual Throttle (Ahd.)"), 3300, 2130, 1900, 250);
-
-    // Astern: under the turbines to the astern turbine.
+    Add_Throttle({0, 289, "Ahead Throttle", "VV_pos_throttle_ahead", "Manual Throttle (Ahd.)",
+                  4250, Main_Y, 3450, 5000, 600, 4500, 3300, 270, Qt::AlignCenter});
     Pipe("Steam_line", Superheated,
          {Split_X, Main_Y, Split_X, Astern_Y, 11550, Astern_Y, 11550, 2150});
     Add_Valve(90, 3550, Astern_Y, false);
-    Add_Valve(11, 4650, Astern_Y, false, TamskValveV1_2::Control)
-        ->setToolTip(QStringLiteral("Astern Throttle"));
-    Caption(QStringLiteral("Astern Throttle"), 4000, 2880, 1400, 250, 8, true);
-    Caption(QStringLiteral("M"), 4900, 3150, 250, 250, 8, true);
-    Drawing_Label(TamskStretch1, QStringLiteral("VV_pos_throttle_astern"), -1,
-                  QStringLiteral("100 %"), 3200, 3150, 650, 240, 8);
-    Pipe("Steam_line", Superheated, {4150, Astern_Y, 4150, 3850, 5150, 3850, 5150, Astern_Y});
-    Add_Valve(290, 4650, 3850, false);
-    Caption(QStringLiteral("Manual Throttle (Astn.)"), 5250, 3720, 1900, 250, 8, false,
-            Qt::AlignLeft | Qt::AlignVCenter);
+    Add_Throttle({11, 290, "Astern Throttle", "VV_pos_throttle_astern", "Manual Throttle (Astn.)",
+                  4650, Astern_Y, 4150, 5150, 350, 3200, 5250, 0,
+                  Qt::AlignLeft | Qt::AlignVCenter});
     auto *control = Make_Control<Line>(TamskStretch1, QStringLiteral("control_line"));
     control->setBorderColor(Leader);
     control->setEnds(4250, 1000, 4250, 780);
+}
+
+void Main_Turbines::Add_Throttle(const Throttle &t)
+{
+    Add_Valve(t.body, t.x, t.y, false, TamskValveV1_2::Control)
+        ->setToolTip(QString::fromLatin1(t.caption));
+    Caption(QString::fromLatin1(t.caption), t.x - 700, t.y - 620 - t.rise, 1400, 250, 8, true);
+    Caption(QStringLiteral("M"), t.x + 250, t.y - 350 - t.rise, 250, 250, 8, true);
+    Drawing_Label(TamskStretch1, QString::fromLatin1(t.position), -1, QStringLiteral("100 %"),
+                  t.positionLeft, t.y - 350, 650, 240, 8);
+    // The manual throttle's loop round the body.
+    const double loop = t.y + t.loop;
+    Pipe("Steam_line", Superheated, {t.loopLeft, t.y, t.loopLeft, loop, t.loopRight, loop,
+                                     t.loopRight, t.y});
+    Add_Valve(t.manual, t.x, loop, false);
+    const bool centred = t.manualAlign & Qt::AlignHCenter;
+    Caption(QString::fromLatin1(t.manualCaption), t.manualLeft, loop + (centred ? 130 : -130),
+            1900, 250, 8, false, t.manualAlign);
 }
 
 void Main_Turbines::Build_Turbines()

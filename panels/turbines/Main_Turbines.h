@@ -79,6 +79,17 @@ private:
     void Build_Right_Column();
     void Build_Hidden();
 
+    // A throttle: its control valve (body) on the steam line at (x, y) with
+    // caption, position label and motor, and the manual throttle on a loop
+    // from loopLeft to loopRight, loop twips below, with its caption; the
+    // caption and motor stand rise twips higher where a control line runs.
+    struct Throttle {
+        int16_t body, manual;
+        const char *caption, *position, *manualCaption;
+        double x, y, loopLeft, loopRight, loop, positionLeft, manualLeft, rise;
+        Qt::Alignment manualAlign;
+    };
+    void Add_Throttle(const Throttle &t);
     TamskValveV1_2 *Add_Valve(int16_t n, double x, double y, bool vertical, int type = 0);
     Value_Box *Box(const char *name, double l, double t, double w, const char *tip,
                    const char *design);
