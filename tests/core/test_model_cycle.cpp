@@ -5,6 +5,7 @@
 #include "ExerciseLog.h"
 #include "FakeModel.h"
 #include "GroupTables.h"
+#include "LNGState.h"
 #include "ModelCycle.h"
 #include "PlantArrays.h"
 #include "RelayCard.h"
@@ -263,6 +264,8 @@ class AlarmLogging : public ModelCycle {
 protected:
     void SetUp() override {
         ModelCycle::SetUp();
+        // Gas trips an earlier test of this program left latched are not ours to log.
+        Reset_LNG_Store();
         Clear_Alarm_Table();
         Install_Alarm_Cycle_Hooks();
         Alarm_Text[5] = QStringLiteral("00005in  Stbd Drum Water Level High").leftJustified(46);
