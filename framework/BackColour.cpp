@@ -79,6 +79,8 @@ bool Apply_Exceptions(QWidget *w, int32_t colour)
         const bool white = colour == 0xFFFFFF;
         return Put(graph, "Background", white ? 15 : 7) && Put(graph, "OverlayColor", white ? 0 : 15);
     }
+    if (name == "SSTG_NEW")
+        return Put_Valves(w, {11, 12, 14, 15}, Grey);
     if (name == "SSDG_NEW_DA")
         return Put_Valves(w, {32, 33, 26, 34}, Grey)
                && Put_Element(w, "TamskPump1", 1, "Back_color", Grey);

@@ -58,6 +58,22 @@ void update_bypass(int16_t index, TamskValveV1_2 *symbol, int16_t valve)
     symbol->setColourClosed(RGB(255 - g, g, 0));
 }
 
+void update_alarm_colour(int16_t n, QWidget *box)
+{
+    const int a = 350 + n;
+    const bool present = a >= 1 && a <= 450 && alarm_[a] != 0;
+    if (!box)
+        return;
+    Set_BackColor(box, present ? 0xFF : 0xFF00);
+    Set_ForeColor(box, present ? 0xFFFFFF : 0);
+}
+
+void update_green_valve(int16_t index, TamskValveV1_2 *symbol)
+{
+    if (symbol)
+        symbol->setColourClosed(RGB(0, Valve_Green(Real(index)), 0));
+}
+
 void update_the_slider(QAbstractSlider *slider, int value)
 {
     if (!slider)

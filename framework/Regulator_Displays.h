@@ -37,6 +37,15 @@ inline void update_green_VV(int16_t index, TamskValveV1_2 *symbol, int16_t valve
     update_bypass(index, symbol, valve);
 }
 
+// The alternator panels' value box coloured by electrical alarm n, alarm
+// 350 + n: BackColor red (&HFF) with white text while it is present, else
+// green (&HFF00) with black text. box: any control with the two colours.
+void update_alarm_colour(int16_t n, QWidget *box);
+
+// A valve symbol whose green shade is an opening: ColourClosed := RGB(0, g,
+// 0) with g = Valve_Green(STEAM_reals(index)); nothing else changes.
+void update_green_valve(int16_t index, TamskValveV1_2 *symbol);
+
 // Moves a scroll bar to value, held to its Min..Max. A new value raises its
 // Change (valueChanged) as a move by the user does, so a panel whose Change
 // handler sends the slider to the model sends it again.

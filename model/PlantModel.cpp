@@ -1,4 +1,5 @@
 #include "PlantModel.h"
+#include "Alternator_Locals.h"
 #include "Emergency_Switchboard.h"
 #include "Switchboard.h"
 
@@ -452,6 +453,7 @@ void Apply_Input(Plant &p, int16_t input)
 {
     Apply_Switchboard_Input(p, input);
     Apply_Emergency_Switchboard_Input(p, input);
+    Apply_Alternator_Local_Input(p, input);
     if (std::find(p.acceptInputs.begin(), p.acceptInputs.end(), input) != p.acceptInputs.end())
         Accept_Alarms(p);
     if (std::find(p.resetInputs.begin(), p.resetInputs.end(), input) != p.resetInputs.end())
