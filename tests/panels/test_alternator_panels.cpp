@@ -385,12 +385,15 @@ TEST_F(Alternator_Panels, ControlPanelKeepsItsSizeAndItsMinimum)
     w = Show<Elec_ctrl_VRX>("Elec_ctrl_VRX");
     EXPECT_EQ(size(w), (std::array<double, 2>{6000, 3000}));
     Set_Twips(w, {Left_Of(w), Top_Of(w), 1500, 600});
-    EXPECT_EQ(size(w), (std::array<double, 2>{4000, 1000}));
+    // The minimum, to the next whole pixel (15 twips).
+    EXPECT_NEAR(Width_Of(w), 4000, 14.9);
+    EXPECT_NEAR(Height_Of(w), 1000, 14.9);
+    EXPECT_GE(Height_Of(w), 1000);
     // A window larger than the 16-bit sizes hold is kept at their limit.
-    Set_Twips(w, {Left_Of(w), Top_Of(w), 40005, 2000});
+    Set_Twips(w, {Left_Of(w), Top_Of(w), 40005, 2100});
     w->close();
     EXPECT_EQ(Elec_Panel_Width, 32767);
-    EXPECT_EQ(Elec_Panel_Height, 2000);
+    EXPECT_EQ(Elec_Panel_Height, 2100);
 }
 
 TEST_F(Alternator_Panels, ControlPanelLights)
