@@ -42,7 +42,7 @@ void Gland_Steam_Full_away::Form_Load()
             Qt::AlignLeft | Qt::AlignVCenter);
     Caption(QStringLiteral("To steam side of main condenser"), 10650, 7600, 1900, 560, 9, false,
             Qt::AlignLeft | Qt::AlignVCenter);
-    Caption(QStringLiteral("Steam Flow"), 11000, 6150, 1800, 300, 9, true,
+    Caption(QStringLiteral("Steam Flow"), 11000, 6150, 1400, 300, 9, true,
             Qt::AlignLeft | Qt::AlignVCenter);
     box("F_seal_out", 11000, 6500, 1450, "Steam flow out of the gland seal system");
 

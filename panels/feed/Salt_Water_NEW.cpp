@@ -262,7 +262,7 @@ void Salt_Water_NEW::Build_Fresh_Water()
     auto *reg = Make_Control<TamskValveV1_2>(c, QStringLiteral("valve"), Header_Valve);
     reg->setValveType(TamskValveV1_2::LevelBar);
     reg->setFluidColour(Fresh);
-    Place_Twips(reg, 10950, Header_Y - 250, 700, 500);
+    Place_Twips(reg, 10850, Header_Y - 350, 900, 700);
     reg->setCursor(Qt::PointingHandCursor);
     reg->setToolTip(QStringLiteral("FW header regulating valve"));
     connect(reg, &TamskValveV1_2::Click, this, [this] { valve_Click(Header_Valve); });

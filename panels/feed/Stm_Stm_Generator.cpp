@@ -152,7 +152,7 @@ void Stm_Stm_Generator::Build_Supply()
         double left;
     } stations[3] = {{"P_875_desup_out", "Label_875", 1900},
                      {"P_225", "Label_225", 5000},
-                     {"P_120", "Label_120", 8000}};
+                     {"P_120", "Label_120", 6900}};
     for (const auto &s : stations) {
         Value_Box *b = Add_Value_Box(QString::fromLatin1(s.box), -1, s.left, Supply_Y + 300,
                                      Box_W, Box_H);
