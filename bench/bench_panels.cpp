@@ -145,6 +145,14 @@ void BM_Main_Bearings_Refresh(benchmark::State &state)
 }
 BENCHMARK(BM_Main_Bearings_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
+// The sea water services panel: four pumps, 48 valve symbols, the header
+// valve's opening, eight value texts and two alarm lamps every 500 ms.
+void BM_Salt_Water_NEW_Refresh(benchmark::State &state)
+{
+    Refresh(state, "Salt_Water_NEW");
+}
+BENCHMARK(BM_Salt_Water_NEW_Refresh)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv)
