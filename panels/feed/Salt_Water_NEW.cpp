@@ -240,7 +240,7 @@ void Salt_Water_NEW::Build_Fresh_Water()
     Add_Valve(596, 14700, FW_Suction_Y, false);
 
     // The coolers' fresh-water side, the by-pass through the three-way valve.
-    Fresh_Pipe({FW_In_X, FW_Discharge_Y, FW_In_X, Cooler_Top[1] + 700});
+    Fresh_Pipe({FW_In_X, FW_Discharge_Y, FW_In_X, Cooler_Top[0] + 700});
     for (int k = 0; k < 2; ++k) {
         const double top = Cooler_Top[k];
         const double right = Cooler_X + Cooler_W;

@@ -553,3 +553,27 @@ TEST(ModelLibraryLoading, MissingLibraryOrOperationIsNamed)
 }
 
 } // namespace
+
+// The salinometer's point inputs: each selects its point alone, the test
+// position none; at sea the hotwell is selected.
+TEST_F(ModelTest, SalinometerInputsSelectOneSamplingPoint)
+{
+    Run_Ticks(1);
+    auto selected = [] {
+        std::vector<int> on;
+        for (int i = 0; i < 6; ++i)
+            if (STEAM_logicals[156 + i] != 0)
+                on.push_back(i);
+        return on;
+    };
+    EXPECT_EQ(selected(), std::vector<int>{0});
+    const struct {
+        int16_t input;
+        std::vector<int> on;
+    } cases[] = {{182, {4}}, {179, {1}}, {183, {5}}, {184, {}}, {178, {0}}, {177, {0}}};
+    for (const auto &c : cases) {
+        Press(c.input);
+        Run_Ticks(1);
+        EXPECT_EQ(selected(), c.on) << c.input;
+    }
+}
