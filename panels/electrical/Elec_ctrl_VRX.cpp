@@ -158,8 +158,14 @@ void Elec_ctrl_VRX::Form_Load()
 
 void Elec_ctrl_VRX::Place_Window()
 {
-    Set_Twips(this, {Left_Of(this), Top_Of(this), double(Elec_Panel_Width),
-                     double(Elec_Panel_Height)});
+    Resize_Outer(Elec_Panel_Width, Elec_Panel_Height);
+}
+
+void Elec_ctrl_VRX::Resize_Outer(double width, double height)
+{
+    // The outer size in twips, the place left to the window manager.
+    const QSize frame = frameGeometry().size() - size();
+    resize(Pixels_X(width) - frame.width(), Pixels_Y(height) - frame.height());
 }
 
 void Elec_ctrl_VRX::showEvent(QShowEvent *e)
@@ -179,8 +185,7 @@ void Elec_ctrl_VRX::resizeEvent(QResizeEvent *e)
     const double w = Width_Of(this);
     const double h = Height_Of(this);
     if (w < Min_Width || h < Min_Height)
-        Set_Twips(this, {Left_Of(this), Top_Of(this), std::max(w, Min_Width),
-                         std::max(h, Min_Height)});
+        Resize_Outer(std::max(w, Min_Width), std::max(h, Min_Height));
 }
 
 void Elec_ctrl_VRX::closeEvent(QCloseEvent *e)

@@ -52,6 +52,7 @@ private:
     // The value of a pump's word at click time.
     void Wire_Pump(QPushButton *b, int word, int16_t pump);
     void Wire_Generator(QPushButton *b, const int16_t *table);
+    void Resize_Outer(double width, double height);
     bool m_shown = false;
 };
 

@@ -270,8 +270,14 @@ void SSDG_NEW_DA::Timer1_Timer()
     }
     Show_Alarm_Group_Lamp(Control<QWidget>(this, QStringLiteral("PCA30")), 48);
     Show_Alarm_Group_Lamp(Control<QWidget>(this, QStringLiteral("Tlub"), 1), 374);
-    if (auto *jcw = Control<TamskValveV1_2>(this, QStringLiteral("Z_JCW")))
-        jcw->setLevel(Nearest_In(STEAM_reals[505], 0, 100));
+    if (auto *jcw = Control<TamskValveV1_2>(this, QStringLiteral("Z_JCW"))) {
+        // The opening as its level and in the valves' red-to-green shade.
+        const int32_t opening = Nearest_In(STEAM_reals[505], 0, 100);
+        jcw->setLevel(opening);
+        const int c = Valve_Colour_Part(int16_t(opening));
+        jcw->setColourOpen(RGB(255 - c, c, 0));
+        jcw->setColourClosed(RGB(255 - c, c, 0));
+    }
 
     Show_TamskPump_State(this, 0, 47);
     Show_TamskPump_State(this, 1, 8);
