@@ -183,6 +183,9 @@ void frm_synch::Build_Frames()
                                 330 + 450 * (i / 2));
         connect(b, &QPushButton::clicked, this, [this, i] { ALT_select_Click(i); });
     }
+    // A fifth position, hidden and never shown: the tick colours it with the
+    // fourth machine's selection.
+    button(Frame1, "ALT_select", 4, "", 150, 1230)->hide();
     dummybox = Make_Control<QLineEdit>(Frame1, QStringLiteral("dummybox"));
     Place_Twips(dummybox, 2700, 1250, 15, 15);
 
