@@ -19,9 +19,9 @@ namespace {
 constexpr double Border_Width = 14400;
 constexpr double Border_Height = 3300;
 constexpr int Border_Pixels = 3;
-constexpr double Meter = 2300;
+constexpr double Meter = 2250;
 constexpr double Meter_Top = 380;
-constexpr double Meter_Left[3] = {7150, 9550, 11950};
+constexpr double Meter_Left[3] = {7400, 9725, 12050};
 constexpr double Switch_Size = 950;
 constexpr double Text_Points = 9;
 
@@ -87,17 +87,17 @@ void Synchronising_form::Form_Load()
                               280);
 
     // CHECK SYNCH and the synchroscope switch: OFF left, ON right.
-    const double checkX = 4200, scopeX = 5950, swY = 1250;
+    const double checkX = 4000, scopeX = 5950, swY = 1250;
     Front_Text(front, 2, QStringLiteral("Check Synch"), checkX - 500, 2500, 1950, 300);
     s->Add_Check_Synch_Switch(front, checkX, swY, Switch_Size);
     s->Add_Check_Synch_OFF(front, checkX - 560, swY - 400, 650, 280);
-    s->Add_Check_Synch_ON(front, -1, checkX + 860, swY - 400, 650, 280);
+    s->Add_Check_Synch_ON(front, -1, checkX + 860, swY - 400, 500, 280);
     Front_Text(front, 3, QStringLiteral("Synchroscope"), scopeX - 500, 2500, 1950, 300);
     Image_Control *scope = s->Add_Synchroscope_Switch(front, scopeX, swY, Switch_Size);
     // Its picture has no handler here: the ON and OFF labels work it.
     QObject::disconnect(scope, &Image_Control::MouseDown, s, nullptr);
     s->Add_Synchroscope_OFF(front, scopeX - 560, swY - 400, 650, 280);
-    s->Add_Synchroscope_ON(front, scopeX + 860, swY - 400, 650, 280);
+    s->Add_Synchroscope_ON(front, scopeX + 860, swY - 400, 500, 280);
 
     // The meters and the dial, each with its caption under it.
     V_Incoming_gauge = s->Add_Gauge(front, QStringLiteral("V_Incoming_gauge"), -1,
