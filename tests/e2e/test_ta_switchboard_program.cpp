@@ -21,9 +21,11 @@
 #include "electrical/Main_SB_Gauges.h"
 #include "electrical/Switchboard_Section.h"
 #include "electrical/Synchronising_form.h"
+#include "electrical/frm_synch.h"
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -141,4 +143,35 @@ TEST(TA_Switchboard_Program, TurboAlternator2IsSynchronisedBackOntoTheBusbar)
     ASSERT_TRUE(Running_Program::Wait_Until([] { return State_At(431) == '1'; }));
     ASSERT_TRUE(Running_Program::Refreshed(section));
     EXPECT_EQ(Get_BackColor(Control<QPushButton>(section, "ACB_Close_cmd", 2)), 0xFF00);
+}
+
+TEST(TA_Switchboard_Program, ThePhasorWindowOpenedByNameShowsBothViewsOnAndOffLine)
+{
+    Running_Program program;
+    ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
+    ASSERT_TRUE(program.Accept_And_Run());
+    ASSERT_NE(program.Open_From_Menu(TA_Switchboard_Entry), nullptr);
+    ASSERT_TRUE(Running_Program::Refreshed(program.Window("Main_SB_Gauges"), 1));
+    auto *w = qobject_cast<frm_synch *>(Load_Panel(QStringLiteral("frm_synch")));
+    ASSERT_NE(w, nullptr);
+    w->show();
+    w->raise();
+    ASSERT_TRUE(Running_Program::Refreshed(w));
+    EXPECT_EQ(w->Command1->text(), "OFF LINE");
+    EXPECT_EQ(w->V_inc->text(), "500 V") << "the sliders at the end of their range";
+    Running_Program::Save_Screen(QStringLiteral("frm_synch_off_line_phasors"));
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    ASSERT_TRUE(Running_Program::Refreshed(w));
+    Running_Program::Save_Screen(QStringLiteral("frm_synch_off_line_dial"));
+    // On line at sea: nothing selected, the pointer parked.
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    ASSERT_TRUE(Running_Program::Refreshed(w));
+    EXPECT_EQ(w->PH_diff->text(), "159 deg");
+    EXPECT_EQ(Get_BackColor(Control<QWidget>(w, "ALT_select", 0)), 0xFF00);
+    Running_Program::Save_Screen(QStringLiteral("frm_synch_on_line_dial"));
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    ASSERT_TRUE(Running_Program::Refreshed(w));
+    Running_Program::Save_Screen(QStringLiteral("frm_synch_on_line_phasors"));
+    QTest::mouseClick(w->SynchExit, Qt::LeftButton);
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return !Panel(QStringLiteral("frm_synch")); }));
 }
