@@ -729,3 +729,38 @@ TEST_F(TA_Section, AtSeaTurboAlternator2IsTakenOffAndSynchronisedBackOntoTheBusb
     Refresh(section);
     EXPECT_EQ(Get_BackColor(C<QPushButton>(section, "ACB_Close_cmd", 2)), 0xFF00);
 }
+
+TEST_F(TA_Section, OnLineThePhasorWindowTakesTheConsolesPhaseEveryTickOrIntegratesItsOwn)
+{
+    frm_synch *w = Open_Phasors();
+    ASSERT_NE(w, nullptr);
+    w->Timer1->setEnabled(false);
+    frm_synch::Scope_on_line = -1;
+    STEAM_reals[712] = STEAM_reals[714] = 450;
+    STEAM_reals[713] = STEAM_reals[715] = 60;
+    VRX_logicals[9] = VRX_logicals[10] = 255;
+    // With consoles: potentiometer 47 every tick, no change flag needed; the
+    // hidden slider's delay of 0 puts the pointer on it.
+    Part_Task_Trainer = 0;
+    const struct {
+        int16_t pot;
+        float phase;
+    } console[] = {{88, 127}, {44, 64}, {0, 0}};
+    for (const auto &k : console) {
+        Pot_Positions[47] = k.pot;
+        Pot_Changed[47] = 0;
+        w->Timer1_Tick();
+        EXPECT_EQ(Synch_phase_int, CInt(k.phase)) << k.pot;
+        if (k.pot != 0)
+            EXPECT_EQ(AIPHASE, k.phase) << k.pot;
+    }
+    // A part-task trainer integrates: 0.01 Hz counts as 0.04, one unit a tick.
+    Part_Task_Trainer = -1;
+    STEAM_reals[715] = 60.01f;
+    Synch_phase_int = 100;
+    w->Timer1_Tick();
+    EXPECT_EQ(Synch_phase_int, 101);
+    EXPECT_NEAR(AIPHASE, 101 + 0.51, 1e-3);
+    w->Timer1_Tick();
+    EXPECT_EQ(Synch_phase_int, 102);
+}
