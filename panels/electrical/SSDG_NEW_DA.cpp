@@ -1,5 +1,7 @@
 #include "SSDG_NEW_DA.h"
 
+#include "Alternator_Values.h"
+
 #include "CommandPath.h"
 #include "Controls.h"
 #include "DeviVuzPump.h"
@@ -27,10 +29,8 @@ constexpr int32_t Yellow = 0xFFFF;
 constexpr int32_t Magenta = 0xFF00FF;
 constexpr double Font = 8;
 
-struct Valve_Row {
-    int symbol;
-    int16_t valve;
-};
+using alternator::Valve_Row;
+using alternator::Shown;
 constexpr Valve_Row Valve_Table[] = {
     {0, 361},  {1, 400},  {2, 401},  {3, 362},  {4, 402},  {5, 403},  {12, 406}, {19, 347},
     {20, 408}, {24, 345}, {27, 348}, {28, 350}, {31, 589}, {37, 349}, {38, 351},
@@ -41,7 +41,6 @@ bool Inert(int k)
     return k == 18 || k == 26 || k == 32 || k == 33 || k == 34;
 }
 
-enum class Shown { Temperature, Pressure, Rpm, Level, Opening };
 struct Box_Row {
     const char *name;
     int index;
@@ -67,23 +66,6 @@ constexpr Box_Row Boxes[] = {
     {"Texhaust", 1, "Exhaust Temp.", 506, Shown::Temperature, 26, 0, 376},
 };
 
-QString Box_Text(Shown how, float v)
-{
-    switch (how) {
-    case Shown::Temperature:
-        return Temperature_Text(v, QStringLiteral("##0"));
-    case Shown::Pressure:
-        return Pressure_Text(v);
-    case Shown::Rpm:
-        return Value_Text(v, QStringLiteral("##0"), QStringLiteral(" rpm"));
-    case Shown::Level:
-        return Value_Text(v, QStringLiteral("##0"), QStringLiteral(" %"));
-    case Shown::Opening:
-        return Value_Text(v, QStringLiteral("##0.0"), QStringLiteral(" %"));
-    }
-    return {};
-}
-
 } // namespace
 
 SSDG_NEW_DA::SSDG_NEW_DA()
@@ -93,11 +75,7 @@ SSDG_NEW_DA::SSDG_NEW_DA()
 
 int16_t SSDG_NEW_DA::Valve_Of(int k)
 {
-    for (const Valve_Row &r : Valve_Table) {
-        if (r.symbol == k)
-            return r.valve;
-    }
-    return 0;
+    return alternator::Valve_Of(Valve_Table, k);
 }
 
 // ---------------------------------------------------------------------------
@@ -129,7 +107,8 @@ void SSDG_NEW_DA::Form_Load()
         auto *button = Add_Button(QString::fromLatin1(b.name), -1, QString::fromLatin1(b.caption),
                                   b.left, b.top, 1100, 500);
         const int16_t *table = b.table;
-        connect(button, &QPushButton::clicked, this, [this, table] { Machine_Button_Click(table); });
+        connect(button, &QPushButton::clicked, this,
+                [this, table] { Machine_Button_Click(table); });
     }
     Drawing_Label(c, QStringLiteral("Alternator_label"), -1, QStringLiteral("Alternator"), 3100,
                   1380, 1300, 340, 9, true, Qt::AlignCenter);
@@ -266,7 +245,8 @@ void SSDG_NEW_DA::Timer1_Timer()
         if (b.n != 0)
             update_alarm_colour(b.n, box);
         if (auto *v = qobject_cast<Value_Box *>(box))
-            v->setText(Box_Text(b.how, STEAM_reals[b.real]));
+            v->setText(
+                alternator::Box_Text(b.how, STEAM_reals[b.real], QStringLiteral(" %")));
     }
     Show_Alarm_Group_Lamp(Control<QWidget>(this, QStringLiteral("PCA30")), 48);
     Show_Alarm_Group_Lamp(Control<QWidget>(this, QStringLiteral("Tlub"), 1), 374);

@@ -1,5 +1,7 @@
 #include "SSTG_NEW.h"
 
+#include "Alternator_Values.h"
+
 #include "CommandPath.h"
 #include "Controls.h"
 #include "DeviVuzPump.h"
@@ -30,10 +32,8 @@ constexpr int32_t White = 0xFFFFFF;
 constexpr double Font = 8;
 
 // Symbol index -> model valve; symbols 1 and 8 are the green-shaded valves.
-struct Valve_Row {
-    int symbol;
-    int16_t valve;
-};
+using alternator::Valve_Row;
+using alternator::Shown;
 constexpr Valve_Row Valve_Table[] = {
     {0, 385},  {2, 387},  {3, 388},  {6, 391},  {7, 392},  {9, 394},  {10, 395},
     {11, 356}, {12, 337}, {13, 398}, {14, 355}, {15, 336}, {16, 357}, {17, 358},
@@ -47,7 +47,6 @@ constexpr int Column_Valves[3][10] = {
 };
 
 // A value box of the refresh table: source, how it shows, electrical alarm n.
-enum class Shown { Temperature, Pressure, Rpm, Level };
 struct Box_Row {
     const char *name;
     int index;
@@ -63,21 +62,6 @@ constexpr Box_Row Boxes[] = {
     {"Tair3", -1, 533, Shown::Temperature, 14}, {"Tair2", -1, 532, Shown::Temperature, 47},
     {"Zsump3", -1, 732, Shown::Level, 13},      {"Zsump2", -1, 711, Shown::Level, 46},
 };
-
-QString Box_Text(Shown how, float v)
-{
-    switch (how) {
-    case Shown::Temperature:
-        return Temperature_Text(v, QStringLiteral("##0"));
-    case Shown::Pressure:
-        return Pressure_Text(v);
-    case Shown::Rpm:
-        return Value_Text(v, QStringLiteral("##0"), QStringLiteral(" rpm"));
-    case Shown::Level:
-        return Value_Text(v, QStringLiteral("##0"), QStringLiteral("%"));
-    }
-    return {};
-}
 
 // The pre-lube pump's motor beside machine 2's pump: a round motor with "M".
 void Draw_Motor(QPainter &p, const QRectF &r)
@@ -104,11 +88,7 @@ SSTG_NEW::SSTG_NEW()
 
 int16_t SSTG_NEW::Valve_Of(int k)
 {
-    for (const Valve_Row &r : Valve_Table) {
-        if (r.symbol == k)
-            return r.valve;
-    }
-    return 0;
+    return alternator::Valve_Of(Valve_Table, k);
 }
 
 int32_t SSTG_NEW::LO_Pump_Colour(float s)
@@ -374,7 +354,8 @@ void SSTG_NEW::Show_Regulator(int i)
     if (state > 3)
         return;
     const bool manual = state == 0 || state == 2;
-    Set_BackColor(Control<QWidget>(this, QStringLiteral("Manual_cmd"), i), manual ? Light_Red : Grey);
+    Set_BackColor(Control<QWidget>(this, QStringLiteral("Manual_cmd"), i),
+                  manual ? Light_Red : Grey);
     Set_BackColor(Control<QWidget>(this, QStringLiteral("Auto_cmd"), i), manual ? Grey : Green);
     QWidget *r = i == 2 ? Control<QWidget>(this, QStringLiteral("R_label"), 2) : nullptr;
     if (!manual) {
@@ -420,7 +401,8 @@ void SSTG_NEW::Timer1_Timer()
     for (const Box_Row &row : Boxes) {
         QWidget *box = Control<QWidget>(this, QString::fromLatin1(row.name), row.index);
         if (auto *v = qobject_cast<Value_Box *>(box))
-            v->setText(Box_Text(row.how, STEAM_reals[row.real]));
+            v->setText(
+                alternator::Box_Text(row.how, STEAM_reals[row.real], QStringLiteral("%")));
         if (row.n != 0)
             update_alarm_colour(row.n, box);
     }
