@@ -77,6 +77,9 @@ TEST_F(Alternator_Program, MenusShowTheLocalPanelsAndCoolingReachesTheSeaWaterPa
         EXPECT_EQ(Get_BackColor(Control<Value_Box>(sstg, QString::fromLatin1(box))), 0xFF00)
             << box;
 
+    // Not among the windows the start-up loads.
+    EXPECT_EQ(Panel(QStringLiteral("Elec_ctrl_VRX")), nullptr);
+    EXPECT_EQ(Panel(QStringLiteral("EARTH_LEAK")), nullptr);
     QWidget *control = Load_Panel(QStringLiteral("Elec_ctrl_VRX"));
     ASSERT_NE(control, nullptr);
     control->show();

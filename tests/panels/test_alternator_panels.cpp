@@ -15,6 +15,7 @@
 #include "electrical/SSTG_NEW.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -412,6 +413,18 @@ TEST_F(Alternator_Panels, ControlPanelLights)
     EXPECT_EQ(Back("AUTO", 1), 0xFF00FF);
     EXPECT_EQ(Back("ONpump", 0), Green);
     EXPECT_EQ(Back("sbyPUMP", 0), 0xFF80FF);
+}
+
+TEST_F(Alternator_Panels, EarthLeakWindowHoldsItsThreeOptions)
+{
+    QWidget *w = Load_Panel(QStringLiteral("EARTH_LEAK"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Earth Leak"));
+    for (int i = 0; i <= 2; ++i) {
+        auto *o = Control<QRadioButton>(w, QStringLiteral("Option1"), i);
+        ASSERT_NE(o, nullptr) << i;
+        EXPECT_EQ(o->text(), QStringLiteral("Option1"));
+    }
 }
 
 // ---- On the stand-in -----------------------------------------------------------
