@@ -5,22 +5,11 @@
 // The plant arrays are as the stand-in leaves them at sea, and one key of
 // each group is held, so that the tick also sends. Every window of a group
 // ticks every 100 ms while the group shows.
+#include "Plant_At_Sea.h"
+
 #include "controllers/Balance_Faceplate.h"
 #include "Controller_Faceplate.h"
-#include "ModelCycle.h"
-#include "ModelLibrary.h"
-#include "PanelManagement.h"
-#include "PanelRegistration.h"
-#include "PanelRegistry.h"
-#include "PlantArrays.h"
-#include "PopupControls.h"
 #include "StationState.h"
-#include "VRXmodule.h"
-
-#include "Menus_form.h"
-
-#include <QApplication>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -28,23 +17,6 @@ const char *const Group[] = {"Controller_feed_pump_Balance", "Controller_FEED_PU
                              "Controller_FEED_PUMP_PORT",    "Controller_Drum_level_STBD",
                              "Controller_Drum_level_PORT",   "Controller_Temp_STBD",
                              "Controller_Temp_PORT"};
-
-bool Plant_At_Sea(benchmark::State &state)
-{
-    qputenv("LNGMODEL_DATA_DIR", QByteArray(LNGSIM_SOURCE_DIR "/data/install/model"));
-    QString error;
-    if (!Load_Model_Library(QStringLiteral(LNGSIM_MODEL_PATH), &error)) {
-        state.SkipWithError(error.toStdString().c_str());
-        return false;
-    }
-    Install_VRX_Hooks();
-    Model().INIT_VRX();
-    Fill_Push_Button_Tables();
-    Run_Flag_A = Run_Flag_B = 255;
-    for (int i = 0; i < 6; ++i)
-        Model_Cycle_Tick();
-    return true;
-}
 
 const char *const Combustion_Group[] = {
     "Controller_PLANT_MASTER", "Controller_MASTER_STBD",   "Controller_MASTER_PORT",
@@ -56,15 +28,10 @@ const char *const Combustion_Group[] = {
 template <size_t N>
 QList<Timer *> Show_Group(const char *const (&names)[N])
 {
-    Register_Framework_Windows();
-    Register_Popup_Controls();
-    Register_Plant_Panels();
-    Load_Panel(QStringLiteral("Menus_form"));
+    Register_Windows_And_Menu();
     QList<Timer *> timers;
     for (const char *name : names) {
-        QWidget *w = Load_Panel(QString::fromLatin1(name));
-        Show_And_Start(w);
-        Enable_Timer1(w, false);
+        QWidget *w = Show_Panel(QString::fromLatin1(name));
         timers << w->findChild<Timer *>(QStringLiteral("Timer1"));
     }
     return timers;
@@ -77,8 +44,7 @@ void Run_Ticks(benchmark::State &state, const QList<Timer *> &timers)
         for (Timer *t : timers)
             emit t->fired();
     }
-    Unload_Every_Window();
-    QCoreApplication::processEvents();
+    Unload_All();
 }
 
 void BM_Boiler_Group_Tick(benchmark::State &state)
@@ -116,10 +82,5 @@ BENCHMARK(BM_Combustion_Group_Tick)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Run_Benchmarks_Offscreen(argc, argv);
 }

@@ -3,54 +3,21 @@
 // panel is the largest of them: some 150 controls, its value texts, lamps,
 // picture sets and the pump display routine every 500 ms. The bunkers panel
 // redraws its tank fills only when a level has moved.
-#include "DisplayUnits.h"
-#include "ModelCycle.h"
-#include "ModelLibrary.h"
-#include "PanelManagement.h"
-#include "PanelRegistration.h"
-#include "PanelRegistry.h"
-#include "PlantArrays.h"
-#include "PopupControls.h"
-#include "StationState.h"
-#include "VRXmodule.h"
+#include "Plant_At_Sea.h"
 
-#include "Menus_form.h"
+#include "DisplayUnits.h"
+#include "StationState.h"
+
 #include "boilers/Bunkers.h"
 
-#include <QApplication>
-#include <benchmark/benchmark.h>
-
 namespace {
-
-bool Plant_At_Sea(benchmark::State &state)
-{
-    qputenv("LNGMODEL_DATA_DIR", QByteArray(LNGSIM_SOURCE_DIR "/data/install/model"));
-    QString error;
-    if (!Load_Model_Library(QStringLiteral(LNGSIM_MODEL_PATH), &error)) {
-        state.SkipWithError(error.toStdString().c_str());
-        return false;
-    }
-    Install_VRX_Hooks();
-    Model().INIT_VRX();
-    Fill_Push_Button_Tables();
-    Run_Flag_A = Run_Flag_B = 255;
-    for (int i = 0; i < 6; ++i)
-        Model_Cycle_Tick();
-    return true;
-}
 
 // before: run ahead of each refresh (and timed with it).
 void Refresh(benchmark::State &state, const char *name, void (*before)(QWidget *) = nullptr)
 {
-    if (!Plant_At_Sea(state))
+    QWidget *panel = Panel_At_Sea(state, QString::fromLatin1(name));
+    if (!panel)
         return;
-    Register_Framework_Windows();
-    Register_Popup_Controls();
-    Register_Plant_Panels();
-    Load_Panel(QStringLiteral("Menus_form"));
-    QWidget *panel = Load_Panel(QString::fromLatin1(name));
-    Show_And_Start(panel);
-    Enable_Timer1(panel, false); // the benchmark gives the refreshes
     auto *timer = panel->findChild<Timer *>(QStringLiteral("Timer1"));
     QCoreApplication::processEvents();
     for (auto _ : state) {
@@ -58,8 +25,7 @@ void Refresh(benchmark::State &state, const char *name, void (*before)(QWidget *
             before(panel);
         emit timer->fired();
     }
-    Unload_Every_Window();
-    QCoreApplication::processEvents();
+    Unload_All();
 }
 
 void BM_Forced_Draft_Refresh(benchmark::State &state)
@@ -157,10 +123,5 @@ BENCHMARK(BM_Salt_Water_NEW_Refresh)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Run_Benchmarks_Offscreen(argc, argv);
 }

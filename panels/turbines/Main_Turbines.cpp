@@ -15,6 +15,7 @@
 #include "StationState.h"
 #include "TamskValveV1_2.h"
 #include "TestBenchState.h"
+#include "Turbine_Drawing.h"
 #include "VB.h"
 #include "VRXmodule.h"
 #include "Value_Box.h"
@@ -45,13 +46,6 @@ constexpr double Block_Top = 2450;
 float R(int16_t n)
 {
     return STEAM_reals[n];
-}
-
-// The colour ramp of the throttle bodies: red shut, green open.
-int32_t Ramp(float percent)
-{
-    const int32_t g = Valve_Green(percent);
-    return RGB(255 - g, g, 0);
 }
 
 // A pressure in the display units by this panel's own pictures.
@@ -105,20 +99,13 @@ QWidget *Main_Turbines::Find(const char *name, int index) const
 
 void Main_Turbines::Set_Text(const char *name, const QString &text) const
 {
-    QWidget *w = Find(name);
-    if (auto *b = qobject_cast<QLineEdit *>(w))
-        b->setText(text);
-    else if (auto *l = qobject_cast<QLabel *>(w))
-        l->setText(text);
+    Set_Control_Text(Find(name), text);
 }
 
 QLabel *Main_Turbines::Caption(const QString &text, double l, double t, double w, double h,
                                double points, bool bold, Qt::Alignment align)
 {
-    QLabel *label = Drawing_Label(TamskStretch1, QStringLiteral("Label"), m_caption++, text, l,
-                                  t, w, h, points, bold, align);
-    label->setWordWrap(h >= 2 * points * 20 * 1.15);
-    return label;
+    return Turbine_Caption(TamskStretch1, m_caption, text, l, t, w, h, points, bold, align);
 }
 
 void Main_Turbines::Pipe(const char *name, int32_t colour, std::initializer_list<double> points)
@@ -129,41 +116,26 @@ void Main_Turbines::Pipe(const char *name, int32_t colour, std::initializer_list
 
 TamskValveV1_2 *Main_Turbines::Add_Valve(int16_t n, double x, double y, bool vertical, int type)
 {
-    TamskValveV1_2 *v = Drawing_Valve(TamskStretch1, n, x, y, vertical, type);
-    v->setCursor(Qt::PointingHandCursor);
-    connect(v, &TamskValveV1_2::Click, this, [this, n] { valve_Event9(n); });
-    return v;
+    return Clickable_Valve(TamskStretch1, n, x, y, vertical, type, this,
+                           [this](int16_t k) { valve_Event9(k); });
 }
 
 Value_Box *Main_Turbines::Box(const char *name, double l, double t, double w, const char *tip,
                               const char *design)
 {
     Value_Box *b = Add_Value_Box(QString::fromLatin1(name), -1, l, t, w, Box_H);
-    b->setFont(QFont(QStringLiteral("Arial")));
-    Set_Font_Size(b, 8);
-    b->setToolTip(QString::fromLatin1(tip));
-    b->setText(QString::fromLatin1(design));
+    Style_Value_Box(b, tip, design);
     return b;
 }
 
 void Main_Turbines::Add_Station(const char *pictures, int16_t inlet, int16_t outlet,
                                 int16_t bypass, double x0, double x1, double y, int32_t colour)
 {
-    const double xc = (x0 + x1) / 2;
-    Pipe("Steam_line", colour, {x0, y, x1, y});
-    Add_Valve(inlet, x0 + 300, y, false);
-    Add_Valve(outlet, x1 - 300, y, false);
-    for (int k = 0; k <= 3; ++k) {
-        auto *p = Make_Control<Mimic_Picture>(TamskStretch1, QString::fromLatin1(pictures), k);
-        p->setKind(Mimic_Picture::Regulator);
-        p->setStep(k);
-        p->setToolTip(QStringLiteral("Reducing valve"));
-        Place_Twips(p, xc - 280, y - 420, 560, 560);
-        p->setVisible(false);
-    }
-    const double a = x0 + 560, b = x1 - 560;
-    Pipe("Steam_line", colour, {a, y, a, y + 450, b, y + 450, b, y});
-    Add_Valve(bypass, xc, y + 450, false);
+    // This panel's regulator pictures stand upright, as drawn.
+    Add_Reducing_Station(
+        TamskStretch1, {QString::fromLatin1(pictures), inlet, outlet, bypass, x0, x1, y, true},
+        [&](std::initializer_list<double> points) { Pipe("Steam_line", colour, points); },
+        [this](int16_t n, double x, double vy) { Add_Valve(n, x, vy, false); });
 }
 
 // ---------------------------------------------------------------------------
@@ -573,10 +545,10 @@ void Main_Turbines::Show_Throttles()
     update_green_VV(472, Control<TamskValveV1_2>(this, QStringLiteral("valve"), 290), 290);
     Set_Text("VV_pos_throttle_ahead", Percent_Text(R(2), QStringLiteral("##0")));
     if (auto *v = Control<TamskValveV1_2>(this, QStringLiteral("valve"), 0))
-        v->setBodyColour(Ramp(R(2)));
+        v->setBodyColour(Throttle_Ramp(R(2)));
     Set_Text("VV_pos_throttle_astern", Percent_Text(R(1), QStringLiteral("##0")));
     if (auto *v = Control<TamskValveV1_2>(this, QStringLiteral("valve"), 11))
-        v->setBodyColour(Ramp(R(1)));
+        v->setBodyColour(Throttle_Ramp(R(1)));
 }
 
 void Main_Turbines::Show_Readouts()
@@ -691,9 +663,5 @@ void Main_Turbines::Mollier_Command_Click()
 void Main_Turbines::Steam_Calc_command_Click()
 {
     Refocus_Pending = true;
-    if (QWidget *w = Load_Panel(QStringLiteral("Steam_Calculator"))) {
-        Set_Left(w, Left_Of(this));
-        w->show();
-        w->raise();
-    }
+    Open_Steam_Calculator(this);
 }

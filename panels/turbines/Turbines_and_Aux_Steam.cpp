@@ -18,6 +18,7 @@
 #include "StationState.h"
 #include "TamskValveV1_2.h"
 #include "TestBenchState.h"
+#include "Turbine_Drawing.h"
 #include "VB.h"
 #include "VRXmodule.h"
 #include "Value_Box.h"
@@ -167,13 +168,6 @@ QString PCT(float x)
     return Percent_Text(x, QStringLiteral("##0"));
 }
 
-// The ramp of a regulating valve's closed colour: red shut, green open.
-int32_t Ramp(float percent)
-{
-    const int32_t g = Valve_Green(percent);
-    return RGB(255 - g, g, 0);
-}
-
 } // namespace
 
 const Turbines_and_Aux_Steam::Regulating_Valve Turbines_and_Aux_Steam::Regulating_Valves[13] = {
@@ -220,11 +214,7 @@ TamskValveV1_2 *Turbines_and_Aux_Steam::Valve(int n) const
 
 void Turbines_and_Aux_Steam::Set_Text(const char *name, int index, const QString &text) const
 {
-    QWidget *w = Find(name, index);
-    if (auto *b = qobject_cast<QLineEdit *>(w))
-        b->setText(text);
-    else if (auto *l = qobject_cast<QLabel *>(w))
-        l->setText(text);
+    Set_Control_Text(Find(name, index), text);
 }
 
 void Turbines_and_Aux_Steam::Set_Visible(const char *name, int index, bool on) const
@@ -245,11 +235,7 @@ void Turbines_and_Aux_Steam::Colour(const char *name, int index, int32_t colour)
 QLabel *Turbines_and_Aux_Steam::Caption(const QString &text, double l, double t, double w,
                                         double h, double points, bool bold, Qt::Alignment align)
 {
-    QLabel *label = Drawing_Label(TamskStretch1, QStringLiteral("Label"), m_caption++, text, l,
-                                  t, w, h, points, bold, align);
-    // A caption wraps only where its box holds two lines.
-    label->setWordWrap(h >= 2 * points * 20 * 1.15);
-    return label;
+    return Turbine_Caption(TamskStretch1, m_caption, text, l, t, w, h, points, bold, align);
 }
 
 QLabel *Turbines_and_Aux_Steam::Named_Label(const QString &name, int index, const QString &text,
@@ -285,21 +271,15 @@ QWidget *Turbines_and_Aux_Steam::Arrow(const QString &name, int index, double x,
 TamskValveV1_2 *Turbines_and_Aux_Steam::Add_Valve(int16_t n, double x, double y, bool vertical,
                                                   int type)
 {
-    TamskValveV1_2 *v = Drawing_Valve(TamskStretch1, n, x, y, vertical, type);
-    v->setCursor(Qt::PointingHandCursor);
-    connect(v, &TamskValveV1_2::Click, this, [this, n] { valve_Event9(n); });
-    return v;
+    return Clickable_Valve(TamskStretch1, n, x, y, vertical, type, this,
+                           [this](int16_t k) { valve_Event9(k); });
 }
 
 Value_Box *Turbines_and_Aux_Steam::Box(const QString &name, int index, double l, double t,
                                        double w, const char *tip, const char *design)
 {
     Value_Box *b = Add_Value_Box(name, index, l, t, w, Box_H);
-    b->setFont(QFont(QStringLiteral("Arial")));
-    Set_Font_Size(b, 8);
-    b->setToolTip(QString::fromLatin1(tip));
-    if (design)
-        b->setText(QString::fromLatin1(design));
+    Style_Value_Box(b, tip, design);
     return b;
 }
 
@@ -307,25 +287,13 @@ void Turbines_and_Aux_Steam::Add_Station(const QString &pictures, int16_t inlet,
                                          int16_t outlet, int16_t bypass, double x0, double x1,
                                          double y, int32_t colour)
 {
-    // Flow from x0 to x1 (either way); the regulator in the middle, its
-    // by-pass loop below.
-    const double dir = x1 > x0 ? 1 : -1;
-    const double xc = (x0 + x1) / 2;
-    Pipe(QStringLiteral("Steam_line_875"), colour, {x0, y, x1, y});
-    Add_Valve(inlet, x0 + dir * 300, y, false);
-    Add_Valve(outlet, x1 - dir * 300, y, false);
-    for (int k = 0; k <= 3; ++k) {
-        auto *p = Make_Control<Mimic_Picture>(TamskStretch1, pictures, k);
-        p->setKind(Mimic_Picture::Regulator);
-        p->setStep(k);
-        p->setVertical(false);
-        p->setToolTip(QStringLiteral("Reducing valve"));
-        Place_Twips(p, xc - 280, y - 0.75 * 560, 560, 560);
-        p->setVisible(false);
-    }
-    const double a = x0 + dir * 560, b = x1 - dir * 560;
-    Pipe(QStringLiteral("Steam_line_875"), colour, {a, y, a, y + 450, b, y + 450, b, y});
-    Add_Valve(bypass, xc, y + 450, false);
+    // Flow from x0 to x1 (either way); the regulator lies along its pipe.
+    Add_Reducing_Station(
+        TamskStretch1, {pictures, inlet, outlet, bypass, x0, x1, y, false},
+        [&](std::initializer_list<double> points) {
+            Pipe(QStringLiteral("Steam_line_875"), colour, points);
+        },
+        [this](int16_t n, double x, double vy) { Add_Valve(n, x, vy, false); });
 }
 
 // ---------------------------------------------------------------------------
@@ -1158,10 +1126,10 @@ void Turbines_and_Aux_Steam::Show_Throttles()
     update_green_VV(472, Valve(290), 290);
     Set_Text("VV_pos_throttle_ahead", -1, PCT(R(2)));
     if (auto *v = Valve(280))
-        v->setBodyColour(Ramp(R(2)));
+        v->setBodyColour(Throttle_Ramp(R(2)));
     Set_Text("VV_pos_throttle_astern", -1, PCT(R(1)));
     if (auto *v = Valve(291))
-        v->setBodyColour(Ramp(R(1)));
+        v->setBodyColour(Throttle_Ramp(R(1)));
 }
 
 void Turbines_and_Aux_Steam::Show_Steam_Path()
@@ -1409,12 +1377,7 @@ void Turbines_and_Aux_Steam::Mollier_Command_Click()
 void Turbines_and_Aux_Steam::Steam_Calc_command_Click()
 {
     Refocus_Pending = true;
-    // Placed and shown; its timer is its own.
-    if (QWidget *w = Load_Panel(QStringLiteral("Steam_Calculator"))) {
-        Set_Left(w, Left_Of(this));
-        w->show();
-        w->raise();
-    }
+    Open_Steam_Calculator(this);
 }
 
 int16_t Turbines_and_Aux_Steam::Pump_Button_Input(Pump_Button button, int index) const
