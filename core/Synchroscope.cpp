@@ -18,17 +18,6 @@ constexpr int16_t Send_Every = 10;    // ticks: twice a second at 50 ms
 constexpr double Console_Up = 88.0;
 constexpr double Console_Down = 127.0;
 
-// Step 5: a slip too small to see is shown as the least visible one; an
-// exact zero stands still.
-float Least_Visible(float slip)
-{
-    if (slip > 0 && slip < Least_Slip)
-        return Least_Slip;
-    if (slip < 0 && slip > -Least_Slip)
-        return -Least_Slip;
-    return slip;
-}
-
 // The turn of the phase over ms at the present slip, in phase units (the
 // slip times 255 taken as a Single first).
 double Turn_Over(double ms)
@@ -41,6 +30,27 @@ double Turn_Over(double ms)
 bool Phase_Sendable(float phase)
 {
     return phase > 0 && phase < 256;
+}
+
+// A slip too small to see is shown as the least visible one; an exact zero
+// stands still.
+float Least_Visible_Slip(float slip)
+{
+    if (slip > 0 && slip < Least_Slip)
+        return Least_Slip;
+    if (slip < 0 && slip > -Least_Slip)
+        return -Least_Slip;
+    return slip;
+}
+
+// The integer phase wraps with a period of 255, so 255 itself stays.
+void Integrate_Phase(int interval)
+{
+    Synch_phase_int = CInt(Turn_Over(interval) + Synch_phase_int);
+    while (Synch_phase_int > 255)
+        Synch_phase_int = CInt(Synch_phase_int - 255);
+    while (Synch_phase_int < 0)
+        Synch_phase_int = CInt(Synch_phase_int + 255);
 }
 
 double Synchroscope_Tick(int interval)
@@ -73,17 +83,11 @@ double Synchroscope_Tick(int interval)
     }
 
     // 5. The frequency difference.
-    Synch_Slip = Least_Visible(FINC - FRUN);
+    Synch_Slip = Least_Visible_Slip(FINC - FRUN);
 
-    // 6. On a part-task trainer the screen integrates the integer phase; it
-    // wraps with a period of 255, so 255 itself stays.
-    if (Is_Set(Part_Task_Trainer)) {
-        Synch_phase_int = CInt(Turn_Over(interval) + Synch_phase_int);
-        while (Synch_phase_int > 255)
-            Synch_phase_int = CInt(Synch_phase_int - 255);
-        while (Synch_phase_int < 0)
-            Synch_phase_int = CInt(Synch_phase_int + 255);
-    }
+    // 6. On a part-task trainer the screen integrates the integer phase.
+    if (Is_Set(Part_Task_Trainer))
+        Integrate_Phase(interval);
 
     // 7. A new integer phase, advanced by the turn over the transmission delay.
     if (Synch_phase_int != Synch_phase_int_prev) {

@@ -49,6 +49,12 @@ double Synchroscope_Tick(int interval);
 // while it lies strictly between 0 and 256.
 bool Phase_Sendable(float phase);
 
+// Two steps every synchroscope window shares: the slip at least 0.04 Hz in
+// size unless exactly 0, and, on a part-task trainer, the integer phase
+// moved by the slip over interval ms and wrapped into 0..255 by 255.
+float Least_Visible_Slip(float slip);
+void Integrate_Phase(int interval);
+
 // Everything above back to zero, as at program start (tests reuse one
 // process for many starts).
 void Reset_Synchroscope();

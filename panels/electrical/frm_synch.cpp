@@ -32,7 +32,6 @@ constexpr double Twips_Per_Volt = 4 * 0.64;
 constexpr double Volts_Per_Twip = 0.3846;
 constexpr double Centre_X = 2520;
 constexpr double Centre_Y = 2400;
-constexpr float Least_Slip = 0.04f;
 constexpr float Live_Volts = 100;
 // The phase to the model every tenth tick, on its scale of 88 for 127.
 constexpr int16_t Send_Every = 10;
@@ -423,21 +422,12 @@ void frm_synch::Timer1_Tick()
             Line1[i]->setBorderWidth(width);
         V_inc->setText(Whole(VINC) + QStringLiteral(" V"));
         // 6.6 The least visible slip.
-        float slip = FINC - FRUN;
-        if (slip > 0 && slip < Least_Slip)
-            slip = Least_Slip;
-        else if (slip < 0 && slip > -Least_Slip)
-            slip = -Least_Slip;
-        Synch_Slip = slip;
+        Synch_Slip = Least_Visible_Slip(FINC - FRUN);
         // 6.7 The integer phase: the console's every tick, or integrated.
         if (!Is_Set(Part_Task_Trainer)) {
             Synch_phase_int = CInt(Pot_Positions[Synchroscope_Phase_Input] * 127.0 / 88);
         } else {
-            Synch_phase_int = CInt(turn(interval) + Synch_phase_int);
-            while (Synch_phase_int > 255)
-                Synch_phase_int = CInt(Synch_phase_int - 255);
-            while (Synch_phase_int < 0)
-                Synch_phase_int = CInt(Synch_phase_int + 255);
+            Integrate_Phase(int(interval));
         }
         // 6.8 Re-phasing.
         if (Synch_phase_int != Synch_phase_int_prev) {
