@@ -14,6 +14,7 @@
 #include "PopupControls.h"
 #include "Pump.h"
 #include "Regulator_Displays.h"
+#include "Regulator_Pictures.h"
 #include "TamskValveV1_2.h"
 #include "VB.h"
 #include "VRXmodule.h"
@@ -234,19 +235,6 @@ void Condensate_with_VAC_Pumps::Add_Pump(int item, double x, double y, double si
     Place_Twips(pump, x - size / 2, y - size / 2, size, size);
     pump->setCursor(Qt::PointingHandCursor);
     connect(pump, &Pump::Click, this, [this](int i) { Pump1_Click(i); });
-}
-
-void Condensate_with_VAC_Pumps::Add_Regulator(const char *name, double x, double y)
-{
-    // Four pictures of one regulator on a horizontal pipe, body on the pipe
-    // at (x, y), the actuator above; stage 0 shows at design.
-    for (int k = 0; k <= 3; ++k) {
-        auto *p = Make_Control<Mimic_Picture>(TamskStretch1, QString::fromLatin1(name), k);
-        p->setKind(Mimic_Picture::Regulator);
-        p->setStep(k);
-        Place_Twips(p, x - 300, y - 525, 600, 700);
-        p->setVisible(k == 0);
-    }
 }
 
 TamskValveV1_2 *Condensate_with_VAC_Pumps::Add_Tank(const char *name, int index, double l,
@@ -622,14 +610,14 @@ void Condensate_with_VAC_Pumps::Build_Steam_Stations()
         Add_Valve(r.before, 6850, r.y, false);
         Add_Valve(r.after, 8250, r.y, false);
         Add_Valve(r.bypass, 7550, r.y + 450, false);
-        Add_Regulator(r.pictures, 7550, r.y);
+        Drawing_Regulator(c, QString::fromLatin1(r.pictures), 7550, r.y);
         Drawing_Label(c, QString::fromLatin1(r.label_name), -1, QString::fromLatin1(r.label), 6000,
                       r.y - 420, 900, 255, Font, true, Qt::AlignLeft | Qt::AlignVCenter);
     }
     Steam_Pipe({9300, 600, 9300, 2000, 10300, 2000, 10300, 2650});
     Steam_Pipe({9450, 2000, 9450, 2450, 10150, 2450, 10150, 2000});
     Add_Valve(91, 9800, 2450, false);
-    Add_Regulator("Dump_35", 9800, 2000);
+    Drawing_Regulator(c, QStringLiteral("Dump_35"), 9800, 2000);
     Drawing_Label(c, QStringLiteral("Label30"), -1, QStringLiteral("To Main Condenser"), 8650,
                   2750, 1600, 255, Font, true, Qt::AlignRight | Qt::AlignVCenter);
 
@@ -662,9 +650,9 @@ void Condensate_with_VAC_Pumps::Build_Steam_Stations()
 void Condensate_with_VAC_Pumps::Build_Regulators()
 {
     QWidget *c = TamskStretch1;
-    Add_Regulator("Reg_cond_recirc", 6700, 4400);
-    Add_Regulator("DFT_dump", 13350, 2700);
-    Add_Regulator("DWT_dump", 13100, 6500);
+    Drawing_Regulator(c, QStringLiteral("Reg_cond_recirc"), 6700, 4400);
+    Drawing_Regulator(c, QStringLiteral("DFT_dump"), 13350, 2700);
+    Drawing_Regulator(c, QStringLiteral("DWT_dump"), 13100, 6500);
     // The regulator-output labels of the operator stations, the two leaders
     // of the recirculation's and the DWT dump's.
     const struct {

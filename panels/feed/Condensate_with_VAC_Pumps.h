@@ -80,7 +80,6 @@ private:
     void Water_Pipe(std::initializer_list<double> points);
     void Steam_Pipe(std::initializer_list<double> points);
     void Add_Valve(int16_t n, double x, double y, bool vertical, int type = 0);
-    void Add_Regulator(const char *name, double x, double y);
     void Add_Pump(int item, double x, double y, double size);
     void Drain_Pipe(std::initializer_list<double> points);
     TamskValveV1_2 *Add_Tank(const char *name, int index, double l, double t, double w,

@@ -18,10 +18,6 @@ public:
 
     // valve(n): the control-PC check, then the valve pop-up for n.
     void valve_Click(int16_t n) override;
-    // "T/bines + Feed" and "Conden -sate" (the condensate panel of the plant
-    // variant at the moment of the click).
-    void Command2_Click();
-    void Command5_Click();
 
 protected:
     void Form_Load() override;

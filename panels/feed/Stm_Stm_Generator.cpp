@@ -10,6 +10,7 @@
 #include "PlantArrays.h"
 #include "PopupControls.h"
 #include "Regulator_Displays.h"
+#include "Regulator_Pictures.h"
 #include "TamskValveV1_2.h"
 #include "VB.h"
 #include "VRXmodule.h"
@@ -110,17 +111,6 @@ void Stm_Stm_Generator::Add_Valve(int i, double x, double y, bool vertical, int 
     connect(v, &TamskValveV1_2::Click, this, [this, i] { valve_Click(i); });
 }
 
-void Stm_Stm_Generator::Add_Regulator(const char *name, double x, double y)
-{
-    for (int k = 0; k <= 3; ++k) {
-        auto *p = Make_Control<Mimic_Picture>(TamskStretch1, QString::fromLatin1(name), k);
-        p->setKind(Mimic_Picture::Regulator);
-        p->setStep(k);
-        Place_Twips(p, x - 300, y - 525, 600, 700);
-        p->setVisible(k == 0);
-    }
-}
-
 void Stm_Stm_Generator::Form_Load()
 {
     Drawing_Label(TamskStretch1, QStringLiteral("Title_label"), -1,
@@ -143,9 +133,9 @@ void Stm_Stm_Generator::Build_Supply()
     Add_Caption(QStringLiteral("De-superheated Steam"), 300, Supply_Y - 650, 2200);
     Steam_Pipe({300, Supply_Y, 9600, Supply_Y, 9600, Gen_Top + 600});
     Add_Valve(580, 1300, Supply_Y, false);
-    Add_Regulator("Reg_875_225", 3300, Supply_Y);
+    Drawing_Regulator(c, QStringLiteral("Reg_875_225"), 3300, Supply_Y);
     Add_Valve(581, 4700, Supply_Y, false);
-    Add_Regulator("Reg_120", 6300, Supply_Y);
+    Drawing_Regulator(c, QStringLiteral("Reg_120"), 6300, Supply_Y);
     Add_Valve(582, 7700, Supply_Y, false);
     const struct {
         const char *box, *rating;

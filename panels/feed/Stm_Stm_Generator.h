@@ -49,7 +49,6 @@ private:
     void Build_Generator();
     void Build_Consumers();
     void Add_Valve(int i, double x, double y, bool vertical, int type = 0);
-    void Add_Regulator(const char *name, double x, double y);
     void Steam_Pipe(std::initializer_list<double> points);
     QLabel *Add_Caption(const QString &text, double l, double t, double w, double h = 255,
                         Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);

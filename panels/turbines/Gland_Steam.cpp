@@ -170,6 +170,53 @@ void Gland_Steam::Build_Common()
         ->setBorderWidth(2);
 }
 
+Value_Box *Gland_Steam::Flow_Box(const char *name, double l, double t, double w, const char *tip)
+{
+    Value_Box *b = Add_Value_Box(QString::fromLatin1(name), -1, l, t, w, 300);
+    b->setToolTip(QString::fromLatin1(tip));
+    return b;
+}
+
+void Gland_Steam::Build_Supply_Flow(double top)
+{
+    Caption(QStringLiteral("Steam Flow"), 600, top, 1800, 300, 9, true,
+            Qt::AlignLeft | Qt::AlignVCenter);
+    Flow_Box("F_seal_IN", 600, top + 330, 1500, "Steam flow into the gland seal system");
+    Flow_Box("Seal_REG_pos", Regulator_X + 400, 6600, 900, "Gland steam regulator position");
+}
+
+void Gland_Steam::Build_Equalising(bool flow_caption)
+{
+    Steam_Pipe({9900, Header, 12600, Header, 12600, 8200, 10500, 8200, 10500, 8800});
+    Caption(QStringLiteral("Equalising Connection"), 10100, 4950, 2400, 330, 9, true,
+            Qt::AlignLeft | Qt::AlignVCenter);
+    Caption(QStringLiteral("To steam side of main condenser"), 10650, 7600, 1900, 560, 9, false,
+            Qt::AlignLeft | Qt::AlignVCenter);
+    if (flow_caption)
+        Caption(QStringLiteral("Steam Flow"), 11000, 6150, 1400, 300, 9, true,
+                Qt::AlignLeft | Qt::AlignVCenter);
+    Flow_Box("F_seal_out", 11000, 6500, 1450, "Steam flow out of the gland seal system");
+}
+
+void Gland_Steam::Build_Air_Ejector()
+{
+    Drawing_Shape(TamskStretch1, QStringLiteral("Ejector_shape"), -1, Shape::Rectangle,
+                  Cooler_Fill, Cooler_Left + 600, 250, 1000, 250);
+    Air_Pipe({Cooler_Left + 1100, 500, Cooler_Left + 1100, 650});
+    Caption(QStringLiteral("Air Ejector"), Cooler_Left - 1000, 180, 1550, 380, 9, true,
+            Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void Gland_Steam::Build_Navigation()
+{
+    auto *feed = Add_Button(QStringLiteral("Command2"), -1, QStringLiteral("T/bines + Feed"), 600,
+                            10900, 1900, 450);
+    auto *cond = Add_Button(QStringLiteral("Command5"), -1, QStringLiteral("Conden -sate"), 2700,
+                            10900, 1600, 450);
+    connect(feed, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(cond, &QPushButton::clicked, this, [this] { Command5_Click(); });
+}
+
 void Gland_Steam::Form_Load()
 {
     QWidget *c = TamskStretch1;
@@ -180,11 +227,7 @@ void Gland_Steam::Form_Load()
             Qt::AlignLeft | Qt::AlignVCenter);
     Caption(QStringLiteral("150 psi."), 300, Supply + 550, 2300, 300, 9, false,
             Qt::AlignLeft | Qt::AlignVCenter);
-    Drawing_Shape(c, QStringLiteral("Ejector_shape"), -1, Shape::Rectangle, Cooler_Fill,
-                  Cooler_Left + 600, 250, 1000, 250);
-    Air_Pipe({Cooler_Left + 1100, 500, Cooler_Left + 1100, 650});
-    Caption(QStringLiteral("Air Ejector"), Cooler_Left - 1000, 180, 1550, 380, 9, true,
-            Qt::AlignRight | Qt::AlignVCenter);
+    Build_Air_Ejector();
     // Filled with the panel colour by Apply_Back_Colour, so the drain line
     // seems to loop down and up again.
     Drawing_Shape(c, QStringLiteral("Loop_Seal_shape"), -1, Shape::RoundedRectangle, 0,
@@ -211,6 +254,20 @@ void Gland_Steam::Show_Valves()
         Show_Valve_State(this, n, n, -1);
 }
 
+void Gland_Steam::Show_Flows()
+{
+    const struct {
+        const char *name;
+        int16_t real;
+    } flows[] = {{"F_seal_out", 837}, {"F_seal_IN_REG", 838}, {"F_seal_IN", 840}};
+    for (const auto &f : flows) {
+        if (auto *b = Control<Value_Box>(this, QString::fromLatin1(f.name)))
+            b->setText(Mass_Flow_Text(STEAM_reals[f.real], QStringLiteral("###0.000")));
+    }
+    if (auto *b = Control<Value_Box>(this, QStringLiteral("Seal_REG_pos")))
+        b->setText(Value_Text(STEAM_reals[839], QStringLiteral("##0"), QStringLiteral("%")));
+}
+
 void Gland_Steam::Timer1_Timer()
 {
     Show_Seal_Pressure();
@@ -235,6 +292,16 @@ void Gland_Steam::valve_Click(int16_t n)
 }
 
 void Gland_Steam::Command1_Click()
+{
+    Navigate(Condensate_Panel(), Navigation::Switch);
+}
+
+void Gland_Steam::Command2_Click()
+{
+    Navigate(QStringLiteral("Turbines_and_Aux_Steam"), Navigation::Switch);
+}
+
+void Gland_Steam::Command5_Click()
 {
     Navigate(Condensate_Panel(), Navigation::Switch);
 }

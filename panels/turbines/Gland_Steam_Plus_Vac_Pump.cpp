@@ -28,27 +28,13 @@ void Gland_Steam_Plus_Vac_Pump::Form_Load()
 {
     QWidget *c = TamskStretch1;
     Build_Common();
-    auto box = [this](const char *name, double l, double t, double w, const char *tip) {
-        Value_Box *b = Add_Value_Box(QString::fromLatin1(name), -1, l, t, w, 300);
-        b->setToolTip(QString::fromLatin1(tip));
-        return b;
-    };
 
     // Into the system: the steam flow at the supply, through the regulator.
-    Caption(QStringLiteral("Steam Flow"), 600, Supply + 250, 1800, 300, 9, true,
-            Qt::AlignLeft | Qt::AlignVCenter);
-    box("F_seal_IN", 600, Supply + 580, 1500, "Steam flow into the gland seal system");
-    box("Seal_REG_pos", Regulator_X + 400, 6600, 900, "Gland steam regulator position");
-    box("F_seal_IN_REG", Regulator_X + 1400, 6600, 1400, "Steam flow through the regulator")
+    Build_Supply_Flow(Supply + 250);
+    Flow_Box("F_seal_IN_REG", Regulator_X + 1400, 6600, 1400, "Steam flow through the regulator")
         ->setVisible(false);
-
     // Out of the system: the equalising connection to the main condenser.
-    Steam_Pipe({9900, Header, 12600, Header, 12600, 8200, 10500, 8200, 10500, 8800});
-    Caption(QStringLiteral("Equalising Connection"), 10100, 4950, 2400, 330, 9, true,
-            Qt::AlignLeft | Qt::AlignVCenter);
-    Caption(QStringLiteral("To steam side of main condenser"), 10650, 7600, 1900, 560, 9, false,
-            Qt::AlignLeft | Qt::AlignVCenter);
-    box("F_seal_out", 11000, 6500, 1450, "Steam flow out of the gland seal system");
+    Build_Equalising(false);
 
     // The drains of the gland exhaust condenser, and its exhaust fan.
     Add_Valve(405, Cooler_Drain_X, 6600, true);
@@ -74,7 +60,8 @@ void Gland_Steam_Plus_Vac_Pump::Form_Load()
         pump->setToolTip(QStringLiteral("Main Vac Pump %1").arg(k + 1));
         connect(pump, &DeviVuzPump::Click, this, [this](int index) { TamskPump1_Click(index); });
     }
-    box("P_Vac_OUT", 12300, 11000, 1400, "Vacuum pump discharge pressure")->setVisible(false);
+    Flow_Box("P_Vac_OUT", 12300, 11000, 1400, "Vacuum pump discharge pressure")
+        ->setVisible(false);
 
     // Captions of the drawing that stay hidden.
     const struct {
@@ -88,13 +75,7 @@ void Gland_Steam_Plus_Vac_Pump::Form_Load()
     };
     for (const auto &h : hidden)
         Caption(QString::fromLatin1(h.text), h.l, h.t, h.w, 300)->setVisible(false);
-
-    auto *feed = Add_Button(QStringLiteral("Command2"), -1, QStringLiteral("T/bines + Feed"), 600,
-                            10900, 1900, 450);
-    auto *cond = Add_Button(QStringLiteral("Command5"), -1, QStringLiteral("Conden -sate"), 2700,
-                            10900, 1600, 450);
-    connect(feed, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(cond, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    Build_Navigation();
 }
 
 void Gland_Steam_Plus_Vac_Pump::Timer1_Timer()
@@ -105,16 +86,7 @@ void Gland_Steam_Plus_Vac_Pump::Timer1_Timer()
     if (auto *p = Control<Value_Box>(this, QStringLiteral("P_Vac_OUT")))
         p->setText(Pressure_Text(STEAM_reals[729], si ? QStringLiteral("##0.00")
                                                       : QStringLiteral("##0.0")));
-    const struct {
-        const char *name;
-        int16_t real;
-    } flows[] = {{"F_seal_out", 837}, {"F_seal_IN_REG", 838}, {"F_seal_IN", 840}};
-    for (const auto &f : flows) {
-        if (auto *b = Control<Value_Box>(this, QString::fromLatin1(f.name)))
-            b->setText(Mass_Flow_Text(STEAM_reals[f.real], QStringLiteral("###0.000")));
-    }
-    if (auto *b = Control<Value_Box>(this, QStringLiteral("Seal_REG_pos")))
-        b->setText(Value_Text(STEAM_reals[839], QStringLiteral("##0"), QStringLiteral("%")));
+    Show_Flows();
     Show_Valves();
 }
 
@@ -129,14 +101,4 @@ void Gland_Steam_Plus_Vac_Pump::TamskPump1_Click(int i)
         Pump_Symbol_Click(45, -1, true, false);
     else if (i == 6)
         Pump_Symbol_Click(46, -1, true, false);
-}
-
-void Gland_Steam_Plus_Vac_Pump::Command2_Click()
-{
-    Navigate(QStringLiteral("Turbines_and_Aux_Steam"), Navigation::Switch);
-}
-
-void Gland_Steam_Plus_Vac_Pump::Command5_Click()
-{
-    Navigate(Condensate_Panel(), Navigation::Switch);
 }

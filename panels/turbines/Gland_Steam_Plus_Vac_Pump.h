@@ -20,9 +20,6 @@ public:
     // or 2 (i = 6, pump 46) with its standby button; any other symbol, such
     // as the gland exhaust fan (10), which has no pump number, opens nothing.
     void TamskPump1_Click(int i);
-    // "T/bines + Feed" and "Conden -sate".
-    void Command2_Click();
-    void Command5_Click();
 
 protected:
     void Form_Load() override;
