@@ -11,6 +11,7 @@
 #include "PlantArrays.h"
 #include "PopupControls.h"
 #include "Regulator_Displays.h"
+#include "Regulator_Pictures.h"
 #include "StationState.h"
 #include "TamskValveV1_2.h"
 #include "VB.h"
@@ -376,13 +377,7 @@ void Stbd_Boiler::Build_Feed_Side()
     valve(437, 7900, 10500, true);
 
     // The feed regulator's four pictures, its body on the main feed line.
-    for (int k = 0; k <= 3; ++k) {
-        auto *p = Make_Control<Mimic_Picture>(c, QStringLiteral("Feed_reg"), k);
-        p->setKind(Mimic_Picture::Regulator);
-        p->setStep(k);
-        Place_Twips(p, 13400 - 300, Main_Feed_Y - 525, 600, 700);
-        p->setVisible(k == 0);
-    }
+    Drawing_Regulator(c, QStringLiteral("Feed_reg"), 13400, Main_Feed_Y);
     auto percent = [&](const QString &name, int index, double l, double t) {
         QLabel *label = Drawing_Label(c, name, index, QString(), l, t, 900, Box_H, Font, true,
                                       Qt::AlignCenter);
@@ -472,13 +467,7 @@ void Stbd_Boiler::Build_Steam_Side()
     valve(435, 11800, Desup_Y, false);
     valve(434, 15200, TA_Y, false);
 
-    for (int k = 0; k <= 3; ++k) {
-        auto *p = Make_Control<Mimic_Picture>(c, QStringLiteral("Attemp_Reg"), k);
-        p->setKind(Mimic_Picture::Regulator);
-        p->setStep(k);
-        Place_Twips(p, 9800 - 300, Attemp_Y - 525, 600, 700);
-        p->setVisible(k == 0);
-    }
+    Drawing_Regulator(c, QStringLiteral("Attemp_Reg"), 9800, Attemp_Y);
     Drawing_Label(c, QStringLiteral("V_attemp_pos"), N.element, QString(), 10450,
                   Attemp_Y - 120, 900, Box_H, Font, true, Qt::AlignLeft | Qt::AlignVCenter);
 }
