@@ -1,9 +1,10 @@
 #include "CosPhi_S.h"
 
+#include "GaugeCtl.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 
 #include <algorithm>
 #include <cmath>
@@ -75,17 +76,7 @@ void CosPhi_S::paintEvent(QPaintEvent *)
     const QPointF c(width() / 2.0, height() / 2.0);
     const double R = side / 2.0 - 0.5;
 
-    // Bezel and face, as the round gauges have them.
-    QRadialGradient bezel(c, R);
-    bezel.setColorAt(0.85, QColor(105, 105, 105));
-    bezel.setColorAt(1.0, QColor(45, 45, 45));
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(bezel);
-    p.drawEllipse(c, R, R);
-    const double face = R * 0.9;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(252, 252, 246));
-    p.drawEllipse(c, face, face);
+    const double face = Paint_Gauge_Face(p, c, R); // as the round gauges have it
 
     // The scale: an arc over the top, ticks every 0.05 of cos phi, figures
     // at the tenths, both sides.

@@ -126,6 +126,21 @@ double GaugeCtl::Scale_Angle(int i, int steps) const
     return Arc_Start - Arc_Sweep * i / double(steps);
 }
 
+double Paint_Gauge_Face(QPainter &p, const QPointF &c, double R)
+{
+    QRadialGradient bezel(c, R);
+    bezel.setColorAt(0.85, QColor(105, 105, 105));
+    bezel.setColorAt(1.0, QColor(45, 45, 45));
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(bezel);
+    p.drawEllipse(c, R, R);
+    const double face = R * 0.9;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(252, 252, 246));
+    p.drawEllipse(c, face, face);
+    return face;
+}
+
 void GaugeCtl::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -137,17 +152,7 @@ void GaugeCtl::paintEvent(QPaintEvent *)
     const QPointF c(width() / 2.0, height() / 2.0);
     const double R = side / 2.0 - 0.5;
 
-    // Bezel and face.
-    QRadialGradient bezel(c, R);
-    bezel.setColorAt(0.85, QColor(105, 105, 105));
-    bezel.setColorAt(1.0, QColor(45, 45, 45));
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(bezel);
-    p.drawEllipse(c, R, R);
-    const double face = R * 0.9;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(252, 252, 246));
-    p.drawEllipse(c, face, face);
+    const double face = Paint_Gauge_Face(p, c, R);
 
     // Scale: an arc (a circle on a full turn), a major tick at each
     // position, minor ticks between.

@@ -25,6 +25,12 @@
 #include <cstdint>
 
 class QObject;
+class QPainter;
+class QPointF;
+
+// The round gauges' bezel and cream face, centred at c with outer radius R;
+// returns the face's radius.
+double Paint_Gauge_Face(QPainter &p, const QPointF &c, double R);
 
 class GaugeCtl : public QWidget
 {
