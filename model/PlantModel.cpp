@@ -163,6 +163,8 @@ bool Alarm_Condition(const Plant &p, int n)
             return true;
     }
     const AlarmSource &s = p.alarmSource[n];
+    if (s.statePosition > 0 && Get_State(p, s.statePosition) == s.stateChar)
+        return true;
     if (s.real < 0 || s.real > 899)
         return false;
     const float v = In_Limit_Unit(s.unit, p.reals[s.real]);
@@ -340,9 +342,20 @@ void Parse_Line(Plant &p, const std::string &line)
                 else
                     unit = Alarm_Unit_Named(word);
             }
-            p.alarmSource[a] = {int16_t(real), crit != 0, unit};
+            AlarmSource &source = p.alarmSource[a];
+            source.real = int16_t(real);
+            source.critical = crit != 0;
+            source.unit = unit;
             High(p, a) = hi;
             Low(p, a) = lo;
+        }
+    } else if (kind == "state_alarm") {
+        int position = 0;
+        std::string c;
+        if (in >> a >> position >> c && a >= 1 && a <= 450 && position >= 1 && position <= 512
+            && !c.empty()) {
+            p.alarmSource[a].statePosition = int16_t(position);
+            p.alarmSource[a].stateChar = c[0];
         }
     } else if (kind == "fault_alarm") {
         int alarm = 0;
@@ -439,6 +452,10 @@ bool Load_Initial_Condition(Plant &p, const std::string &dataDir)
             line.pop_back();
         Parse_Line(fresh, line);
     }
+    for (int i = 1; i <= 6; ++i)
+        fresh.fuel[i] = fresh.reals[128 + i]; // the analysis burnt at the start
+    fresh.busDemandKilowatts = fresh.reals[32];
+    fresh.busDemandAmperes = fresh.reals[31];
     // The constants the program gave win over the initial condition's.
     for (int n = 1; n <= 11; ++n) {
         if (!std::isnan(fresh.constants[n]))
@@ -748,6 +765,8 @@ bool Load_Snapshot(Plant &p, int slot, bool shared, std::string *error)
     loaded.resetInputs = p.resetInputs;
     loaded.controllerReports = p.controllerReports;
     loaded.alarmSource = p.alarmSource;
+    loaded.busDemandKilowatts = p.busDemandKilowatts;
+    loaded.busDemandAmperes = p.busDemandAmperes;
     loaded.mappedDrive = p.mappedDrive;
     loaded.comValue = p.comValue;
     Reader r{payload.data()};

@@ -35,6 +35,10 @@ struct AlarmSource {
     int16_t real = -1;      // STEAM_reals index watched, -1 none
     bool critical = false;
     AlarmUnit unit = AlarmUnit::Same;
+    // Present while State_String(statePosition) holds stateChar (0: none),
+    // such as a tripped breaker.
+    int16_t statePosition = 0;
+    char stateChar = 0;
 };
 
 struct ModeInputs {
@@ -106,6 +110,10 @@ struct Plant {
     std::array<uint8_t, 3072> diReload{};
     std::array<uint8_t, 256> aiReload{};
     float crossOverTarget = -1;               // STEAM_reals(438) travels to it; -1 none
+    // The main busbar's consumers, as the initial condition gives them
+    // (STEAM_reals 32 and 31): shared by the machines on the busbar.
+    float busDemandKilowatts = 0;
+    float busDemandAmperes = 0;
     char mappedDrive = 'C';
     int32_t comValue = 0;
     uint32_t ticks = 0;

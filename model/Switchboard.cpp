@@ -3,6 +3,7 @@
 #include "PlantModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lngmodel {
 
@@ -29,6 +30,17 @@ constexpr int16_t Governor_Lower[Machines + 1] = {0, 943, 846, 836};
 constexpr int Governor_Pot[Machines + 1] = {0, 46, 45, 44};
 
 constexpr float Running_Volts = 450;
+constexpr float Rated_Hz = 60;
+
+// Closing onto a live busbar: the breaker holds only when the machine was in
+// step with it; a close out of phase, or at too great a slip, trips it at
+// once. The phase is the synchroscope's as the CLOSE button sent it with the
+// close (analogue input 35: 255 a turn, 127.5 in phase).
+constexpr int Closing_Phase_Input = 35;
+constexpr float In_Phase = 127.5f;
+constexpr float Phase_Per_Turn = 255;
+constexpr float Max_Closing_Angle = 15; // degrees from in phase
+constexpr float Max_Closing_Slip = 0.5f; // Hz
 constexpr int16_t Earth_On = 938;
 constexpr int16_t Earth_Test = 939;
 
@@ -58,6 +70,81 @@ void Set_Breaker(Plant &p, int m, char c)
     State(p, 429 + m) = c;
 }
 
+bool On_Busbar(const Plant &p, int m)
+{
+    return Running(p, m) && p.state[429 + m - 1] == '1';
+}
+
+bool Shore_On_Busbar(const Plant &p)
+{
+    return p.state[415 - 1] == '1' && p.state[421 - 1] == '1';
+}
+
+// Whether something other than machine m holds the busbar live.
+bool Busbar_Live_Without(const Plant &p, int m)
+{
+    for (int k = 1; k <= Machines; ++k) {
+        if (k != m && On_Busbar(p, k))
+            return true;
+    }
+    return Shore_On_Busbar(p);
+}
+
+// Machine m against the live busbar at the moment of its close: its own
+// frequency (the last step's, as the synchroscope showed it) and the phase
+// the CLOSE button sent.
+bool In_Step_With_Busbar(const Plant &p, int m)
+{
+    const float slip = p.reals[574 + m] - p.reals[38];
+    const float angle =
+        std::fabs(float(p.ai[Closing_Phase_Input]) - In_Phase) * 360.0f / Phase_Per_Turn;
+    return std::fabs(slip) <= Max_Closing_Slip && angle <= Max_Closing_Angle;
+}
+
+void Close_Breaker(Plant &p, int m)
+{
+    if (State(p, 429 + m) == '1')
+        return;
+    const bool holds = !Busbar_Live_Without(p, m) || In_Step_With_Busbar(p, m);
+    Set_Breaker(p, m, holds ? '1' : '2');
+}
+
+// The busbar: live while a running machine or the shore supply is on it, at
+// the consumers' load, which the machines on it share equally; a machine off
+// it carries nothing. A dead busbar takes the frequency of the first machine
+// closed onto it.
+void Share_Busbar_Load(Plant &p)
+{
+    int on = 0, first = 0;
+    float volts = 0;
+    for (int m = 1; m <= Machines; ++m) {
+        if (!On_Busbar(p, m))
+            continue;
+        ++on;
+        first = first ? first : m;
+        volts = std::max(volts, p.reals[9 + m]);
+    }
+    const bool live = on > 0 || Shore_On_Busbar(p);
+    if (!live) {
+        p.reals[30] = p.reals[31] = p.reals[32] = p.reals[38] = 0;
+    } else {
+        if (p.reals[38] <= 0)
+            p.reals[38] = on > 0 ? p.reals[574 + first] : Rated_Hz;
+        p.reals[30] = on > 0 ? volts : p.reals[42];
+        p.reals[31] = p.busDemandAmperes;
+        p.reals[32] = p.busDemandKilowatts;
+    }
+    const float pf = p.reals[33];
+    const float reactive = pf > 0 && pf < 1 ? std::sqrt(1 - pf * pf) / pf : 0;
+    for (int m = 1; m <= Machines; ++m) {
+        const float share = On_Busbar(p, m) ? 1.0f / float(on) : 0.0f;
+        p.reals[13 + m] = p.reals[31] * share;
+        p.reals[17 + m] = p.reals[32] * share;
+        p.reals[21 + m] = share > 0 ? pf : 0;
+        p.reals[885 + m] = p.reals[17 + m] * reactive;
+    }
+}
+
 } // namespace
 
 void Apply_Switchboard_Input(Plant &p, int16_t input)
@@ -66,7 +153,7 @@ void Apply_Switchboard_Input(Plant &p, int16_t input)
         return;
     for (int m = 1; m <= Machines; ++m) {
         if (input == p.elecDI[ACB_Close][m])
-            Set_Breaker(p, m, '1');
+            Close_Breaker(p, m);
         else if (input == p.elecDI[ACB_Open][m])
             Set_Breaker(p, m, '0');
         else if (input == p.elecDI[Reverse_Power][m])
@@ -89,6 +176,7 @@ void Apply_Switchboard_Input(Plant &p, int16_t input)
 
 void Step_Switchboard(Plant &p)
 {
+    Share_Busbar_Load(p);
     for (int m = 1; m <= Machines; ++m) {
         if (Switched_On(p, p.elecDI[AVR_Man][m]))
             p.vrx[4 + m] = 0;

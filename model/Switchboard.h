@@ -6,7 +6,16 @@
 // Machines m = 1 (the diesel alternator), 2 (turbo alternator 2), 3 (turbo
 // alternator 1); inputs from the initial condition's "elec" rows:
 //   - ACB close / open / reverse-power trip: breaker character 429 + m
-//     "1" / "0" / "2";
+//     "1" / "0" / "2"; a close onto a busbar that another machine or the
+//     shore supply holds live trips the breaker ("2") at once unless the
+//     machine runs within 0.5 Hz of the busbar and the closing phase
+//     (analogue input 35, 127.5 in phase, 255 a turn) lies within 15 degrees
+//     of in phase;
+//   - the busbar is live while a running machine or the shore supply is on
+//     it; the consumers' load (the initial condition's STEAM_reals 31, 32) is
+//     shared equally by the machines on it, amperes 13 + m, kW 17 + m, power
+//     factor 21 + m and kVAr 885 + m; a machine off it carries nothing; a dead
+//     busbar shows 0 V, 0 Hz and no load;
 //   - D/A start / stop (Gen_Start_DI, Gen_Stop_DI 1): character 426 "3" /
 //     "1", volts STEAM_reals(10) 450 / 0;
 //   - AVR auto / manual maintained inputs: VRX_logicals(4 + m) set / clear;

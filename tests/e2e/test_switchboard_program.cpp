@@ -3,7 +3,7 @@
 // started through the command path, chosen as the incoming machine and the
 // synchroscope switched on, the pointer stands while the D/A runs at the
 // busbar's frequency, a governor raise speeds the D/A up and the pointer
-// turns; CLOSE puts the D/A on the busbar.
+// turns; CLOSE as the pointer passes in phase puts the D/A on the busbar.
 //
 // With LNGSIM_SCREENSHOT_DIR set, the test also saves the whole screen.
 #include "Program_Fixture.h"
@@ -22,9 +22,17 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 constexpr int16_t DA_Switchboard_Entry = 10;
+
+// The synchroscope's pointer within a few degrees of in phase.
+bool Near_In_Phase()
+{
+    return std::fabs(AIPHASE - In_Phase) < 6;
+}
 
 char State_At(int p)
 {
@@ -77,7 +85,7 @@ TEST(Switchboard_Program, TheDieselIsSynchronisedAndPutOnTheBusbarFromItsSection
     ASSERT_NE(governor, nullptr);
     const QPoint right(governor->width() * 3 / 4, governor->height() / 2);
     QTest::mousePress(governor, Qt::LeftButton, {}, right);
-    ASSERT_TRUE(Running_Program::Wait_Until([] { return Pot_Positions[46] >= 131; }));
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return Pot_Positions[46] >= 140; }));
     QTest::mouseRelease(governor, Qt::LeftButton, {}, right);
     ASSERT_TRUE(Running_Program::Wait_Until([] { return STEAM_reals[575] > 60.05f; }));
     // The pointer turns: it stands elsewhere at each of three refreshes.
@@ -89,7 +97,9 @@ TEST(Switchboard_Program, TheDieselIsSynchronisedAndPutOnTheBusbarFromItsSection
     }
     Running_Program::Save_Screen(QStringLiteral("switchboard_da_turning"));
 
-    // CLOSE puts the D/A on the busbar.
+    // CLOSE as the pointer passes in phase puts the D/A on the busbar (a
+    // breaker closed out of phase would trip).
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return Near_In_Phase(); }, 20000));
     Click(panel, "ACB_Close_cmd", 1);
     ASSERT_TRUE(Running_Program::Wait_Until([] { return State_At(430) == '1'; }));
     ASSERT_TRUE(Running_Program::Refreshed(panel));

@@ -4,8 +4,8 @@
 // panel hides both (the synchronising panel one pass later); the overview's
 // T/A button shows them again.
 // T/A 2 taken off its breaker, chosen as incoming machine with the
-// synchroscope on and its governor raised turns the pointer; CLOSE puts it
-// back on the busbar.
+// synchroscope on and its governor raised turns the pointer; CLOSE as the
+// pointer passes in phase puts it back on the busbar.
 //
 // With LNGSIM_SCREENSHOT_DIR set, the test also saves the whole screen.
 #include "Program_Fixture.h"
@@ -29,11 +29,19 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 constexpr int16_t TA_Switchboard_Entry = 9;
 constexpr int16_t DA_Switchboard_Entry = 10;
 constexpr int16_t Overview_Entry = 55;
+
+// The synchroscope's pointer within a few degrees of in phase.
+bool Near_In_Phase()
+{
+    return std::fabs(AIPHASE - In_Phase) < 6;
+}
 
 char State_At(int p)
 {
@@ -128,7 +136,7 @@ TEST(TA_Switchboard_Program, TurboAlternator2IsSynchronisedBackOntoTheBusbar)
     ASSERT_NE(governor, nullptr);
     const QPoint right(governor->width() * 3 / 4, governor->height() / 2);
     QTest::mousePress(governor, Qt::LeftButton, {}, right);
-    ASSERT_TRUE(Running_Program::Wait_Until([] { return Pot_Positions[45] >= 131; }));
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return Pot_Positions[45] >= 140; }));
     QTest::mouseRelease(governor, Qt::LeftButton, {}, right);
     ASSERT_TRUE(Running_Program::Wait_Until([] { return STEAM_reals[576] > 60.05f; }));
     float seen = scope->Value();
@@ -139,6 +147,9 @@ TEST(TA_Switchboard_Program, TurboAlternator2IsSynchronisedBackOntoTheBusbar)
     }
     Running_Program::Save_Screen(QStringLiteral("ta_switchboard_turning"));
 
+    // CLOSE as the pointer passes in phase: a breaker closed out of phase
+    // would trip.
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return Near_In_Phase(); }, 20000));
     Click(section, "ACB_Close_cmd", 2);
     ASSERT_TRUE(Running_Program::Wait_Until([] { return State_At(431) == '1'; }));
     ASSERT_TRUE(Running_Program::Refreshed(section));

@@ -722,10 +722,18 @@ TEST_F(TA_Section, AtSeaTurboAlternator2IsTakenOffAndSynchronisedBackOntoTheBusb
     EXPECT_NE(scope->Value(), 112.0f);
     Save_Screenshot(sync, QStringLiteral("Synchronising_form_turning"));
 
-    // CLOSE: the breaker closes at the next step.
+    // CLOSE sends the pointer's phase with the close: 40 degrees from in
+    // phase the breaker trips at the next step, in phase it holds.
+    AIPHASE = In_Phase + 40 * 255 / 360.0f;
+    QTest::mouseClick(C(section, "ACB_Close_cmd", 2), Qt::LeftButton);
+    Tick(1);
+    EXPECT_EQ(State_At(431), '2');
+    EXPECT_NE(alarm_[387], 0) << "T/A No 2 ACB Tripped";
+    AIPHASE = In_Phase;
     QTest::mouseClick(C(section, "ACB_Close_cmd", 2), Qt::LeftButton);
     Tick(1);
     EXPECT_EQ(State_At(431), '1');
+    EXPECT_EQ(alarm_[387], 0);
     Refresh(section);
     EXPECT_EQ(Get_BackColor(C<QPushButton>(section, "ACB_Close_cmd", 2)), 0xFF00);
 }
