@@ -114,9 +114,11 @@ void Put_Field(QString &record, int column, const QString &text)
     record.replace(from, part.size(), part);
 }
 
+// The short date, whose eight characters the columns were laid out for: the
+// default record's time at 135 follows it after two blanks.
 QString Snap_Date_Text(const QDateTime &when)
 {
-    return Format_Date(when, QStringLiteral("dd/mm/yyyy"));
+    return Format_Date(when, QStringLiteral("dd/mm/yy"));
 }
 
 QString Snap_Time_Text(const QDateTime &when)

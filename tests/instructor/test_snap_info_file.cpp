@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,7 +74,7 @@ TEST_F(SnapInfoFile, DefaultAndSavedRecordsByColumn)
     EXPECT_EQ(From(def, 32, 5), "Class");
     EXPECT_EQ(From(def, 54, 6), "Course");
     EXPECT_EQ(From(def, 75, 11), "Description");
-    EXPECT_EQ(From(def, 125, 18), "07/03/202514:05:09"); // time at 135
+    EXPECT_EQ(From(def, 125, 18), "07/03/25  14:05:09"); // time at 135
     EXPECT_EQ(Default_Snap_Record(25, Fixed_Time).left(4), "  25");
 
     Snap_Record_Fields f{"7", "Smith", "Class A", "Steam 1", "Both boilers on gas"};
@@ -84,7 +85,7 @@ TEST_F(SnapInfoFile, DefaultAndSavedRecordsByColumn)
     EXPECT_EQ(From(saved, 32, 7), "Class A");
     EXPECT_EQ(From(saved, 54, 7), "Steam 1");
     EXPECT_EQ(From(saved, 75, 19), "Both boilers on gas");
-    EXPECT_EQ(From(saved, 125, 19), "07/03/2025 14:05:09"); // time at 136
+    EXPECT_EQ(From(saved, 125, 19), "07/03/25   14:05:09"); // time at 136
     EXPECT_EQ(saved.mid(143).trimmed(), "");
 }
 
@@ -168,9 +169,14 @@ TEST_F(SnapInfoFile, TheShippedFileHoldsTheDefaultRecords)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     ASSERT_EQ(bytes.size(), 5000);
+    // The creation stamp: the short date, two blanks, the time at 135.
+    static const QRegularExpression stamp(
+        QStringLiteral("^\\d\\d/\\d\\d/\\d\\d  \\d\\d:\\d\\d:\\d\\d$"));
     for (int n = 1; n <= 25; ++n) {
-        // Everything but the creation date and time.
         QByteArray shipped = bytes.mid((n - 1) * 200, 200);
+        EXPECT_TRUE(stamp.match(QString::fromLatin1(shipped.mid(124, 18))).hasMatch())
+            << n << ": " << shipped.mid(124, 18).constData();
+        // Everything but the creation date and time.
         QByteArray wanted = Default_Snap_Record(n, Fixed_Time).toLatin1();
         shipped.replace(124, 18, QByteArray(18, '#'));
         wanted.replace(124, 18, QByteArray(18, '#'));
