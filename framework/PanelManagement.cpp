@@ -177,7 +177,8 @@ QList<Hide_Step> Hide_Steps()
         {80, {"Controller_BOG_STBD", "Controller_BOG_PORT", "N2_Purge_Permissives",
               "Start_Burner_Permissives", "Gas_Detect"}},
         {85, {"Main_SB_1_2", "Emergency_swbd_Paddles", "OverView"}},
-        {90, {"FO_Service_and_Burners", "Lube_Oil_and_Purifier", "Turbines_and_Aux_Steam"}},
+        {90, {"FO_Service_and_Burners", "FO_Service", "Burner_FO_system", "Lube_Oil_and_Purifier",
+              "Turbines_and_Aux_Steam"}},
         {95, {"LNG_form", "frm_Student_Actions", "frm_faults", "Ballast_BULK"}},
         {100, {"Alarm_LOG"}},
     };
