@@ -1,6 +1,7 @@
 #include "StationNetwork.h"
 
 #include "Dispatcher.h"
+#include "ExerciseLog.h"
 #include "GroupTables.h"
 #include "ModelCycle.h"
 #include "ModelLibrary.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QPointer>
@@ -18,6 +20,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -26,11 +29,19 @@ namespace {
 // One receiving end: a listener that takes a new connection at any time (a
 // station or host that restarts joins again), the connection it holds, and
 // the stream cut into whole texts.
+// Reals of received frames that were not finite, noted at most once a minute
+// a link with the count since the last note.
+struct Frame_Guard {
+    QElapsedTimer lastNote;
+    qint64 unnoted = 0;
+};
+
 struct Receiver {
     QPointer<QTcpServer> server;
     QPointer<QTcpSocket> socket;
     Link_Stream stream;
     bool everConnected = false;
+    Frame_Guard reals;
 };
 
 struct Links {
@@ -49,9 +60,55 @@ Links &L()
 
 std::optional<int> Port_Offset_Set;
 
+// One line on the diagnostic output; on the host also in the exercise log.
 void Note(const QString &text)
 {
     qWarning().noquote() << "network:" << text;
+    if (This_PC_number == 0 && Instructor_PC != 0)
+        Write_Log_Line(QStringLiteral("NETWORK ") + text, Log_Network_Note);
+}
+
+// Whether a command received from station `from` may act: every numeric field
+// must be a sound number of its type; otherwise one note and nothing acts.
+bool Sound_Command(const QString fields[17], int16_t from)
+{
+    const auto fault = Numeric_Field_Fault(fields);
+    if (!fault)
+        return true;
+    Note(QStringLiteral("command \"%1\" from station %2 refused: field %3 %4")
+             .arg(fields[1]).arg(from).arg(fault->field).arg(fault->why));
+    return false;
+}
+
+constexpr qint64 Frame_Note_Interval_Ms = 60000;
+
+// After a real frame went to the model library: the reals it gave that are
+// not finite are counted (the plant arrays keep those elements' last values,
+// PlantArrays.h) and noted once a minute for the link.
+void Check_Frame_Reals(Frame_Guard &guard, const QString &link)
+{
+    float reals[ModelExtent::Reals] = {}, hilo[ModelExtent::Alarm_HILO] = {},
+          plot[ModelExtent::Plot_Values] = {}, lng[ModelExtent::LNG_Reals] = {};
+    uint8_t ran = 0;
+    Model().get_reals_VRX(&ran, reals, hilo, plot, lng);
+    qint64 bad = 0;
+    for (const float *a : {static_cast<const float *>(reals), static_cast<const float *>(hilo)}) {
+        for (int i = 0; i < ModelExtent::Reals; ++i)
+            bad += !std::isfinite(a[i]);
+    }
+    for (float v : plot)
+        bad += !std::isfinite(v);
+    for (float v : lng)
+        bad += !std::isfinite(v);
+    if (bad == 0)
+        return;
+    guard.unnoted += bad;
+    if (guard.lastNote.isValid() && guard.lastNote.elapsed() < Frame_Note_Interval_Ms)
+        return;
+    Note(QStringLiteral("%1: %2 reals of its frames not finite; their elements keep their last values")
+             .arg(link).arg(guard.unnoted));
+    guard.unnoted = 0;
+    guard.lastNote.start();
 }
 
 bool Is_Connected(const QTcpSocket *s)
@@ -552,22 +609,29 @@ void tcpip_send_array_integer_from_CLIENT()
 }
 
 namespace {
-void Rx_Upload(int16_t s, const QByteArray &text, int length, QByteArray *byGroup,
+bool Rx_Upload(int16_t s, const QByteArray &text, int length, QByteArray *byGroup,
                void (*set)(char *))
 {
     if (s < 1 || s > 15)
-        return;
+        return false;
     if (text.size() == length)
         byGroup[Group_Of(s)] = text;
     const int16_t own = PC_Group_number[0];
-    if (own >= 1 && own <= 15 && byGroup[own].size() == length)
+    if (own >= 1 && own <= 15 && byGroup[own].size() == length) {
         Load_Frame(byGroup[own], set);
+        return true;
+    }
+    return false;
 }
 } // namespace
 
 void Rx_Model_R_Strings(int16_t s, const QByteArray &text)
 {
-    Rx_Upload(s, text, Real_Frame_Length, R_STRINGS, Model().set_R_string_VRX);
+    if (Rx_Upload(s, text, Real_Frame_Length, R_STRINGS, Model().set_R_string_VRX)
+        && s >= 1 && s <= 15) {
+        const int16_t j = int16_t(2 * (s - 1));
+        Check_Frame_Reals(L().hostRx[j].reals, QStringLiteral("uplink HostSockRx(%1)").arg(j));
+    }
 }
 
 void Rx_Model_I_Strings(int16_t s, const QByteArray &text)
@@ -614,6 +678,8 @@ void Host_Route_Text(int16_t Index, const QByteArray &text, bool isFrame)
                  .arg(fields[1]).arg(s));
         return;
     }
+    if (!Sound_Command(fields, s))
+        return; // relayed or not, nothing acts on it
     if (I_am_running_model) {
         Dispatch_Text(command);
         return;
@@ -623,14 +689,20 @@ void Host_Route_Text(int16_t Index, const QByteArray &text, bool isFrame)
 
 void Station_Take_Text(int16_t k, const QByteArray &text, bool isFrame, bool isStatus)
 {
-    if (k == 0 && isFrame && text.size() == Real_Frame_Length)
+    if (k == 0 && isFrame && text.size() == Real_Frame_Length) {
         Load_Frame(text, Model().set_R_string_VRX);
-    else if (k == 1 && isFrame && text.size() == Integer_Frame_Length)
+        Check_Frame_Reals(L().clientRx[0].reals, QStringLiteral("downlink Client_Sock_Rx(0)"));
+    } else if (k == 1 && isFrame && text.size() == Integer_Frame_Length) {
         Load_Frame(text, Model().set_I_string_VRX);
-    else if (k == 2 && isStatus)
+    } else if (k == 2 && isStatus) {
         Take_Instructor_String(text);
-    else if (k == 2 && !isFrame)
-        Dispatch_Text(QString::fromLatin1(text));
+    } else if (k == 2 && !isFrame) {
+        const QString command = QString::fromLatin1(text);
+        QString fields[17];
+        Split_Command(command, fields);
+        if (Sound_Command(fields, 0))
+            Dispatch_Text(command);
+    }
 }
 
 // ---- State -----------------------------------------------------------------------------------
@@ -671,12 +743,14 @@ void Close_Station_Sockets()
         drop(rx.server);
         rx.stream.Clear();
         rx.everConnected = false;
+        rx.reals = Frame_Guard();
     }
     for (Receiver &rx : l.clientRx) {
         drop(rx.socket);
         drop(rx.server);
         rx.stream.Clear();
         rx.everConnected = false;
+        rx.reals = Frame_Guard();
     }
     for (auto &s : l.hostTx)
         drop(s);
