@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -42,6 +43,10 @@ struct Receiver {
     Link_Stream stream;
     bool everConnected = false;
     Frame_Guard reals;
+    QElapsedTimer lastData;         // since the link last carried something
+    QPointer<QTcpSocket> newcomer;  // a second connection waiting for the link
+    QPointer<QTimer> newcomerWait;  // looks at the old link while it waits
+    QElapsedTimer newcomerSince;
 };
 
 struct Links {
@@ -174,7 +179,10 @@ void Read_Receiver(Receiver &rx, const QString &what, Handler handle)
     if (!s)
         return;
     std::vector<Link_Message> texts;
-    const bool ok = rx.stream.Append(s->readAll(), texts);
+    const QByteArray bytes = s->readAll();
+    if (!bytes.isEmpty())
+        rx.lastData.start();
+    const bool ok = rx.stream.Append(bytes, texts);
     for (const Link_Message &m : texts) {
         handle(m);
         if (rx.socket != s)
@@ -191,6 +199,8 @@ void Read_Receiver(Receiver &rx, const QString &what, Handler handle)
 // Replaces a receiver's connection by a new one.
 void Take_Connection(Receiver &rx, QTcpSocket *s)
 {
+    if (rx.newcomer == s)
+        rx.newcomer = nullptr;
     if (rx.socket) {
         QTcpSocket *old = rx.socket;
         rx.socket = nullptr;
@@ -200,6 +210,83 @@ void Take_Connection(Receiver &rx, QTcpSocket *s)
     rx.socket = s;
     rx.stream.Clear();
     rx.everConnected = true;
+    rx.lastData.start();
+}
+
+// Whether a receiver's link works: connected, and it carried something in the
+// last Link_Silence_Ms (the host sends four frames and status strings a second).
+bool Link_Alive(const Receiver &rx)
+{
+    return Is_Connected(rx.socket) && rx.lastData.isValid()
+           && rx.lastData.elapsed() < Link_Silence_Ms;
+}
+
+void Close_Newcomer(Receiver &rx)
+{
+    if (rx.newcomerWait)
+        rx.newcomerWait->stop();
+    if (QTcpSocket *s = rx.newcomer) {
+        rx.newcomer = nullptr;
+        s->abort();
+        s->deleteLater();
+    }
+}
+
+// A new connection on a listener. It is taken at once when the link it would
+// replace is closed or has carried nothing for Link_Silence_Ms (a station or
+// host that restarts joins again); while that link works the newcomer waits,
+// and takes over as soon as the old link closes or falls silent; still
+// working after Link_Silence_Ms, the old link stays and the newcomer is
+// closed. So nobody silences a working link by connecting to its listener.
+void Offer_Connection(Receiver &rx, QTcpSocket *s, const QString &what,
+                      const std::function<void(QTcpSocket *, bool)> &install)
+{
+    const auto take = [&rx, what, install](QTcpSocket *incoming) {
+        if (QTcpSocket *old = rx.socket; Is_Connected(old))
+            Note(QStringLiteral("%1: link silent for %2 s, closed; a new connection from %3 takes it")
+                     .arg(what).arg(Link_Silence_Ms / 1000)
+                     .arg(incoming->peerAddress().toString()));
+        const bool rejoin = rx.everConnected;
+        Take_Connection(rx, incoming);
+        install(incoming, rejoin);
+    };
+    if (!Link_Alive(rx)) {
+        take(s);
+        return;
+    }
+    if (rx.newcomer) {
+        Note(QStringLiteral("%1: a further connection from %2 closed while one waits")
+                 .arg(what, s->peerAddress().toString()));
+        s->abort();
+        s->deleteLater();
+        return;
+    }
+    rx.newcomer = s;
+    rx.newcomerSince.start();
+    if (!rx.newcomerWait) {
+        rx.newcomerWait = new QTimer();
+        rx.newcomerWait->setInterval(50);
+    }
+    QObject::disconnect(rx.newcomerWait, nullptr, nullptr, nullptr);
+    QObject::connect(rx.newcomerWait, &QTimer::timeout, rx.newcomerWait, [&rx, what, take] {
+        QTcpSocket *waiting = rx.newcomer;
+        if (!waiting || waiting->state() != QAbstractSocket::ConnectedState) {
+            Close_Newcomer(rx);
+            return;
+        }
+        if (!Link_Alive(rx)) {
+            rx.newcomerWait->stop();
+            take(waiting);
+            return;
+        }
+        if (rx.newcomerSince.elapsed() >= Link_Silence_Ms) {
+            Note(QStringLiteral("%1: the link works; a second connection from %2 closed after %3 s")
+                     .arg(what, waiting->peerAddress().toString())
+                     .arg(Link_Silence_Ms / 1000));
+            Close_Newcomer(rx);
+        }
+    });
+    rx.newcomerWait->start();
 }
 
 void Drop_Connection(Receiver &rx, QTcpSocket *s)
@@ -259,6 +346,28 @@ void Connect_Downlinks(int16_t station, bool all)
     }
 }
 
+// The host's uplink HostSockRx(j) now carries s; rejoin when it carried
+// another connection before.
+void Install_Uplink(int16_t j, QTcpSocket *s, bool rejoin)
+{
+    QObject::connect(s, &QTcpSocket::readyRead, s, [j] {
+        Read_Receiver(L().hostRx[j], QStringLiteral("uplink HostSockRx(%1)").arg(j),
+                      [j](const Link_Message &m) {
+                          Host_Route_Text(j, m.text, m.kind == Link_Message::Frame);
+                      });
+    });
+    QObject::connect(s, &QTcpSocket::disconnected, s,
+                     [j, s] { Drop_Connection(L().hostRx[j], s); });
+    if (j % 2 == 1) {
+        // The station's second uplink: it has (re)started its links, so its
+        // downlinks come next; after a restart the old ones are stale.
+        if (Networked)
+            Connect_Downlinks(int16_t(j / 2 + 1), rejoin);
+    }
+    if (s->bytesAvailable() > 0)
+        emit s->readyRead();
+}
+
 void Host_Accept(int16_t j)
 {
     Receiver &rx = L().hostRx[j];
@@ -280,24 +389,8 @@ void Host_Accept(int16_t j)
             s->deleteLater();
             continue;
         }
-        const bool rejoin = rx.everConnected;
-        Take_Connection(rx, s);
-        QObject::connect(s, &QTcpSocket::readyRead, s, [j] {
-            Read_Receiver(L().hostRx[j], QStringLiteral("uplink HostSockRx(%1)").arg(j),
-                          [j](const Link_Message &m) {
-                              Host_Route_Text(j, m.text, m.kind == Link_Message::Frame);
-                          });
-        });
-        QObject::connect(s, &QTcpSocket::disconnected, s,
-                         [j, s] { Drop_Connection(L().hostRx[j], s); });
-        if (j % 2 == 1) {
-            // The station's second uplink: it has (re)started its links, so
-            // its downlinks come next; after a restart the old ones are stale.
-            if (Networked)
-                Connect_Downlinks(station, rejoin);
-        }
-        if (s->bytesAvailable() > 0)
-            emit s->readyRead();
+        Offer_Connection(rx, s, QStringLiteral("uplink HostSockRx(%1)").arg(j),
+                         [j](QTcpSocket *s, bool rejoin) { Install_Uplink(j, s, rejoin); });
     }
 }
 
@@ -337,6 +430,25 @@ void Update_Client_Tx_Connected()
     Client_Tx_Connected = Byte_Flag(any);
 }
 
+// The station's downlink Client_Sock_Rx(k) now carries s.
+void Install_Downlink(int16_t k, QTcpSocket *s)
+{
+    QObject::connect(s, &QTcpSocket::readyRead, s, [k] {
+        Read_Receiver(L().clientRx[k], QStringLiteral("downlink Client_Sock_Rx(%1)").arg(k),
+                      [k](const Link_Message &m) {
+                          Station_Take_Text(k, m.text, m.kind == Link_Message::Frame,
+                                            m.kind == Link_Message::Status);
+                      });
+    });
+    QObject::connect(s, &QTcpSocket::disconnected, s, [k, s] {
+        Drop_Connection(L().clientRx[k], s);
+        Update_Own_Connected();
+    });
+    Update_Own_Connected();
+    if (s->bytesAvailable() > 0)
+        emit s->readyRead();
+}
+
 void Station_Accept(int16_t k)
 {
     Receiver &rx = L().clientRx[k];
@@ -348,21 +460,8 @@ void Station_Accept(int16_t k)
             s->deleteLater();
             continue;
         }
-        Take_Connection(rx, s);
-        QObject::connect(s, &QTcpSocket::readyRead, s, [k] {
-            Read_Receiver(L().clientRx[k], QStringLiteral("downlink Client_Sock_Rx(%1)").arg(k),
-                          [k](const Link_Message &m) {
-                              Station_Take_Text(k, m.text, m.kind == Link_Message::Frame,
-                                                m.kind == Link_Message::Status);
-                          });
-        });
-        QObject::connect(s, &QTcpSocket::disconnected, s, [k, s] {
-            Drop_Connection(L().clientRx[k], s);
-            Update_Own_Connected();
-        });
-        Update_Own_Connected();
-        if (s->bytesAvailable() > 0)
-            emit s->readyRead();
+        Offer_Connection(rx, s, QStringLiteral("downlink Client_Sock_Rx(%1)").arg(k),
+                         [k](QTcpSocket *s, bool) { Install_Downlink(k, s); });
     }
 }
 
@@ -744,6 +843,8 @@ void Close_Station_Sockets()
         rx.stream.Clear();
         rx.everConnected = false;
         rx.reals = Frame_Guard();
+        drop(rx.newcomer);
+        drop(rx.newcomerWait);
     }
     for (Receiver &rx : l.clientRx) {
         drop(rx.socket);
@@ -751,6 +852,8 @@ void Close_Station_Sockets()
         rx.stream.Clear();
         rx.everConnected = false;
         rx.reals = Frame_Guard();
+        drop(rx.newcomer);
+        drop(rx.newcomerWait);
     }
     for (auto &s : l.hostTx)
         drop(s);

@@ -15,7 +15,9 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QPointer>
 #include <QThread>
+#include <QTimer>
 
 #include <cmath>
 #include <cstring>
@@ -437,4 +439,71 @@ TEST_F(Links, RealsOfAFrameThatAreNotFiniteKeepTheirLastValues)
     EXPECT_TRUE(Note_Capture::notes[0].contains(QLatin1String("Client_Sock_Rx(0): 1908 reals")))
         << Note_Capture::notes[0].toStdString();
     std::fill(std::begin(STEAM_reals), std::end(STEAM_reals), 0.0f);
+}
+
+// A second connection to a listener whose link works waits, and is closed
+// after two seconds; when the link ends, or has been silent for two seconds,
+// the newcomer takes it at once.
+TEST_F(Links, AWorkingLinkIsNotTakenOverByASecondConnection)
+{
+    FakeModel model;
+    Note_Capture capture;
+    This_PC_number = 5;
+    tcpip_initialise();
+    const quint16 port = quint16(Station_Listen_Port(12));
+    QByteArray frame(Real_Frame_Length, 'r');
+    frame.replace(0, 4, "SSLO");
+    frame.replace(Real_Frame_Length - 4, 4, "_END");
+
+    auto old = std::make_unique<QTcpSocket>();
+    old->connectToHost(Loopback, port);
+    ASSERT_TRUE(Wait_For([] { return Client_Sock_Rx_Is_Connected(0); }));
+    QPointer<QTcpSocket> sender = old.get();
+    QTimer frames;
+    QObject::connect(&frames, &QTimer::timeout, &frames, [&] {
+        if (sender && sender->state() == QAbstractSocket::ConnectedState)
+            sender->write(frame);
+    });
+    frames.start(250);
+    ASSERT_TRUE(Wait_For([&] { return model.Count("set_R_string_VRX") >= 2; }));
+
+    // A silent newcomer: the frames go on, the newcomer is closed after 2 s.
+    QTcpSocket stranger;
+    stranger.connectToHost(Loopback, port);
+    ASSERT_TRUE(stranger.waitForConnected(2000));
+    QElapsedTimer since;
+    since.start();
+    ASSERT_TRUE(Wait_For([&] { return stranger.state() == QAbstractSocket::UnconnectedState; },
+                         4000));
+    EXPECT_GE(since.elapsed(), 1900);
+    EXPECT_LE(since.elapsed(), 3000);
+    const int framesThen = model.Count("set_R_string_VRX");
+    EXPECT_TRUE(Wait_For([&] { return model.Count("set_R_string_VRX") >= framesThen + 2; }));
+    EXPECT_TRUE(old->state() == QAbstractSocket::ConnectedState);
+    ASSERT_EQ(Note_Capture::notes.size(), 1);
+    EXPECT_TRUE(Note_Capture::notes[0].contains(QLatin1String("second connection from 127.0.0.1 closed")))
+        << Note_Capture::notes[0].toStdString();
+
+    // The old link killed: a newcomer takes over at once and is read.
+    QTcpSocket rejoin;
+    rejoin.connectToHost(Loopback, port);
+    ASSERT_TRUE(rejoin.waitForConnected(2000));
+    old->abort();
+    since.restart();
+    sender = &rejoin;
+    const int before = model.Count("set_R_string_VRX");
+    ASSERT_TRUE(Wait_For([&] { return model.Count("set_R_string_VRX") > before; }));
+    EXPECT_LT(since.elapsed(), 1000);
+    EXPECT_EQ(rejoin.state(), QAbstractSocket::ConnectedState);
+
+    // A link silent for 2 s is closed with a note when a newcomer comes.
+    frames.stop();
+    QThread::msleep(Link_Silence_Ms + 100);
+    QTcpSocket next;
+    next.connectToHost(Loopback, port);
+    ASSERT_TRUE(next.waitForConnected(2000));
+    EXPECT_TRUE(Wait_For([&] { return rejoin.state() == QAbstractSocket::UnconnectedState; }, 1000));
+    EXPECT_TRUE(Note_Capture::notes.last().contains(QLatin1String("link silent for 2 s")))
+        << Note_Capture::notes.last().toStdString();
+    EXPECT_TRUE(Client_Sock_Rx_Is_Connected(0));
 }
