@@ -88,8 +88,8 @@ QLabel *Text_Label(QWidget *parent, const char *name, int index, const QString &
 } // namespace
 
 GraphFrm::GraphFrm()
-    : Mimic_Panel(QStringLiteral("GraphFrm"), QStringLiteral("Graph_Plotter"), 500, Design_Width,
-                  Design_Height)
+    : Mimic_Panel(QStringLiteral("GraphFrm"), QStringLiteral("Graph_Plotter"), 500, Form_Width,
+                  Form_Height)
 {}
 
 std::function<void(GraphFrm &)> &GraphFrm::History_Recorder()

@@ -28,8 +28,8 @@ class GraphFrm : public Mimic_Panel
 {
     Q_OBJECT
 public:
-    static constexpr double Design_Width = 15734;
-    static constexpr double Design_Height = 11025;
+    static constexpr double Form_Width = 15734;
+    static constexpr double Form_Height = 11025;
     static constexpr int Max_Points = 480;
 
     GraphFrm();
