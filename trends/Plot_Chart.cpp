@@ -402,19 +402,14 @@ void Plot_Chart::Redraw(bool queued)
     replot(queued ? rpQueuedReplot : rpRefreshHint);
 }
 
-bool Plot_Chart::Print(QPrinter &printer, QPageLayout::Orientation orientation)
+void Plot_Chart::Draw_Page(QCPPainter &painter, const QRectF &page)
 {
-    printer.setPageOrientation(orientation);
-    QCPPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    painter.setMode(QCPPainter::pmVectorized);
-    painter.setMode(QCPPainter::pmNoCaching);
     // Laid out at a screen-like size and scaled onto the page, so that texts
     // keep their proportion to the plot at any printer resolution.
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
     const int width = 1400;
     const int height = std::max(1, int(width * page.height() / std::max(1.0, page.width())));
+    painter.save();
+    painter.translate(page.topLeft());
     painter.scale(page.width() / width, page.height() / height);
     legend->setVisible(true);
     if (m_ticksDirty) {
@@ -423,7 +418,21 @@ bool Plot_Chart::Print(QPrinter &printer, QPageLayout::Orientation orientation)
     }
     toPainter(&painter, width, height);
     legend->setVisible(false);
-    painter.end();
+    painter.restore();
     replot(rpQueuedReplot);
+}
+
+bool Plot_Chart::Print(QPrinter &printer, QPageLayout::Orientation orientation)
+{
+    printer.setPageOrientation(orientation);
+    QCPPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    painter.setMode(QCPPainter::pmVectorized);
+    painter.setMode(QCPPainter::pmNoCaching);
+    // The painter's origin is the printable area's top left.
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    Draw_Page(painter, QRectF(QPointF(0, 0), page.size()));
+    painter.end();
     return true;
 }

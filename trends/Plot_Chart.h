@@ -112,6 +112,8 @@ public:
     // the screen leaves to the windows' own legend frames). False when the
     // printer would not start.
     bool Print(QPrinter &printer, QPageLayout::Orientation orientation);
+    // The page as Print draws it, into the rectangle of any painter.
+    void Draw_Page(QCPPainter &painter, const QRectF &page);
 
 private:
     void Apply_Overlay();
