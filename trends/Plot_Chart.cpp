@@ -39,6 +39,10 @@ Plot_Chart::Plot_Chart(QWidget *parent) : QCustomPlot(parent)
     xAxis->setSubTicks(false);
     yAxis->setSubTicks(false);
     legend->setVisible(false);
+    // Room at the right for half a time label, so that the newest point's
+    // label is not cut off at the chart's edge.
+    const int half = QFontMetrics(xAxis->tickLabelFont()).horizontalAdvance("00:00:00") / 2;
+    axisRect()->setMinimumMargins(QMargins(5, 10, half + 6, 5));
     for (int s = 1; s <= Max_Sets; ++s)
         m_colour[s] = s - 1;
     Set_Grid(Grid::None);

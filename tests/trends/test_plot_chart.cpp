@@ -99,6 +99,10 @@ TEST_F(PlotChart, SettersRecordAndRedrawReplotsOnceWithTheLabels)
     EXPECT_TRUE(ticks.contains(60));
     EXPECT_TRUE(ticks.value(60).isEmpty());
     EXPECT_EQ(ticks.size(), 13); // point 1 and every tenth point
+    // Drawn at both ends of the axis.
+    EXPECT_TRUE(chart.xAxis->tickVectorLabels().contains("12:00:00"))
+        << chart.xAxis->tickVectorLabels().join(',').toStdString();
+    EXPECT_TRUE(chart.xAxis->tickVectorLabels().contains("11:59:00"));
     EXPECT_EQ(chart.yAxis->range().lower, 0);
     EXPECT_EQ(chart.yAxis->range().upper, 100);
     EXPECT_EQ(chart.yAxis->label(), "%");
