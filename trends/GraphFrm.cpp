@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <cmath>
 
 namespace {
 
@@ -242,15 +241,6 @@ void GraphFrm::Form_Load()
 
     for (int k = 1; k <= 8; ++k)
         Minute_Span[k] = k * 60;
-}
-
-void GraphFrm::resizeEvent(QResizeEvent *e)
-{
-    Mimic_Panel::resizeEvent(e);
-    // The top edge follows the menu and the instructor bar; the left is the
-    // opener's.
-    if (Is_Loaded() && std::abs(Top_Of(this) - Panel_Top()) > 1)
-        Set_Top(this, Panel_Top());
 }
 
 // ---- The chart ------------------------------------------------------------------------

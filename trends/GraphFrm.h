@@ -107,7 +107,6 @@ protected:
     void Form_Load() override;
     // The sampling tick.
     void Timer1_Timer() override;
-    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void Build_Controls();

@@ -39,6 +39,8 @@ Plot_Chart::Plot_Chart(QWidget *parent) : QCustomPlot(parent)
     xAxis->setSubTicks(false);
     yAxis->setSubTicks(false);
     legend->setVisible(false);
+    // On paper the legend stands top left, away from the newest samples.
+    axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
     // Room at the right for half a time label, so that the newest point's
     // label is not cut off at the chart's edge.
     const int half = QFontMetrics(xAxis->tickLabelFont()).horizontalAdvance("00:00:00") / 2;

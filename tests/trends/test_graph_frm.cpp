@@ -318,6 +318,26 @@ TEST_F(GraphPlotter, SetUpClearsThePlotAndExitUnloadsWithoutARecord)
     }
 }
 
+TEST_F(GraphPlotter, EachResizePutsItsTopBelowTheMenuAndTheInstructorBar)
+{
+    GraphFrm *g = Open();
+    QWidget *menu = Panel("Menus_form");
+    const struct {
+        bool barShown;
+        double expectedBelowMenu;
+    } cases[] = {{true, 975}, {false, 0}};
+    for (const auto &c : cases) {
+        Instructor_Menu_Shown = c.barShown;
+        Instructor_Menu_Height = 975;
+        Set_Top(g, 5000); // moved away, then resized
+        g->resize(g->width() - 10, g->height());
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(Top_Of(g), Top_Of(menu) + c.expectedBelowMenu, 15) << c.barShown;
+    }
+    Instructor_Menu_Shown = false;
+    Instructor_Menu_Height = 0;
+}
+
 TEST_F(GraphPlotter, PrintsOnThePrinterInTheChosenOrientation)
 {
     QTemporaryDir dir;
