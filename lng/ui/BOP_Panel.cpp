@@ -12,6 +12,7 @@
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "PlantArrays.h"
+#include "PopupControls.h"
 #include "StationFiles.h"
 #include "StationState.h"
 #include "Switch_Sequence.h"
@@ -38,10 +39,13 @@ constexpr double Label_Points = 7;
 
 bool On(int16_t flag) { return flag != 0; }
 
+// A button or label in its state colour, its caption readable on it.
 void Paint(QWidget *button, int32_t colour)
 {
-    if (button)
-        Set_BackColor(button, colour);
+    if (!button)
+        return;
+    Set_BackColor(button, colour);
+    Contrast_Text(button);
 }
 
 // The first colour while BOP_Flash is set, else the second.
@@ -379,7 +383,6 @@ void BOP_Panel::Build_Buttons()
     MGV_Open_cmd = button("MGV_Open_cmd", -1, "OPEN", m, 7020, 1000);
     MGV_Close_cmd = button("MGV_Close_cmd", -1, "CLOSE", m + 1050, 7020, 1000);
     MGV_Trip_cmd = button("MGV_Trip_cmd", -1, "TRIP/RESET", m + 2100, 7020, 1100);
-    Set_ForeColor(MGV_Trip_cmd, RGB(255, 255, 255));
     heading(QStringLiteral("Main Vents"), m, 7550, 2000);
     Main_Vents_OPEN_cmd = button("Main_Vents_OPEN_cmd", -1, "OPEN", m, 7820, 1000);
     Main_Vents_CLOSE_cmd = button("Main_Vents_CLOSE_cmd", -1, "CLOSE", m + 1050, 7820, 1000);
@@ -389,7 +392,6 @@ void BOP_Panel::Build_Buttons()
     heading(QStringLiteral("Main Line Purge"), m, 9800, 3200);
     heading(QStringLiteral("Main Line"), m, 10080, 2100);
     N2_PURGE_main_line = button("N2_PURGE_main_line", -1, "N2 PURGE", m, 10350, 2050);
-    Set_ForeColor(N2_PURGE_main_line, RGB(255, 255, 255));
     button("Command3", -1, "LD Compr", m, 11150, 1000);
     button("Command6", -1, "Purge Perm", m + 1050, 11150, 1000);
     button("Command10", -1, "Bnr Start Perm", m + 2100, 11150, 1200);
@@ -422,7 +424,6 @@ void BOP_Panel::Build_Boiler_Buttons(int k, double x0)
     FG_EMERG_Open_cmd[k] = button("FG_EMERG_Open_cmd", k, "OPEN", x0, 7120, 1050);
     FG_EMERG_Close_cmd[k] = button("FG_EMERG_Close_cmd", k, "CLOSE", x0 + 1100, 7120, 1050);
     FG_EMERG_Trip_cmd[k] = button("FG_EMERG_Trip_cmd", k, "TRIP/RESET", x0 + 2200, 7120, 1300);
-    Set_ForeColor(FG_EMERG_Trip_cmd[k], RGB(255, 255, 255));
     heading(QStringLiteral("Fuel Mode"), x0, 7650, 2000);
     FO_mode_cmd[k] = button("FO_mode_cmd", k, "FO", x0, 7920, 1050);
     DUAL_mode_cmd[k] = button("DUAL_mode_cmd", k, "DUAL", x0 + 1100, 7920, 1050);
@@ -431,7 +432,6 @@ void BOP_Panel::Build_Boiler_Buttons(int k, double x0)
             1700);
     B_AUTO_cmd[k] = button("B_AUTO_cmd", k, "AUTO", x0, 8720, 800);
     B_MAN_cmd[k] = button("B_MAN_cmd", k, "MAN", x0 + 850, 8720, 800);
-    Set_ForeColor(B_AUTO_cmd[k], RGB(255, 255, 255));
     heading(QStringLiteral("HDR Vent"), x0 + 1850, 8450, 1600);
     HDR_Vent_Open[k] = button("HDR_Vent_Open", k, "OPEN", x0 + 1850, 8720, 800);
     HDR_Vent_Close[k] = button("HDR_Vent_Close", k, "CLOSE", x0 + 2700, 8720, 800);
@@ -446,7 +446,6 @@ void BOP_Panel::Build_Boiler_Buttons(int k, double x0)
     heading(stbd ? QStringLiteral("Stbd") : QStringLiteral("Port"), x0, 10080, 2100);
     QPushButton *purge = button(stbd ? "N2_PURGE_STBD" : "N2_PURGE_PORT", -1, "HDR/BNR N2 PURGE",
                                 x0, 10350, 2200);
-    Set_ForeColor(purge, RGB(255, 255, 255));
     (stbd ? N2_PURGE_STBD : N2_PURGE_PORT) = purge;
     button("Command1", k - 1, "FG Flow Ctrlls", x0 + 2300, 10350, 1200);
 
@@ -854,9 +853,7 @@ void BOP_Panel::Timer3_Timer()
             HDR_line[n]->setBorderColor(shade);
         HDR_shape[k]->setBorderColor(shade);
         HDR_shape[k]->setFillColor(shade);
-        Set_BackColor(HDR_Label[k], shade);
-        // The caption stays legible as its label darkens.
-        Set_ForeColor(HDR_Label[k], (shade & 0xFF) < 128 ? RGB(255, 255, 255) : 0);
+        Paint(HDR_Label[k], shade);
     }
     for (int i = 1; i <= 4; ++i) {
         const int32_t shade = Purge_Shade(Burner_Purge_Percent[i]);

@@ -8,6 +8,7 @@
 #include "LNGModel.h"
 #include "LNGValves.h"
 #include "N2_Purge_Permissives.h"
+#include "Screenshots.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -80,11 +81,15 @@ TEST_F(BOP_Model_Station, TheMainLinePurgeRunsFromTheN2SupplyToPurged)
 
     // While the main-line N2 valve passes, master cause 2 lights; it stays
     // latched after the purge.
-    bool lampWhilePassing = false;
+    bool lampWhilePassing = false, midPurgeSaved = false;
     ASSERT_TRUE(Run_Until(
         [&] {
             if (LNG_Valve_Passing(18) && Back("Master_FG_Trip_cmd", 2) == P::Red)
                 lampWhilePassing = true;
+            if (!midPurgeSaved && Main_Line_Purge_Percent >= 50) {
+                Save_Screenshot(panel, "BOP_mid_purge");
+                midPurgeSaved = true;
+            }
             return Main_Line_Purged != 0;
         },
         60));
