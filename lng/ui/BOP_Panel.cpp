@@ -42,7 +42,7 @@ bool On(int16_t flag) { return flag != 0; }
 // A button or label in its state colour, its caption readable on it.
 void Paint(QWidget *button, int32_t colour)
 {
-    if (!button)
+    if (!button || Get_BackColor(button) == colour)
         return;
     Set_BackColor(button, colour);
     Contrast_Text(button);

@@ -440,5 +440,7 @@ TEST_F(BOP, DrawsOnLightYellowWithTheWindowInTheStationColour)
         EXPECT_TRUE(headings.contains(QString::fromLatin1(h))) << h;
     EXPECT_EQ(Button("Master_FG_Trip_cmd", 7)->text(), QStringLiteral("BOTH BOILERS TRIPPED"));
     EXPECT_EQ(Button("FG_Trip_STBD_cmd", 4)->text(), QStringLiteral("HDR VENT V OPEN"));
+    Refresh(panel);
+    emit panel->Timer3->fired();
     Save_Screenshot(panel, "BOP_cold");
 }
