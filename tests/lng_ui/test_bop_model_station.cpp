@@ -64,6 +64,15 @@ TEST_F(BOP_Model_Station, TheMainLinePurgeRunsFromTheN2SupplyToPurged)
     ASSERT_EQ(LNG_Valve_State[17], 0);
     EXPECT_EQ(Back("ML_Purged"), P::Mid_Green);
     EXPECT_EQ(Control<Line>(panel, "Main_Line", 0)->BorderColor(), RGB(255, 255, 0));
+    // The stand-in at sea: oil flames and open air registers, no igniters.
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Control<Shape>(panel, "BNR_shape_FO", i)->FillColor(), P::Green);
+        EXPECT_EQ(Control<Shape>(panel, "Air_Reg_shape", i)->FillColor(), P::Green);
+        EXPECT_EQ(Control<Shape>(panel, "Ignition_Shape", i)->FillColor(), P::Dark_Grey);
+        EXPECT_EQ(Control<Shape>(panel, "BNR_shape_GAS", i)->FillColor(), P::Red);
+    }
+    EXPECT_EQ(Control<QLabel>(panel, "V_fuel_pos", 2)->text(), QStringLiteral("62 %"));
 
     // No N2 yet: the purge is not permitted and the click does nothing.
     Click("N2_PURGE_main_line");
