@@ -366,6 +366,17 @@ TEST_F(BOP, RefreshDrawsBurnersValvesAndValuesFromTheState)
     EXPECT_NE(bv5->OpenTopLeft(), before);
     EXPECT_EQ(bv5->OpenBtmRight(), bv5->OpenTopLeft());
 
+    // Valves 17..29 take the colour of their travel, the selected one a
+    // yellow surround.
+    LNG_Valve_Travel[25] = 1.0f;
+    Selected_Valve = 25;
+    Refresh(panel);
+    auto *bv25 = Control<TamskValveV1_2>(panel, "BV", 25);
+    EXPECT_EQ(bv25->ColourOpen(), RGB(0, 125, 0));
+    EXPECT_EQ(bv25->BackColour(), RGB(255, 255, 0));
+    EXPECT_EQ(Control<TamskValveV1_2>(panel, "BV", 28)->ColourOpen(), RGB(255, 0, 0));
+    EXPECT_EQ(Control<TamskValveV1_2>(panel, "BV", 28)->BackColour(), P::Light_Yellow);
+
     // Gas node 5 in kPa absolute and gauge.
     Gas_Node_Pressure[5] = 112.5f;
     Atmos_Pressure = 101.325;
