@@ -322,7 +322,8 @@ void Feed_Water::Build_Aux_Steam()
     Caption(QStringLiteral("To Hotel Services"), 6000, 4780, 1700, 280, 8, false,
             Qt::AlignCenter);
     Steam_Pipe({Line_150, 3800, 7650, 3800});
-    Caption(QStringLiteral("To Gland Seal Regulator"), 6880, 3860, 1250, 420, 7);
+    // Beneath its button at the pipe's end (7650..7950, 3650..3950), clear of it.
+    Caption(QStringLiteral("To Gland Seal Regulator"), 6880, 3980, 1250, 420, 7);
 
     // The de-superheated side's outlets.
     Caption(QStringLiteral("HP Steam"), 13400, 1160, 1300, 280, 8, true);

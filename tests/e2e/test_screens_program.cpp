@@ -208,12 +208,13 @@ TEST_F(Screens_Program, TheReviewedWindowsStandInsideTheScreenAsTheyOpen)
         const char *window;
         std::function<void()> open;
         QStringList controls; // controls that must be on the screen too
+        bool by_name = false;
     } cases[] = {
         {"Alarm_LOG", entry(20), {"Exit_cmd", "List1"}},
         {"frm_faults",
          [bar] { QTest::mouseClick(bar->Item_Label(Menus_Instructor::Faults), Qt::LeftButton); },
          {"Severity_frame", "Bearing_frame"}},
-        {"Main_Turbines", by_name("Main_Turbines"), {}},
+        {"Main_Turbines", by_name("Main_Turbines"), {}, true},
         {"Forced_Draft", entry(34), {}},
         {"FO_Service", button("Forced_Draft", "Command8"), {}},
         {"Burner_FO_system", button("FO_Service", "Command1"), {}},
@@ -222,7 +223,7 @@ TEST_F(Screens_Program, TheReviewedWindowsStandInsideTheScreenAsTheyOpen)
         {"Main_Condenser", entry(26), {}},
         {"Salt_Water_NEW", entry(0), {}},
         {"Condensate_with_VAC_Pumps", entry(24), {}},
-        {"Feed_Water", by_name("Feed_Water"), {}},
+        {"Feed_Water", by_name("Feed_Water"), {}, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.window);
@@ -233,6 +234,12 @@ TEST_F(Screens_Program, TheReviewedWindowsStandInsideTheScreenAsTheyOpen)
         Expect_Inside(w, c.controls);
         EXPECT_TRUE(Available_Area(menu).contains(Outer_Geometry(menu)));
         Running_Program::Save_Screen(QString::fromLatin1(c.window));
+        if (c.by_name) {
+            // Reached by no entry of the menu: none stays lit.
+            for (QLabel *l : menu->Visible_Entries())
+                EXPECT_FALSE(l->autoFillBackground()) << l->text().toStdString();
+            w->hide();
+        }
     }
 }
 
