@@ -431,7 +431,8 @@ void Feed_Water::Build_Feed_Water()
                   10100, Main_Y - 250, 1400, 500);
     Caption(QStringLiteral("HP Heater"), 10120, Main_Y - 140, 1360, 280, 8, true,
             Qt::AlignCenter);
-    Box(QStringLiteral("T_HP_htr"), -1, 10300, 8800, 1000);
+    // Left of valve 26 on the exhaust line above the heater (from 10680).
+    Box(QStringLiteral("T_HP_htr"), -1, 9890, 8800, 760);
     Add_Valve(6, 9800, Main_Y, false);
     Add_Valve(7, 11850, Main_Y, false);
     Water_Pipe({9600, Main_Y, 9600, 9900, 12100, 9900, 12100, Main_Y});
