@@ -5,6 +5,8 @@
 #include "Controls.h"
 #include "ExerciseReset.h"
 #include "Housekeeping.h"
+#include "Menus_form.h"
+#include "Menus_form_Second_Screen.h"
 #include "ModelCycle.h"
 #include "PanelRegistry.h"
 #include "PlantArrays.h"
@@ -195,6 +197,13 @@ void Hide_All_Panels()
     }
     for (const char *name : Closed_After_Hiding)
         Unload_Panel(QString::fromLatin1(name));
+    // The panels this screen showed are gone, and with them its menu's
+    // lit entry; a click of the menu lights its own entry after hiding.
+    Navigation_Menu *menu = Main_Menu();
+    if (Opened_On_Screen2)
+        menu = Second_Menu();
+    if (menu)
+        menu->Highlight(-1);
 }
 
 // ---------------------------------------------------------------------------
