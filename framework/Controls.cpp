@@ -233,7 +233,9 @@ QHash<const QWidget *, Control_Table> &Control_Tables()
 void Build_Control_Table(QWidget *window, Control_Table &table)
 {
     table.found.clear();
-    table.absent.clear();
+    // What was not there stays not there until a control is named again.
+    if (table.generation != g_control_generation)
+        table.absent.clear();
     const QList<QObject *> all = window->findChildren<QObject *>();
     for (QObject *o : all) {
         const QString name = o->objectName();
