@@ -233,7 +233,9 @@ QHash<const QWidget *, Control_Table> &Control_Tables()
 void Build_Control_Table(QWidget *window, Control_Table &table)
 {
     table.found.clear();
-    table.absent.clear();
+    // What was not there stays not there until a control is named again.
+    if (table.generation != g_control_generation)
+        table.absent.clear();
     const QList<QObject *> all = window->findChildren<QObject *>();
     for (QObject *o : all) {
         const QString name = o->objectName();
@@ -266,6 +268,34 @@ void Index_Controls(QWidget *window)
 {
     if (window)
         Build_Control_Table(window, Table_Of(window));
+}
+
+QList<QObject *> Find_Control_Array(QWidget *window, const QString &name)
+{
+    QList<QObject *> out;
+    if (!window)
+        return out;
+    for (int pass = 0; pass < 2; ++pass) {
+        Control_Table &table = Table_Of(window);
+        out.clear();
+        bool stale = false;
+        const auto named = table.found.constFind(name);
+        if (named != table.found.cend()) {
+            for (auto it = named->cbegin(); it != named->cend() && !stale; ++it) {
+                QObject *o = it->data();
+                stale = !o || o->objectName() != name;
+                if (!stale && it.key() >= 0)
+                    out << o;
+            }
+        }
+        if (!stale)
+            break;
+        Build_Control_Table(window, table);
+    }
+    std::sort(out.begin(), out.end(), [](const QObject *a, const QObject *b) {
+        return Control_Index(a) < Control_Index(b);
+    });
+    return out;
 }
 
 QObject *Find_Control(QWidget *window, const QString &name, int index)

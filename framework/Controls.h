@@ -55,6 +55,8 @@ int Control_Index(const QObject *control);
 // there afterwards; naming a control anywhere renews the tables.
 QObject *Find_Control(QWidget *window, const QString &name, int index = -1);
 void Index_Controls(QWidget *window);
+// Every element of a control array, in element order, from the same table.
+QList<QObject *> Find_Control_Array(QWidget *window, const QString &name);
 
 template <class T>
 T *Control(QWidget *window, const QString &name, int index = -1)

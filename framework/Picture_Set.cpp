@@ -302,8 +302,9 @@ Picture_Set::Picture_Set(QWidget *window, const QString &name)
         return;
     QList<QWidget *> found;
     int lo = 0, hi = -1;
-    for (QWidget *w : window->findChildren<QWidget *>(name)) {
-        const int i = Control_Index(w);
+    for (QObject *o : Find_Control_Array(window, name)) {
+        auto *w = qobject_cast<QWidget *>(o);
+        const int i = w ? Control_Index(w) : -1;
         if (i < 0)
             continue;
         if (found.isEmpty() || i < lo)

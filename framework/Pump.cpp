@@ -25,11 +25,10 @@ Pump::Pump(QWidget *parent) : QWidget(parent)
 void Pump::changed(const char *name)
 {
     emit PropertyChanged(QString::fromLatin1(name));
-    // VB repaints at once; a synchronous repaint only on a visible control.
-    if (isVisible())
-        repaint();
-    else
-        update();
+    // Painted with the rest of the window's changes when the refresh is
+    // over: a repaint here, once per changed property, would paint the pump
+    // and what lies under it several times a refresh.
+    update();
 }
 
 void Pump::setColourOuterEdge(int32_t c)
