@@ -7,8 +7,10 @@
 bool SimulatedIoDriver::Begin(const char *operation, int16_t card, int16_t block,
                               int16_t &status)
 {
-    m_log.push_back({QString::fromLatin1(operation), card, block, {}});
-    const auto failure = m_failures.find(int(m_log.size()));
+    ++m_calls;
+    if (m_logging)
+        m_log.push_back({QString::fromLatin1(operation), card, block, {}});
+    const auto failure = m_failures.find(m_calls);
     if (failure != m_failures.end()) {
         status = failure->second;
         return false;
@@ -59,7 +61,8 @@ bool SimulatedIoDriver::IO_ReadIByte(int16_t card, int16_t block, int16_t offset
     if (found != m_inputs[card].end())
         bytes = found->second;
     std::copy_n(bytes.begin() + offset, count, buffer);
-    m_log.back().Bytes.assign(buffer, buffer + count);
+    if (m_logging)
+        m_log.back().Bytes.assign(buffer, buffer + count);
     return true;
 }
 
@@ -68,7 +71,8 @@ bool SimulatedIoDriver::IO_WriteQByte(int16_t card, int16_t block, int16_t offse
 {
     if (!Begin("IO_WriteQByte", card, block, status))
         return false;
-    m_log.back().Bytes.assign(buffer, buffer + std::max<int16_t>(count, 0));
+    if (m_logging)
+        m_log.back().Bytes.assign(buffer, buffer + std::max<int16_t>(count, 0));
     if (offset < 0 || count < 1 || offset + count > 8) {
         status = IO_Status_Parameters;
         return false;
@@ -87,6 +91,7 @@ void SimulatedIoDriver::Clear_Log()
 {
     m_log.clear();
     m_failures.clear();
+    m_calls = 0;
 }
 
 void SimulatedIoDriver::Set_Input_Block(int16_t card, int16_t block, std::vector<uint8_t> bytes)

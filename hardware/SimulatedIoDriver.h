@@ -35,6 +35,8 @@ public:
     // Call k (1 for the first call after construction or Clear_Log) fails with status.
     void Fail_Call(int k, int16_t status);
     void Clear_Log();
+    // Without the log the cards still count their calls (benchmarks).
+    void Set_Logging(bool on) { m_logging = on; }
     const std::vector<Call> &Log() const { return m_log; }
 
     // A card's input block as the next read returns it; an output block as
@@ -47,6 +49,8 @@ private:
     bool Begin(const char *operation, int16_t card, int16_t block, int16_t &status);
 
     std::vector<Call> m_log;
+    bool m_logging = true;
+    int m_calls = 0;
     std::map<int, int16_t> m_failures; // call number -> status
     std::array<Blocks, 3> m_outputs;   // by card, 1 and 2
     std::array<Blocks, 3> m_inputs;
