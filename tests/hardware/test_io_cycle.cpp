@@ -6,6 +6,7 @@
 #include "Housekeeping.h"
 #include "IO.h"
 #include "IOBlockMap.h"
+#include "IO_Window_Timer.h"
 #include "SimulatedIoDriver.h"
 #include "StationState.h"
 
@@ -150,6 +151,22 @@ TEST_F(IoCycle, SwitchBitsGiveOnly255Or0AndPotentiometersOnlyTheirEvenBytes)
     EXPECT_EQ((Bytes{AI[0], AI[1], AI[2], AI[3], AI[4]}), (Bytes{10, 20, 30, 40, 0}));
     EXPECT_EQ((Bytes{AI[44], AI[45], AI[46], AI[47]}), (Bytes{1, 3, 5, 7}));
     EXPECT_EQ(std::count(AI, AI + 201, 99), 0);
+}
+
+TEST_F(IoCycle, AWindowsTimerDrivingTheCycleIsSwitchedOffByAFailure)
+{
+    Timer windowTimer;
+    windowTimer.setInterval(250);
+    windowTimer.setEnabled(true);
+    IO_Window_Timer driving(&windowTimer);
+    ASSERT_TRUE(IO_Cycle(driving));
+    EXPECT_TRUE(windowTimer.Enabled());
+    cards->Clear_Log();
+    cards->Fail_Call(40, 95);
+    EXPECT_FALSE(IO_Cycle(driving));
+    EXPECT_FALSE(windowTimer.Enabled());
+    EXPECT_EQ(cards->Log().size(), 40u);
+    EXPECT_EQ(boxes.boxes.size(), 1);
 }
 
 // ---- Timer_IO around the cycle ------------------------------------------------
