@@ -227,7 +227,7 @@ void Lube_Oil_and_Purifier::Form_Load()
 void Lube_Oil_and_Purifier::Build_Sump_And_Pumps()
 {
     Sump_Level = Add_Level(0, 500, 10000, 4800, 1500, Oil);
-    Caption_Label(QStringLiteral("LO Sump"), 600, 10050, 1500, 255, true);
+    Caption_Label(QStringLiteral("LO Sump"), 600, 11580, 1500, 255, true);
 
     // The main LO pumps: suction from the sump, discharge to the header, each
     // with its relief valve back to the sump.
@@ -323,7 +323,7 @@ void Lube_Oil_and_Purifier::Build_Gravity_Tank()
 {
     QWidget *c = TamskStretch1;
     Gravity_Level = Add_Level(3, 600, 1300, 3200, 1700, Oil);
-    Caption_Label(QStringLiteral("LO Gravity Tank"), 700, 1350, 1800, 255, true);
+    Caption_Label(QStringLiteral("LO Gravity Tank"), 600, 1000, 1800, 255, true);
     // Filled from the bearing supply, emptied into it when the pumps fail.
     Oil_Pipe({9300, 7750, 10300, 7750, 10300, 1800, 3800, 1800});
     Add_Valve({247, 8500, 1800, false, TamskValveV1_2::Gate});
@@ -453,31 +453,33 @@ void Lube_Oil_and_Purifier::Build_Turbine_Bearings()
     const struct {
         const char *name;
         double l, t, w, h;
-    } parts[4] = {{"HP Turbine", 11000, 1500, 2000, 1300},
-                  {"LP Turbine", 11000, 4200, 2300, 1600},
-                  {"Gear Box", 13700, 2100, 1500, 3500},
-                  {"Main Thrust", 15400, 3300, 600, 1100}};
+    } parts[4] = {{"HP Turbine", 10900, 4600, 1250, 1300},
+                  {"LP Turbine", 12400, 4400, 1450, 1700},
+                  {"Gear Box", 14100, 3800, 1150, 2900},
+                  {"Main Thrust", 15450, 4800, 550, 900}};
     int shaft = 0;
+    int mark = 0;
     Drawing_Pipe(c, QStringLiteral("Shaft_line"), shaft, RGB(64, 64, 64), 4,
-                 {13000, 2150, 13700, 2150});
+                 {12150, 5250, 12400, 5250});
     Drawing_Pipe(c, QStringLiteral("Shaft_line"), shaft, RGB(64, 64, 64), 4,
-                 {13300, 5000, 13700, 5000});
+                 {13850, 5250, 14100, 5250});
     Drawing_Pipe(c, QStringLiteral("Shaft_line"), shaft, RGB(64, 64, 64), 4,
-                 {15200, 3850, 16100, 3850});
+                 {15250, 5250, 16100, 5250});
     for (int k = 0; k < 4; ++k) {
         const auto &p = parts[k];
         Drawing_Shape(c, QStringLiteral("Turbine_shape"), k, Shape::RoundedRectangle,
                       Vessel_Fill, p.l, p.t, p.w, p.h)
             ->setBorderWidth(2);
         QLabel *name = Drawing_Label(c, QStringLiteral("Turbine_label"), k,
-                                     QString::fromLatin1(p.name), p.l, p.t + p.h / 2 - 250,
-                                     p.w, 500, Font, true, Qt::AlignCenter);
+                                     QString::fromLatin1(p.name), p.l + 60,
+                                     p.t + p.h / 2 - 350, p.w - 120, 500, Font, true,
+                                     Qt::AlignCenter);
         name->setWordWrap(true);
         Set_BackColor(name, Vessel_Fill);
         // Its bearings: one at each end, fed from the header below.
         for (double x : {p.l + 150, p.l + p.w - 350}) {
-            Drawing_Shape(c, QStringLiteral("Bearing_mark"), 2 * k + (x > p.l + 200),
-                          Shape::Rectangle, RGB(0, 0, 0), x, p.t + p.h - 250, 200, 200);
+            Drawing_Shape(c, QStringLiteral("Bearing_mark"), mark++, Shape::Rectangle,
+                          RGB(0, 0, 0), x, p.t + p.h - 250, 200, 200);
             Oil_Pipe({x + 100, p.t + p.h, x + 100, 7300});
         }
     }
