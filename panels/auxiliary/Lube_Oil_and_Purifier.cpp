@@ -56,12 +56,6 @@ constexpr int16_t Relief_Valves[] = {250, 256, 258};
 constexpr int16_t Solenoid_Valves[] = {562, 563, 564};
 constexpr int Solenoid_Char = 347;
 
-// Refresh step 11 in its order (the older panel's step 10 is the same).
-constexpr int16_t Main_Valves[] = {241, 242, 247, 248, 249, 251, 252,
-                                   253, 254, 255, 590, 557, 257};
-// Refresh step 15.
-constexpr int16_t Purifier_Valves[] = {550, 551, 553, 554, 555, 556, 557,
-                                       558, 559, 560, 561, 570};
 
 // The older panel opens the valve pop-up on the pumps' own valves 251..254
 // only for a station with rights.
@@ -558,12 +552,27 @@ void Lube_Oil_and_Purifier::Build_Buttons()
 
 void Lube_Oil_and_Purifier::Find_Controls()
 {
+    auto symbols = [this](std::initializer_list<int16_t> valves) {
+        QList<Valve_Symbol> list;
+        for (int16_t v : valves) {
+            const int n = Symbol_Of(v);
+            list.append({v, n, Control<TamskValveV1_2>(this, QStringLiteral("valve"), n)});
+        }
+        return list;
+    };
+    m_mainValves = symbols({241, 242, 247, 248, 249, 251, 252, 253, 254, 255, 590, 557, 257});
+    const QString pumps = Older() ? QStringLiteral("TamskPump1") : QStringLiteral("Pump1");
+    for (int i = 0; i < 2; ++i)
+        m_pump[i] = Control<QWidget>(this, pumps, i);
     Relief_1 = Control<TamskValveV1_2>(this, QStringLiteral("valve"), Symbol_Of(250));
     Relief_2 = Control<TamskValveV1_2>(this, QStringLiteral("valve"), Symbol_Of(256));
     for (int i = 0; i < 3; ++i)
         Flange_line[i] = Control<QWidget>(this, QStringLiteral("Flange_line"), i);
     if (Older())
         return;
+    m_purifierValves =
+        symbols({550, 551, 553, 554, 555, 556, 557, 558, 559, 560, 561, 570});
+    m_separator = Control<DeviVuzPump>(this, QStringLiteral("TamskPump1"), 3);
     for (int k = 0; k < 3; ++k)
         Solenoid[k] = Control<TamskValveV1_2>(this, QStringLiteral("valve"), Solenoid_Valves[k]);
     m_advancedPurifier = {fls80,
@@ -715,12 +724,12 @@ void Lube_Oil_and_Purifier::Timer1_Timer()
     Show_Sight_Glass();                                                  // 7
     Show_Values();                                                       // 8
     Show_Levels();                                                       // 9
-    if (Older()) {                                                       // 10
-        Show_TamskPump_State(this, 0, LO_Pump_1);
-        Show_TamskPump_State(this, 1, LO_Pump_2);
-    } else {
-        Show_Pump_State(this, 0, LO_Pump_1);
-        Show_Pump_State(this, 1, LO_Pump_2);
+    for (int i = 0; i < 2; ++i) {                                        // 10
+        const int16_t n = i == 0 ? LO_Pump_1 : LO_Pump_2;
+        if (Older())
+            Show_TamskPump_State(m_pump[i], n);
+        else
+            Show_Pump_State(qobject_cast<Pump *>(m_pump[i]), n);
     }
     Show_Main_Valves();                                                  // 11
     Show_Flange_Lines();                                                 // 12
@@ -729,8 +738,8 @@ void Lube_Oil_and_Purifier::Timer1_Timer()
         return;
     for (QWidget *w : m_advancedPurifier)                                // 14
         Put_Visible(w, advanced);
-    for (int16_t v : Purifier_Valves)                                    // 15
-        Show_Valve_State(this, v, v, -1);
+    for (const Valve_Symbol &v : m_purifierValves)                       // 15
+        Show_Valve_State(v.symbol, v.valve, v.index);
     for (int k = 0; k < 3; ++k)                                          // 16
         Set_Valve_Open(Solenoid[k], State_Char(Solenoid_Char + k) == '1');
     Tamsk3WayValve2->setWay3(true);                                      // 17
@@ -738,7 +747,7 @@ void Lube_Oil_and_Purifier::Timer1_Timer()
     Tamsk3WayValve2->setWay1(!L(1));
     Show_Separator_Lamp(Separator_lamp, State_Char(250 + Separator_Pump)); // 18
     Show_Purifier();                                                     // 19, 20
-    Show_TamskPump_State(this, 3, Separator_Pump);                       // 21
+    Show_TamskPump_State(m_separator, Separator_Pump);                   // 21
 }
 
 void Lube_Oil_and_Purifier::Show_Problem_Lamps()
@@ -808,8 +817,8 @@ void Lube_Oil_and_Purifier::Show_Levels()
 
 void Lube_Oil_and_Purifier::Show_Main_Valves()
 {
-    for (int16_t v : Main_Valves)
-        Show_Valve_State(this, v, Symbol_Of(v), -1);
+    for (const Valve_Symbol &v : m_mainValves)
+        Show_Valve_State(v.symbol, v.valve, v.index);
 }
 
 void Lube_Oil_and_Purifier::Show_Flange_Lines()

@@ -133,7 +133,17 @@ private:
     int m_water = 0;
     int m_caption = 0;
 
+    struct Valve_Symbol {
+        int16_t valve;
+        int index;
+        TamskValveV1_2 *symbol;
+    };
+
     // Found once at load.
+    QList<Valve_Symbol> m_mainValves;     // refresh step 11
+    QList<Valve_Symbol> m_purifierValves; // step 15
+    QWidget *m_pump[2] = {};              // Pump1 (TamskPump1 on the older panel) 0, 1
+    DeviVuzPump *m_separator = nullptr;   // TamskPump1(3)
     QList<QWidget *> m_advanced;          // shown while Advanced_Mode (steps 2, 14)
     QList<QWidget *> m_advancedPurifier;
     Shape *Mech_problem = nullptr;
