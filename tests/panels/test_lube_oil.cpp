@@ -10,6 +10,7 @@
 #include "BackColour.h"
 #include "AlarmSetPoint.h"
 #include "DeviVuzPump.h"
+#include "FormLayouts.h"
 #include "Pump.h"
 #include "Pump_Control.h"
 #include "Pump_Control_Throttle.h"
@@ -556,4 +557,27 @@ TEST_F(LubeOil, AtSeaTheLampsAreGreenThePumpsRunAndTheThrottlePumpStartsAgain)
     Tick(2);
     Refresh(panel);
     EXPECT_TRUE(C<DeviVuzPump>("TamskPump1", 2)->PumpOn());
+}
+
+TEST_F(LubeOil, OlderWindowStandsBesideTheMenuAtSlot4sAspectLessThreePercent)
+{
+    auto *host = new QWidget;
+    host->setObjectName("frm_HOST_NOT_MDI");
+    Note_Window(host);
+    ASSERT_NE(Open_Older(), nullptr);
+    ASSERT_TRUE(Form_Layouts[Lube_Oil::Layout_Slot].Recorded);
+    QWidget *menu = Panel("Menus_form");
+    const Form_Layout &L = Form_Layouts[Lube_Oil::Layout_Slot];
+    const double aspect = double(L.Height) / L.Width;
+    Set_Left(panel, 5000);
+    host->resize(Pixels_X(Width_Of(menu)) + 700, 300);
+    Resize_Window_Twips(panel, 9000, 4000);
+    EXPECT_NEAR(Left_Of(panel), Width_Of(menu), 40);
+    EXPECT_NEAR(Top_Of(panel), Mimic_Panel::Panel_Top(), 40);
+    EXPECT_NEAR(Height_Of(panel), (Inner_Width_Twips(host) - Width_Of(menu)) * 0.97 * aspect, 40);
+    // A host far wider than the screen is high: held to the screen below the top.
+    host->resize(8000, 300);
+    Resize_Window_Twips(panel, 9000, 4000);
+    EXPECT_NEAR(Height_Of(panel), Screen_Height_Twips() - Mimic_Panel::Panel_Top(), 40);
+    EXPECT_NEAR(Height_Of(panel) / Width_Of(panel), aspect, 0.01) << "the rescale keeps it";
 }
