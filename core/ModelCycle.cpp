@@ -98,6 +98,7 @@ void Step_And_Read_Out() {
         Alarm_Defaults_Taken = -1;
     }
     Read_Model_Integers(Model_Ran);
+    Call(Cycle_Hooks().Rebuild_Action_Flags);
     Derive_FO_Flame();
     Split_Alarm_Words();
     Call(Cycle_Hooks().Unpack_Valve_Positions);

@@ -255,6 +255,16 @@ void Apply_CDT_Pump_Input(Plant &p, int16_t input)
         p.vrx[CDT_Pump_Running] = 0;
 }
 
+// The throttle hydraulic pump's START (297) runs it: VRX logical 29.
+constexpr int16_t Throttle_Pump_Start = 297;
+constexpr int Throttle_Pump_Running = 29;
+
+void Apply_Throttle_Pump_Input(Plant &p, int16_t input)
+{
+    if (input == Throttle_Pump_Start)
+        p.vrx[Throttle_Pump_Running] = 255;
+}
+
 // The shaft line: the turning gear IN (246) and OUT (243) engage and
 // disengage it (logical 94); the roll-over OFF (291) stops it and leaves
 // automatic (logicals 137, 138), AUTO (292) puts it in automatic.
@@ -494,6 +504,7 @@ void Apply_Input(Plant &p, int16_t input)
     Apply_Remote_Selector(p, input);
     Apply_CDT_Pump_Input(p, input);
     Apply_Shaft_Line_Input(p, input);
+    Apply_Throttle_Pump_Input(p, input);
     Apply_Salinometer_Input(p, input);
 }
 
