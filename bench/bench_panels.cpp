@@ -378,34 +378,6 @@ void BM_Start_Burner_Permissives_Refresh(benchmark::State &state)
 }
 BENCHMARK(BM_Start_Burner_Permissives_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-// The lube-oil and purifier panel: with range 1 every value it shows moves
-// on each refresh (the pressures, temperatures, flows and levels, the
-// three-way valves, the problem lamps, the throttle pump, every valve
-// position, the pumps' and the separator's state characters), so every text,
-// symbol and lamp is rewritten; with 0 the plant stands as at sea.
-void BM_Lube_Oil_and_Purifier_Refresh(benchmark::State &state)
-{
-    static bool high = false;
-    const bool changing = state.range(0) != 0;
-    Refresh(state, "Lube_Oil_and_Purifier", changing ? +[](QWidget *) {
-        high = !high;
-        const float k = high ? 1.5f : 0.5f;
-        for (int n : {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 217, 218, 700,
-                      701, 702, 703, 736, 737, 738, 739, 740, 744})
-            STEAM_reals[n] = 40.0f * k;
-        for (int n : {1, 29, 90, 91})
-            VRX_logicals[n] = high ? 255 : 0;
-        for (int v : {241, 242, 247, 248, 249, 251, 252, 253, 254, 255, 257, 550, 551, 553, 554,
-                      555, 556, 557, 558, 559, 560, 561, 570, 590}) {
-            Valve_Position[v] = high ? 80 : 20;
-            Status_Code[v] = 1;
-        }
-        for (int n : {257, 269, 272, 347, 348, 349})
-            State_String[n - 1] = high ? '3' : '0';
-    } : nullptr);
-}
-BENCHMARK(BM_Lube_Oil_and_Purifier_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-
 } // namespace
 
 int main(int argc, char **argv)
