@@ -768,8 +768,6 @@ void Lube_Oil_and_Purifier::Show_Throttle_Pump()
     if (Older())
         return;
     Throttle_Pump->setBack_color(Throttle_Popup_Open != 0 ? Yellow : Background_Colour);
-    Throttle_Pump->setVisible(false);
-    Throttle_Pump->setVisible(true);
 }
 
 void Lube_Oil_and_Purifier::Show_Three_Way_Valve()
