@@ -42,7 +42,8 @@ void Lamp(QPushButton *b, bool lit)
 
 BOG_Faceplate::BOG_Faceplate(const BOG_Constants &c, QWidget *parent)
     : Controller_Faceplate(QString::fromLatin1(c.name), QString::fromLatin1(c.caption),
-                           Refresh_Interval, Face_Width, Face_Height, parent)
+                           Refresh_Interval, Face_Width,
+                           c.burner_panel_button ? Port_Face_Height : Face_Height, parent)
     , m_b(c)
 {
     Timer2 = new Timer(this);
@@ -70,8 +71,8 @@ void BOG_Faceplate::Form_Load()
 {
     QWidget *c = TamskStretch1;
     const int k = m_b.k;
-    Add_Frame(QString::fromLatin1(m_b.title), 120, Face_Width, Face_Height, 3015,
-              Face_Height - 120, false);
+    Add_Frame(QString::fromLatin1(m_b.title), 120, Face_Width, Design_Height(), 3015,
+              Design_Height() - 120, false);
 
     Add_Edge_Gauge(0, 1200, 240, 855, 2625);
     Add_Edge_Gauge(1, 2040, 240, 855, 2625);

@@ -37,7 +37,9 @@ class BOG_Faceplate : public Controller_Faceplate
     Q_OBJECT
 public:
     static constexpr double Face_Width = 3135;
-    static constexpr double Face_Height = 4755;
+    // PORT is taller by its heading and burner panel button.
+    static constexpr double Face_Height = 3915;
+    static constexpr double Port_Face_Height = 4755;
     static constexpr int Redraw_Interval = 1000;
 
     explicit BOG_Faceplate(const BOG_Constants &c, QWidget *parent = nullptr);

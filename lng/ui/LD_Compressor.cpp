@@ -90,7 +90,7 @@ void LD_Compressor::Form_Load()
 
     Build_Node_Labels(2, 300, 3000);
     Build_Node_Labels(1, 6950, 4380);
-    Build_Node_Labels(3, 11150, 4380);
+    Build_Node_Labels(3, 11100, 4950);
 
     Command3 = Add_Button(QStringLiteral("Command3"), -1, QStringLiteral("FG Bnr Mgt"), 14100,
                           11100, 1500, 420);
@@ -153,7 +153,7 @@ void LD_Compressor::Build_Drawing()
     // The de-mister with its drain, then the suction header (node 1).
     Drawing_Shape(c, QStringLiteral("Vessel"), 1, Shape::RoundedRectangle, Vessel, 5400, 1900,
                   800, 1500);
-    label(20, QStringLiteral("DE MISTER"), 5050, 3500, 1500, 300);
+    label(20, QStringLiteral("DE MISTER"), 5050, 1550, 1500, 300);
     Pipe(c, pipe, Liquid_Pipe, {5800, 3400, 5800, 4300});
     valve(0, 5800, 4050, true);
     Pipe(c, pipe, Gas_Pipe, {6200, 2600, 6800, 2600});
@@ -183,14 +183,13 @@ void LD_Compressor::Build_Drawing()
     Text(c, "Label2", -1, QStringLiteral("To Boilers"), 14200, 10250, 1200, 300, Label_Points,
          false, Qt::AlignCenter);
 
-    // The vane angle signal from the two flow controllers to both
-    // compressors, a thin grey line each.
+    // The vane angle signal from the two flow controllers, a thin grey
+    // line up to the compressors.
     label(7, QStringLiteral("Vane Angle Control Signal from FG Flow Controllers"), 7300, 9300,
           3400, 600);
     int signal = 0;
-    for (double x : {8200.0, 9800.0}) {
-        Drawing_Pipe(c, QStringLiteral("Signal"), signal, Signal_Line, 1, {x, 9300, x, 7700});
-    }
+    Drawing_Pipe(c, QStringLiteral("Signal"), signal, Signal_Line, 1,
+                 {9000, 9300, 9000, 8250});
 
     // Valve 58 has no symbol on this room's drawing.
     TamskValveV1_2 *hidden = valve(58, 300, 300, false);
@@ -242,8 +241,8 @@ void LD_Compressor::Build_Compressor(int n, double y)
     Place_Twips(trips, 7700, top + 420, 1300, 285);
     Set_Font_Size(trips, Label_Points);
     connect(trips, &Click_Label::Click, this, [this, n] { BOG_lbl_Click(9 + n); });
-    LP_Trip[n] = button("LP_Trip", "LP IN", 9000, top + 400, 1000);
-    HP_Trip[n] = button("HP_Trip", "HP OUT", 10050, top + 400, 1000);
+    LP_Trip[n] = button("LP_Trip", "LP IN", 8900, top + 400, 950);
+    HP_Trip[n] = button("HP_Trip", "HP OUT", 9900, top + 400, 950);
     for (auto *p : {LD_start[n], LD_stop[n], LD_sby[n], LP_Trip[n], HP_Trip[n]})
         p->setProperty("index", n);
 
@@ -258,7 +257,7 @@ void LD_Compressor::Build_Node_Labels(int j, double left, double top)
 {
     QWidget *c = TamskStretch1;
     auto box = [c, j, left](const char *name, double t) {
-        QLabel *l = Text(c, name, j, QString(), left, t, 1750, 285, Label_Points, true);
+        QLabel *l = Text(c, name, j, QString(), left, t, 1450, 285, Label_Points, true);
         l->setFrameShape(QFrame::Box);
         Set_BackColor(l, RGB(255, 255, 255));
         return l;
