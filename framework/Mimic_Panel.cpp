@@ -62,6 +62,7 @@ void Panel_Window::Load()
         return;
     // A failing step is skipped and the next one runs: nothing here throws.
     Form_Load();
+    Index_Controls(this);
     resize(TamskStretch1->size());
     m_slot = Layout_Slot_Of(objectName());
     if (m_slot >= 0)

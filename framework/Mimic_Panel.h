@@ -206,9 +206,8 @@ protected:
     // its first showing starts its Timer1 there.
     void showEvent(QShowEvent *e) override;
 
-    // Set in the constructor of a panel that no Hide_All_Panels touches: it
-    // is made by its first showing and refreshes from then on, also under the
-    // panels shown later.
+    // Set in the constructor of a panel that only an overlay opens: each
+    // showing starts its refresh (Hide_All_Panels stops it with the rest).
     bool Timer1_From_First_Show = false;
 
     // ---- Building a panel (Form_Load) -------------------------------------------
