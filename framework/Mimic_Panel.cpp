@@ -264,7 +264,13 @@ void Drawing_Pipe(QWidget *parent, const QString &name, int &index, int32_t colo
 TamskValveV1_2 *Drawing_Valve(QWidget *parent, int index, double x, double y, bool vertical,
                               int type)
 {
-    auto *v = Make_Control<TamskValveV1_2>(parent, QStringLiteral("valve"), index);
+    return Drawing_Valve(parent, QStringLiteral("valve"), index, x, y, vertical, type);
+}
+
+TamskValveV1_2 *Drawing_Valve(QWidget *parent, const QString &name, int index, double x, double y,
+                              bool vertical, int type)
+{
+    auto *v = Make_Control<TamskValveV1_2>(parent, name, index);
     v->setValveType(type);
     v->setVertical(vertical);
     if (type == TamskValveV1_2::Relief || type == TamskValveV1_2::Control) {
@@ -419,6 +425,15 @@ void Mimic_Panel::Valve_Symbol_Click(int16_t valve, Operator_Gate gate, Popup_Pl
         return;
     }
     Show_Popup_In_Place(QStringLiteral("Valve_Control"));
+}
+
+void Mimic_Panel::LNG_Valve_Click(int16_t n)
+{
+    Unload_Panel(QStringLiteral("Valve_Control"));
+    Unload_Panel(QStringLiteral("Valve_Control_POTS"));
+    LNG_Valve_Selected = VB_True;
+    Selected_Valve = n;
+    Open_Valve_Control(this);
 }
 
 void Mimic_Panel::Relief_Valve_Click(Operator_Gate gate)

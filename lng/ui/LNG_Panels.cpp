@@ -4,7 +4,9 @@
 // later registers its own factory in place of its row.
 #include "LNG_Panels.h"
 
+#include "BOG_Faceplate.h"
 #include "BOP_Panel.h"
+#include "LD_Compressor.h"
 #include "Methane_SVP_Form.h"
 #include "Mimic_Panel.h"
 #include "N2_Purge_Permissives.h"
@@ -15,10 +17,7 @@ namespace {
 using K = Panel_Kind;
 const Placeholder_Entry Rows[] = {
     {"Steam_Dump", "Steam Dump", 500, K::Mimic},
-    {"LD_Compressor", "LD Compressors", 500, K::Mimic},
     {"Gas_Detect", "Gas Detection Panel", 500, K::Mimic},
-    {"Controller_BOG_STBD", "BOG Controller STBD", 100, K::Faceplate},
-    {"Controller_BOG_PORT", "BOG Controller PORT", 100, K::Faceplate},
     {"LNG_form", "LNG Tanks", 500, K::Mimic},
 };
 } // namespace
@@ -28,6 +27,9 @@ void Register_LNG_Panels()
     Register_Placeholders(Rows);
     Register_Panel(QStringLiteral("Methane_SVP_Form"), [] { return new Methane_SVP_Form; });
     Register_Panel(QStringLiteral("BOP_Panel"), [] { return new BOP_Panel; });
+    Register_Panel(QStringLiteral("LD_Compressor"), [] { return new LD_Compressor; });
+    Register_Panel(QStringLiteral("Controller_BOG_STBD"), [] { return new BOG_Faceplate(BOG_STBD); });
+    Register_Panel(QStringLiteral("Controller_BOG_PORT"), [] { return new BOG_Faceplate(BOG_PORT); });
     Register_Panel(QStringLiteral("N2_Purge_Permissives"),
                    [] { return new N2_Purge_Permissives; });
     Register_Panel(QStringLiteral("Start_Burner_Permissives"),
