@@ -96,6 +96,12 @@ protected:
     virtual void Timer1_Timer() {}
     // Sizes and places the window; called by Load and on a desktop change.
     virtual void Place_Window();
+    // The load's colour step, after Form_Load and the placing: the container
+    // and, through Apply_Back_Colour, the controls take Background_Colour. A
+    // window whose controls stand on another colour, or that recolours a few
+    // of them afterwards, gives its own: once a label is coloured, a later
+    // Apply_Back_Colour no longer reaches it.
+    virtual void Colour_Controls();
 
     void resizeEvent(QResizeEvent *e) override;
 

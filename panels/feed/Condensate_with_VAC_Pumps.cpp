@@ -866,8 +866,6 @@ void Condensate_with_VAC_Pumps::Show_CDT_Pump()
     if (!cdt)
         return;
     cdt->setBack_color(Selected_Pump == 99 ? Yellow : Background_Colour);
-    cdt->setVisible(false);
-    cdt->setVisible(true);
 }
 
 void Condensate_with_VAC_Pumps::Show_Alarm_Lamps()
