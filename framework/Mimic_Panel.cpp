@@ -1,5 +1,7 @@
 #include "Mimic_Panel.h"
 
+#include "Window_Frame.h"
+
 #include "BackColour.h"
 #include "CommandPath.h"
 #include "FormLayouts.h"
@@ -107,6 +109,14 @@ double Mimic_Panel::Panel_Top()
     QWidget *menu = Panel("Menus_form");
     const double top = menu ? Top_Of(menu) : 0;
     return top + (Instructor_Menu_Shown ? Instructor_Menu_Height : 0);
+}
+
+double Mimic_Panel::Room_Below_Panel_Top(const QWidget *w)
+{
+    const QRect area = Available_Area(w);
+    if (area.isEmpty())
+        return 0;
+    return std::max(0.0, (area.bottom() + 1) * Twips_Per_Pixel_Y() - Panel_Top());
 }
 
 double Mimic_Panel::Panel_Left()
@@ -503,7 +513,9 @@ void Mimic_Panel::Form_Resize()
     const Form_Layout &L = Form_Layouts[slot];
     QWidget *host = Panel(QStringLiteral("frm_HOST_NOT_MDI"));
     if (L.Recorded && L.Width > 0 && host) {
-        const double h = (Inner_Width_Twips(host) - Width_Of(menu)) * L.Height / L.Width;
+        double h = (Inner_Width_Twips(host) - Width_Of(menu)) * L.Height / L.Width;
+        if (const double room = Room_Below_Panel_Top(this); room > 0)
+            h = std::min(h, room);
         if (h > 0)
             Resize_Window_Twips(this, Width_Of(this), h);
     }

@@ -131,6 +131,10 @@ public:
     // The panel's top edge: Menus_form.Top, plus Instructor_Menu_Height while
     // the instructor menu bar shows.
     static double Panel_Top();
+    // The height (twips) from Panel_Top to the bottom of the available area
+    // of w's screen: a height the panel's resize gives is held to it, so the
+    // panel stands whole below the instructor bar. 0 when the area has no edge.
+    static double Room_Below_Panel_Top(const QWidget *w);
     // The panel's left edge: Menus_form's right edge.
     static double Panel_Left();
 
