@@ -14,8 +14,12 @@
 #include "DisplayUnits.h"
 #include "Mimic_Panel.h"
 #include "Register_Windows.h"
+#include "Laden_Voyage.h"
+#include "Paths.h"
 #include "StationState.h"
 
+#include "BOP_Panel.h"
+#include "LNG_Panels.h"
 #include "boilers/Bunkers.h"
 
 #include <algorithm>
@@ -272,6 +276,107 @@ void BM_Condensate_4_Advanced(benchmark::State &state)
     Advanced_Mode = 0;
 }
 BENCHMARK(BM_Condensate_4_Advanced)->Arg(0)->Arg(1)->Iterations(Refreshes)->Unit(benchmark::kMicrosecond);
+
+// ---- The LNG plant's burner panel and its permissive panels -----------------------
+// On the laden voyage of the LNG benchmarks, the stand-in at sea on the
+// steam side. With 1 the plant's values move between refreshes (node
+// pressures and temperatures, control-valve positions, the oil valves, a
+// valve stroking, a purge running, permissives flipping); with 0 they stand
+// and only the blink phase turns.
+
+QWidget *LNG_Panel_On_Voyage(benchmark::State &state, const char *name)
+{
+    if (!Plant_At_Sea(state))
+        return nullptr;
+    Paths::Folders folders;
+    folders.stationDir = folders.installDir = folders.networkDir =
+        QStringLiteral(LNGSIM_SOURCE_DIR "/data/install");
+    Paths::Set_Folders(folders);
+    Laden_Voyage(0);
+    Register_Windows_And_Menu();
+    Register_LNG_Panels();
+    QWidget *panel = Show_Panel(QString::fromLatin1(name));
+    if (!panel)
+        state.SkipWithError(name);
+    QCoreApplication::processEvents();
+    return panel;
+}
+
+void Move_LNG_Values()
+{
+    static bool up = false;
+    up = !up;
+    const float d = up ? 1.0f : -1.0f;
+    for (int n = 4; n <= 6; ++n) {
+        Gas_Node_Pressure[n] += d;
+        Gas_Node_Temp[n] += d;
+    }
+    for (int k = 1; k <= 2; ++k) {
+        BOG_Valve_Position[k] += d;
+        STEAM_reals[192 + k] += d;
+        Header_Purge_Percent[k] = up ? 40.0f : 60.0f;
+        Header_Purge_Permissive[8 * k - 8] = up ? -1 : 0;
+    }
+    for (int i = 1; i <= 4; ++i) {
+        Burner_Purge_Percent[i] = up ? 30.0f : 70.0f;
+        Burner_Start_Permissive[i][3] = up ? -1 : 0;
+        Burner_Purge_Permissive[i][5] = up ? -1 : 0;
+    }
+    Main_Line_Purge_Percent = up ? 20.0f : 80.0f;
+    Main_Line_Purge_Permissive[0] = up ? -1 : 0;
+    LNG_Valve_State[10] = up ? 1 : 3;
+    LNG_Valve_Travel[25] = up ? 0.5f : 1.5f;
+    FG_Trip_Cause[2] = up ? -1 : 0;
+}
+
+void LNG_Refresh(benchmark::State &state, const char *name)
+{
+    QWidget *panel = LNG_Panel_On_Voyage(state, name);
+    if (!panel)
+        return;
+    auto *timer = panel->findChild<Timer *>(QStringLiteral("Timer1"));
+    const bool changing = state.range(0) != 0;
+    for (auto _ : state) {
+        if (changing)
+            Move_LNG_Values();
+        emit timer->fired();
+    }
+    Unload_All();
+}
+
+void BM_BOP_Panel_Refresh(benchmark::State &state)
+{
+    LNG_Refresh(state, "BOP_Panel");
+}
+BENCHMARK(BM_BOP_Panel_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The 100 ms purge shading: 21 pipe legs, two header shapes and labels.
+void BM_BOP_Panel_Purge_Shading(benchmark::State &state)
+{
+    auto *panel = static_cast<BOP_Panel *>(LNG_Panel_On_Voyage(state, "BOP_Panel"));
+    if (!panel)
+        return;
+    const bool changing = state.range(0) != 0;
+    for (auto _ : state) {
+        if (changing)
+            Move_LNG_Values();
+        emit panel->Timer3->fired();
+    }
+    Unload_All();
+}
+BENCHMARK(BM_BOP_Panel_Purge_Shading)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void BM_N2_Purge_Permissives_Refresh(benchmark::State &state)
+{
+    LNG_Refresh(state, "N2_Purge_Permissives");
+}
+BENCHMARK(BM_N2_Purge_Permissives_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void BM_Start_Burner_Permissives_Refresh(benchmark::State &state)
+{
+    LNG_Refresh(state, "Start_Burner_Permissives");
+}
+BENCHMARK(BM_Start_Burner_Permissives_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

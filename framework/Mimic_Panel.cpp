@@ -69,13 +69,18 @@ void Panel_Window::Load()
         Record_Form_Layout(this, m_slot);
     m_loaded = true;
     Place_Window();
-    TamskStretch1->setBackColour(Background_Colour);
-    Apply_Back_Colour(this, Background_Colour);
+    Colour_Controls();
     QString caption = Caption();
     Panel_Load_Hook(caption);
 }
 
 void Panel_Window::Place_Window() {}
+
+void Panel_Window::Colour_Controls()
+{
+    TamskStretch1->setBackColour(Background_Colour);
+    Apply_Back_Colour(this, Background_Colour);
+}
 
 void Panel_Window::resizeEvent(QResizeEvent *e)
 {
