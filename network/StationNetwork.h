@@ -104,7 +104,7 @@ constexpr char End_Exercise_Text[] = "#END_EXERCISE#";
 void Tell_Stations_Exercise_Ended();
 
 constexpr char Host_Not_Responding_Text[] = "Host not responding";
-constexpr char Host_Ended_Exercise_Text[] = "The host has ended the exercise";
+constexpr char Host_Ended_Exercise_Text[] = "Host ended the exercise";
 // On a networked student station whose downlinks were once connected: the
 // host's end of the exercise once it said so (until its status strings come
 // again), "Host not responding" when nothing has come on any downlink for

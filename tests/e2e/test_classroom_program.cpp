@@ -115,8 +115,8 @@ TEST(ClassroomProgram, StudentsSayWhenTheHostIsGoneAndWhenItHasEndedTheExercise)
     // The host quits: the students say the exercise has ended.
     EXPECT_TRUE(host->Quit());
     for (Lngsim_Process *s : {&student1, &student2}) {
-        EXPECT_TRUE(says("The host has ended the exercise")(
-            s->Ask_Until(status, says("The host has ended the exercise"), 5000)));
+        EXPECT_TRUE(says("Host ended the exercise")(
+            s->Ask_Until(status, says("Host ended the exercise"), 5000)));
     }
     EXPECT_TRUE(student2.Quit());
     EXPECT_TRUE(student1.Quit());

@@ -549,7 +549,7 @@ TEST_F(Links, AStudentKnowsWhenItsHostIsGoneOrHasEndedTheExercise)
     down->connectToHost(Loopback, quint16(Station_Listen_Port(14)));
     ASSERT_TRUE(down->waitForConnected(2000));
     down->write(End_Exercise_Text);
-    EXPECT_TRUE(Wait_For([] { return Host_Link_Status() == "The host has ended the exercise"; }));
+    EXPECT_TRUE(Wait_For([] { return Host_Link_Status() == "Host ended the exercise"; }));
     down->write(status);
     EXPECT_TRUE(Wait_For([] { return Host_Link_Status().isEmpty(); }));
     Run_Flag_A = Run_Flag_B = 0;
