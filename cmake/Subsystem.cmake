@@ -2,7 +2,7 @@
 # window or module needs no edit here: drop the .cpp/.h pair in the folder.
 #
 #   lngsim_subsystem(core QT Core DEPS)                 -> target core
-#   lngsim_subsystem(core_ui DIR ui QT Widgets DEPS core) -> target core_ui
+#   lngsim_subsystem(alarms_ui DIR ui QT Widgets DEPS framework) -> target alarms_ui
 #
 # A folder without sources yet becomes an INTERFACE library so that other
 # targets can already name it.

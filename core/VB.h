@@ -2,7 +2,7 @@
 // The arithmetic and text rules that the whole system shares, written once:
 // reading numbers out of text, number masks, rounding, flags, twips, colours
 // and the station files' field-by-field reading. Qt Core only; the QColor and
-// screen side lives in core/ui/VBColour.h.
+// screen side lives in framework/VBColour.h.
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -90,7 +90,7 @@ constexpr uint8_t Low_Byte(int16_t value) { return static_cast<uint8_t>(value & 
 // Twips (1440 a logical inch)
 
 constexpr double Twips_Per_Inch = 1440.0;
-// Pure arithmetic; the logical DPI of a screen comes from core/ui/VBColour.h.
+// Pure arithmetic; the logical DPI of a screen comes from the panel kit (framework/VBScreen.h).
 constexpr double Twips_Per_Pixel(double dpi) { return Twips_Per_Inch / dpi; }
 int Twips_To_Pixels(double twips, double dpi);
 double Pixels_To_Twips(double pixels, double dpi);

@@ -8,8 +8,8 @@
 #include "DeviVuzPump.h"
 #include "Pump.h"
 #include "VB.h"
-#include "ui/VBColour.h"
-#include "ui/VBScreen.h"
+#include "VBColour.h"
+#include "VBScreen.h"
 
 #include <QAbstractButton>
 #include <QApplication>

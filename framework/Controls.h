@@ -101,7 +101,7 @@ void Set_Font_Size(QWidget *control, double points);
 constexpr int32_t VB_Button_Face = int32_t(0x8000000F);
 
 // The colour a Long stands for; system colours (&H800000nn) take the palette's
-// (To_QColor of core/ui/VBColour.h).
+// (To_QColor of framework/VBColour.h).
 QColor Resolve_VB_Colour(int32_t colour);
 
 // BackColor of a standard control (label, frame, button, text box, picture);
