@@ -6,6 +6,7 @@
 #include "Plant_At_Sea.h"
 
 #include "DisplayUnits.h"
+#include "Menus_form.h"
 #include "StationState.h"
 
 #include "boilers/Bunkers.h"
@@ -118,6 +119,27 @@ void BM_Salt_Water_NEW_Refresh(benchmark::State &state)
     Refresh(state, "Salt_Water_NEW");
 }
 BENCHMARK(BM_Salt_Water_NEW_Refresh)->Unit(benchmark::kMicrosecond);
+
+// The main menu's status box every 200 ms on a student station: Arg 1 the
+// host's word changes every refresh (heard, then "Host not responding"),
+// Arg 0 nothing changes.
+void BM_Menus_form_Status_Box_Refresh(benchmark::State &state)
+{
+    auto *menu = qobject_cast<Menus_form *>(Panel_At_Sea(state, QStringLiteral("Menus_form")));
+    if (!menu)
+        return;
+    const bool changing = state.range(0) != 0;
+    static bool lost = false;
+    Host_Link_Status = [] { return lost ? QStringLiteral("Host not responding") : QString(); };
+    for (auto _ : state) {
+        if (changing)
+            lost = !lost;
+        menu->Timer2_Timer();
+    }
+    Host_Link_Status = nullptr;
+    Unload_All();
+}
+BENCHMARK(BM_Menus_form_Status_Box_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
