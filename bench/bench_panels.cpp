@@ -12,6 +12,7 @@
 #include "Plant_At_Sea.h"
 
 #include "DisplayUnits.h"
+#include "Menus_form.h"
 #include "Mimic_Panel.h"
 #include "Register_Windows.h"
 #include "Laden_Voyage.h"
@@ -441,6 +442,32 @@ void BM_BOG_Faceplate_Tick(benchmark::State &state)
     Unload_All();
 }
 BENCHMARK(BM_BOG_Faceplate_Tick)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The main menu's status box every 200 ms on a student station: Arg 1 the
+// host's word changes every refresh (heard, then "Host not responding"),
+// Arg 0 nothing changes.
+void BM_Menus_form_Status_Box_Refresh(benchmark::State &state)
+{
+    if (!Plant_At_Sea(state))
+        return;
+    Register_All_Windows();
+    auto *menu = qobject_cast<Menus_form *>(Load_Panel(QStringLiteral("Menus_form")));
+    if (!menu) {
+        state.SkipWithError("not registered");
+        return;
+    }
+    const bool changing = state.range(0) != 0;
+    static bool lost = false;
+    Host_Link_Status = [] { return lost ? QStringLiteral("Host not responding") : QString(); };
+    for (auto _ : state) {
+        if (changing)
+            lost = !lost;
+        menu->Timer2_Timer();
+    }
+    Host_Link_Status = nullptr;
+    Unload_All();
+}
+BENCHMARK(BM_Menus_form_Status_Box_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -450,8 +450,17 @@ QString Menus_form::Group_Text()
 
 void Menus_form::Timer2_Timer()
 {
-    Group_label->setText(Group_Text());
-    Run_Label->setText(Group_Run_State == -1 ? QStringLiteral("RUN") : QStringLiteral("HALT"));
+    // A student whose host has gone quiet or ended the exercise says so here,
+    // in place of a run state that no longer moves; no box stops the timers.
+    const QString host = Host_Link_Status ? Host_Link_Status() : QString();
+    const QString group = host.isEmpty() ? Group_Text() : host;
+    const QString run = !host.isEmpty() ? QString()
+                        : Group_Run_State == -1 ? QStringLiteral("RUN")
+                                                : QStringLiteral("HALT");
+    if (Group_label->text() != group)
+        Group_label->setText(group);
+    if (Run_Label->text() != run)
+        Run_Label->setText(run);
 }
 
 void Menus_form::Show_a_Form(QWidget *panel)

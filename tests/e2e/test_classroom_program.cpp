@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
+#include <memory>
+
 namespace {
 
 constexpr int Pump_42_State = 250 + 42; // its State_String character
@@ -75,4 +79,63 @@ TEST(ClassroomProgram, AStudentsPushButtonRunsTheHostsPlantAndReachesTheOtherStu
     EXPECT_TRUE(student2.Quit());
     EXPECT_TRUE(student1.Quit());
     EXPECT_TRUE(host.Quit());
+}
+
+// kill -9 of the host: both students say "Host not responding" within 3 s,
+// and show the plant again once a new host runs; a host that quits: the
+// students say the exercise has ended.
+TEST(ClassroomProgram, StudentsSayWhenTheHostIsGoneAndWhenItHasEndedTheExercise)
+{
+    TempInstall install(QStringLiteral("classroom/host"));
+    const int offset = Classroom_Port_Offset();
+    const QStringList networked = {QStringLiteral("/NETWORKED")};
+    auto host = std::make_unique<Lngsim_Process>(install, QStringLiteral("classroom/host"),
+                                                 networked, offset);
+    Lngsim_Process student1(install, QStringLiteral("classroom/student1"), networked, offset);
+    Lngsim_Process student2(install, QStringLiteral("classroom/student2"), networked, offset);
+    ASSERT_TRUE(host->Start()) << host->Standard_Error().toStdString();
+    ASSERT_TRUE(student1.Start()) << student1.Standard_Error().toStdString();
+    ASSERT_TRUE(student2.Start()) << student2.Standard_Error().toStdString();
+    const QString run = QStringLiteral("click Menus_Instructor Menu_label %1")
+                            .arg(int(Menus_Instructor::Run));
+    const QString status = QStringLiteral("text Menus_form Group_label");
+    auto says = [](const char *text) {
+        return [text](const QString &answer) { return answer == QLatin1String("text ") + text; };
+    };
+    const auto stepping = [](const Shared_Plant_Block &b) { return b.sequence >= 3; };
+    ASSERT_TRUE(host->Ask(run).startsWith(QLatin1String("ok click")));
+    ASSERT_TRUE(student1.Plant_Until(stepping));
+    ASSERT_TRUE(student2.Plant_Until(stepping));
+    EXPECT_EQ(student1.Ask(status), QStringLiteral("text Client in Group 0"));
+
+    host->Process().kill();
+    ASSERT_TRUE(host->Process().waitForFinished(5000));
+    QElapsedTimer since;
+    since.start();
+    for (Lngsim_Process *s : {&student1, &student2})
+        EXPECT_TRUE(says("Host not responding")(s->Ask_Until(status, says("Host not responding"), 3000)));
+    EXPECT_LT(since.elapsed(), 3500);
+
+    // A new host starts and runs: the students show the plant again.
+    host = std::make_unique<Lngsim_Process>(install, QStringLiteral("classroom/host"), networked,
+                                            offset);
+    ASSERT_TRUE(host->Start()) << host->Standard_Error().toStdString();
+    ASSERT_TRUE(host->Ask(run).startsWith(QLatin1String("ok click")));
+    for (Lngsim_Process *s : {&student1, &student2}) {
+        EXPECT_TRUE(says("Client in Group 0")(s->Ask_Until(status, says("Client in Group 0"), 20000)));
+        const auto before = s->Plant();
+        ASSERT_TRUE(before.has_value());
+        const auto seq = before->sequence;
+        EXPECT_TRUE(s->Plant_Until([seq](const Shared_Plant_Block &b) { return b.sequence > seq + 2; }));
+        EXPECT_EQ(s->Ask(QStringLiteral("text Menus_form Run_Label")), QStringLiteral("text RUN"));
+    }
+
+    // The host quits: the students say the exercise has ended.
+    EXPECT_TRUE(host->Quit());
+    for (Lngsim_Process *s : {&student1, &student2}) {
+        EXPECT_TRUE(says("Host ended the exercise")(
+            s->Ask_Until(status, says("Host ended the exercise"), 5000)));
+    }
+    EXPECT_TRUE(student2.Quit());
+    EXPECT_TRUE(student1.Quit());
 }
