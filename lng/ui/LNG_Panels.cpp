@@ -4,9 +4,11 @@
 // later registers its own factory in place of its row.
 #include "LNG_Panels.h"
 
+#include "LNGState.h"
 #include "Methane_SVP_Form.h"
 #include "Mimic_Panel.h"
 #include "PanelRegistry.h"
+#include "PopupControls.h"
 
 namespace {
 using K = Panel_Kind;
@@ -27,4 +29,15 @@ void Register_LNG_Panels()
 {
     Register_Placeholders(Rows);
     Register_Panel(QStringLiteral("Methane_SVP_Form"), [] { return new Methane_SVP_Form; });
+    Install_LNG_Popup_Readers();
+}
+
+void Install_LNG_Popup_Readers()
+{
+    Popup_Hooks().Read_LNG_Valve_Travel = [](int16_t valve) {
+        return valve >= 0 && valve <= 100 ? LNG_Valve_Travel[valve] : 0.0f;
+    };
+    Popup_Hooks().Read_LD_Compressor_State = [](int16_t compressor) {
+        return compressor >= 1 && compressor <= 2 ? LD_State[compressor] : int16_t(0);
+    };
 }
