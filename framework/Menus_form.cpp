@@ -4,7 +4,6 @@
 #include "FormLayouts.h"
 #include "GroupTables.h"
 #include "Menus_form_Second_Screen.h"
-#include "Mimic_Panel.h"
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "Second_Screen_Background.h"
@@ -502,9 +501,4 @@ void Register_Framework_Windows()
     Register_Panel(QStringLiteral("menus_Bottom"), [] { return new menus_Bottom; });
     Register_Panel(QStringLiteral("Second_Screen_Background"),
                    [] { return new Second_Screen_Background; });
-    // The overview page, until it is built.
-    static const Placeholder_Entry overview[] = {
-        {"OverView", "OverView", 500, Panel_Kind::Mimic},
-    };
-    Register_Placeholders(overview);
 }

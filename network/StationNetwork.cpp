@@ -612,12 +612,11 @@ void tcpip_initialise()
     // every two seconds while they are down.
     if (!L().uplinkRetry) {
         L().uplinkRetry = new QTimer();
-        L().uplinkRetry->setInterval(2000);
         QObject::connect(L().uplinkRetry, &QTimer::timeout, L().uplinkRetry, [] {
             Connect_Uplink(0);
             Connect_Uplink(1);
         });
-        L().uplinkRetry->start();
+        L().uplinkRetry->start(2000);
     }
 }
 

@@ -7,10 +7,12 @@
 #include "BOG_Faceplate.h"
 #include "BOP_Panel.h"
 #include "LD_Compressor.h"
+#include "LNGState.h"
 #include "Methane_SVP_Form.h"
 #include "Mimic_Panel.h"
 #include "N2_Purge_Permissives.h"
 #include "PanelRegistry.h"
+#include "PopupControls.h"
 #include "Start_Burner_Permissives.h"
 
 namespace {
@@ -34,4 +36,15 @@ void Register_LNG_Panels()
                    [] { return new N2_Purge_Permissives; });
     Register_Panel(QStringLiteral("Start_Burner_Permissives"),
                    [] { return new Start_Burner_Permissives; });
+    Install_LNG_Popup_Readers();
+}
+
+void Install_LNG_Popup_Readers()
+{
+    Popup_Hooks().Read_LNG_Valve_Travel = [](int16_t valve) {
+        return valve >= 0 && valve <= 100 ? LNG_Valve_Travel[valve] : 0.0f;
+    };
+    Popup_Hooks().Read_LD_Compressor_State = [](int16_t compressor) {
+        return compressor >= 1 && compressor <= 2 ? LD_State[compressor] : int16_t(0);
+    };
 }

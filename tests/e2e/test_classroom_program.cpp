@@ -25,29 +25,16 @@ bool Running(const Shared_Plant_Block &b) { return State_Char_Of(b, Pump_42_Stat
 
 TEST(ClassroomProgram, AStudentsPushButtonRunsTheHostsPlantAndReachesTheOtherStudent)
 {
-    TempInstall install(QStringLiteral("classroom/host"));
-    const int offset = Classroom_Port_Offset();
-    const QStringList networked = {QStringLiteral("/NETWORKED")};
-    Lngsim_Process host(install, QStringLiteral("classroom/host"), networked, offset);
-    Lngsim_Process student1(install, QStringLiteral("classroom/student1"), networked, offset);
-    Lngsim_Process student2(install, QStringLiteral("classroom/student2"), networked, offset);
-    ASSERT_TRUE(host.Start()) << host.Standard_Error().toStdString();
-    // A student accepts only once the host's three downlinks to it are in.
-    ASSERT_TRUE(student1.Start()) << student1.Standard_Error().toStdString();
-    ASSERT_TRUE(student2.Start()) << student2.Standard_Error().toStdString();
-
     // The instructor runs the exercise from the bar; every station follows.
-    const QString run = QStringLiteral("click Menus_Instructor Menu_label %1")
-                            .arg(int(Menus_Instructor::Run));
-    ASSERT_EQ(host.Ask(run), QStringLiteral("ok click Menus_Instructor Menu_label %1")
-                                 .arg(int(Menus_Instructor::Run)));
     // A station publishes its plant on its running ticks from the fifth, the
     // first of which initialises the model (the start-up's exercise reset):
     // a press before it would be lost, as it is for a trainee.
+    Lngsim_Classroom classroom;
     auto stepping = [](const Shared_Plant_Block &b) { return b.sequence >= 3 && !Running(b); };
-    ASSERT_TRUE(host.Plant_Until(stepping)) << "the host publishes its running plant";
-    ASSERT_TRUE(student1.Plant_Until(stepping)) << "student 1 runs with the host";
-    ASSERT_TRUE(student2.Plant_Until(stepping)) << "student 2 runs with the host";
+    ASSERT_TRUE(classroom.Start_And_Run(stepping)) << classroom.Failure().toStdString();
+    Lngsim_Process &host = classroom.host;
+    Lngsim_Process &student1 = classroom.student1;
+    Lngsim_Process &student2 = classroom.student2;
 
     // Student 1 opens pump 42's pop-up and presses START.
     EXPECT_EQ(student1.Ask(QStringLiteral("pump 42")), QStringLiteral("ok pump 42"));
@@ -76,9 +63,7 @@ TEST(ClassroomProgram, AStudentsPushButtonRunsTheHostsPlantAndReachesTheOtherStu
     EXPECT_TRUE(host.Plant_Until(pump19Runs)) << "pump 19 runs in the host's model";
     EXPECT_TRUE(student2.Plant_Until(pump19Runs)) << "and on student 2";
 
-    EXPECT_TRUE(student2.Quit());
-    EXPECT_TRUE(student1.Quit());
-    EXPECT_TRUE(host.Quit());
+    EXPECT_TRUE(classroom.Quit_All());
 }
 
 // kill -9 of the host: both students say "Host not responding" within 3 s,
