@@ -5,11 +5,13 @@
 #include "PanelRegistration.h"
 
 #include "Mimic_Panel.h"
+#include "PanelRegistry.h"
+
+#include "Distil.h"
 
 namespace {
 using K = Panel_Kind;
 const Placeholder_Entry Rows[] = {
-    {"Distil", "Distiller", 500, K::Mimic},
     {"Fire_Main", "FIRE MAIN SYSTEM", 500, K::Mimic},
     {"Bilge_OWS", "Bilge system", 500, K::Mimic},
     {"Control_Air_System", "Control Air System", 500, K::Mimic},
@@ -21,4 +23,6 @@ const Placeholder_Entry Rows[] = {
 void Register_Auxiliary_Panels()
 {
     Register_Placeholders(Rows);
+    // The fresh-water generator.
+    Register_Panel(QStringLiteral("Distil"), [] { return new Distil; });
 }
