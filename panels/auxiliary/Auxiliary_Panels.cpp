@@ -7,6 +7,7 @@
 #include "Mimic_Panel.h"
 #include "PanelRegistry.h"
 
+#include "Control_Air_System.h"
 #include "Distil.h"
 
 namespace {
@@ -14,7 +15,6 @@ using K = Panel_Kind;
 const Placeholder_Entry Rows[] = {
     {"Fire_Main", "FIRE MAIN SYSTEM", 500, K::Mimic},
     {"Bilge_OWS", "Bilge system", 500, K::Mimic},
-    {"Control_Air_System", "Control Air System", 500, K::Mimic},
     {"Lube_Oil_and_Purifier", "Lubricating Oil and Purifier System", 500, K::Mimic},
     {"Ballast_BULK", "Ballast", 500, K::Mimic_Above_Strip},
 };
@@ -25,4 +25,6 @@ void Register_Auxiliary_Panels()
     Register_Placeholders(Rows);
     // The fresh-water generator.
     Register_Panel(QStringLiteral("Distil"), [] { return new Distil; });
+    // The compressed-air plant.
+    Register_Panel(QStringLiteral("Control_Air_System"), [] { return new Control_Air_System; });
 }
