@@ -106,6 +106,14 @@ QString LNG_Value(const QString &name, int i)
         {"Gas_Flame", Gas_Flame, nullptr, 4},
         {"Gas_Node_Pressure", nullptr, Gas_Node_Pressure, 10},
         {"FG_Trip", &FG_Trip, nullptr, 0},
+        {"Main_Line_Purge_Permitted", &Main_Line_Purge_Permitted, nullptr, 0},
+        {"Main_Line_Purge_Active", &Main_Line_Purge_Active, nullptr, 0},
+        {"Main_Line_Purged", &Main_Line_Purged, nullptr, 0},
+        {"Main_Line_Purge_Percent", nullptr, &Main_Line_Purge_Percent, 0},
+        {"Header_Purged", Header_Purged, nullptr, 2},
+        {"Header_Purge_Percent", nullptr, Header_Purge_Percent, 2},
+        {"Burner_Purged", Burner_Purged, nullptr, 4},
+        {"Burner_Purge_Percent", nullptr, Burner_Purge_Percent, 4},
     };
     for (const Array &a : arrays) {
         if (name != QLatin1String(a.name))
@@ -118,6 +126,17 @@ QString LNG_Value(const QString &name, int i)
     return QString();
 }
 
+// The colour a control shows, &HBBGGRR: a shape's FillColor, a line's
+// BorderColor, else its BackColor.
+int32_t Colour_Of(QWidget *c)
+{
+    if (auto *shape = qobject_cast<Shape *>(c))
+        return shape->FillColor();
+    if (auto *line = qobject_cast<Line *>(c))
+        return line->BorderColor();
+    return Get_BackColor(c);
+}
+
 QString Execute(const QString &line)
 {
     const QStringList w = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -126,12 +145,16 @@ QString Execute(const QString &line)
     const QString &verb = w[0];
     const int index = w.size() > 3 ? w[3].toInt() : -1;
     QString error;
-    if ((verb == QLatin1String("click") || verb == QLatin1String("text")) && w.size() >= 3) {
+    if ((verb == QLatin1String("click") || verb == QLatin1String("text")
+         || verb == QLatin1String("colour"))
+        && w.size() >= 3) {
         QWidget *c = Control_Of(w[1], w[2], index, &error);
         if (!c)
             return error;
         if (verb == QLatin1String("text"))
             return QStringLiteral("text ") + Text_Of(c);
+        if (verb == QLatin1String("colour"))
+            return QStringLiteral("colour %1").arg(Colour_Of(c));
         if (!c->isVisible() || !c->isEnabled())
             return QStringLiteral("error %1 of %2 does not show").arg(w[2], w[1]);
         Click(c);

@@ -12,6 +12,9 @@
 //                   does; only a control that shows can be clicked
 //                                                  -> "ok click W C I"
 //   text W C [I]    the text of a label, button or box  -> "text <text>"
+//   colour W C [I]  the colour it shows, &HBBGGRR as a decimal number: a
+//                   shape's FillColor, a line's BorderColor, else its
+//                   BackColor                        -> "colour <value>"
 //   shown W         whether window W is loaded and shows -> "shown 1" / "shown 0"
 //   pump N          what a panel's pump symbol does when clicked: pump N's
 //                   pop-up opens beside the panel on screen (no second pump,
@@ -21,8 +24,12 @@
 //                   (LNG_Valve_Selected set)           -> "ok lngvalve N"
 //   lng NAME [I]    element I of this station's copy of the LNG plant's
 //                   LNG_Valve_State, LNG_Valve_Travel, Main_Line_Purge_Permissive,
-//                   Header_Purge_Permissive, FG_Trip_Cause, Gas_Flame or
-//                   Gas_Node_Pressure, or FG_Trip     -> "lng <value>"
+//                   Header_Purge_Permissive, FG_Trip_Cause, Gas_Flame,
+//                   Gas_Node_Pressure, Header_Purged, Header_Purge_Percent,
+//                   Burner_Purged or Burner_Purge_Percent, or FG_Trip,
+//                   Main_Line_Purge_Permitted, Main_Line_Purge_Active,
+//                   Main_Line_Purged or Main_Line_Purge_Percent
+//                                                    -> "lng <value>"
 //   quit            ends the program as Exit does   -> "bye"
 //
 // Anything else is answered "error ...". The end of standard input ends the

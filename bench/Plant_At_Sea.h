@@ -20,14 +20,11 @@
 
 // The model loaded, initialised and run six ticks; false (the benchmark
 // skipped with the loader's error) where the library does not load.
-inline bool Plant_At_Sea(benchmark::State &state)
+inline bool Plant_At_Sea(QString *error)
 {
     qputenv("LNGMODEL_DATA_DIR", QByteArray(LNGSIM_SOURCE_DIR "/data/install/model"));
-    QString error;
-    if (!Load_Model_Library(QStringLiteral(LNGSIM_MODEL_PATH), &error)) {
-        state.SkipWithError(error.toStdString().c_str());
+    if (!Load_Model_Library(QStringLiteral(LNGSIM_MODEL_PATH), error))
         return false;
-    }
     Install_VRX_Hooks();
     Model().INIT_VRX();
     Fill_Push_Button_Tables();
@@ -35,6 +32,15 @@ inline bool Plant_At_Sea(benchmark::State &state)
     for (int i = 0; i < 6; ++i)
         Model_Cycle_Tick();
     return true;
+}
+
+inline bool Plant_At_Sea(benchmark::State &state)
+{
+    QString error;
+    if (Plant_At_Sea(&error))
+        return true;
+    state.SkipWithError(error.toStdString().c_str());
+    return false;
 }
 
 // Every window registered and the menu loaded, as the program does before

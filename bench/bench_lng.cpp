@@ -5,6 +5,7 @@
 // trip watching; the valve travel, the purge sequences, the 100 ms controls
 // (also on the voyage), the burner steps, and the snapshot file taken and
 // loaded whole.
+#include "Laden_Voyage.h"
 #include "LNGBurnerAutomation.h"
 #include "LNGLightOff.h"
 #include "LNGModel.h"
@@ -50,9 +51,7 @@ void Prepare()
 void Cold_Start(int16_t fastTime)
 {
     Prepare();
-    Init_LNG_Model();
-    STEAM_reals[57] = 20;
-    Fast_Time_Mode = fastTime;
+    LNG_Cold_Start(fastTime);
 }
 
 void BM_Run_LNG_Model(benchmark::State &state)
@@ -91,65 +90,10 @@ void BM_Run_LNG_Model_Gas_Flowing(benchmark::State &state)
 }
 BENCHMARK(BM_Run_LNG_Model_Gas_Flowing)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// Half a second of the host: five control calls, one model step.
-void Half_Second()
-{
-    for (int call = 0; call < 5; ++call)
-        Run_LNG_Controls();
-    Run_LNG_Model();
-}
-
-// The laden voyage of the scenarios: the steam side at sea, gas from the
-// tanks through LD compressor 1 (2 started from standby) and the heater to
-// both boilers, the lines purged, both flow controllers in AUTO at 0.5 kg/s,
-// the burner management in AUTO on DUAL lighting all four gas burners, then
-// twenty minutes to settle.
-void Laden_Voyage(int16_t fastTime)
-{
-    Cold_Start(0);
-    const std::pair<int, float> reals[] = {{57, 20},    {322, 1.4f},  {326, 30},  {380, 10.34f},
-                                           {381, 60.2f}, {3, 0.065f}, {193, 62},  {194, 62},
-                                           {535, 190},  {536, 188},   {279, 188}, {281, 184}};
-    for (const auto &[n, v] : reals)
-        STEAM_reals[n] = v;
-    STEAM_integers[37] = STEAM_integers[38] = 2;
-    for (int n = 1; n <= 4; ++n)
-        STEAM_logicals[n] = 255;
-    Derive_FO_Flame();
-    State_String[467] = '1';
-    auto open = [](std::initializer_list<int> valves) {
-        for (int v : valves) {
-            LNG_Valve_State[v] = 3;
-            LNG_Valve_Travel[v] = 2.0f;
-        }
-    };
-    open({40, 41, 42, 43, 60, 53, 54, 55, 56, 57, 17, 13, 14});
-    for (int b = 1; b <= 2; ++b)
-        Vent_Fan_Running[b] = Hood_Fan_Running[b] = -1;
-    for (int i = 1; i <= 4; ++i)
-        Burner_Purged[i] = -1;
-    // The vapour header fills before a compressor draws on it.
-    for (int half = 0; half < 20; ++half)
-        Half_Second();
-    LD_State[1] = 3;
-    LD_State[2] = 2;
-    open({3, 21, 19});
-    for (int b = 1; b <= 2; ++b) {
-        BOG_Auto[b] = -1;
-        BOG_Setpoint[b] = 0.5f;
-        Burner_Auto_Mode[b] = -1;
-        Firing_Mode_Selected[b] = 2;
-    }
-    for (int half = 0; half < 20 * 120; ++half)
-        Half_Second();
-    if (!(Gas_Flame[1] && Gas_Flame[2] && Gas_Flame[3] && Gas_Flame[4]) || FG_Trip)
-        std::fprintf(stderr, "the voyage is not burning gas in all four burners\n");
-    Fast_Time_Mode = fastTime;
-}
-
 // The model step alone: the controllers stand, the voyage holds as it was.
 void BM_Run_LNG_Model_Laden_Voyage(benchmark::State &state)
 {
+    Prepare();
     Laden_Voyage(int16_t(state.range(0)));
     state.counters["gas_kg_s"] = Gas_Flow[4] + Gas_Flow[5];
     for (auto _ : state)
@@ -160,6 +104,7 @@ BENCHMARK(BM_Run_LNG_Model_Laden_Voyage)->Arg(0)->Arg(2)->Unit(benchmark::kMicro
 
 void BM_Run_LNG_Controls_Laden_Voyage(benchmark::State &state)
 {
+    Prepare();
     Laden_Voyage(0);
     for (auto _ : state)
         Run_LNG_Controls();

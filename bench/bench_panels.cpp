@@ -1,127 +1,392 @@
-// One refresh of the plant panels built on the mimic panel pattern, with the
-// plant arrays as the stand-in model leaves them at sea. The combustion air
-// panel is the largest of them: some 150 controls, its value texts, lamps,
-// picture sets and the pump display routine every 500 ms. The bunkers panel
-// redraws its tank fills only when a level has moved.
+// One refresh of every built panel (every registered window on the panel
+// pattern that is not a stand-in), with the plant arrays as the stand-in
+// model leaves them at sea, in two cases:
+//   changing  the plant alternates between two states that differ in every
+//             value (every real, flag, state character, alarm bit, position),
+//             so each refresh redraws everything the panel shows;
+//   steady    the plant stands still, so a refresh should find nothing to
+//             write and repaint nothing.
+// The time is the panel's Timer1; the painting the refresh causes (the
+// posted events processed after it) is timed apart, as the counter
+// paint_us, the average a refresh.
 #include "Plant_At_Sea.h"
 
 #include "DisplayUnits.h"
+#include "Mimic_Panel.h"
+#include "Register_Windows.h"
+#include "Laden_Voyage.h"
+#include "Paths.h"
 #include "StationState.h"
 
+#include "BOP_Panel.h"
+#include "LNG_Panels.h"
 #include "boilers/Bunkers.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
-// before: run ahead of each refresh (and timed with it).
-void Refresh(benchmark::State &state, const char *name, void (*before)(QWidget *) = nullptr)
+// ---- two plant states ---------------------------------------------------------
+
+struct Span {
+    void *data;
+    size_t bytes;
+};
+
+// Every plant array a panel's refresh reads.
+std::vector<Span> Plant_Spans()
 {
-    QWidget *panel = Panel_At_Sea(state, QString::fromLatin1(name));
-    if (!panel)
-        return;
-    auto *timer = panel->findChild<Timer *>(QStringLiteral("Timer1"));
+    return {
+        {STEAM_reals, sizeof STEAM_reals},
+        {LNG_REALS, sizeof LNG_REALS},
+        {State_String, sizeof State_String},
+        {alarm_INTEGER, sizeof alarm_INTEGER},
+        {elec_alarm_INTEGER, sizeof elec_alarm_INTEGER},
+        {VRX_logicals, sizeof VRX_logicals},
+        {Pot_Positions, sizeof Pot_Positions},
+        {Packed_Valve_Positions, sizeof Packed_Valve_Positions},
+        {STEAM_logicals, sizeof STEAM_logicals},
+        {STEAM_integers, sizeof STEAM_integers},
+        {STEAM_words, sizeof STEAM_words},
+        {alarm_, sizeof alarm_},
+        {alarm_FLASH, sizeof alarm_FLASH},
+        {alarm_STEADY, sizeof alarm_STEADY},
+        {alarm_CRITICAL, sizeof alarm_CRITICAL},
+        {elec_alarm, sizeof elec_alarm},
+        {elec_alarm_FLASH, sizeof elec_alarm_FLASH},
+        {elec_alarm_STEADY, sizeof elec_alarm_STEADY},
+        {Valve_Position, sizeof Valve_Position},
+        {Status_Code, sizeof Status_Code},
+        {Pump_State, sizeof Pump_State},
+        {Controller_State, sizeof Controller_State},
+        {FO_Flame, sizeof FO_Flame},
+    };
+}
+
+using Image = std::vector<std::vector<char>>;
+
+Image Take_Plant()
+{
+    Image out;
+    for (const Span &s : Plant_Spans())
+        out.emplace_back(static_cast<const char *>(s.data),
+                         static_cast<const char *>(s.data) + s.bytes);
+    return out;
+}
+
+void Put_Plant(const Image &image)
+{
+    const std::vector<Span> spans = Plant_Spans();
+    for (size_t i = 0; i < spans.size(); ++i)
+        std::memcpy(spans[i].data, image[i].data(), spans[i].bytes);
+}
+
+template <class T, size_t N>
+void Toggle(T (&a)[N], T on)
+{
+    for (T &x : a)
+        x = x ? T(0) : on;
+}
+
+template <class T, size_t N>
+void Flip_Low_Bit(T (&a)[N])
+{
+    for (T &x : a)
+        x = T(x ^ 1);
+}
+
+template <size_t N>
+void Move_Percent(int16_t (&a)[N])
+{
+    for (int16_t &x : a)
+        x = int16_t(x < 50 ? x + 37 : x - 37);
+}
+
+// The second state: every value of the first moved. Reals by some 7 %,
+// flags and alarm bits inverted, state characters, integers and codes one
+// step on, positions by 37 of 100.
+void Move_Every_Value()
+{
+    for (float &x : STEAM_reals)
+        if (std::isfinite(x))
+            x = x * 1.07f + 0.7f;
+    for (float &x : LNG_REALS)
+        if (std::isfinite(x))
+            x = x * 1.07f + 0.7f;
+    for (char &c : State_String)
+        if (c >= '0' && c <= '3')
+            c = char('0' + (c - '0' + 1) % 4);
+    Flip_Low_Bit(alarm_INTEGER);
+    Flip_Low_Bit(elec_alarm_INTEGER);
+    Toggle(VRX_logicals, uint8_t(255));
+    Move_Percent(Pot_Positions);
+    for (int16_t &w : Packed_Valve_Positions) {
+        const int f = (Packed_First(w) + 37) % 100, s = (Packed_Second(w) + 37) % 100;
+        w = int16_t(100 * f + s);
+    }
+    Toggle(STEAM_logicals, uint8_t(255));
+    Flip_Low_Bit(STEAM_integers);
+    Flip_Low_Bit(STEAM_words);
+    Toggle(alarm_, uint8_t(255));
+    Toggle(alarm_FLASH, int16_t(-1));
+    Toggle(alarm_STEADY, int16_t(-1));
+    Toggle(alarm_CRITICAL, int16_t(-1));
+    Toggle(elec_alarm, uint8_t(255));
+    Toggle(elec_alarm_FLASH, int16_t(-1));
+    Toggle(elec_alarm_STEADY, int16_t(-1));
+    Move_Percent(Valve_Position);
+    Flip_Low_Bit(Status_Code);
+    Flip_Low_Bit(Pump_State);
+    Flip_Low_Bit(Controller_State);
+    Toggle(FO_Flame, int16_t(-1));
+}
+
+// ---- the refresh ------------------------------------------------------------------
+
+enum class Plant { Changing, Steady };
+
+// A fixed count of refreshes a benchmark: the painting, timed apart, would
+// otherwise make the slowest refreshes run for minutes.
+constexpr int Refreshes = 300;
+
+void Refresh_Once(Timer *timer)
+{
+    emit timer->fired();
     QCoreApplication::processEvents();
+}
+
+double Seconds_Since(std::chrono::steady_clock::time_point t0)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// before: run ahead of each refresh (and timed with it).
+void Refresh(benchmark::State &state, const QString &name, Plant plant,
+             void (*before)(QWidget *) = nullptr)
+{
+    if (!Plant_At_Sea(state))
+        return;
+    Register_All_Windows();
+    Load_Panel(QStringLiteral("Menus_form"));
+    QWidget *panel = Show_Panel(name);
+    if (!panel) {
+        state.SkipWithError("not registered");
+        return;
+    }
+    auto *timer = panel->findChild<Timer *>(QStringLiteral("Timer1"));
+    const Image at_sea = Take_Plant();
+    Move_Every_Value();
+    const Image moved = Take_Plant();
+    Put_Plant(at_sea);
+    QCoreApplication::processEvents();
+    // The first refresh after showing draws everything; not timed.
+    Refresh_Once(timer);
+    bool second = false;
+    double paint = 0;
     for (auto _ : state) {
+        if (plant == Plant::Changing) {
+            state.PauseTiming();
+            second = !second;
+            Put_Plant(second ? moved : at_sea);
+            state.ResumeTiming();
+        }
         if (before)
             before(panel);
         emit timer->fired();
+        state.PauseTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        QCoreApplication::processEvents();
+        paint += Seconds_Since(t0);
+        state.ResumeTiming();
     }
+    state.counters["paint_us"] =
+        benchmark::Counter(paint * 1e6 / double(std::max<int64_t>(1, state.iterations())));
+    Put_Plant(at_sea);
     Unload_All();
 }
 
-void BM_Forced_Draft_Refresh(benchmark::State &state)
+// The built panels: every registered window on the panel pattern that is
+// not a stand-in, found by loading each once.
+QStringList Built_Panels()
 {
-    Refresh(state, "Forced_Draft");
+    QStringList out;
+    QString error;
+    if (!Plant_At_Sea(&error))
+        return out;
+    Register_All_Windows();
+    Load_Panel(QStringLiteral("Menus_form"));
+    for (const QString &name : Registered_Panels()) {
+        QWidget *w = Load_Panel(name);
+        auto *panel = qobject_cast<Panel_Window *>(w);
+        if (panel && !w->inherits("Placeholder_Mimic") && !w->inherits("Placeholder_Companion")
+            && !w->inherits("Placeholder_Faceplate") && panel->Timer1)
+            out.append(name);
+    }
+    Unload_All();
+    return out;
 }
-BENCHMARK(BM_Forced_Draft_Refresh)->Unit(benchmark::kMicrosecond);
 
-void BM_Burner_Management_Refresh(benchmark::State &state)
+void Register_Panel_Benchmarks()
 {
-    Refresh(state, "BRNR_MANAGEMENT_PORT");
+    for (const QString &name : Built_Panels()) {
+        for (Plant plant : {Plant::Changing, Plant::Steady}) {
+            const std::string label = "BM_Refresh/" + name.toStdString()
+                                      + (plant == Plant::Changing ? "/changing" : "/steady");
+            benchmark::RegisterBenchmark(label.c_str(),
+                                         [name, plant](benchmark::State &state) {
+                                             Refresh(state, name, plant);
+                                         })
+                ->Iterations(Refreshes)
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
 }
-BENCHMARK(BM_Burner_Management_Refresh)->Unit(benchmark::kMicrosecond);
 
 // The bunkers panel with every one of its seven tank fills redrawn, as after
 // a load or a resize (a steady plant redraws none).
 void BM_Bunkers_Refresh_All_Tanks(benchmark::State &state)
 {
-    Refresh(state, "Bunkers", [](QWidget *panel) {
+    Refresh(state, QStringLiteral("Bunkers"), Plant::Steady, [](QWidget *panel) {
         static_cast<Bunkers *>(panel)->Redraw_All_Tanks();
     });
 }
-BENCHMARK(BM_Bunkers_Refresh_All_Tanks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Bunkers_Refresh_All_Tanks)->Iterations(Refreshes)->Unit(benchmark::kMicrosecond);
 
-void BM_Bunkers_Refresh(benchmark::State &state)
+// The two panels that show more in advanced mode: the stage powers, flows
+// and enthalpies of the turbines panel, the ten flows and two sliders of the
+// condensate panel. Range 0: changing, 1: steady.
+void BM_Turbines_and_Aux_Steam_Advanced(benchmark::State &state)
 {
-    Refresh(state, "Bunkers");
-}
-BENCHMARK(BM_Bunkers_Refresh)->Unit(benchmark::kMicrosecond);
-
-// The fuel-oil service and burners panel: 67 valve symbols, some 40 value
-// texts, ten alarm lamps and the picture sets of both boilers every 500 ms.
-void BM_FO_Service_and_Burners_Refresh(benchmark::State &state)
-{
-    Refresh(state, "FO_Service_and_Burners");
-}
-BENCHMARK(BM_FO_Service_and_Burners_Refresh)->Unit(benchmark::kMicrosecond);
-
-// The older feed-water window, the largest of the feed panels: eighteen
-// steps, eleven relays, eight regulator sets and some forty valve symbols.
-void BM_Feed_Water_Refresh(benchmark::State &state)
-{
-    Refresh(state, "Feed_Water");
-}
-BENCHMARK(BM_Feed_Water_Refresh)->Unit(benchmark::kMicrosecond);
-
-// The turbines, feed water and auxiliary steam panel, the largest live
-// panel: 21 steps, some 70 valve symbols, eight regulator sets, five pumps;
-// in advanced mode also the stage powers, flows and enthalpies.
-void BM_Turbines_and_Aux_Steam_Refresh(benchmark::State &state)
-{
-    Advanced_Mode = int16_t(state.range(0));
-    Refresh(state, "Turbines_and_Aux_Steam");
+    Advanced_Mode = -1;
+    Refresh(state, QStringLiteral("Turbines_and_Aux_Steam"),
+            state.range(0) ? Plant::Steady : Plant::Changing);
     Advanced_Mode = 0;
 }
-BENCHMARK(BM_Turbines_and_Aux_Steam_Refresh)->Arg(0)->Arg(-1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Turbines_and_Aux_Steam_Advanced)->Arg(0)->Arg(1)->Iterations(Refreshes)->Unit(benchmark::kMicrosecond);
 
-// The air-ejector plant's condensate panel, the larger of the two variants:
-// sixteen steps, six regulator sets, six by-passes, 32 on-off valves, three
-// potentiometer relays, the LNG ball valve; in advanced mode also the ten
-// flows and the two sliders.
-void BM_Condensate_4_Refresh(benchmark::State &state)
+void BM_Condensate_4_Advanced(benchmark::State &state)
 {
-    Advanced_Mode = int16_t(state.range(0));
-    Refresh(state, "Condensate_4");
+    Advanced_Mode = -1;
+    Refresh(state, QStringLiteral("Condensate_4"),
+            state.range(0) ? Plant::Steady : Plant::Changing);
     Advanced_Mode = 0;
 }
-BENCHMARK(BM_Condensate_4_Refresh)->Arg(0)->Arg(-1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Condensate_4_Advanced)->Arg(0)->Arg(1)->Iterations(Refreshes)->Unit(benchmark::kMicrosecond);
 
-// The main bearings panel every 250 ms: with range 1 every bearing's colour
-// level changes on each refresh (50 and 150 degC in turn), so all 54 bearing
-// shapes are recoloured; with 0 the levels stand and only the texts are
-// written.
-void BM_Main_Bearings_Refresh(benchmark::State &state)
+// ---- The LNG plant's burner panel and its permissive panels -----------------------
+// On the laden voyage of the LNG benchmarks, the stand-in at sea on the
+// steam side. With 1 the plant's values move between refreshes (node
+// pressures and temperatures, control-valve positions, the oil valves, a
+// valve stroking, a purge running, permissives flipping); with 0 they stand
+// and only the blink phase turns.
+
+QWidget *LNG_Panel_On_Voyage(benchmark::State &state, const char *name)
 {
-    static bool hot = false;
+    if (!Plant_At_Sea(state))
+        return nullptr;
+    Paths::Folders folders;
+    folders.stationDir = folders.installDir = folders.networkDir =
+        QStringLiteral(LNGSIM_SOURCE_DIR "/data/install");
+    Paths::Set_Folders(folders);
+    Laden_Voyage(0);
+    Register_Windows_And_Menu();
+    Register_LNG_Panels();
+    QWidget *panel = Show_Panel(QString::fromLatin1(name));
+    if (!panel)
+        state.SkipWithError(name);
+    QCoreApplication::processEvents();
+    return panel;
+}
+
+void Move_LNG_Values()
+{
+    static bool up = false;
+    up = !up;
+    const float d = up ? 1.0f : -1.0f;
+    for (int n = 4; n <= 6; ++n) {
+        Gas_Node_Pressure[n] += d;
+        Gas_Node_Temp[n] += d;
+    }
+    for (int k = 1; k <= 2; ++k) {
+        BOG_Valve_Position[k] += d;
+        STEAM_reals[192 + k] += d;
+        Header_Purge_Percent[k] = up ? 40.0f : 60.0f;
+        Header_Purge_Permissive[8 * k - 8] = up ? -1 : 0;
+    }
+    for (int i = 1; i <= 4; ++i) {
+        Burner_Purge_Percent[i] = up ? 30.0f : 70.0f;
+        Burner_Start_Permissive[i][3] = up ? -1 : 0;
+        Burner_Purge_Permissive[i][5] = up ? -1 : 0;
+    }
+    Main_Line_Purge_Percent = up ? 20.0f : 80.0f;
+    Main_Line_Purge_Permissive[0] = up ? -1 : 0;
+    LNG_Valve_State[10] = up ? 1 : 3;
+    LNG_Valve_Travel[25] = up ? 0.5f : 1.5f;
+    FG_Trip_Cause[2] = up ? -1 : 0;
+}
+
+void LNG_Refresh(benchmark::State &state, const char *name)
+{
+    QWidget *panel = LNG_Panel_On_Voyage(state, name);
+    if (!panel)
+        return;
+    auto *timer = panel->findChild<Timer *>(QStringLiteral("Timer1"));
     const bool changing = state.range(0) != 0;
-    Refresh(state, "Main_Bearings_2", changing ? +[](QWidget *) {
-        hot = !hot;
-        for (int i = 1; i <= 25; ++i)
-            STEAM_reals[i + 89] = hot ? 150.0f : 50.0f;
-    } : nullptr);
+    for (auto _ : state) {
+        if (changing)
+            Move_LNG_Values();
+        emit timer->fired();
+    }
+    Unload_All();
 }
-BENCHMARK(BM_Main_Bearings_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-// The sea water services panel: four pumps, 48 valve symbols, the header
-// valve's opening, eight value texts and two alarm lamps every 500 ms.
-void BM_Salt_Water_NEW_Refresh(benchmark::State &state)
+void BM_BOP_Panel_Refresh(benchmark::State &state)
 {
-    Refresh(state, "Salt_Water_NEW");
+    LNG_Refresh(state, "BOP_Panel");
 }
-BENCHMARK(BM_Salt_Water_NEW_Refresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BOP_Panel_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The 100 ms purge shading: 21 pipe legs, two header shapes and labels.
+void BM_BOP_Panel_Purge_Shading(benchmark::State &state)
+{
+    auto *panel = static_cast<BOP_Panel *>(LNG_Panel_On_Voyage(state, "BOP_Panel"));
+    if (!panel)
+        return;
+    const bool changing = state.range(0) != 0;
+    for (auto _ : state) {
+        if (changing)
+            Move_LNG_Values();
+        emit panel->Timer3->fired();
+    }
+    Unload_All();
+}
+BENCHMARK(BM_BOP_Panel_Purge_Shading)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void BM_N2_Purge_Permissives_Refresh(benchmark::State &state)
+{
+    LNG_Refresh(state, "N2_Purge_Permissives");
+}
+BENCHMARK(BM_N2_Purge_Permissives_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void BM_Start_Burner_Permissives_Refresh(benchmark::State &state)
+{
+    LNG_Refresh(state, "Start_Burner_Permissives");
+}
+BENCHMARK(BM_Start_Burner_Permissives_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return Run_Benchmarks_Offscreen(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Register_Panel_Benchmarks();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

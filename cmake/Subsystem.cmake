@@ -34,7 +34,7 @@ endfunction()
 # One GoogleTest program a tests/<subsystem> folder: every test_*.cpp in it.
 # Widget tests run on the offscreen platform, so no display is needed.
 function(lngsim_tests name)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "FILTER" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp"
        "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   if(NOT srcs)
@@ -45,7 +45,11 @@ function(lngsim_tests name)
   target_link_libraries(${name} PRIVATE Qt6::Test)
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE -include "${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h")
+  if(NOT T_FILTER)
+    set(T_FILTER "*")
+  endif()
   gtest_discover_tests(${name}
+    TEST_FILTER "${T_FILTER}"
     WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LNGSIM_SOURCE_DIR=${CMAKE_SOURCE_DIR};LNGSIM_MODEL_LIBRARY=$<TARGET_FILE:lngmodel>"
     DISCOVERY_TIMEOUT 60)

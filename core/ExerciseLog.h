@@ -34,6 +34,8 @@ enum Log_Kind : int16_t {
     Log_Snapshot = 7,
     Log_Console_Switch = 8,
     Log_Console_Pot = 9,
+    // What the network refused or could not take, on the host.
+    Log_Network_Note = 10,
 };
 
 // Writes one line of the given kind; forwards kinds 1, 3 and 4 from student

@@ -44,6 +44,10 @@ inline QDateTime Last_Logged_Alarm_Time;   // null at start
 inline QString Current_Time_Text;          // time of day of the current tick
 inline int16_t LNG_Snap_Reload_Pending = 0;
 inline int16_t LNG_Snap_Reload_Number = 0;
+// Why the LNG plant refused the last snapshot it was given to load, its path
+// first (the file missing, short or with a bad line; the plant then keeps its
+// state); empty when it took the file.
+inline QString LNG_Snap_Load_Failure;
 // One-shot request: the instructor parameter window reloads its page.
 inline int16_t Refresh_Instructor_Params = 0;
 

@@ -3,6 +3,7 @@
 #include "ModelLibrary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 
@@ -34,10 +35,37 @@ char State_Char(int n)
     return State_String[n - 1];
 }
 
-void Read_Model_Reals(uint8_t *Model_Ran)
+namespace {
+// Takes the finite values of a read-out; an element whose new value is not
+// finite keeps its last one.
+int Take_Finite(float *into, const float *from, int n)
 {
-    Model().get_reals_VRX(Model_Ran, &STEAM_reals[0], alarm_HILO.first(), &Plot_Values[1],
-                          &LNG_REALS[1]);
+    int refused = 0;
+    for (int i = 0; i < n; ++i) {
+        if (std::isfinite(from[i]))
+            into[i] = from[i];
+        else
+            ++refused;
+    }
+    return refused;
+}
+} // namespace
+
+int Read_Model_Reals(uint8_t *Model_Ran)
+{
+    // The library writes its values over the current ones: what it leaves
+    // alone stays as it was.
+    static float reals[ModelExtent::Reals], hilo[ModelExtent::Alarm_HILO],
+        plot[ModelExtent::Plot_Values], lng[ModelExtent::LNG_Reals];
+    std::memcpy(reals, &STEAM_reals[0], sizeof reals);
+    std::memcpy(hilo, alarm_HILO.first(), sizeof hilo);
+    std::memcpy(plot, &Plot_Values[1], sizeof plot);
+    std::memcpy(lng, &LNG_REALS[1], sizeof lng);
+    Model().get_reals_VRX(Model_Ran, reals, hilo, plot, lng);
+    return Take_Finite(&STEAM_reals[0], reals, ModelExtent::Reals)
+           + Take_Finite(alarm_HILO.first(), hilo, ModelExtent::Alarm_HILO)
+           + Take_Finite(&Plot_Values[1], plot, ModelExtent::Plot_Values)
+           + Take_Finite(&LNG_REALS[1], lng, ModelExtent::LNG_Reals);
 }
 
 void Read_Model_Integers(uint8_t Model_Ran)

@@ -121,7 +121,9 @@ inline int16_t Packed_Second(int16_t word)
 }
 
 // The model read-out, with the arguments in the order the library expects.
-void Read_Model_Reals(uint8_t *Model_Ran);
+// A real that is not finite (a forged or damaged frame) keeps the element's
+// last value; returns how many did.
+int Read_Model_Reals(uint8_t *Model_Ran);
 void Read_Model_Integers(uint8_t Model_Ran);
 
 // Derivations of the model cycle, each run once per running tick after the read-out.

@@ -6,6 +6,7 @@
 #include "VB.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -14,29 +15,117 @@ namespace {
 const char *const kSecondLine = "You must ensure this file is correct before proceeding";
 const char *const kTitle = "Initialization Error";
 
-bool failed(const QString &fileName)
+bool failed(const QString &fileName, int line = 0)
 {
-    MsgBox(Station_File_Error_Text(fileName), MsgButtons::OK, MsgIcon::Critical, kTitle);
+    MsgBox(Station_File_Error_Text(fileName, line), MsgButtons::OK, MsgIcon::Critical, kTitle);
     return false;
 }
 
-std::optional<Field_Reader> openFields(const QString &fileName)
+// A station file's fields, and the line each was found on.
+class Station_Fields
+{
+public:
+    explicit Station_Fields(QString text) : m_text(text), m_reader(std::move(text)) {}
+    std::optional<QString> Next()
+    {
+        const qsizetype at = m_reader.Position();
+        m_line = int(m_text.left(at).count(QLatin1Char('\n'))) + 1;
+        return m_reader.Next();
+    }
+    // The line of the field Next last returned.
+    int Line() const { return m_line; }
+    // The first line that holds a control character (a file of random bytes,
+    // not of text), or 0.
+    int Control_Character_Line() const
+    {
+        int line = 1;
+        for (const QChar c : m_text) {
+            const ushort u = c.unicode();
+            if (u == '\n')
+                ++line;
+            else if (u != '\r' && u != '\t' && (u < 0x20 || (u >= 0x7f && u < 0xa0)))
+                return line;
+        }
+        return 0;
+    }
+
+private:
+    QString m_text;
+    Field_Reader m_reader;
+    int m_line = 0;
+};
+
+std::optional<Station_Fields> openFields(const QString &fileName)
 {
     const auto text = Read_Latin1_File(Paths::Station_File(fileName));
     if (!text)
         return std::nullopt;
-    return Field_Reader(*text);
+    return Station_Fields(*text);
+}
+
+// The answer of a "yes" field: the text after its label's colon, or the whole
+// field; blanks trimmed.
+QString Answer_Of(const QString &field)
+{
+    const qsizetype colon = field.indexOf(QLatin1Char(':'));
+    return Trim(colon < 0 ? field : field.mid(colon + 1));
 }
 
 } // namespace
 
-QString Station_File_Error_Text(const QString &fileName)
+bool Yes_No_Field_Is_Sound(const QString &field)
 {
+    const QString answer = Answer_Of(field);
+    return answer.isEmpty() || answer.contains(QLatin1String("yes"), Qt::CaseInsensitive)
+           || answer.contains(QLatin1String("no"), Qt::CaseInsensitive);
+}
+
+bool Drive_Letter_Is_Sound(const QString &letter)
+{
+    return letter.size() == 1 && letter.at(0).unicode() < 128 && letter.at(0).isLetter();
+}
+
+bool Address_Is_Sound(const QString &address)
+{
+    if (address.isEmpty())
+        return false;
+    // Four numbers 0..255 joined by points.
+    static const QRegularExpression ipv4(
+        QStringLiteral("^([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})$"));
+    if (const auto m = ipv4.match(address); m.hasMatch()) {
+        for (int i = 1; i <= 4; ++i) {
+            if (m.captured(i).toInt() > 255)
+                return false;
+        }
+        return true;
+    }
+    // An IPv6 address, short enough for the field (such as ::1 or fe80::1).
+    static const QRegularExpression ipv6(QStringLiteral("^[0-9A-Fa-f:]*:[0-9A-Fa-f:]*:[0-9A-Fa-f:]*$"));
+    if (ipv6.match(address).hasMatch())
+        return address.count(QStringLiteral("::")) <= 1;
+    // A host name: labels of letters, digits and hyphens, joined by points.
+    static const QRegularExpression name(QStringLiteral(
+        "^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
+    // All digits and points is a broken numeric address, not a name.
+    static const QRegularExpression numeric(QStringLiteral("^[0-9.]+$"));
+    return name.match(address).hasMatch() && !numeric.match(address).hasMatch();
+}
+
+bool Presence_Mark_Is_Sound(const QString &field)
+{
+    const QString rest = Trim(field.mid(15));
+    return rest.isEmpty() || rest.contains(QLatin1String("yes"), Qt::CaseInsensitive)
+           || rest.contains(QLatin1String("no"), Qt::CaseInsensitive);
+}
+
+QString Station_File_Error_Text(const QString &fileName, int line)
+{
+    const QString path = QDir::toNativeSeparators(Paths::Station_File(fileName));
+    const QString where = line > 0 ? QStringLiteral(", line %1").arg(line) : QString();
     if (fileName.compare("TCPIP_15.INI", Qt::CaseInsensitive) == 0)
-        return QStringLiteral("There was an error reading the from the TCPIP.INI file\n")
-               + kSecondLine;
-    return "There was an error reading "
-           + QDir::toNativeSeparators(Paths::Station_File(fileName)) + "\n" + kSecondLine;
+        return QStringLiteral("There was an error reading the from the TCPIP.INI file: ") + path
+               + where + "\n" + kSecondLine;
+    return "There was an error reading " + path + where + "\n" + kSecondLine;
 }
 
 QString Drive_Letter_From_Field(const QString &field)
@@ -112,14 +201,20 @@ bool read_STEAM_INI_file()
     auto fields = openFields(name);
     if (!fields)
         return failed(name);
+    if (const int line = fields->Control_Character_Line())
+        return failed(name, line);
     const auto drive = fields->Next();
     if (!drive)
         return failed(name);
     Mapped_Drive_Letter = Drive_Letter_From_Field(*drive);
+    if (!Drive_Letter_Is_Sound(Mapped_Drive_Letter))
+        return failed(name, fields->Line());
 
     const auto hardware = fields->Next();
     if (!hardware)
         return failed(name);
+    if (!Yes_No_Field_Is_Sound(*hardware))
+        return failed(name, fields->Line());
     const bool consoles = Contains_Yes(*hardware);
     No_Hardware_Byte = Byte_Flag(!consoles);
     Part_Task_Trainer = VB_Flag(!consoles);
@@ -129,6 +224,8 @@ bool read_STEAM_INI_file()
         const auto f = fields->Next();
         if (!f)
             return failed(name);
+        if (!Yes_No_Field_Is_Sound(*f))
+            return failed(name, fields->Line());
         *flag = VB_Flag(Contains_Yes(*f));
     }
     return true;
@@ -140,14 +237,18 @@ bool read_PC_config_INI_file(int desktopWidthPixels)
     auto fields = openFields(name);
     if (!fields)
         return failed(name);
+    if (const int line = fields->Control_Character_Line())
+        return failed(name, line);
     const auto pcName = fields->Next();
     int16_t number = 0;
     if (!pcName || !Station_Number_From_Name(*pcName, &number))
-        return failed(name);
+        return failed(name, pcName ? fields->Line() : 0);
     // Every table of the system has room for stations 0 to 15 only; a number
     // outside that range would index past them, so it is a faulty file too.
-    if (number < 0 || number > Max_Station)
-        return failed(name);
+    // A name whose last two characters hold no digit ("PCxx") names no
+    // station at all.
+    if (number < 0 || number > Max_Station || !pcName->right(2).contains(QRegularExpression("[0-9]")))
+        return failed(name, fields->Line());
     This_PC_name = *pcName;
     This_PC_number = number;
 
@@ -163,16 +264,26 @@ bool read_TCPIP_INI_file()
     auto fields = openFields(name);
     if (!fields)
         return failed(name);
+    if (const int line = fields->Control_Character_Line())
+        return failed(name, line);
     const auto host = fields->Next();
     if (!host)
         return failed(name);
     Host_IP_Address = Address_From_Field(*host);
+    if (!Address_Is_Sound(Host_IP_Address))
+        return failed(name, fields->Line());
     for (int k = 1; k <= Max_Station; ++k) {
         const auto f = fields->Next();
         if (!f)
             return failed(name);
         Station_IP_Address[k] = Address_From_Field(*f);
         Station_Present[k] = VB_Flag(Contains_Yes(*f));
+        // A station that takes part needs an address the host can reach; one
+        // left out may have none.
+        const bool addressSound = Address_Is_Sound(Station_IP_Address[k])
+                                  || (!Station_Present[k] && Station_IP_Address[k].isEmpty());
+        if (!addressSound || !Presence_Mark_Is_Sound(*f))
+            return failed(name, fields->Line());
     }
     return true;
 }

@@ -8,8 +8,10 @@
 //                  address in its first 15 characters and "yes" when present
 //
 // Each read fills the station state (StationState.h). A file that cannot be
-// read to its last needed field shows the "Initialization Error" box and the
-// read returns false; the caller then ends the program (nothing here exits).
+// read to its last needed field, or holds a value that does not parse or is
+// out of its range, shows the "Initialization Error" box naming the file's
+// real path (and the line at fault) and the read returns false; the caller
+// then ends the program with exit code 2 (nothing here exits).
 #include <QString>
 #include <QStringList>
 
@@ -67,5 +69,19 @@ bool read_STEAM_INI_file();
 bool read_PC_config_INI_file(int desktopWidthPixels);
 bool read_TCPIP_INI_file();
 
-// The text of the error box of each file, as shown to the user.
-QString Station_File_Error_Text(const QString &fileName);
+// The text of the error box of each file, as shown to the user: the file's
+// real path, and the line at fault when one is known (line > 0).
+QString Station_File_Error_Text(const QString &fileName, int line = 0);
+
+// ---- Checks of the values read (pure) --------------------------------------------
+// Every value must be what its field can mean, or the file is in error:
+//   a "yes" field's answer (after its label's colon) is empty or says yes or no;
+//   the drive letter is a letter;
+//   an address is an IP address or a host name (a station left out may have
+//   none), and what follows its 15 characters is empty or says yes or no;
+//   the PC name's last two characters hold a digit;
+//   no file holds control characters (random bytes are no text).
+bool Yes_No_Field_Is_Sound(const QString &field);
+bool Drive_Letter_Is_Sound(const QString &letter);
+bool Address_Is_Sound(const QString &address);
+bool Presence_Mark_Is_Sound(const QString &field);

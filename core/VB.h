@@ -134,6 +134,8 @@ public:
     explicit Field_Reader(QString text);
     std::optional<QString> Next();
     bool At_End() const { return m_pos >= m_text.size(); }
+    // Characters read so far (the next field starts at or after it).
+    qsizetype Position() const { return m_pos; }
 
 private:
     void Skip_Line_End();

@@ -55,6 +55,11 @@ bool Apply_Type_Rules(QWidget *window, int32_t colour)
             const bool plain = now == VB_Button_Face || now == 0xC0C0C0 || now == 0xFFFFFF;
             if (type == "Frame" || plain)
                 Set_BackColor(w, colour);
+            // A label that no one gave a colour of its own takes the
+            // window's, but paints none: over a drawing, the drawing shows
+            // round its text. A label given a colour later paints it.
+            if (type == "Label" && plain)
+                w->setAutoFillBackground(false);
         }
     }
     return true;

@@ -21,6 +21,9 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QSet>
+#include <QHash>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -102,6 +105,15 @@ double Dpi_Y()
 }
 
 } // namespace
+
+// ---- writes ------------------------------------------------------------------
+
+namespace {
+quint64 g_control_writes = 0;
+}
+
+void Note_Control_Write() { ++g_control_writes; }
+quint64 Control_Write_Count() { return g_control_writes; }
 
 // ---- type names and enumeration -------------------------------------------
 
@@ -196,14 +208,124 @@ int Control_Index(const QObject *control)
     return v.isValid() ? v.toInt() : -1;
 }
 
+namespace {
+
+// Bumped whenever a control is named: every window's table is then rebuilt
+// at its next lookup.
+quint64 g_control_generation = 1;
+
+// A window's controls by name and element, resolved in one walk of the
+// window's objects (the first in Qt's search order wins, as findChildren
+// gives them). Names looked up and not found are kept too, so a refresh that
+// asks for an absent control does not walk the window each time.
+struct Control_Table {
+    quint64 generation = 0;
+    QHash<QString, QHash<int, QPointer<QObject>>> found;
+    QHash<QString, QSet<int>> absent;
+};
+
+QHash<const QWidget *, Control_Table> &Control_Tables()
+{
+    static QHash<const QWidget *, Control_Table> tables;
+    return tables;
+}
+
+void Build_Control_Table(QWidget *window, Control_Table &table)
+{
+    table.found.clear();
+    // What was not there stays not there until a control is named again.
+    if (table.generation != g_control_generation)
+        table.absent.clear();
+    const QList<QObject *> all = window->findChildren<QObject *>();
+    for (QObject *o : all) {
+        const QString name = o->objectName();
+        if (name.isEmpty())
+            continue;
+        QHash<int, QPointer<QObject>> &elements = table.found[name];
+        const int index = Control_Index(o);
+        if (!elements.contains(index))
+            elements.insert(index, o);
+    }
+    table.generation = g_control_generation;
+}
+
+Control_Table &Table_Of(QWidget *window)
+{
+    auto &tables = Control_Tables();
+    auto it = tables.find(window);
+    if (it == tables.end()) {
+        it = tables.insert(window, Control_Table());
+        QObject::connect(window, &QObject::destroyed, [window] { Control_Tables().remove(window); });
+    }
+    if (it->generation != g_control_generation)
+        Build_Control_Table(window, *it);
+    return *it;
+}
+
+} // namespace
+
+void Index_Controls(QWidget *window)
+{
+    if (window)
+        Build_Control_Table(window, Table_Of(window));
+}
+
+QList<QObject *> Find_Control_Array(QWidget *window, const QString &name)
+{
+    QList<QObject *> out;
+    if (!window)
+        return out;
+    for (int pass = 0; pass < 2; ++pass) {
+        Control_Table &table = Table_Of(window);
+        out.clear();
+        bool stale = false;
+        const auto named = table.found.constFind(name);
+        if (named != table.found.cend()) {
+            for (auto it = named->cbegin(); it != named->cend() && !stale; ++it) {
+                QObject *o = it->data();
+                stale = !o || o->objectName() != name;
+                if (!stale && it.key() >= 0)
+                    out << o;
+            }
+        }
+        if (!stale)
+            break;
+        Build_Control_Table(window, table);
+    }
+    std::sort(out.begin(), out.end(), [](const QObject *a, const QObject *b) {
+        return Control_Index(a) < Control_Index(b);
+    });
+    return out;
+}
+
 QObject *Find_Control(QWidget *window, const QString &name, int index)
 {
     if (!window)
         return nullptr;
-    const QList<QObject *> all = window->findChildren<QObject *>(name);
-    for (QObject *o : all) {
-        if (Control_Index(o) == index)
-            return o;
+    for (int pass = 0; pass < 2; ++pass) {
+        Control_Table &table = Table_Of(window);
+        const auto named = table.found.constFind(name);
+        if (named != table.found.cend()) {
+            const auto hit = named->constFind(index);
+            if (hit != named->cend()) {
+                QObject *o = hit->data();
+                // Still there under its name: the answer. Deleted or renamed
+                // since: the table is out of date.
+                if (o && o->objectName() == name)
+                    return o;
+                Build_Control_Table(window, table);
+                continue;
+            }
+        }
+        if (table.absent.value(name).contains(index))
+            return nullptr;
+        if (pass == 0) {
+            // Not in the table: made since without a name through
+            // Register_Control, or not there at all; one fresh walk decides.
+            Build_Control_Table(window, table);
+            continue;
+        }
+        table.absent[name].insert(index);
     }
     return nullptr;
 }
@@ -223,6 +345,7 @@ bool Set_Property_By_Number(QObject *control, int number, const QVariant &value)
 
 void Register_Control(QObject *control, const QString &name, int index)
 {
+    ++g_control_generation;
     control->setObjectName(name);
     if (index >= 0)
         control->setProperty(kIndex, index);
@@ -341,6 +464,10 @@ int32_t Get_BackColor(const QWidget *c)
 
 void Set_BackColor(QWidget *c, int32_t colour)
 {
+    const QVariant held = c->property(kBack);
+    if (held.isValid() && int32_t(held.toLongLong()) == colour)
+        return;
+    Note_Control_Write();
     c->setProperty(kBack, qint64(colour));
     QPalette p = c->palette();
     p.setColor(Back_Role(c), Resolve_VB_Colour(colour));
@@ -358,6 +485,10 @@ int32_t Get_ForeColor(const QWidget *c)
 
 void Set_ForeColor(QWidget *c, int32_t colour)
 {
+    const QVariant held = c->property(kFore);
+    if (held.isValid() && int32_t(held.toLongLong()) == colour)
+        return;
+    Note_Control_Write();
     c->setProperty(kFore, qint64(colour));
     QPalette p = c->palette();
     p.setColor(Fore_Role(c), Resolve_VB_Colour(colour));
@@ -380,6 +511,10 @@ void Line::setY2(double v) { setEnds(m_x1, m_y1, m_x2, v); }
 
 void Line::setEnds(double x1, double y1, double x2, double y2)
 {
+    if (m_placed && x1 == m_x1 && y1 == m_y1 && x2 == m_x2 && y2 == m_y2)
+        return;
+    m_placed = true;
+    Note_Control_Write();
     m_x1 = x1;
     m_y1 = y1;
     m_x2 = x2;
@@ -391,12 +526,19 @@ void Line::setEnds(double x1, double y1, double x2, double y2)
 
 void Line::setBorderColor(int32_t c)
 {
-    m_colour = c;
+    const auto value = decltype(m_colour)(c);
+    if (value == m_colour)
+        return;
+    m_colour = value;
+    Note_Control_Write();
     update();
 }
 
 void Line::setBorderWidth(int pixels)
 {
+    if (std::max(1, pixels) == m_width)
+        return;
+    Note_Control_Write();
     m_width = std::max(1, pixels);
     placeOnEnds();
 }
@@ -432,14 +574,78 @@ Shape::Shape(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Shape::setShapeKind(int k) { m_kind = k; update(); }
-void Shape::setFillColor(int32_t c) { m_fill = c; update(); }
-void Shape::setFillStyle(int s) { m_fillStyle = s; update(); }
-void Shape::setBorderColor(int32_t c) { m_border = c; update(); }
-void Shape::setBorderWidth(int pixels) { m_borderWidth = std::max(0, pixels); update(); }
-void Shape::setBorderStyle(int s) { m_borderStyle = s; update(); }
-void Shape::setBackColor(int32_t c) { m_back = c; update(); }
-void Shape::setBackStyle(int s) { m_backStyle = s; update(); }
+void Shape::setShapeKind(int k)
+{
+    const auto value = decltype(m_kind)(k);
+    if (value == m_kind)
+        return;
+    m_kind = value;
+    Note_Control_Write();
+    update();
+}
+void Shape::setFillColor(int32_t c)
+{
+    const auto value = decltype(m_fill)(c);
+    if (value == m_fill)
+        return;
+    m_fill = value;
+    Note_Control_Write();
+    update();
+}
+void Shape::setFillStyle(int s)
+{
+    const auto value = decltype(m_fillStyle)(s);
+    if (value == m_fillStyle)
+        return;
+    m_fillStyle = value;
+    Note_Control_Write();
+    update();
+}
+void Shape::setBorderColor(int32_t c)
+{
+    const auto value = decltype(m_border)(c);
+    if (value == m_border)
+        return;
+    m_border = value;
+    Note_Control_Write();
+    update();
+}
+void Shape::setBorderWidth(int pixels)
+{
+    const auto value = decltype(m_borderWidth)(std::max(0, pixels));
+    if (value == m_borderWidth)
+        return;
+    m_borderWidth = value;
+    Note_Control_Write();
+    update();
+}
+void Shape::setBorderStyle(int s)
+{
+    const auto value = decltype(m_borderStyle)(s);
+    if (value == m_borderStyle)
+        return;
+    m_borderStyle = value;
+    Note_Control_Write();
+    update();
+}
+void Shape::setBackColor(int32_t c)
+{
+    const auto value = decltype(m_back)(c);
+    if (value == m_back)
+        return;
+    m_back = value;
+    Note_Control_Write();
+    update();
+}
+void Shape::setBackStyle(int s)
+{
+    const auto value = decltype(m_backStyle)(s);
+    if (value == m_backStyle)
+        return;
+    m_backStyle = value;
+    Note_Control_Write();
+    update();
+}
 
 void Shape::paintEvent(QPaintEvent *)
 {

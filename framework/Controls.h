@@ -22,6 +22,15 @@
 
 class QTimer;
 
+// ---- writes ------------------------------------------------------------------
+
+// Every setter of the kit's controls that is given a new value counts one
+// write; a setter given the value it already holds does nothing (no write,
+// no repaint) and counts none, so a refresh of an unchanged plant leaves the
+// count where it was.
+void Note_Control_Write();
+quint64 Control_Write_Count();
+
 // ---- type names and enumeration -------------------------------------------
 
 // VB type name of a control. A dynamic property "vbType" (string) overrides
@@ -41,7 +50,13 @@ bool Has_Font(const QObject *control);
 int Control_Index(const QObject *control);
 
 // Finds a control by name (and element, for arrays) anywhere below the window.
+// A window's controls are resolved once into a table by name and element
+// (Index_Controls, run by the panel load; any lookup builds it too) and found
+// there afterwards; naming a control anywhere renews the tables.
 QObject *Find_Control(QWidget *window, const QString &name, int index = -1);
+void Index_Controls(QWidget *window);
+// Every element of a control array, in element order, from the same table.
+QList<QObject *> Find_Control_Array(QWidget *window, const QString &name);
 
 template <class T>
 T *Control(QWidget *window, const QString &name, int index = -1)
@@ -146,6 +161,7 @@ protected:
 private:
     void placeOnEnds();
     double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
+    bool m_placed = false; // setEnds has placed it once
     int32_t m_colour = 0;
     int m_width = 1;
 };

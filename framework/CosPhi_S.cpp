@@ -1,5 +1,7 @@
 #include "CosPhi_S.h"
 
+#include "Controls.h"
+
 #include "GaugeCtl.h"
 
 #include <QFontMetricsF>
@@ -49,6 +51,7 @@ void CosPhi_S::Set_Values(float activePower, float reactivePower, double powerFa
     m_p = p;
     m_q = q;
     m_pf = pf;
+    Note_Control_Write();
     update();
 }
 

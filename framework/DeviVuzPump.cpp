@@ -13,10 +13,42 @@ DeviVuzPump::DeviVuzPump(QWidget *parent) : QWidget(parent)
     setCursor(Qt::PointingHandCursor);
 }
 
-void DeviVuzPump::setBack_color(int32_t c) { m_back = c; update(); }
-void DeviVuzPump::setPumpOn(bool on) { m_on = on; update(); }
-void DeviVuzPump::setRunColour(int32_t c) { m_run = c; update(); }
-void DeviVuzPump::setDirection(int32_t d) { m_direction = d; update(); }
+void DeviVuzPump::setBack_color(int32_t c)
+{
+    const auto value = decltype(m_back)(c);
+    if (value == m_back)
+        return;
+    m_back = value;
+    Note_Control_Write();
+    update();
+}
+void DeviVuzPump::setPumpOn(bool on)
+{
+    const auto value = decltype(m_on)(on);
+    if (value == m_on)
+        return;
+    m_on = value;
+    Note_Control_Write();
+    update();
+}
+void DeviVuzPump::setRunColour(int32_t c)
+{
+    const auto value = decltype(m_run)(c);
+    if (value == m_run)
+        return;
+    m_run = value;
+    Note_Control_Write();
+    update();
+}
+void DeviVuzPump::setDirection(int32_t d)
+{
+    const auto value = decltype(m_direction)(d);
+    if (value == m_direction)
+        return;
+    m_direction = value;
+    Note_Control_Write();
+    update();
+}
 
 bool DeviVuzPump::setByNumber(int number, const QVariant &v)
 {

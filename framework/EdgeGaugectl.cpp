@@ -25,12 +25,16 @@ void EdgeGaugectl::setValue(float v)
     if (v == m_value)
         return;
     m_value = v;
+    Note_Control_Write();
     update();
 }
 
 void EdgeGaugectl::setTitle(const QString &t)
 {
+    if (t == m_title)
+        return;
     m_title = t;
+    Note_Control_Write();
     update();
 }
 
@@ -41,33 +45,50 @@ QString EdgeGaugectl::Scale_Mark(int i) const
 
 void EdgeGaugectl::setScale_Mark(int i, const QString &text)
 {
-    if (i < 1 || i > Marks)
+    if (i < 1 || i > Marks || m_marks[i - 1] == text)
         return;
     m_marks[i - 1] = text;
+    Note_Control_Write();
     update();
 }
 
 void EdgeGaugectl::setSetting1(int v)
 {
-    m_setting[0] = uint8_t(std::clamp(v, 0, 255));
+    const auto value = uint8_t(std::clamp(v, 0, 255));
+    if (value == m_setting[0])
+        return;
+    m_setting[0] = value;
+    Note_Control_Write();
     update();
 }
 
 void EdgeGaugectl::setSetting2(int v)
 {
-    m_setting[1] = uint8_t(std::clamp(v, 0, 255));
+    const auto value = uint8_t(std::clamp(v, 0, 255));
+    if (value == m_setting[1])
+        return;
+    m_setting[1] = value;
+    Note_Control_Write();
     update();
 }
 
 void EdgeGaugectl::setBarColor(int32_t c)
 {
-    m_bar = c;
+    const auto value = decltype(m_bar)(c);
+    if (value == m_bar)
+        return;
+    m_bar = value;
+    Note_Control_Write();
     update();
 }
 
 void EdgeGaugectl::setMinor_Divisions(int n)
 {
-    m_minor = std::clamp(n, 0, 10);
+    const auto value = decltype(m_minor)(std::clamp(n, 0, 10));
+    if (value == m_minor)
+        return;
+    m_minor = value;
+    Note_Control_Write();
     update();
 }
 

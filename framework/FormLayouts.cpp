@@ -96,6 +96,7 @@ void Resize_Window_Twips(QWidget *window, double width, double height)
         QResizeEvent e(window->size(), now);
         QCoreApplication::sendEvent(window, &e);
     }
+    Keep_On_Screen(window);
 }
 
 void Record_Form_Layout(QWidget *window, int16_t slot)

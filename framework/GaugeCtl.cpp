@@ -61,6 +61,7 @@ void GaugeCtl::setValue(float v)
     if (v == m_value)
         return;
     m_value = v;
+    Note_Control_Write();
     update();
 }
 
@@ -73,9 +74,12 @@ void GaugeCtl::setLegend(int position, const QString &text)
 {
     if (position < 0 || position >= Max_Legends)
         return;
+    if (Legend(position) == text && position < m_legends.size())
+        return;
     while (m_legends.size() <= position)
         m_legends.append(QString());
     m_legends[position] = text;
+    Note_Control_Write();
     update();
 }
 
@@ -84,18 +88,26 @@ void GaugeCtl::setFull_Turn(bool on)
     if (on == m_fullTurn)
         return;
     m_fullTurn = on;
+    Note_Control_Write();
     update();
 }
 
 void GaugeCtl::setUnits(const QString &text)
 {
+    if (text == m_units)
+        return;
     m_units = text;
+    Note_Control_Write();
     update();
 }
 
 void GaugeCtl::setNeedleColor(int32_t colour)
 {
-    m_needle = colour;
+    const auto value = decltype(m_needle)(colour);
+    if (value == m_needle)
+        return;
+    m_needle = value;
+    Note_Control_Write();
     update();
 }
 

@@ -30,6 +30,7 @@ void HGauge::setValue(int v)
     if (v == m_value)
         return;
     m_value = v;
+    Note_Control_Write();
     update();
 }
 
@@ -40,14 +41,18 @@ QString HGauge::Scale_Mark(int i) const
 
 void HGauge::setScale_Mark(int i, const QString &text)
 {
-    if (i < 1 || i > m_count)
+    if (i < 1 || i > m_count || m_marks[i - 1] == text)
         return;
     m_marks[i - 1] = text;
+    Note_Control_Write();
     update();
 }
 
 void HGauge::setMark_Count(int n)
 {
+    if (std::clamp(n, 2, int(Marks)) == m_count)
+        return;
+    Note_Control_Write();
     m_count = std::clamp(n, 2, int(Marks));
     for (int i = m_count; i < Marks; ++i)
         m_marks[i].clear();
@@ -56,13 +61,21 @@ void HGauge::setMark_Count(int n)
 
 void HGauge::setBarColor(int32_t c)
 {
-    m_bar = c;
+    const auto value = decltype(m_bar)(c);
+    if (value == m_bar)
+        return;
+    m_bar = value;
+    Note_Control_Write();
     update();
 }
 
 void HGauge::setBackColor(int32_t c)
 {
-    m_back = c;
+    const auto value = decltype(m_back)(c);
+    if (value == m_back)
+        return;
+    m_back = value;
+    Note_Control_Write();
     update();
 }
 

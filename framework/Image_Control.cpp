@@ -173,6 +173,7 @@ void Image_Control::setPicture(const QString &drawing)
     if (drawing == m_picture)
         return;
     m_picture = drawing;
+    Note_Control_Write();
     update();
 }
 

@@ -258,9 +258,9 @@ void Navigation_Menu::Menu_label_Click(int16_t Index)
         Opened_Controller_Code = 0;
         Opened_On_Screen2 = false;
     }
-    Highlight(Index);
     if (e->action != Menu_Action::Telegraph)
-        Hide_All_Panels();
+        Hide_All_Panels(); // puts out the entry lit so far
+    Highlight(Index);
     Do_Action(*e);
 }
 

@@ -62,6 +62,8 @@ public:
 
     // Click on entry Index.
     void Menu_label_Click(int16_t Index);
+    // Lights entry index alone (-1: none).
+    void Highlight(int16_t index);
 
     TamskStretch *TamskStretch1 = nullptr;
     Shape *Shape2 = nullptr;
@@ -95,7 +97,6 @@ protected:
 
 private:
     void Build_Entries();
-    void Highlight(int16_t index);
     void Do_Action(const Menu_Entry &e);
     void Show_Combustion_Group();
     void Show_Boiler_Group();

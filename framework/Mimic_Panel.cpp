@@ -62,19 +62,25 @@ void Panel_Window::Load()
         return;
     // A failing step is skipped and the next one runs: nothing here throws.
     Form_Load();
+    Index_Controls(this);
     resize(TamskStretch1->size());
     m_slot = Layout_Slot_Of(objectName());
     if (m_slot >= 0)
         Record_Form_Layout(this, m_slot);
     m_loaded = true;
     Place_Window();
-    TamskStretch1->setBackColour(Background_Colour);
-    Apply_Back_Colour(this, Background_Colour);
+    Colour_Controls();
     QString caption = Caption();
     Panel_Load_Hook(caption);
 }
 
 void Panel_Window::Place_Window() {}
+
+void Panel_Window::Colour_Controls()
+{
+    TamskStretch1->setBackColour(Background_Colour);
+    Apply_Back_Colour(this, Background_Colour);
+}
 
 void Panel_Window::resizeEvent(QResizeEvent *e)
 {

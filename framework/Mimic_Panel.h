@@ -96,6 +96,12 @@ protected:
     virtual void Timer1_Timer() {}
     // Sizes and places the window; called by Load and on a desktop change.
     virtual void Place_Window();
+    // The load's colour step, after Form_Load and the placing: the container
+    // and, through Apply_Back_Colour, the controls take Background_Colour. A
+    // window whose controls stand on another colour, or that recolours a few
+    // of them afterwards, gives its own: once a label is coloured, a later
+    // Apply_Back_Colour no longer reaches it.
+    virtual void Colour_Controls();
 
     void resizeEvent(QResizeEvent *e) override;
 
@@ -193,9 +199,8 @@ protected:
     // its first showing starts its Timer1 there.
     void showEvent(QShowEvent *e) override;
 
-    // Set in the constructor of a panel that no Hide_All_Panels touches: it
-    // is made by its first showing and refreshes from then on, also under the
-    // panels shown later.
+    // Set in the constructor of a panel that only an overlay opens: each
+    // showing starts its refresh (Hide_All_Panels stops it with the rest).
     bool Timer1_From_First_Show = false;
 
     // ---- Building a panel (Form_Load) -------------------------------------------

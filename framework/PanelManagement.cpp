@@ -5,6 +5,8 @@
 #include "Controls.h"
 #include "ExerciseReset.h"
 #include "Housekeeping.h"
+#include "Menus_form.h"
+#include "Menus_form_Second_Screen.h"
 #include "ModelCycle.h"
 #include "PanelRegistry.h"
 #include "PlantArrays.h"
@@ -177,7 +179,8 @@ QList<Hide_Step> Hide_Steps()
         {80, {"Controller_BOG_STBD", "Controller_BOG_PORT", "N2_Purge_Permissives",
               "Start_Burner_Permissives", "Gas_Detect"}},
         {85, {"Main_SB_1_2", "Emergency_swbd_Paddles", "OverView"}},
-        {90, {"FO_Service_and_Burners", "Lube_Oil_and_Purifier", "Turbines_and_Aux_Steam"}},
+        {90, {"FO_Service_and_Burners", "FO_Service", "Burner_FO_system", "Lube_Oil_and_Purifier",
+              "Turbines_and_Aux_Steam"}},
         {95, {"LNG_form", "frm_Student_Actions", "frm_faults", "Ballast_BULK"}},
         {100, {"Alarm_LOG"}},
     };
@@ -194,6 +197,13 @@ void Hide_All_Panels()
     }
     for (const char *name : Closed_After_Hiding)
         Unload_Panel(QString::fromLatin1(name));
+    // The panels this screen showed are gone, and with them its menu's
+    // lit entry; a click of the menu lights its own entry after hiding.
+    Navigation_Menu *menu = Main_Menu();
+    if (Opened_On_Screen2)
+        menu = Second_Menu();
+    if (menu)
+        menu->Highlight(-1);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "PanelRegistry.h"
 
+#include "Window_Frame.h"
+
 #include <QMetaObject>
 #include <QPointer>
 #include <QVector>
@@ -105,6 +107,8 @@ void Note_Window(QWidget *window)
             return;
     }
     Loaded().append(QPointer<QWidget>(window));
+    // Every window of the program keeps its frame inside its screen.
+    Keep_On_Screen_Always(window);
 }
 
 void Unload_Window(QWidget *window)

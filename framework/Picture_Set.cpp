@@ -186,19 +186,31 @@ Mimic_Picture::Mimic_Picture(QWidget *parent) : QWidget(parent)
 
 void Mimic_Picture::setKind(int k)
 {
-    m_kind = k;
+    const auto value = decltype(m_kind)(k);
+    if (value == m_kind)
+        return;
+    m_kind = value;
+    Note_Control_Write();
     update();
 }
 
 void Mimic_Picture::setStep(int s)
 {
-    m_step = s;
+    const auto value = decltype(m_step)(s);
+    if (value == m_step)
+        return;
+    m_step = value;
+    Note_Control_Write();
     update();
 }
 
 void Mimic_Picture::setVertical(bool on)
 {
-    m_vertical = on;
+    const auto value = decltype(m_vertical)(on);
+    if (value == m_vertical)
+        return;
+    m_vertical = value;
+    Note_Control_Write();
     update();
 }
 
@@ -207,6 +219,7 @@ void Mimic_Picture::setBackColor(int32_t c)
     if (c == m_back)
         return;
     m_back = c;
+    Note_Control_Write();
     update();
 }
 
@@ -215,6 +228,7 @@ void Mimic_Picture::setBackStyle(int s)
     if (s == m_backStyle)
         return;
     m_backStyle = s;
+    Note_Control_Write();
     update();
 }
 
@@ -224,12 +238,17 @@ void Mimic_Picture::setBorderStyle(int s)
     if (s == m_border)
         return;
     m_border = s;
+    Note_Control_Write();
     update();
 }
 
 void Mimic_Picture::setLineColor(int32_t c)
 {
-    m_line = c;
+    const auto value = decltype(m_line)(c);
+    if (value == m_line)
+        return;
+    m_line = value;
+    Note_Control_Write();
     update();
 }
 
@@ -283,8 +302,9 @@ Picture_Set::Picture_Set(QWidget *window, const QString &name)
         return;
     QList<QWidget *> found;
     int lo = 0, hi = -1;
-    for (QWidget *w : window->findChildren<QWidget *>(name)) {
-        const int i = Control_Index(w);
+    for (QObject *o : Find_Control_Array(window, name)) {
+        auto *w = qobject_cast<QWidget *>(o);
+        const int i = w ? Control_Index(w) : -1;
         if (i < 0)
             continue;
         if (found.isEmpty() || i < lo)

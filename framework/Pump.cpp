@@ -25,28 +25,100 @@ Pump::Pump(QWidget *parent) : QWidget(parent)
 void Pump::changed(const char *name)
 {
     emit PropertyChanged(QString::fromLatin1(name));
-    // VB repaints at once; a synchronous repaint only on a visible control.
-    if (isVisible())
-        repaint();
-    else
-        update();
+    // Painted with the rest of the window's changes when the refresh is
+    // over: a repaint here, once per changed property, would paint the pump
+    // and what lies under it several times a refresh.
+    update();
 }
 
-void Pump::setColourOuterEdge(int32_t c) { m_edge = c; changed("ColourOuterEdge"); }
-void Pump::setColour1(int32_t c) { m_c1 = c; changed("Colour1"); }
-void Pump::setColour2(int32_t c) { m_c2 = c; changed("Colour2"); }
-void Pump::setColour3(int32_t c) { m_c3 = c; changed("Colour3"); }
-void Pump::setState(int16_t s) { m_state = s; changed("State"); }
-void Pump::setCentrifugalPump(bool on) { m_centrifugal = on; changed("CentrifugalPump"); }
-void Pump::setOrientLeft(bool on) { m_left = on; changed("OrientLeft"); }
-void Pump::setLineCol(int32_t c) { m_lineCol = c; changed("LineCol"); }
-void Pump::setCentrLineWidth(int16_t w) { m_lineWidth = w; changed("CentrLineWidth"); }
+void Pump::setColourOuterEdge(int32_t c)
+{
+    const auto value = decltype(m_edge)(c);
+    if (value == m_edge)
+        return;
+    m_edge = value;
+    Note_Control_Write();
+    changed("ColourOuterEdge");
+}
+void Pump::setColour1(int32_t c)
+{
+    const auto value = decltype(m_c1)(c);
+    if (value == m_c1)
+        return;
+    m_c1 = value;
+    Note_Control_Write();
+    changed("Colour1");
+}
+void Pump::setColour2(int32_t c)
+{
+    const auto value = decltype(m_c2)(c);
+    if (value == m_c2)
+        return;
+    m_c2 = value;
+    Note_Control_Write();
+    changed("Colour2");
+}
+void Pump::setColour3(int32_t c)
+{
+    const auto value = decltype(m_c3)(c);
+    if (value == m_c3)
+        return;
+    m_c3 = value;
+    Note_Control_Write();
+    changed("Colour3");
+}
+void Pump::setState(int16_t s)
+{
+    const auto value = decltype(m_state)(s);
+    if (value == m_state)
+        return;
+    m_state = value;
+    Note_Control_Write();
+    changed("State");
+}
+void Pump::setCentrifugalPump(bool on)
+{
+    const auto value = decltype(m_centrifugal)(on);
+    if (value == m_centrifugal)
+        return;
+    m_centrifugal = value;
+    Note_Control_Write();
+    changed("CentrifugalPump");
+}
+void Pump::setOrientLeft(bool on)
+{
+    const auto value = decltype(m_left)(on);
+    if (value == m_left)
+        return;
+    m_left = value;
+    Note_Control_Write();
+    changed("OrientLeft");
+}
+void Pump::setLineCol(int32_t c)
+{
+    const auto value = decltype(m_lineCol)(c);
+    if (value == m_lineCol)
+        return;
+    m_lineCol = value;
+    Note_Control_Write();
+    changed("LineCol");
+}
+void Pump::setCentrLineWidth(int16_t w)
+{
+    const auto value = decltype(m_lineWidth)(w);
+    if (value == m_lineWidth)
+        return;
+    m_lineWidth = value;
+    Note_Control_Write();
+    changed("CentrLineWidth");
+}
 
 void Pump::setPumpOn(bool on)
 {
     if (on == m_on)
         return;
     m_on = on;
+    Note_Control_Write();
     emit PropertyChanged("PumpOn");
     m_state = on ? 4 : 1;
     changed("State");
@@ -54,6 +126,9 @@ void Pump::setPumpOn(bool on)
 
 void Pump::setBack_color(int32_t c)
 {
+    if (m_backSet && c == m_back)
+        return;
+    Note_Control_Write();
     m_back = c;
     m_backSet = true;
     update(); // the surface takes the colour; no other repaint

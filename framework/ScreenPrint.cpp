@@ -1,9 +1,16 @@
 #include "ScreenPrint.h"
 
+#include "MessageBox.h"
+#include "Paths.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -128,4 +135,49 @@ bool Print_Screen(QPrinter &printer)
     const QRectF printed = Print_Picture_Scaled(printer, Grab_Screen_Picture());
     End_Doc(printer);
     return !printed.isEmpty();
+}
+
+std::function<bool()> &Printer_Installed()
+{
+    static std::function<bool()> installed = [] {
+        return !QPrinterInfo::availablePrinterNames().isEmpty();
+    };
+    return installed;
+}
+
+std::function<void(QPrinter &)> &Prepare_Default_Printer()
+{
+    static std::function<void(QPrinter &)> prepare;
+    return prepare;
+}
+
+bool Print_Document(const QString &noun, const QString &filePrefix,
+                    std::optional<QPageLayout::Orientation> orientation,
+                    const std::function<bool(QPrinter &)> &draw)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QString file;
+    if (!Printer_Installed() || !Printer_Installed()()) {
+        const QString folder = Paths::Install_File(QStringLiteral("Plots"));
+        file = QDir(folder).filePath(filePrefix + QStringLiteral("_")
+                                     + QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss")
+                                     + QStringLiteral(".pdf"));
+        QDir().mkpath(folder);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+    } else if (Prepare_Default_Printer()) {
+        Prepare_Default_Printer()(printer);
+    }
+    if (orientation)
+        printer.setPageOrientation(*orientation);
+    const bool printed = draw && draw(printer) && (file.isEmpty() || QFileInfo::exists(file));
+    if (!printed) {
+        MsgBox(QStringLiteral("The %1 could not be printed.").arg(noun), MsgButtons::OK,
+               MsgIcon::Exclamation, QStringLiteral("Print"));
+    } else if (!file.isEmpty()) {
+        MsgBox(QStringLiteral("No printer is installed: the %1 was printed to the file ").arg(noun)
+                   + QDir::toNativeSeparators(file),
+               MsgButtons::OK, MsgIcon::Information, QStringLiteral("Print"));
+    }
+    return printed;
 }

@@ -8,9 +8,14 @@
 // As with the system's own printer object, a page is drawn first and the
 // document is ended separately: Print_Picture_Scaled opens the print job on
 // its first call and End_Doc ends it, which sends the page(s) out.
+#include <QPageLayout>
 #include <QPixmap>
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
+
+#include <functional>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -44,3 +49,23 @@ void End_Doc(QPrinter &printer);
 // The print entry of the instructor menu: the desktop, printed on one page
 // of the printer, and the document ended. False when nothing was printed.
 bool Print_Screen(QPrinter &printer);
+
+// ---- The print entries of the windows ------------------------------------------
+// They open no dialog: the default printer, or a PDF file under the
+// installation's Plots folder on a station without a printer.
+
+// Whether the station has a printer installed; a test stands in its answer.
+std::function<bool()> &Printer_Installed();
+// Called on the default printer before anything is drawn on it (nothing by
+// default); a test points the printer at a file of its own here.
+std::function<void(QPrinter &)> &Prepare_Default_Printer();
+
+// Prints one document: what draws it on the printer and says whether
+// anything was printed. The printer is the default one in the orientation
+// given (none: the drawing chooses), else a PDF named prefix plus the date
+// and time in Plots. A print that fails shows "The <noun> could not be
+// printed.", one into a file "No printer is installed: the <noun> was printed
+// to the file <path>" (title "Print" both). True when it was printed.
+bool Print_Document(const QString &noun, const QString &filePrefix,
+                    std::optional<QPageLayout::Orientation> orientation,
+                    const std::function<bool(QPrinter &)> &draw);

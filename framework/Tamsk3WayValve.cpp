@@ -12,16 +12,49 @@ Tamsk3WayValve::Tamsk3WayValve(QWidget *parent) : QWidget(parent)
     setCursor(Qt::PointingHandCursor);
 }
 
-void Tamsk3WayValve::setBackColour(int32_t c) { m_back = c; update(); }
-void Tamsk3WayValve::setColourOpen(int32_t c) { m_open = c; update(); }
-void Tamsk3WayValve::setColourClosed(int32_t c) { m_closed = c; update(); }
-void Tamsk3WayValve::setRotation(int q) { m_rotation = ((q % 4) + 4) % 4; update(); }
+void Tamsk3WayValve::setBackColour(int32_t c)
+{
+    const auto value = decltype(m_back)(c);
+    if (value == m_back)
+        return;
+    m_back = value;
+    Note_Control_Write();
+    update();
+}
+void Tamsk3WayValve::setColourOpen(int32_t c)
+{
+    const auto value = decltype(m_open)(c);
+    if (value == m_open)
+        return;
+    m_open = value;
+    Note_Control_Write();
+    update();
+}
+void Tamsk3WayValve::setColourClosed(int32_t c)
+{
+    const auto value = decltype(m_closed)(c);
+    if (value == m_closed)
+        return;
+    m_closed = value;
+    Note_Control_Write();
+    update();
+}
+void Tamsk3WayValve::setRotation(int q)
+{
+    const auto value = decltype(m_rotation)(((q % 4) + 4) % 4);
+    if (value == m_rotation)
+        return;
+    m_rotation = value;
+    Note_Control_Write();
+    update();
+}
 
 void Tamsk3WayValve::setWay(int n, bool on)
 {
-    if (n < 1 || n > 3)
+    if (n < 1 || n > 3 || m_way[n - 1] == on)
         return;
     m_way[n - 1] = on;
+    Note_Control_Write();
     update();
 }
 

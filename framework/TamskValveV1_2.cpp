@@ -13,16 +13,96 @@ TamskValveV1_2::TamskValveV1_2(QWidget *parent) : QWidget(parent)
     setCursor(Qt::PointingHandCursor);
 }
 
-void TamskValveV1_2::setBackColour(int32_t c) { m_back = c; update(); }
-void TamskValveV1_2::setColourOpen(int32_t c) { m_open = c; update(); }
-void TamskValveV1_2::setColourClosed(int32_t c) { m_closed = c; update(); }
-void TamskValveV1_2::setOpenTopLeft(bool on) { m_openTL = on; update(); }
-void TamskValveV1_2::setOpenBtmRight(bool on) { m_openBR = on; update(); }
-void TamskValveV1_2::setBodyColour(int32_t c) { m_body = c; update(); }
-void TamskValveV1_2::setFluidColour(int32_t c) { m_fluid = c; update(); }
-void TamskValveV1_2::setLevel(int percent) { m_level = std::clamp(percent, 0, 100); update(); }
-void TamskValveV1_2::setValveType(int t) { m_type = t; update(); }
-void TamskValveV1_2::setVertical(bool on) { m_vertical = on; update(); }
+void TamskValveV1_2::setBackColour(int32_t c)
+{
+    const auto value = decltype(m_back)(c);
+    if (value == m_back)
+        return;
+    m_back = value;
+    Note_Control_Write();
+    update();
+}
+void TamskValveV1_2::setColourOpen(int32_t c)
+{
+    const auto value = decltype(m_open)(c);
+    if (value == m_open)
+        return;
+    m_open = value;
+    Note_Control_Write();
+    update();
+}
+void TamskValveV1_2::setColourClosed(int32_t c)
+{
+    const auto value = decltype(m_closed)(c);
+    if (value == m_closed)
+        return;
+    m_closed = value;
+    Note_Control_Write();
+    update();
+}
+void TamskValveV1_2::setOpenTopLeft(bool on)
+{
+    const auto value = decltype(m_openTL)(on);
+    if (value == m_openTL)
+        return;
+    m_openTL = value;
+    Note_Control_Write();
+    update();
+}
+void TamskValveV1_2::setOpenBtmRight(bool on)
+{
+    const auto value = decltype(m_openBR)(on);
+    if (value == m_openBR)
+        return;
+    m_openBR = value;
+    Note_Control_Write();
+    update();
+}
+void TamskValveV1_2::setBodyColour(int32_t c)
+{
+    const auto value = decltype(m_body)(c);
+    if (value == m_body)
+        return;
+    m_body = value;
+    Note_Control_Write();
+    update();
+}
+void TamskValveV1_2::setFluidColour(int32_t c)
+{
+    const auto value = decltype(m_fluid)(c);
+    if (value == m_fluid)
+        return;
+    m_fluid = value;
+    Note_Control_Write();
+    update();
+}
+void TamskValveV1_2::setLevel(int percent)
+{
+    const auto value = decltype(m_level)(std::clamp(percent, 0, 100));
+    if (value == m_level)
+        return;
+    m_level = value;
+    Note_Control_Write();
+    update();
+}
+void TamskValveV1_2::setValveType(int t)
+{
+    const auto value = decltype(m_type)(t);
+    if (value == m_type)
+        return;
+    m_type = value;
+    Note_Control_Write();
+    update();
+}
+void TamskValveV1_2::setVertical(bool on)
+{
+    const auto value = decltype(m_vertical)(on);
+    if (value == m_vertical)
+        return;
+    m_vertical = value;
+    Note_Control_Write();
+    update();
+}
 
 bool TamskValveV1_2::setByNumber(int number, const QVariant &v)
 {

@@ -47,7 +47,8 @@ int32_t Pump_Back(int16_t n, bool tamsk)
     return Background_Colour;
 }
 
-// Steps 1 to 3 of the pump procedures: back colour, the redraw, the decode.
+// Steps 1 to 3 of the pump procedures: back colour, the decode (a symbol
+// repaints itself when one of its values changes).
 int16_t Decode_Pump(QWidget *symbol, int16_t n, bool tamsk)
 {
     const int32_t back = Pump_Back(n, tamsk);
@@ -55,10 +56,6 @@ int16_t Decode_Pump(QWidget *symbol, int16_t n, bool tamsk)
         p->setBack_color(back);
     else if (auto *d = qobject_cast<DeviVuzPump *>(symbol))
         d->setBack_color(back);
-    if (symbol) {
-        symbol->setVisible(false);
-        symbol->setVisible(true);
-    }
     const int16_t code = Decode_State_Char(State_Char(250 + n));
     if (n >= 0 && n <= 51)
         Pump_State[n] = code;
@@ -198,9 +195,14 @@ void Update_Status_Code(int16_t index)
 
 void Show_Valve_State(QWidget *form, int16_t valveNumber, int i, int second)
 {
+    Show_Valve_Back(form, valveNumber, i);
+    Show_Valve_Position_Colour(form, valveNumber, i, second);
+}
+
+void Show_Valve_Back(QWidget *form, int16_t valveNumber, int i)
+{
     if (auto *s = Control<TamskValveV1_2>(form, QStringLiteral("valve"), i))
         s->setBackColour(Valve_Back(valveNumber, i));
-    Show_Valve_Position_Colour(form, valveNumber, i, second);
 }
 
 void Show_Valve_Position_Colour(QWidget *form, int16_t valveNumber, int i, int second)

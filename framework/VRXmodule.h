@@ -49,6 +49,8 @@ void Update_Status_Code(int16_t index);
 // Highlight and position colours of valve(i); second >= 0 names a symbol that
 // shows the complementary colour.
 void Show_Valve_State(QWidget *form, int16_t valveNumber, int i, int second);
+// Only the highlight (back colour) of valve(i).
+void Show_Valve_Back(QWidget *form, int16_t valveNumber, int i);
 // As Show_Valve_State without the highlight.
 void Show_Valve_Position_Colour(QWidget *form, int16_t valveNumber, int i, int second);
 

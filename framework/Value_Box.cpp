@@ -81,6 +81,14 @@ Value_Box::Value_Box(QWidget *parent) : QLineEdit(parent)
     setTextMargins(0, 0, 0, 0);
 }
 
+void Value_Box::setText(const QString &text)
+{
+    if (text == QLineEdit::text())
+        return;
+    Note_Control_Write();
+    QLineEdit::setText(text);
+}
+
 void Value_Box::Set_Alarms(int16_t hh, int16_t h, int16_t l, int16_t ll)
 {
     m_rows[0] = hh;

@@ -51,6 +51,10 @@ class Value_Box : public QLineEdit
 public:
     explicit Value_Box(QWidget *parent = nullptr);
 
+    // The refresh's text: the same text again writes nothing and repaints
+    // nothing.
+    void setText(const QString &text);
+
     // The alarms of this box, as the rows of the set-point editor (0: no row).
     void Set_Alarms(int16_t hh, int16_t h, int16_t l, int16_t ll);
     bool Has_Alarms() const;

@@ -4,10 +4,12 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -134,6 +136,7 @@ private:
             Learn_From(window);
             if (window->frameGeometry().topLeft() != p)
                 window->move(p); // a framed window that shows moves by its frame
+            Keep_On_Screen(window);
         });
     }
 };
@@ -165,12 +168,14 @@ void Move_Outer(QWidget *w, const QPoint &p)
         return;
     if (!Window_Manager()) {
         w->move(p);
+        Keep_On_Screen(w);
         return;
     }
     const QMargins m = Frame_Margins(w);
     w->setProperty(Pending_Outer, QVariant());
     if (w->isVisible() && (!Own_Frame(w).isNull() || !Decorated(w))) {
         w->move(p);
+        Keep_On_Screen(w);
         return;
     }
     // The client area goes inside the frame the window will get; once framed,
@@ -190,4 +195,169 @@ void Resize_Outer(QWidget *w, const QSize &size)
     const QMargins m = Frame_Margins(w);
     w->resize(std::max(0, size.width() - m.left() - m.right()),
               std::max(0, size.height() - m.top() - m.bottom()));
+    Keep_On_Screen(w);
+}
+
+// ---------------------------------------------------------------------------
+// The frame inside the screen
+
+QRect Kept_Inside(const QRect &outer, const QRect &area)
+{
+    if (area.isEmpty() || outer.isEmpty())
+        return outer;
+    QSize size = outer.size();
+    if (size.width() > area.width() || size.height() > area.height()) {
+        const double f = std::min(double(area.width()) / size.width(),
+                                  double(area.height()) / size.height());
+        // Rounded down, so that the scaled frame never exceeds the area.
+        size = QSize(std::clamp(int(size.width() * f), 1, area.width()),
+                     std::clamp(int(size.height() * f), 1, area.height()));
+    }
+    const int x = std::clamp(outer.x(), area.left(), area.left() + area.width() - size.width());
+    const int y = std::clamp(outer.y(), area.top(), area.top() + area.height() - size.height());
+    return {QPoint(x, y), size};
+}
+
+namespace {
+
+Screen_Area_Source &Area_Source()
+{
+    static Screen_Area_Source source;
+    return source;
+}
+
+QRect Available_Area_Of(const QRect &outer)
+{
+    if (Area_Source())
+        return Area_Source()(outer);
+    const QScreen *best = nullptr;
+    qint64 covered = 0, nearest = std::numeric_limits<qint64>::max();
+    const QScreen *closest = nullptr;
+    for (const QScreen *s : QGuiApplication::screens()) {
+        const QRect g = s->geometry();
+        const QRect common = g.intersected(outer);
+        const qint64 a = common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+        if (a > covered) {
+            covered = a;
+            best = s;
+        }
+        const QPoint d = g.center() - outer.center();
+        const qint64 dist = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+        if (dist < nearest) {
+            nearest = dist;
+            closest = s;
+        }
+    }
+    if (!best)
+        best = closest ? closest : QGuiApplication::primaryScreen();
+    return best ? best->availableGeometry() : QRect();
+}
+
+bool Keeps_Its_Own_Place(const QWidget *w)
+{
+    return !w || !w->isWindow() || !w->isVisible()
+           || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
+const char *const Keeping = "lngsimKeepingOnScreen";
+
+} // namespace
+
+void Set_Screen_Area_Source(Screen_Area_Source source)
+{
+    Area_Source() = std::move(source);
+}
+
+QRect Available_Area(const QWidget *w)
+{
+    if (!w)
+        return {};
+    return Available_Area_Of(Outer_Geometry(w));
+}
+
+void Keep_On_Screen(QWidget *w)
+{
+    // A resize handler that sizes the window again (from the host window's
+    // width, say) is held to the rule as well, a level or two down.
+    const int depth = w ? w->property(Keeping).toInt() : 0;
+    if (Keeps_Its_Own_Place(w) || depth > 2)
+        return;
+    w->setProperty(Keeping, depth + 1);
+    // The resize handler may give the window a size of its own (its
+    // proportions, a minimum): what it gives is scaled again, a few times at
+    // most.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const QRect outer = Outer_Geometry(w);
+        const QRect area = Available_Area_Of(outer);
+        const QRect kept = Kept_Inside(outer, area);
+        if (kept.size() == outer.size())
+            break;
+        const QMargins m = Frame_Margins(w);
+        w->resize(std::max(1, kept.width() - m.left() - m.right()),
+                  std::max(1, kept.height() - m.top() - m.bottom()));
+        if (w->size() == outer.size().shrunkBy(m))
+            break; // it cannot be made smaller
+    }
+    const QRect outer = Outer_Geometry(w);
+    const QRect kept = Kept_Inside(outer, Available_Area_Of(outer));
+    if (kept.topLeft() != outer.topLeft()) {
+        w->setProperty(Keeping, 3); // the move itself needs no keeping
+        Move_Outer(w, kept.topLeft());
+    }
+    w->setProperty(Keeping, depth > 0 ? QVariant(depth) : QVariant());
+}
+
+namespace {
+
+// Applies the rule when a watched window shows, and, once the event in hand
+// is done, after it moved or was resized while it shows (a handler may still
+// be placing it).
+class Screen_Keeper : public QObject
+{
+public:
+    static Screen_Keeper &Instance()
+    {
+        static auto *keeper = new Screen_Keeper(qApp);
+        return *keeper;
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        const QEvent::Type t = e->type();
+        if (t != QEvent::Show && t != QEvent::Move && t != QEvent::Resize)
+            return false;
+        auto *w = static_cast<QWidget *>(o);
+        if (!w->isWindow() || w->property(Keeping).toInt() > 0)
+            return false;
+        // At once when it shows, and again once its own show handler, which
+        // may place it, has run.
+        if (t == QEvent::Show)
+            Keep_On_Screen(w);
+        if (!w->isVisible() || w->property(Pending_Keep).toBool())
+            return false;
+        w->setProperty(Pending_Keep, true);
+        QPointer<QWidget> window(w);
+        QTimer::singleShot(0, qApp, [window] {
+            if (!window)
+                return;
+            window->setProperty(Pending_Keep, QVariant());
+            Keep_On_Screen(window);
+        });
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    static constexpr const char *Pending_Keep = "lngsimKeepPending";
+};
+
+} // namespace
+
+void Keep_On_Screen_Always(QWidget *w)
+{
+    if (!w)
+        return;
+    w->removeEventFilter(&Screen_Keeper::Instance());
+    w->installEventFilter(&Screen_Keeper::Instance());
 }

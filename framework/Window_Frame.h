@@ -16,6 +16,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
 class QWidget;
 
 // The frame around w's client area: its own once known, else the one learnt
@@ -30,3 +32,34 @@ void Move_Outer(QWidget *w, const QPoint &p);
 
 // Gives w an outer size (its client area is the size less the frame).
 void Resize_Outer(QWidget *w, const QSize &size);
+
+// The rule every window's placement keeps: a window's outer frame stays
+// inside the available area of its screen. Move_Outer, Resize_Outer and the
+// kit's placing helpers built on them keep it at once; a window of the
+// registry (PanelRegistry.h) also keeps it when it shows and after any move
+// or resize of its own while it shows. A hidden window keeps the place it is
+// given (the menus read the place of a hidden one) until it shows.
+
+// Where a frame at outer goes inside area: a frame larger than the area is
+// scaled down to fit, its proportions kept, then it is moved in by the least
+// distance. A frame inside the area stays as it is.
+QRect Kept_Inside(const QRect &outer, const QRect &area);
+
+// The available area of the screen w's frame stands on: the screen it covers
+// most, else the one nearest to it; the primary screen's for a window not
+// placed yet.
+QRect Available_Area(const QWidget *w);
+
+// Where the available areas come from: the platform's screens, unless a
+// source is set (a test's virtual desktop; an empty area has no edge).
+using Screen_Area_Source = std::function<QRect(const QRect &outer)>;
+void Set_Screen_Area_Source(Screen_Area_Source source);
+
+// Applies the rule to w when it is a window that shows (not maximised, not
+// full screen, not minimised): too large, it is resized, which raises its
+// resize handler, and so the kit's rescale of its controls; then it is moved
+// in.
+void Keep_On_Screen(QWidget *w);
+
+// Makes w keep the rule by itself when it shows, moves or is resized.
+void Keep_On_Screen_Always(QWidget *w);

@@ -14,6 +14,9 @@
 #include "SnapInfoFile.h"
 #include "StationState.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 void Call(const std::function<void()> &hook)
@@ -97,23 +100,70 @@ void Take_Snapshot(int16_t slot)
     Write_Log_Line("INSTRUCTOR SAVED SNAPSHOT Number " + QString::number(slot), Log_Snapshot);
 }
 
-void Start_Snapshot_Restore(int16_t slot)
+namespace {
+
+// Why the LNG plant kept its state in the restore under way; empty when it
+// took its file (or the restore is a group's).
+QString Lng_Restore_Failure;
+
+// The file in which the model library keeps a slot (the shipped library's
+// SNAP_nn.dat in its snapshot folder).
+QString Model_Snapshot_File(int16_t slot)
+{
+    const char *variable = Snap_Networked == 1 ? "LNGMODEL_SHARED_SNAP_DIR" : "LNGMODEL_SNAP_DIR";
+    const QString folder = qEnvironmentVariable(variable);
+    return QDir::toNativeSeparators(
+        QDir(folder).filePath(QStringLiteral("SNAP_%1.dat").arg(slot, 2, 10, QLatin1Char('0'))));
+}
+
+} // namespace
+
+bool Start_Snapshot_Restore(int16_t slot)
 {
     Set_Snap_Arguments(slot);
+    const uint8_t wasA = Run_Flag_A;
+    const uint8_t wasB = Run_Flag_B;
     Run_Flag_A = 0;
     Run_Flag_B = 0;
     IO_Running = 0;
+    Lng_Restore_Failure.clear();
     const int16_t group = PC_Group_number[0];
-    if (group == 0)
-        Model().VRX_RELSNAP(&Snap_Number, &Snap_Mode, &Snap_Networked);
-    else
+    if (group == 0) {
+        int16_t asked = Snap_Number;
+        Model().VRX_RELSNAP(&asked, &Snap_Mode, &Snap_Networked);
+        if (asked == 0) {
+            // The model kept its state: nothing else is loaded and the plant
+            // runs on as it was.
+            Run_Flag_A = wasA;
+            Run_Flag_B = wasB;
+            IO_Running = 255;
+            const QString file = Model_Snapshot_File(slot);
+            const QString why = QFileInfo::exists(file)
+                                    ? QStringLiteral("was refused by the plant model (damaged, "
+                                                     "cut short or not one of its snapshots)")
+                                    : QStringLiteral("does not exist: the slot was never saved");
+            Write_Log_Line("INSTRUCTOR SNAPSHOT Number " + QString::number(slot) + " NOT LOADED",
+                           Log_Snapshot);
+            MsgBox(QStringLiteral("Snapshot Number %1 was not loaded:\n%2 %3.\n"
+                                  "The plant runs on as it was.")
+                       .arg(slot).arg(file, why),
+                   MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Snapshot"));
+            return false;
+        }
+    } else {
         PC_Load_Snap[group] = slot;
+    }
     Call_Slot(Cycle_Hooks().Load_LNG_Snap, slot);
-    // The LNG snapshot is loaded once more at the end of the next model tick.
-    LNG_Snap_Reload_Pending = -1;
-    LNG_Snap_Reload_Number = slot;
+    if (!LNG_Snap_Load_Failure.isEmpty()) {
+        Lng_Restore_Failure = LNG_Snap_Load_Failure;
+    } else {
+        // The LNG snapshot is loaded once more at the end of the next model tick.
+        LNG_Snap_Reload_Pending = -1;
+        LNG_Snap_Reload_Number = slot;
+    }
     IO_Running = 255;
     Call(Exercise_Reset_Hooks().Request_Alarm_Reset);
+    return true;
 }
 
 bool Finish_Snapshot_Restore(int16_t slot)
@@ -134,7 +184,20 @@ bool Finish_Snapshot_Restore(int16_t slot)
             IO_Running = 255;
         }
     }
-    Write_Log_Line("INSTRUCTOR LOADED SNAPSHOT Number " + QString::number(slot), Log_Snapshot);
+    if (Lng_Restore_Failure.isEmpty()) {
+        Write_Log_Line("INSTRUCTOR LOADED SNAPSHOT Number " + QString::number(slot), Log_Snapshot);
+    } else {
+        // The steam plant was restored, the LNG plant kept its state.
+        Write_Log_Line("INSTRUCTOR SNAPSHOT Number " + QString::number(slot)
+                           + " NOT LOADED (STEAM PLANT LOADED, LNG PLANT KEPT)",
+                       Log_Snapshot);
+        MsgBox(QStringLiteral("Snapshot Number %1 was loaded only in part: the steam plant was "
+                              "restored, the LNG plant was not and keeps its state:\n%2")
+                   .arg(slot)
+                   .arg(Lng_Restore_Failure),
+               MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Snapshot"));
+        Lng_Restore_Failure.clear();
+    }
     return compare;
 }
 

@@ -46,13 +46,20 @@ void Take_Snapshot(int16_t slot);
 // First steps of a restore: the plant halts, the slot is reloaded (group 0)
 // or asked of the group's leader, the host's LNG snapshot is loaded (once
 // more at the end of the next model tick) and the alarm list is to be reset.
-void Start_Snapshot_Restore(int16_t slot);
+// When the model refuses the slot (never saved, damaged) nothing is loaded:
+// one message names the slot, the file and why, the log says "INSTRUCTOR
+// SNAPSHOT Number n NOT LOADED", the plant runs on as it was, and false is
+// returned (no progress box, no last steps). When only the LNG plant refuses
+// its file, the steam plant is restored and the last steps say so.
+bool Start_Snapshot_Restore(int16_t slot);
 
 // Last steps of a restore, after the progress box: the instructor parameters
 // re-read, the constants are applied again, and the plant runs on, unless
 // console inputs differ from the snapshot's (DI_Compare, AI_Compare): then
 // the plant stays halted and true is returned, for the comparison window to
-// be shown. Logs "INSTRUCTOR LOADED SNAPSHOT Number n".
+// be shown. Logs "INSTRUCTOR LOADED SNAPSHOT Number n", or, when the LNG
+// plant kept its state, "INSTRUCTOR SNAPSHOT Number n NOT LOADED (STEAM PLANT
+// LOADED, LNG PLANT KEPT)" with one message naming the LNG file and why.
 bool Finish_Snapshot_Restore(int16_t slot);
 
 // Every panel re-synchronises its sliders with the hardware potentiometers.

@@ -1,4 +1,5 @@
 #include "LNGSnapshot.h"
+#include "ModelCycle.h"
 
 #include "LNGState.h"
 #include "Paths.h"
@@ -395,16 +396,22 @@ void Load_LNG_Snap(int16_t slot)
 {
     const QString path = LNG_Snap_File(slot);
     LNG_Snap_Path = path;
+    LNG_Snap_Load_Failure.clear();
+    // Said on the diagnostic output and kept for the restore's message.
+    const auto refuse = [&path](const QString &what) {
+        Warn(path, what);
+        LNG_Snap_Load_Failure = QDir::toNativeSeparators(path) + QStringLiteral(" ") + what;
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        Warn(path, QStringLiteral("cannot be read (%1); the LNG plant keeps its state")
+        refuse(QStringLiteral("cannot be read (%1); the LNG plant keeps its state")
                        .arg(file.errorString()));
         return;
     }
     const QList<QByteArray> lines = Value_Lines(file.readAll());
     file.close();
     if (lines.size() != LNG_Snap_Line_Count()) {
-        Warn(path, QStringLiteral("%1 lines where %2 are expected; the LNG plant keeps its state")
+        refuse(QStringLiteral("%1 lines where %2 are expected; the LNG plant keeps its state")
                        .arg(lines.size())
                        .arg(LNG_Snap_Line_Count()));
         return;
@@ -424,7 +431,7 @@ void Load_LNG_Snap(int16_t slot)
             return;
         }
         ok = false;
-        Warn(path, QStringLiteral("line %1 (%2) \"%3\" is not %4; the LNG plant keeps its state")
+        refuse(QStringLiteral("line %1 (%2) \"%3\" is not %4; the LNG plant keeps its state")
                        .arg(line)
                        .arg(QString::fromLatin1(field.name), QString::fromLatin1(text.left(40)),
                             QString::fromLatin1(Type_Name(field.type))));

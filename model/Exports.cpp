@@ -474,8 +474,11 @@ void VRX_RELSNAP(int16_t *Slot, int16_t *, int16_t *Shared)
 {
     Guarded("VRX_RELSNAP", [&](Plant &p) {
         std::string error;
-        if (!Slot || !lngmodel::Load_Snapshot(p, *Slot, Shared && *Shared == 1, &error))
+        if (!Slot || !lngmodel::Load_Snapshot(p, *Slot, Shared && *Shared == 1, &error)) {
             std::fprintf(stderr, "lngmodel: snapshot not reloaded: %s\n", error.c_str());
+            if (Slot)
+                *Slot = 0; // tells the caller the plant keeps its state
+        }
     });
 }
 

@@ -396,6 +396,11 @@ void Parse_Line(Plant &p, const std::string &line)
         while (in >> a) p.acceptInputs.push_back(int16_t(a));
     } else if (kind == "reset_input") {
         while (in >> a) p.resetInputs.push_back(int16_t(a));
+    } else if (kind == "plot") {
+        int real = 0;
+        float lo = 0, hi = 0;
+        if (in >> a >> real >> lo >> hi && a >= 1 && real >= 0 && real <= 899 && hi != lo)
+            p.plotLines.push_back({int16_t(a), int16_t(real), lo, hi});
     } else if (kind == "severity") {
         float v = 0;
         if (in >> a >> v && a >= 1 && a <= 1400) p.faultSeverity[a] = v;
@@ -508,6 +513,19 @@ void Step(Plant &p)
     Refresh_Derived(p);
 }
 
+float Plot_Value(const Plant &p, int variable)
+{
+    if (variable < 1)
+        return 0.0f;
+    for (const Plot_Line &line : p.plotLines) {
+        if (line.variable != variable)
+            continue;
+        const float v = (p.reals[line.real] - line.lo) / (line.hi - line.lo) * 255.0f;
+        return v > 0.0f ? std::min(v, 255.0f) : 0.0f; // NaN gives 0 too
+    }
+    return 0.0f;
+}
+
 void Refresh_Derived(Plant &p)
 {
     for (int i = 1; i <= 300; ++i) {
@@ -515,10 +533,8 @@ void Refresh_Derived(Plant &p)
         const int b = Clamp(static_cast<int>(p.valvePos[2 * i]), 0, 99);
         p.packed[i] = static_cast<int16_t>(a * 100 + b);
     }
-    for (int k = 1; k <= 8; ++k) {
-        const int c = p.plotChannels[k];
-        p.plotValues[k - 1] = (c >= 0 && c <= 899) ? p.reals[c] : 0.0f;
-    }
+    for (int k = 1; k <= 8; ++k)
+        p.plotValues[k - 1] = Plot_Value(p, p.plotChannels[k]);
     for (int i = 0; i < 80; ++i)
         p.words[20 + i] = p.lngIntegers[i];
     Update_Alarms(p);

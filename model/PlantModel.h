@@ -68,6 +68,15 @@ struct Controller_Reports {
 // Controller variables 0..255 are kept (the feed-pump set point is 210).
 constexpr int Controller_Vars = 256;
 
+// A plot variable of the initial condition (plot n real lo hi): variable n is
+// STEAM_reals(real) on the trend scale, 0 at lo and 255 at hi.
+struct Plot_Line {
+    int16_t variable = 0;
+    int16_t real = 0;
+    float lo = 0;
+    float hi = 1;
+};
+
 struct Plant {
     // ---- Read-out state (what the frames carry) -------------------------------
     std::array<float, 900> reals{};
@@ -132,6 +141,7 @@ struct Plant {
     std::vector<ModeInputs> modeInputs;
     std::vector<int16_t> acceptInputs, resetInputs;
     Controller_Reports controllerReports;
+    std::vector<Plot_Line> plotLines;
     // Controller variables and PID constants set since the last step.
     std::vector<int16_t> cvarsSet;
     std::vector<std::pair<int16_t, float>> pidSet;
@@ -157,6 +167,10 @@ void Apply_Input(Plant &p, int16_t input);
 
 // set_CONSTANT: constant n (1..11) is reported in STEAM_reals 855..870.
 void Set_Constant(Plant &p, int n, float v);
+
+// The value of plot variable n on the 0..255 trend scale (held to it); 0 for a
+// variable without a plot line, below 1, or whose real is not a number.
+float Plot_Value(const Plant &p, int variable);
 
 // Re-derives the alarm words, packed valve words and plot values.
 void Refresh_Derived(Plant &p);

@@ -254,6 +254,8 @@ const Row Rows[] = {
 bool Dispatch_Network_Command()
 {
     const QString &keyword = Command_Field[1];
+    if (Numeric_Field_Fault(Command_Field))
+        return false;
     for (const Row &row : Rows) {
         if (keyword == QLatin1String(row.keyword))
             return row.run();

@@ -5,9 +5,10 @@
 // Field 1 is compared with each keyword in table order, exactly (case
 // matters). Numbers are read from the start of a field ("x" reads 0) and
 // rounded to a 16-bit integer with halves to even; a logical field is true
-// only when it is exactly "TRUE". A command whose integer field does not fit a
-// 16-bit integer is skipped as a whole: clamping would act on some other
-// input, valve or fault than the one sent.
+// only when it is exactly "TRUE". A command with a numeric field that is not a
+// sound number of its type (Numeric_Field_Fault, NetCodec.h) is skipped as a
+// whole: an empty or "nan" field read as 0, or an integer clamped to 16 bits,
+// would act on some other input, valve, fault or limit than the one sent.
 #include <QString>
 
 // Returns true when a row of the table matched and was executed.

@@ -1,8 +1,12 @@
 #include "NetCodec.h"
 #include "VB.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
+#include <cfloat>
+#include <cmath>
 
 namespace {
 
@@ -10,40 +14,43 @@ struct Keyword {
     const char *name;
     int fields;
     bool student; // a student station may send it
+    // One letter a field after the keyword: I a 16-bit Integer, S a Single,
+    // L a logical ("TRUE" or anything else), T free text.
+    const char *types;
 };
 
 // In the dispatcher's table order.
 constexpr Keyword Keywords[] = {
-    {"SET_LNG_VALVE", 2, true},
-    {"SET_LNG_REAL", 2, true},
-    {"SET_LNG", 2, true},
-    {"SET_PCDI", 1, true},
+    {"SET_LNG_VALVE", 2, true, "IL"},
+    {"SET_LNG_REAL", 2, true, "IS"},
+    {"SET_LNG", 2, true, "IL"},
+    {"SET_PCDI", 1, true, "I"},
     // Release of a push button (the valve pop-ups' STOP), so STOP works on a
     // student station too.
-    {"CLR_PCDI", 1, true},
-    {"SET_CV", 2, true},
-    {"SET_PID_constant", 3, true},
-    {"setAOVRX", 2, true},
-    {"SET_ACTION", 2, true},
-    {"SET_FAULT", 2, false},
+    {"CLR_PCDI", 1, true, "I"},
+    {"SET_CV", 2, true, "II"},
+    {"SET_PID_constant", 3, true, "ISI"},
+    {"setAOVRX", 2, true, "II"},
+    {"SET_ACTION", 2, true, "II"},
+    {"SET_FAULT", 2, false, "II"},
     // A fault's severity (bearing 0) or one main bearing's, for the model of
     // the instructor's group.
-    {"SET_SEVERITY", 3, false},
-    {"SET_HILO", 2, true},
-    {"setAI", 2, true},
-    {"SETEXECI", 2, false},
-    {"SETFUEL", 6, false},
-    {"setVSCROLL", 2, true},
-    {"setDI", 2, true},
-    {"setSTEAMlogicals", 2, true},
-    {"SET_PLOT_CHANNELS", 8, false},
-    {"SET_LOG", 2, true},
+    {"SET_SEVERITY", 3, false, "IIS"},
+    {"SET_HILO", 2, true, "IS"},
+    {"setAI", 2, true, "II"},
+    {"SETEXECI", 2, false, "II"},
+    {"SETFUEL", 6, false, "SSSSSS"},
+    {"setVSCROLL", 2, true, "II"},
+    {"setDI", 2, true, "IL"},
+    {"setSTEAMlogicals", 2, true, "IL"},
+    {"SET_PLOT_CHANNELS", 8, false, "IIIIIIII"},
+    {"SET_LOG", 2, true, "TT"},
     // The instructor's condenser vacuum option, for the model of the group.
-    {"SET_AIR_EJECTOR", 1, false},
+    {"SET_AIR_EJECTOR", 1, false, "L"},
     // The shore supply's ON/OFF of the switchboard, for the group's model.
-    {"SET_SHORE", 1, true},
+    {"SET_SHORE", 1, true, "T"},
     // The instructor's trip of a feeder breaker, for the group's model.
-    {"SET_TRIP_BREAKER", 2, false},
+    {"SET_TRIP_BREAKER", 2, false, "II"},
 };
 
 const Keyword *Find_Keyword(const QString &keyword)
@@ -88,6 +95,42 @@ int Keyword_Field_Count(const QString &keyword)
 {
     const Keyword *k = Find_Keyword(keyword);
     return k ? k->fields : -1;
+}
+
+std::optional<Field_Fault> Numeric_Field_Fault(const QString fields[17])
+{
+    const Keyword *k = Find_Keyword(fields[1]);
+    if (!k)
+        return std::nullopt;
+    // What the senders write: digits with a sign, a point and, from other
+    // programs, an exponent; the receiver has trimmed the blanks.
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    for (int i = 0; k->types[i]; ++i) {
+        const char type = k->types[i];
+        if (type != 'I' && type != 'S')
+            continue;
+        const QString &text = fields[i + 2];
+        const int field = i + 2;
+        if (text.isEmpty())
+            return Field_Fault{field, QStringLiteral("is empty")};
+        if (!number.match(text).hasMatch())
+            return Field_Fault{field, QStringLiteral("\"%1\" is not a number").arg(text)};
+        bool ok = false;
+        const double v = text.toDouble(&ok);
+        if (!ok || !std::isfinite(v))
+            return Field_Fault{field, QStringLiteral("\"%1\" is not finite").arg(text)};
+        if (type == 'S' && std::fabs(v) > double(FLT_MAX))
+            return Field_Fault{field, QStringLiteral("\"%1\" is beyond a Single").arg(text)};
+        if (type == 'I') {
+            bool fits = true;
+            CInt(v, &fits);
+            if (!fits)
+                return Field_Fault{field,
+                                   QStringLiteral("\"%1\" is beyond a 16-bit Integer").arg(text)};
+        }
+    }
+    return std::nullopt;
 }
 
 bool Student_May_Send(const QString &keyword)

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 constexpr int Real_Frame_Length = 8004;
@@ -41,6 +42,21 @@ void Split_Command(const QString &text, QString fields[17]);
 // Number of fields after the keyword, or -1 for a keyword that is no command.
 // Keywords are compared exactly, case and all.
 int Keyword_Field_Count(const QString &keyword);
+
+// A numeric field that no command may act on: its number in the command's
+// fields (2 is the first after the keyword) and what is wrong with it.
+struct Field_Fault {
+    int field;
+    QString why;
+};
+
+// The rule for every numeric field of every keyword: a field that is empty,
+// not a plain decimal number, not finite, or outside its type (a Single beyond
+// 3.4e38, an Integer that does not round into 16 bits) refuses the whole
+// command. fields as Split_Command leaves them; a keyword that is no command,
+// and a command whose numbers are all sound, give nothing. A missing field
+// ("x") is not a number either.
+std::optional<Field_Fault> Numeric_Field_Fault(const QString fields[17]);
 
 // Whether a student station may send this keyword to the host. The plant
 // inputs of the panels, faceplates, pop-ups, alarm limit editor, student-action

@@ -1,6 +1,7 @@
 #include "StationNetwork.h"
 
 #include "Dispatcher.h"
+#include "ExerciseLog.h"
 #include "GroupTables.h"
 #include "ModelCycle.h"
 #include "ModelLibrary.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QPointer>
@@ -18,6 +20,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,11 +30,23 @@ namespace {
 // One receiving end: a listener that takes a new connection at any time (a
 // station or host that restarts joins again), the connection it holds, and
 // the stream cut into whole texts.
+// Reals of received frames that were not finite, noted at most once a minute
+// a link with the count since the last note.
+struct Frame_Guard {
+    QElapsedTimer lastNote;
+    qint64 unnoted = 0;
+};
+
 struct Receiver {
     QPointer<QTcpServer> server;
     QPointer<QTcpSocket> socket;
     Link_Stream stream;
     bool everConnected = false;
+    Frame_Guard reals;
+    QElapsedTimer lastData;         // since the link last carried something
+    QPointer<QTcpSocket> newcomer;  // a second connection waiting for the link
+    QPointer<QTimer> newcomerWait;  // looks at the old link while it waits
+    QElapsedTimer newcomerSince;
 };
 
 struct Links {
@@ -49,9 +65,55 @@ Links &L()
 
 std::optional<int> Port_Offset_Set;
 
+// One line on the diagnostic output; on the host also in the exercise log.
 void Note(const QString &text)
 {
     qWarning().noquote() << "network:" << text;
+    if (This_PC_number == 0 && Instructor_PC != 0)
+        Write_Log_Line(QStringLiteral("NETWORK ") + text, Log_Network_Note);
+}
+
+// Whether a command received from station `from` may act: every numeric field
+// must be a sound number of its type; otherwise one note and nothing acts.
+bool Sound_Command(const QString fields[17], int16_t from)
+{
+    const auto fault = Numeric_Field_Fault(fields);
+    if (!fault)
+        return true;
+    Note(QStringLiteral("command \"%1\" from station %2 refused: field %3 %4")
+             .arg(fields[1]).arg(from).arg(fault->field).arg(fault->why));
+    return false;
+}
+
+constexpr qint64 Frame_Note_Interval_Ms = 60000;
+
+// After a real frame went to the model library: the reals it gave that are
+// not finite are counted (the plant arrays keep those elements' last values,
+// PlantArrays.h) and noted once a minute for the link.
+void Check_Frame_Reals(Frame_Guard &guard, const QString &link)
+{
+    float reals[ModelExtent::Reals] = {}, hilo[ModelExtent::Alarm_HILO] = {},
+          plot[ModelExtent::Plot_Values] = {}, lng[ModelExtent::LNG_Reals] = {};
+    uint8_t ran = 0;
+    Model().get_reals_VRX(&ran, reals, hilo, plot, lng);
+    qint64 bad = 0;
+    for (const float *a : {static_cast<const float *>(reals), static_cast<const float *>(hilo)}) {
+        for (int i = 0; i < ModelExtent::Reals; ++i)
+            bad += !std::isfinite(a[i]);
+    }
+    for (float v : plot)
+        bad += !std::isfinite(v);
+    for (float v : lng)
+        bad += !std::isfinite(v);
+    if (bad == 0)
+        return;
+    guard.unnoted += bad;
+    if (guard.lastNote.isValid() && guard.lastNote.elapsed() < Frame_Note_Interval_Ms)
+        return;
+    Note(QStringLiteral("%1: %2 reals of its frames not finite; their elements keep their last values")
+             .arg(link).arg(guard.unnoted));
+    guard.unnoted = 0;
+    guard.lastNote.start();
 }
 
 bool Is_Connected(const QTcpSocket *s)
@@ -117,7 +179,10 @@ void Read_Receiver(Receiver &rx, const QString &what, Handler handle)
     if (!s)
         return;
     std::vector<Link_Message> texts;
-    const bool ok = rx.stream.Append(s->readAll(), texts);
+    const QByteArray bytes = s->readAll();
+    if (!bytes.isEmpty())
+        rx.lastData.start();
+    const bool ok = rx.stream.Append(bytes, texts);
     for (const Link_Message &m : texts) {
         handle(m);
         if (rx.socket != s)
@@ -134,6 +199,8 @@ void Read_Receiver(Receiver &rx, const QString &what, Handler handle)
 // Replaces a receiver's connection by a new one.
 void Take_Connection(Receiver &rx, QTcpSocket *s)
 {
+    if (rx.newcomer == s)
+        rx.newcomer = nullptr;
     if (rx.socket) {
         QTcpSocket *old = rx.socket;
         rx.socket = nullptr;
@@ -143,6 +210,83 @@ void Take_Connection(Receiver &rx, QTcpSocket *s)
     rx.socket = s;
     rx.stream.Clear();
     rx.everConnected = true;
+    rx.lastData.start();
+}
+
+// Whether a receiver's link works: connected, and it carried something in the
+// last Link_Silence_Ms (the host sends four frames and status strings a second).
+bool Link_Alive(const Receiver &rx)
+{
+    return Is_Connected(rx.socket) && rx.lastData.isValid()
+           && rx.lastData.elapsed() < Link_Silence_Ms;
+}
+
+void Close_Newcomer(Receiver &rx)
+{
+    if (rx.newcomerWait)
+        rx.newcomerWait->stop();
+    if (QTcpSocket *s = rx.newcomer) {
+        rx.newcomer = nullptr;
+        s->abort();
+        s->deleteLater();
+    }
+}
+
+// A new connection on a listener. It is taken at once when the link it would
+// replace is closed or has carried nothing for Link_Silence_Ms (a station or
+// host that restarts joins again); while that link works the newcomer waits,
+// and takes over as soon as the old link closes or falls silent; still
+// working after Link_Silence_Ms, the old link stays and the newcomer is
+// closed. So nobody silences a working link by connecting to its listener.
+void Offer_Connection(Receiver &rx, QTcpSocket *s, const QString &what,
+                      const std::function<void(QTcpSocket *, bool)> &install)
+{
+    const auto take = [&rx, what, install](QTcpSocket *incoming) {
+        if (QTcpSocket *old = rx.socket; Is_Connected(old))
+            Note(QStringLiteral("%1: link silent for %2 s, closed; a new connection from %3 takes it")
+                     .arg(what).arg(Link_Silence_Ms / 1000)
+                     .arg(incoming->peerAddress().toString()));
+        const bool rejoin = rx.everConnected;
+        Take_Connection(rx, incoming);
+        install(incoming, rejoin);
+    };
+    if (!Link_Alive(rx)) {
+        take(s);
+        return;
+    }
+    if (rx.newcomer) {
+        Note(QStringLiteral("%1: a further connection from %2 closed while one waits")
+                 .arg(what, s->peerAddress().toString()));
+        s->abort();
+        s->deleteLater();
+        return;
+    }
+    rx.newcomer = s;
+    rx.newcomerSince.start();
+    if (!rx.newcomerWait) {
+        rx.newcomerWait = new QTimer();
+        rx.newcomerWait->setInterval(50);
+    }
+    QObject::disconnect(rx.newcomerWait, nullptr, nullptr, nullptr);
+    QObject::connect(rx.newcomerWait, &QTimer::timeout, rx.newcomerWait, [&rx, what, take] {
+        QTcpSocket *waiting = rx.newcomer;
+        if (!waiting || waiting->state() != QAbstractSocket::ConnectedState) {
+            Close_Newcomer(rx);
+            return;
+        }
+        if (!Link_Alive(rx)) {
+            rx.newcomerWait->stop();
+            take(waiting);
+            return;
+        }
+        if (rx.newcomerSince.elapsed() >= Link_Silence_Ms) {
+            Note(QStringLiteral("%1: the link works; a second connection from %2 closed after %3 s")
+                     .arg(what, waiting->peerAddress().toString())
+                     .arg(Link_Silence_Ms / 1000));
+            Close_Newcomer(rx);
+        }
+    });
+    rx.newcomerWait->start();
 }
 
 void Drop_Connection(Receiver &rx, QTcpSocket *s)
@@ -202,6 +346,28 @@ void Connect_Downlinks(int16_t station, bool all)
     }
 }
 
+// The host's uplink HostSockRx(j) now carries s; rejoin when it carried
+// another connection before.
+void Install_Uplink(int16_t j, QTcpSocket *s, bool rejoin)
+{
+    QObject::connect(s, &QTcpSocket::readyRead, s, [j] {
+        Read_Receiver(L().hostRx[j], QStringLiteral("uplink HostSockRx(%1)").arg(j),
+                      [j](const Link_Message &m) {
+                          Host_Route_Text(j, m.text, m.kind == Link_Message::Frame);
+                      });
+    });
+    QObject::connect(s, &QTcpSocket::disconnected, s,
+                     [j, s] { Drop_Connection(L().hostRx[j], s); });
+    if (j % 2 == 1) {
+        // The station's second uplink: it has (re)started its links, so its
+        // downlinks come next; after a restart the old ones are stale.
+        if (Networked)
+            Connect_Downlinks(int16_t(j / 2 + 1), rejoin);
+    }
+    if (s->bytesAvailable() > 0)
+        emit s->readyRead();
+}
+
 void Host_Accept(int16_t j)
 {
     Receiver &rx = L().hostRx[j];
@@ -223,24 +389,8 @@ void Host_Accept(int16_t j)
             s->deleteLater();
             continue;
         }
-        const bool rejoin = rx.everConnected;
-        Take_Connection(rx, s);
-        QObject::connect(s, &QTcpSocket::readyRead, s, [j] {
-            Read_Receiver(L().hostRx[j], QStringLiteral("uplink HostSockRx(%1)").arg(j),
-                          [j](const Link_Message &m) {
-                              Host_Route_Text(j, m.text, m.kind == Link_Message::Frame);
-                          });
-        });
-        QObject::connect(s, &QTcpSocket::disconnected, s,
-                         [j, s] { Drop_Connection(L().hostRx[j], s); });
-        if (j % 2 == 1) {
-            // The station's second uplink: it has (re)started its links, so
-            // its downlinks come next; after a restart the old ones are stale.
-            if (Networked)
-                Connect_Downlinks(station, rejoin);
-        }
-        if (s->bytesAvailable() > 0)
-            emit s->readyRead();
+        Offer_Connection(rx, s, QStringLiteral("uplink HostSockRx(%1)").arg(j),
+                         [j](QTcpSocket *s, bool rejoin) { Install_Uplink(j, s, rejoin); });
     }
 }
 
@@ -280,6 +430,25 @@ void Update_Client_Tx_Connected()
     Client_Tx_Connected = Byte_Flag(any);
 }
 
+// The station's downlink Client_Sock_Rx(k) now carries s.
+void Install_Downlink(int16_t k, QTcpSocket *s)
+{
+    QObject::connect(s, &QTcpSocket::readyRead, s, [k] {
+        Read_Receiver(L().clientRx[k], QStringLiteral("downlink Client_Sock_Rx(%1)").arg(k),
+                      [k](const Link_Message &m) {
+                          Station_Take_Text(k, m.text, m.kind == Link_Message::Frame,
+                                            m.kind == Link_Message::Status);
+                      });
+    });
+    QObject::connect(s, &QTcpSocket::disconnected, s, [k, s] {
+        Drop_Connection(L().clientRx[k], s);
+        Update_Own_Connected();
+    });
+    Update_Own_Connected();
+    if (s->bytesAvailable() > 0)
+        emit s->readyRead();
+}
+
 void Station_Accept(int16_t k)
 {
     Receiver &rx = L().clientRx[k];
@@ -291,21 +460,8 @@ void Station_Accept(int16_t k)
             s->deleteLater();
             continue;
         }
-        Take_Connection(rx, s);
-        QObject::connect(s, &QTcpSocket::readyRead, s, [k] {
-            Read_Receiver(L().clientRx[k], QStringLiteral("downlink Client_Sock_Rx(%1)").arg(k),
-                          [k](const Link_Message &m) {
-                              Station_Take_Text(k, m.text, m.kind == Link_Message::Frame,
-                                                m.kind == Link_Message::Status);
-                          });
-        });
-        QObject::connect(s, &QTcpSocket::disconnected, s, [k, s] {
-            Drop_Connection(L().clientRx[k], s);
-            Update_Own_Connected();
-        });
-        Update_Own_Connected();
-        if (s->bytesAvailable() > 0)
-            emit s->readyRead();
+        Offer_Connection(rx, s, QStringLiteral("downlink Client_Sock_Rx(%1)").arg(k),
+                         [k](QTcpSocket *s, bool) { Install_Downlink(k, s); });
     }
 }
 
@@ -552,22 +708,29 @@ void tcpip_send_array_integer_from_CLIENT()
 }
 
 namespace {
-void Rx_Upload(int16_t s, const QByteArray &text, int length, QByteArray *byGroup,
+bool Rx_Upload(int16_t s, const QByteArray &text, int length, QByteArray *byGroup,
                void (*set)(char *))
 {
     if (s < 1 || s > 15)
-        return;
+        return false;
     if (text.size() == length)
         byGroup[Group_Of(s)] = text;
     const int16_t own = PC_Group_number[0];
-    if (own >= 1 && own <= 15 && byGroup[own].size() == length)
+    if (own >= 1 && own <= 15 && byGroup[own].size() == length) {
         Load_Frame(byGroup[own], set);
+        return true;
+    }
+    return false;
 }
 } // namespace
 
 void Rx_Model_R_Strings(int16_t s, const QByteArray &text)
 {
-    Rx_Upload(s, text, Real_Frame_Length, R_STRINGS, Model().set_R_string_VRX);
+    if (Rx_Upload(s, text, Real_Frame_Length, R_STRINGS, Model().set_R_string_VRX)
+        && s >= 1 && s <= 15) {
+        const int16_t j = int16_t(2 * (s - 1));
+        Check_Frame_Reals(L().hostRx[j].reals, QStringLiteral("uplink HostSockRx(%1)").arg(j));
+    }
 }
 
 void Rx_Model_I_Strings(int16_t s, const QByteArray &text)
@@ -614,6 +777,8 @@ void Host_Route_Text(int16_t Index, const QByteArray &text, bool isFrame)
                  .arg(fields[1]).arg(s));
         return;
     }
+    if (!Sound_Command(fields, s))
+        return; // relayed or not, nothing acts on it
     if (I_am_running_model) {
         Dispatch_Text(command);
         return;
@@ -623,14 +788,20 @@ void Host_Route_Text(int16_t Index, const QByteArray &text, bool isFrame)
 
 void Station_Take_Text(int16_t k, const QByteArray &text, bool isFrame, bool isStatus)
 {
-    if (k == 0 && isFrame && text.size() == Real_Frame_Length)
+    if (k == 0 && isFrame && text.size() == Real_Frame_Length) {
         Load_Frame(text, Model().set_R_string_VRX);
-    else if (k == 1 && isFrame && text.size() == Integer_Frame_Length)
+        Check_Frame_Reals(L().clientRx[0].reals, QStringLiteral("downlink Client_Sock_Rx(0)"));
+    } else if (k == 1 && isFrame && text.size() == Integer_Frame_Length) {
         Load_Frame(text, Model().set_I_string_VRX);
-    else if (k == 2 && isStatus)
+    } else if (k == 2 && isStatus) {
         Take_Instructor_String(text);
-    else if (k == 2 && !isFrame)
-        Dispatch_Text(QString::fromLatin1(text));
+    } else if (k == 2 && !isFrame) {
+        const QString command = QString::fromLatin1(text);
+        QString fields[17];
+        Split_Command(command, fields);
+        if (Sound_Command(fields, 0))
+            Dispatch_Text(command);
+    }
 }
 
 // ---- State -----------------------------------------------------------------------------------
@@ -671,12 +842,18 @@ void Close_Station_Sockets()
         drop(rx.server);
         rx.stream.Clear();
         rx.everConnected = false;
+        rx.reals = Frame_Guard();
+        drop(rx.newcomer);
+        drop(rx.newcomerWait);
     }
     for (Receiver &rx : l.clientRx) {
         drop(rx.socket);
         drop(rx.server);
         rx.stream.Clear();
         rx.everConnected = false;
+        rx.reals = Frame_Guard();
+        drop(rx.newcomer);
+        drop(rx.newcomerWait);
     }
     for (auto &s : l.hostTx)
         drop(s);

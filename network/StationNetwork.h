@@ -17,13 +17,20 @@
 // strings are whole however TCP cuts them. The host takes a station's uplinks
 // only from that station's address in TCPIP_15.INI, and a station its downlinks
 // only from the host's address; anything else is closed and noted on the
-// diagnostic output. A station that drops out or restarts can join again: the
-// listeners take a new connection at any time, the connected marks are cleared
-// when a link goes, and a station keeps trying its uplinks while they are down.
+// diagnostic output. A station that drops out or restarts can join again: a
+// listener takes a new connection at once when its link is closed or has
+// carried nothing for Link_Silence_Ms; while the link works the newcomer waits
+// that long for it to end and is closed otherwise (so no one takes over a
+// working link). The connected marks are cleared when a link goes, and a
+// station keeps trying its uplinks while they are down.
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+
+// Eight frame periods: a link silent this long counts as gone; a student
+// whose frames stop this long says its host is not responding.
+constexpr int Link_Silence_Ms = 2000;
 
 // ---- Sizes and bookkeeping ------------------------------------------------------
 inline int16_t Max_HostSockRx = 29;

@@ -30,6 +30,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const int32_t kFrameColour = RGB(97, 179, 222);
@@ -760,15 +762,30 @@ void Stack_Start_Menus()
     const double left = screen2               ? Px_To_Twips(screen2->geometry().left())
                         : Is_Set(Dual_Screen) ? screenW / 2
                                               : screenW;
-    if (QWidget *second = front("Menus_form_Second_Screen"))
+    // On a single screen the second screen's menu and background stay
+    // hidden, the menu at its place beyond the right edge (which tells the
+    // panels of the first screen from those of a second).
+    const bool two_screens = screen2 || Is_Set(Dual_Screen);
+    if (!two_screens) {
+        if (QWidget *second = Load_Panel(QStringLiteral("Menus_form_Second_Screen"))) {
+            second->hide();
+            Set_Left(second, left);
+        }
+        if (QWidget *back = Panel(QStringLiteral("Second_Screen_Background")))
+            back->hide();
+    } else if (QWidget *second = front("Menus_form_Second_Screen")) {
         Set_Left(second, left);
-    if (QWidget *back = Load_Panel(QStringLiteral("Second_Screen_Background"))) {
+    }
+    QWidget *back = two_screens ? Load_Panel(QStringLiteral("Second_Screen_Background")) : nullptr;
+    if (back) {
         back->show();
         const QScreen *first = QGuiApplication::primaryScreen();
         if (screen2)
             Cover(back, screen2->availableGeometry());
-        else if (first)
-            Cover(back, QRect(QPoint(Twips_To_Px(left), 0), first->geometry().size()));
+        else if (first) // the right part of a desktop spanning both screens
+            Cover(back, QRect(QPoint(Twips_To_Px(left), 0),
+                              QSize(std::max(1, first->geometry().right() + 1 - Twips_To_Px(left)),
+                                    first->geometry().height())));
         else
             Set_Left(back, left);
         back->lower();

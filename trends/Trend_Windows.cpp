@@ -4,12 +4,13 @@
 // later registers its own factory in place of its row.
 #include "Trend_Windows.h"
 
+#include "GraphFrm.h"
 #include "Mimic_Panel.h"
+#include "PanelRegistry.h"
 
 namespace {
 using K = Panel_Kind;
 const Placeholder_Entry Rows[] = {
-    {"GraphFrm", "Graph_Plotter", 1000, K::Mimic},
     {"Mollier", "Mollier", 1000, K::Mimic},
     // Opened over the panels by the turbines panel's "Steam Calc".
     {"Steam_Calculator", "Steam Calculator", 1000, K::Companion},
@@ -19,4 +20,5 @@ const Placeholder_Entry Rows[] = {
 void Register_Trend_Windows()
 {
     Register_Placeholders(Rows);
+    Register_Panel(QStringLiteral("GraphFrm"), [] { return new GraphFrm; });
 }

@@ -206,17 +206,34 @@ QString Alarm_form::Entry_Text(int k)
     return text + QStringLiteral("  ") + limit.sign + Format_With_Unit(shown.value, shown.unit);
 }
 
+namespace {
+
+// A list shows these entries: rebuilt whole where any differs (where the
+// reader had scrolled to stays), untouched where they all stand.
+void Show_Entries(QListWidget *list, const QStringList &entries)
+{
+    bool same = list->count() == entries.size();
+    for (int i = 0; same && i < entries.size(); ++i)
+        same = list->item(i)->text() == entries.at(i);
+    if (same)
+        return;
+    const int top = list->verticalScrollBar()->value();
+    list->clear();
+    list->addItems(entries);
+    list->verticalScrollBar()->setValue(top);
+}
+
+} // namespace
+
 void Alarm_form::Rebuild()
 {
     Alarm_Blink = Alarm_Blink != 0 ? 0 : -1;
-    // The lists are rebuilt whole; where the reader had scrolled to stays.
-    const int top1 = List1->verticalScrollBar()->value();
-    const int top2 = List2->verticalScrollBar()->value();
-    List1->clear();
-    QFont bold = List1->font();
-    bold.setBold(true);
-    List1->setFont(bold);
-    List2->clear();
+    if (!List1->font().bold()) {
+        QFont bold = List1->font();
+        bold.setBold(true);
+        List1->setFont(bold);
+    }
+    QStringList critical_entries, other_entries;
     for (int k = 1; k <= Alarm_Count; ++k) {
         const QString text = Entry_Text(k);
         if (text.isEmpty())
@@ -226,10 +243,10 @@ void Alarm_form::Rebuild()
         QString marker = QStringLiteral("   ");
         if (alarm_FLASH[n] != 0 && Alarm_Blink != 0)
             marker = critical ? QStringLiteral("** ") : QStringLiteral("*  ");
-        (critical ? List1 : List2)->addItem(marker + text);
+        (critical ? critical_entries : other_entries).append(marker + text);
     }
-    List1->verticalScrollBar()->setValue(top1);
-    List2->verticalScrollBar()->setValue(top2);
+    Show_Entries(List1, critical_entries);
+    Show_Entries(List2, other_entries);
 }
 
 void Alarm_form::Alarm_Silence_Click() { Send_Alarm_Inputs({326, 714}); }

@@ -145,7 +145,9 @@ constexpr int Console_AI = 201;         // AI(0..200) bytes
     X(set_CONSTANT, (int32_t * Number, float *Value))                                   \
     X(set_CONTROLLER_PID_constants, (int16_t * Kind, float *Value, int16_t *Controller)) \
     X(set_plot_channels_VRX, (int16_t * Plot_Channels_1))                               \
-    /* Snapshots: slot 1..25, mode 1 normal / 3 split, shared 1 on the network folder */ \
+    /* Snapshots: slot 1..25, mode 1 normal / 3 split, shared 1 on the network folder. */ \
+    /* A library that cannot reload a slot (never saved, damaged) sets Slot to 0 and  */ \
+    /* keeps its state; one that leaves Slot alone is taken to have reloaded it.     */ \
     X(VRX_SNAP, (int16_t * Slot, int16_t * Mode, int16_t * Shared))                     \
     X(VRX_RELSNAP, (int16_t * Slot, int16_t * Mode, int16_t * Shared))                  \
     X(get_DI_Reloads, (uint8_t * DI_Reload_0))                                          \

@@ -125,15 +125,6 @@ QWidget *Main_Menu_Window()
     return Panel(QStringLiteral("Menus_form"));
 }
 
-// The file a screen print goes to on a station without a printer.
-QString Print_File_Name()
-{
-    const QString folder = Paths::Install_File(QStringLiteral("Plots"));
-    return QDir(folder).filePath(QStringLiteral("Screen_")
-                                 + QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss")
-                                 + QStringLiteral(".pdf"));
-}
-
 } // namespace
 
 Log_File_Chooser &Menus_Instructor::CommonDialog1()
@@ -144,10 +135,7 @@ Log_File_Chooser &Menus_Instructor::CommonDialog1()
 
 std::function<bool()> &Menus_Instructor::Printer_Installed()
 {
-    static std::function<bool()> installed = [] {
-        return !QPrinterInfo::availablePrinterNames().isEmpty();
-    };
-    return installed;
+    return ::Printer_Installed();
 }
 
 Menus_Instructor::Menus_Instructor(QWidget *parent)
@@ -474,8 +462,10 @@ void Menus_Instructor::Do_Item(int16_t index)
         Apply_Imperial_Set();
         break;
     case Plot:
+        // The plotter keeps a running series: it is shown as loaded, the way
+        // the navigation menu shows its panels, not reloaded.
         Hide_All_Panels();
-        Show_a_Form(QStringLiteral("GraphFrm"));
+        Show_Loaded_Form(QStringLiteral("GraphFrm"));
         break;
     case Print:
         Print_Screen_Click();
@@ -535,6 +525,22 @@ QWidget *Menus_Instructor::Show_a_Form(const QString &name)
     return frm;
 }
 
+QWidget *Menus_Instructor::Show_Loaded_Form(const QString &name)
+{
+    QWidget *frm = Load_Panel(name);
+    if (!frm)
+        return nullptr;
+    Opened_On_Screen2 = false;
+    Screen1_Panel_Caption = frm->windowTitle();
+    if (Screen2_Panel_Caption == Screen1_Panel_Caption)
+        Screen2_Panel_Caption.clear();
+    frm->show();
+    Enable_Timer1(frm, true);
+    QWidget *menu = Main_Menu_Window();
+    Set_Left(frm, Left_Of(menu) + Width_Of(menu));
+    return frm;
+}
+
 void Menus_Instructor::Show_a_Form(QWidget *frm)
 {
     if (frm)
@@ -543,23 +549,8 @@ void Menus_Instructor::Show_a_Form(QWidget *frm)
 
 void Menus_Instructor::Print_Screen_Click()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QString file;
-    if (!Printer_Installed() || !Printer_Installed()()) {
-        file = Print_File_Name();
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-    }
-    const bool printed = Print_Screen(printer) && (file.isEmpty() || QFileInfo::exists(file));
-    if (!printed) {
-        MsgBox(QStringLiteral("The screen could not be printed."), MsgButtons::OK,
-               MsgIcon::Exclamation, QStringLiteral("Print"));
-    } else if (!file.isEmpty()) {
-        MsgBox(QStringLiteral("No printer is installed: the screen was printed to the file ")
-                   + QDir::toNativeSeparators(file),
-               MsgButtons::OK, MsgIcon::Information, QStringLiteral("Print"));
-    }
+    Print_Document(QStringLiteral("screen"), QStringLiteral("Screen"), std::nullopt,
+                   [](QPrinter &printer) { return Print_Screen(printer); });
 }
 
 void Menus_Instructor::Exit_Click()

@@ -68,6 +68,8 @@ public:
     // Returns the window shown, nullptr when none is registered by that name.
     Q_INVOKABLE QWidget *Show_a_Form(const QString &name);
     void Show_a_Form(QWidget *frm);
+    // The same without the reload: a loaded window keeps its state ("Plot").
+    QWidget *Show_Loaded_Form(const QString &name);
 
     // Draws item lit (on non-zero) or unlit, when its state differs.
     void Update_FX_Label(int16_t item, int16_t on);
@@ -87,7 +89,8 @@ public:
     // The menu's open-file dialog for "View Log" (tests replace it).
     static Log_File_Chooser &CommonDialog1();
     // Whether the station has a printer; without one "Print" writes a PDF
-    // file into the Plots folder (tests replace it).
+    // file into the Plots folder (tests replace it). The framework's
+    // Printer_Installed (ScreenPrint.h), which every print entry asks.
     static std::function<bool()> &Printer_Installed();
 
     TamskStretch *TamskStretch1 = nullptr;

@@ -317,7 +317,11 @@ void SnapForm::TakeSnapOK_Click()
         return;
     }
 
-    Start_Snapshot_Restore(slot);
+    if (!Start_Snapshot_Restore(slot)) {
+        Resync_Potentiometers();
+        Snap_Closing_Steps();
+        return;
+    }
     const auto rest = [slot] {
         if (Finish_Snapshot_Restore(slot))
             Show_Compare_Form();

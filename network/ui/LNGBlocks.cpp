@@ -16,6 +16,7 @@ constexpr int First_Extra_Valve = 39;
 constexpr int Last_Extra_Valve = 100;
 constexpr int States_Per_Real = 11;
 constexpr int First_Extra_Real = 72;
+constexpr int Main_Line_Percent_Real = 78;
 
 // One flag word: pairs of (flag, bit number).
 using Bits = std::initializer_list<std::pair<int16_t *, int>>;
@@ -160,6 +161,10 @@ void Real_Elements(Element e)
     e(69, LNG_Valve_Travel[14]);
     e(70, LNG_Valve_Travel[65]);
     e(71, LNG_Valve_Travel[19]);
+    // 72..77 carry the valve states 39..100; the spare element after them
+    // brings the main line's purge progress, without which a station with
+    // no model would show its main line unpurged next to "PURGED".
+    e(Main_Line_Percent_Real, Main_Line_Purge_Percent);
 }
 
 int16_t Bounded_State(int16_t s) { return s >= 0 && s <= 3 ? s : 0; }

@@ -10,7 +10,8 @@
 // Valve states 39..100 sit in words 80..141, which the library does not bring
 // back; so that stations without a model see them too, they also ride in the
 // real block's free elements 72..77, eleven states of two bits each to an
-// element (a whole number below 2^22, exact in a single).
+// element (a whole number below 2^22, exact in a single). Element 78 after
+// them carries Main_Line_Purge_Percent.
 #include <cstdint>
 
 inline int16_t LNG_INTEGERS[480] = {};

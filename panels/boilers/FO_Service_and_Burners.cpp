@@ -852,8 +852,14 @@ void FO_Service_and_Burners::Show_Tanks()
 
 void FO_Service_and_Burners::Show_Valves(const int16_t *valves, int count)
 {
-    for (int i = 0; i < count; ++i)
-        Show_Valve_State(this, valves[i], valves[i], -1);
+    for (int i = 0; i < count; ++i) {
+        // The change-over valve takes its colours from the change-over step
+        // that follows; here only its back, so that no refresh paints it twice.
+        if (valves[i] == 191)
+            Show_Valve_Back(this, 191, 191);
+        else
+            Show_Valve_State(this, valves[i], valves[i], -1);
+    }
 }
 
 void FO_Service_and_Burners::Show_Reliefs()

@@ -703,10 +703,11 @@ void Condensate_with_VAC_Pumps::Build_Boxes()
         {"T_DWT", -1, 11750, 4650, "Distilled water tank temperature"},
         {"T_FWG", -1, 15600, 4550, "Evaporator distillate temperature"},
         {"F_DWT_dump", -1, 11100, 7200, "DWT dump flow"},
-        {"Z_ADT", -1, 8100, 9550, "Atmospheric drain tank level"},
-        {"T_ADT", -1, 8100, 9900, "Atmospheric drain tank temperature"},
-        {"P_ADT_out", -1, 8100, 10400, "ADT pump discharge pressure"},
-        {"F_ADT_out", -1, 8100, 10750, "ADT pump flow"},
+        // Clear of the ADT pumps' discharge valve 429 on its pipe at 9300.
+        {"Z_ADT", -1, 7950, 9550, "Atmospheric drain tank level"},
+        {"T_ADT", -1, 7950, 9900, "Atmospheric drain tank temperature"},
+        {"P_ADT_out", -1, 7950, 10400, "ADT pump discharge pressure"},
+        {"F_ADT_out", -1, 7950, 10750, "ADT pump flow"},
         {"Z_CDT", -1, 15550, 9600, "Contaminated drain tank level"},
         {"T_air_eject", -1, 8050, 8400, "Air ejector temperature"},
     };
@@ -865,8 +866,6 @@ void Condensate_with_VAC_Pumps::Show_CDT_Pump()
     if (!cdt)
         return;
     cdt->setBack_color(Selected_Pump == 99 ? Yellow : Background_Colour);
-    cdt->setVisible(false);
-    cdt->setVisible(true);
 }
 
 void Condensate_with_VAC_Pumps::Show_Alarm_Lamps()

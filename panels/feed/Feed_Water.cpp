@@ -322,7 +322,8 @@ void Feed_Water::Build_Aux_Steam()
     Caption(QStringLiteral("To Hotel Services"), 6000, 4780, 1700, 280, 8, false,
             Qt::AlignCenter);
     Steam_Pipe({Line_150, 3800, 7650, 3800});
-    Caption(QStringLiteral("To Gland Seal Regulator"), 6880, 3860, 1250, 420, 7);
+    // Beneath its button at the pipe's end (7650..7950, 3650..3950), clear of it.
+    Caption(QStringLiteral("To Gland Seal Regulator"), 6880, 3980, 1250, 420, 7);
 
     // The de-superheated side's outlets.
     Caption(QStringLiteral("HP Steam"), 13400, 1160, 1300, 280, 8, true);
@@ -430,7 +431,8 @@ void Feed_Water::Build_Feed_Water()
                   10100, Main_Y - 250, 1400, 500);
     Caption(QStringLiteral("HP Heater"), 10120, Main_Y - 140, 1360, 280, 8, true,
             Qt::AlignCenter);
-    Box(QStringLiteral("T_HP_htr"), -1, 10300, 8800, 1000);
+    // Left of valve 26 on the exhaust line above the heater (from 10680).
+    Box(QStringLiteral("T_HP_htr"), -1, 9890, 8800, 760);
     Add_Valve(6, 9800, Main_Y, false);
     Add_Valve(7, 11850, Main_Y, false);
     Water_Pipe({9600, Main_Y, 9600, 9900, 12100, 9900, 12100, Main_Y});

@@ -299,11 +299,11 @@ void Salt_Water_NEW::Build_Boxes()
         {"Tsea", 1200, 11500, "Sea Temperature"},
         {"TSW_LO_cooler", 7200, 4700, nullptr},
         {"FSW_LO_cooler", 7200, 5050, nullptr},
-        {"PSW_1", 4150, 7000, nullptr},
+        {"PSW_1", 4050, 7000, nullptr},   // clear of valve 338 from 5250
         {"PSW_2", 6900, 7000, nullptr},
         {"PSW_out", 4150, 5650, "Main Line Salt Water Pressure"},
         {"PFW_out", 10700, 7150, nullptr},
-        {"ZFW_header", 10700, 600, nullptr},
+        {"ZFW_header", 10700, 560, nullptr}, // above the header tank, clear of it
     };
     for (const auto &b : boxes) {
         Value_Box *box = Add_Value_Box(QString::fromLatin1(b.name), -1, b.left, b.top, Box_W,

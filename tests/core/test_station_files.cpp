@@ -174,9 +174,9 @@ TEST_F(StationFiles, SteamIniYesTestsAndHardware)
     EXPECT_EQ(Names_Required, -1);
     EXPECT_EQ(Pressure_In_MPa, -1);
 
-    install.writeStationFile("Steam.ini", steamIni("X: K", "no", "", "y", "n"));
+    install.writeStationFile("Steam.ini", steamIni("X:K", "no", "", "No", "MPa: no"));
     ASSERT_TRUE(read_STEAM_INI_file());
-    EXPECT_EQ(Mapped_Drive_Letter, " ");
+    EXPECT_EQ(Mapped_Drive_Letter, "K");
     EXPECT_EQ(No_Hardware_Byte, 255);
     EXPECT_EQ(Part_Task_Trainer, -1);
     EXPECT_EQ(Force_SI_Units, 0);
@@ -217,7 +217,8 @@ TEST_F(StationFiles, MissingFilesAreReadErrors)
         boxes.boxes.clear();
         install.removeStationFile(c.file);
         EXPECT_FALSE(c.read()) << c.file;
-        expectErrorBox(c.tcpip ? QString("There was an error reading the from the TCPIP.INI file")
+        expectErrorBox(c.tcpip ? "There was an error reading the from the TCPIP.INI file: "
+                                     + shownPath(c.file)
                                : "There was an error reading " + shownPath(c.file));
     }
 }
@@ -236,7 +237,8 @@ TEST_F(StationFiles, PcConfigErrors)
         boxes.boxes.clear();
         install.writeStationFile("PC_config.ini", content);
         EXPECT_FALSE(read_PC_config_INI_file(1024)) << content;
-        expectErrorBox("There was an error reading " + shownPath("PC_config.ini"));
+        expectErrorBox("There was an error reading " + shownPath("PC_config.ini")
+                       + (*content ? ", line 1" : ""));
     }
     install.writeStationFile("PC_config.ini", "Bridge PC5\r\n");
     ASSERT_TRUE(read_PC_config_INI_file(1280));
@@ -250,7 +252,7 @@ TEST_F(StationFiles, TcpipAddressesAndPresence)
     QByteArray text = "  10.0.0.1\r\n";
     text += "127.0.0.2      yes\r\n"; // padded to 15, then the mark
     text += "127.0.0.3\r\n";          // only the address
-    text += "127.0.0.4 yes\r\n";      // mark inside the first 15 characters
+    text += "station-4.lab  yes\r\n"; // a host name
     for (int k = 4; k <= 15; ++k)
         text += "127.0.0." + QByteArray::number(k + 1) + "      YES\r\n";
     install.writeStationFile("TCPIP_15.INI", text);
@@ -260,7 +262,7 @@ TEST_F(StationFiles, TcpipAddressesAndPresence)
     EXPECT_EQ(Station_Present[1], -1);
     EXPECT_EQ(Station_IP_Address[2], "127.0.0.3");
     EXPECT_EQ(Station_Present[2], 0);
-    EXPECT_EQ(Station_IP_Address[3], "127.0.0.4 yes");
+    EXPECT_EQ(Station_IP_Address[3], "station-4.lab");
     EXPECT_EQ(Station_Present[3], -1);
     EXPECT_EQ(Station_IP_Address[15], "127.0.0.16");
     EXPECT_EQ(Station_Present[15], -1);
@@ -273,5 +275,67 @@ TEST_F(StationFiles, TcpipOfFifteenLinesIsAReadError)
         text += "127.0.0.1\r\n";
     install.writeStationFile("TCPIP_15.INI", text);
     EXPECT_FALSE(read_TCPIP_INI_file());
-    expectErrorBox("There was an error reading the from the TCPIP.INI file");
+    expectErrorBox("There was an error reading the from the TCPIP.INI file: "
+                   + shownPath("TCPIP_15.INI"));
+}
+
+// A value that does not parse or lies outside its range is a read error too,
+// named with the file's real path and the line at fault.
+TEST_F(StationFiles, AValueThatIsNotWhatItShouldBeIsNamedWithItsFileAndLine)
+{
+    QByteArray randomBytes;
+    for (int i = 0; i < 200; ++i)
+        randomBytes += char((i * 73 + 11) % 256);
+    QByteArray tcpip;
+    for (int k = 0; k <= 15; ++k)
+        tcpip += "127.0.0.1      yes\r\n";
+    auto tcpipWith = [&](int line, const QByteArray &text) {
+        QList<QByteArray> lines = tcpip.split('\n');
+        lines[line - 1] = text + "\r";
+        return lines.join('\n');
+    };
+    const struct {
+        const char *name;
+        const char *file;
+        QByteArray content;
+        int line;
+    } cases[] = {
+        {"random bytes", "Steam.ini", randomBytes, 1},
+        {"five junk lines", "Steam.ini", "qwerty\nasdf\nzxcv\nuiop\nhjkl\n", 2},
+        {"a console answer of junk", "Steam.ini", steamIni("Drive:U", "Consoles: banana", "no", "no", "no"), 2},
+        {"a lone y", "Steam.ini", steamIni("Drive:U", "no", "no", "y", "no"), 4},
+        {"a drive that is no letter", "Steam.ini", steamIni("Drive:7", "no", "no", "no", "no"), 1},
+        {"a blank drive", "Steam.ini", steamIni("X: K", "no", "no", "no", "no"), 1},
+        {"PCxx", "PC_config.ini", "PCxx\r\n", 1},
+        {"random PC name", "PC_config.ini", randomBytes, 1},
+        {"host address of junk", "TCPIP_15.INI", tcpipWith(1, "not an address!"), 1},
+        {"address 300.1.2.3", "TCPIP_15.INI", tcpipWith(4, "300.1.2.3      yes"), 4},
+        {"mark inside the address", "TCPIP_15.INI", tcpipWith(3, "127.0.0.4 yes"), 3},
+        {"an address with a port", "TCPIP_15.INI", tcpipWith(9, "127.0.0.1:2000 yes"), 9},
+        {"a mark of junk", "TCPIP_15.INI", tcpipWith(16, "127.0.0.1      perhaps"), 16},
+    };
+    for (const auto &c : cases) {
+        TempInstall fresh;
+        RecordingMessageBox shown;
+        fresh.writeStationFile(c.file, c.content);
+        const QString file = QString::fromLatin1(c.file);
+        const bool ok = file == "Steam.ini" ? read_STEAM_INI_file()
+                        : file == "PC_config.ini" ? read_PC_config_INI_file(1024)
+                                                  : read_TCPIP_INI_file();
+        EXPECT_FALSE(ok) << c.name;
+        ASSERT_EQ(shown.boxes.size(), 1) << c.name;
+        const QString path = QDir::toNativeSeparators(fresh.stationDir() + "/" + file);
+        const QString first = file == "TCPIP_15.INI"
+                                  ? "There was an error reading the from the TCPIP.INI file: " + path
+                                  : "There was an error reading " + path;
+        EXPECT_EQ(shown.boxes.first().text,
+                  first + QStringLiteral(", line %1").arg(c.line)
+                      + "\nYou must ensure this file is correct before proceeding")
+            << c.name;
+    }
+    // A station left out may have no address; the shipped files read as before.
+    install.writeStationFile("TCPIP_15.INI", tcpipWith(5, ""));
+    EXPECT_TRUE(read_TCPIP_INI_file());
+    EXPECT_EQ(Station_Present[4], 0);
+    EXPECT_TRUE(boxes.boxes.isEmpty());
 }

@@ -169,11 +169,11 @@ TEST_F(Boiler_Panels_Program, FuelOilServiceAndBurnersFromCombustionAirAndBunker
               RGB(0, 255, 0));
     Save_Screen(QStringLiteral("Burner_FO_system"));
 
-    // A menu's panel shows; the two fuel panels stay open beneath it.
+    // A menu's panel shows; the two fuel panels go with the rest.
     QWidget *bunkers = Open_From_Menu(Bunkers_Entry);
     ASSERT_NE(bunkers, nullptr);
     EXPECT_EQ(bunkers->objectName(), QStringLiteral("Bunkers"));
-    EXPECT_TRUE(fo->isVisible() && burners->isVisible());
+    EXPECT_FALSE(fo->isVisible() || burners->isVisible());
     ASSERT_TRUE(Refreshed(bunkers));
     Save_Screen(QStringLiteral("Bunkers"));
     // The shore supplies diesel oil from now on.

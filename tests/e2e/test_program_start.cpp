@@ -69,3 +69,36 @@ TEST(ProgramStart, SigtermAndSigintEndARunningStationAsExitDoes)
             << signal;
     }
 }
+
+// A station file that is not what it should be ends the start with exit code
+// 2 and a message naming its real path and line; the shipped files start.
+TEST(ProgramStart, ABadStationFileEndsTheStartNamingItsPathAndCode2)
+{
+    const struct {
+        const char *file;
+        QByteArray content;
+        const char *line;
+    } cases[] = {
+        {"Steam.ini", QByteArray("\x01\x9f\xfe\x00garbage\x07\x1b", 12), ", line 1"},
+        {"PC_config.ini", "PCxx\r\n", ", line 1"},
+        {"TCPIP_15.INI", "127.0.0.1\r\n999.0.0.1      yes\r\n", ", line 2"},
+    };
+    for (const auto &c : cases) {
+        TempInstall install;
+        const QString path = install.root() + "/station/" + QString::fromLatin1(c.file);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.content);
+        f.close();
+        Lngsim_Process program(install, QStringLiteral("station"));
+        EXPECT_EQ(program.Run_To_End(), 2) << c.file;
+        const QString said = program.Standard_Error();
+        EXPECT_TRUE(said.contains(QStringLiteral("Initialization Error"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QDir::toNativeSeparators(path) + QLatin1String(c.line)))
+            << said.toStdString();
+    }
+    TempInstall install;
+    Lngsim_Process program(install, QStringLiteral("station"));
+    ASSERT_TRUE(program.Start());
+    EXPECT_TRUE(program.Quit());
+}

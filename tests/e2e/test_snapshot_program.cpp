@@ -110,3 +110,88 @@ TEST(SnapshotProgram, SaveSlotSevenThenRestoreItThroughTheMenu)
     EXPECT_TRUE(log.contains("   INSTRUCTOR LOADED SNAPSHOT Number 7\n"));
     EXPECT_LT(log.indexOf("SAVED SNAPSHOT"), log.indexOf("LOADED SNAPSHOT"));
 }
+
+// A restore that the model or the LNG reader refuses says so, names the slot
+// and the file, logs "NOT LOADED", and the plant runs on as it was; with the
+// LNG file alone refused the steam plant is restored and the LNG plant kept.
+TEST(SnapshotProgram, ARestoreThatIsRefusedSaysSoAndThePlantRunsOn)
+{
+    for (const char *name : {"LNGMODEL_DATA_DIR", "LNGMODEL_SNAP_DIR", "LNGMODEL_SHARED_SNAP_DIR"})
+        qunsetenv(name);
+    auto program = std::make_unique<Running_Program>();
+    ASSERT_TRUE(program->Started());
+    ASSERT_TRUE(program->Accept_And_Run());
+    ASSERT_EQ(State_Char(Pump_42_State), '0');
+    const QString snaps = program->Install().installDir() + "/Snapshots/";
+
+    // Slots 8 and 9 saved with pump 42 stopped; then cut short, one of them
+    // in its model file, the other in its LNG file.
+    for (int row : {7, 8}) {
+        SnapForm *f = Open_Snap_Dialog(*program, Menus_Instructor::Take_Snap);
+        ASSERT_NE(f, nullptr);
+        Choose_Row(f, row);
+        QTest::mouseClick(f->TakeSnapOK, Qt::LeftButton);
+    }
+    auto cut = [](const QString &path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << path.toStdString();
+        ASSERT_TRUE(f.resize(f.size() / 2));
+    };
+    cut(snaps + "SNAP_08.dat");
+    cut(snaps + "LNG_SNAP_09.txt");
+    QFile::remove(snaps + "SNAP_05.dat");
+    QFile::remove(snaps + "LNG_SNAP_05.txt");
+
+    Send_PC_Digital_Input(Pump_42_Start);
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return State_Char(Pump_42_State) == '3'; }));
+
+    const struct {
+        int row;
+        const char *said;   // in the message
+        const char *logged; // the log line's end
+        char pump;          // pump 42 after the restore
+    } cases[] = {
+        {4, "SNAP_05.dat does not exist: the slot was never saved", "SNAPSHOT Number 5 NOT LOADED\n", '3'},
+        {7, "SNAP_08.dat was refused by the plant model", "SNAPSHOT Number 8 NOT LOADED\n", '3'},
+        {8, "LNG_SNAP_09.txt", "SNAPSHOT Number 9 NOT LOADED (STEAM PLANT LOADED, LNG PLANT KEPT)\n", '0'},
+    };
+    for (const auto &c : cases) {
+        program->Boxes().boxes.clear();
+        if (State_Char(Pump_42_State) != '3') {
+            Send_PC_Digital_Input(Pump_42_Start);
+            ASSERT_TRUE(Running_Program::Wait_Until([] { return State_Char(Pump_42_State) == '3'; }));
+        }
+        SnapForm *f = Open_Snap_Dialog(*program, Menus_Instructor::Load_Snap);
+        ASSERT_NE(f, nullptr);
+        Choose_Row(f, c.row);
+        QTest::mouseClick(f->TakeSnapOK, Qt::LeftButton);
+        ASSERT_TRUE(Running_Program::Wait_Until([] { return Snap_Sequence_Running == 0; }));
+        ASSERT_EQ(program->Boxes().boxes.size(), 1) << c.row;
+        const QString text = program->Boxes().boxes.first().text;
+        EXPECT_TRUE(text.contains(QStringLiteral("Snapshot Number %1").arg(c.row + 1)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(c.said))) << text.toStdString();
+        EXPECT_EQ(Run_Flag_A, 255) << c.row; // the plant runs on
+        ASSERT_TRUE(program->Wait_Model_Ticks(2));
+        EXPECT_EQ(State_Char(Pump_42_State), c.pump) << c.row;
+        EXPECT_TRUE(Log_Of_The_Exercise().contains(QLatin1String(c.logged))) << c.logged;
+    }
+    EXPECT_TRUE(program->Boxes().boxes.first().text.contains(
+        QLatin1String("the steam plant was restored, the LNG plant was not")));
+    EXPECT_FALSE(Log_Of_The_Exercise().contains(QLatin1String("LOADED SNAPSHOT Number 5")));
+    EXPECT_FALSE(Log_Of_The_Exercise().contains(QLatin1String("LOADED SNAPSHOT Number 8")));
+
+    // A good slot still restores.
+    program->Boxes().boxes.clear();
+    SnapForm *f = Open_Snap_Dialog(*program, Menus_Instructor::Take_Snap);
+    ASSERT_NE(f, nullptr);
+    Choose_Row(f, 9);
+    QTest::mouseClick(f->TakeSnapOK, Qt::LeftButton);
+    f = Open_Snap_Dialog(*program, Menus_Instructor::Load_Snap);
+    ASSERT_NE(f, nullptr);
+    Choose_Row(f, 9);
+    QTest::mouseClick(f->TakeSnapOK, Qt::LeftButton);
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return Snap_Sequence_Running == 0; }));
+    EXPECT_TRUE(program->Boxes().boxes.isEmpty());
+    EXPECT_TRUE(Log_Of_The_Exercise().contains(QLatin1String("   INSTRUCTOR LOADED SNAPSHOT Number 10\n")));
+}

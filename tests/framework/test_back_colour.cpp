@@ -203,3 +203,41 @@ TEST_F(BackColourTest, AMissingControlEndsTheCallThere)
 }
 
 #include "test_back_colour.moc"
+
+TEST_F(BackColourTest, ALabelOverADrawingShowsTheDrawingUnlessGivenAColourOfItsOwn)
+{
+    QWidget form;
+    auto *stretch = Make_Control<TamskStretch>(&form, "TamskStretch1");
+    stretch->resize(200, 100);
+    auto *drawing = Make_Control<Shape>(stretch, "Shape1");
+    drawing->setFillStyle(Shape::FillSolid);
+    drawing->setFillColor(RGB(0, 128, 0));
+    drawing->setGeometry(0, 0, 200, 100);
+    const struct {
+        const char *name;
+        int32_t back;     // as the window's load leaves it
+        QColor shows;     // under the label, clear of its text
+    } cases[] = {
+        {"Label1", VB_Button_Face, QColor(0, 128, 0)},
+        {"Label2", White, QColor(0, 128, 0)},
+        {"Label3", RGB(255, 255, 0), QColor(255, 255, 0)},
+    };
+    QList<QLabel *> labels;
+    int x = 10;
+    for (const auto &c : cases) {
+        QLabel *l = Label_With(stretch, c.name, c.back);
+        l->setText(QStringLiteral("x"));
+        l->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        l->setGeometry(x, 10, 50, 40);
+        labels << l;
+        x += 60;
+    }
+    Apply_Back_Colour(&form, Blue_Grey);
+    const QImage shot = stretch->grab().toImage();
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const QPoint corner = labels[i]->geometry().topLeft() + QPoint(3, 3);
+        EXPECT_EQ(shot.pixelColor(corner), cases[i].shows);
+    }
+    EXPECT_EQ(Get_BackColor(labels[0]), Blue_Grey) << "it still takes the window's colour";
+}

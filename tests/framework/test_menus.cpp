@@ -4,6 +4,7 @@
 // controller groups; the status box; the size class and the aspect rule; the
 // bottom strip.
 #include "Alarm_Windows.h"
+#include "Controls.h"
 #include "FormLayouts.h"
 #include "GroupTables.h"
 #include "Hardware_Windows.h"
@@ -21,6 +22,8 @@
 #include "VB.h"
 #include "menus_Bottom.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -211,6 +214,32 @@ TEST_F(Menus, TelegraphOpensWithoutHidingAndSelectionIsHighlighted)
     EXPECT_EQ(Get_ForeColor(main->Entry(22)), RGB(207, 232, 245));
     EXPECT_EQ(Get_ForeColor(main->Entry(2)), RGB(24, 84, 116));
     EXPECT_FALSE(main->Entry(2)->autoFillBackground());
+}
+
+TEST_F(Menus, AnEntryGoesDarkWhenAPanelsButtonLeavesItsPanel)
+{
+    auto lit = [](QLabel *l) {
+        return l->autoFillBackground() && Get_BackColor(l) == RGB(97, 179, 222);
+    };
+    Click(main, 4); // "Bunkers"
+    QWidget *bunkers = Panel("Bunkers");
+    ASSERT_TRUE(bunkers && bunkers->isVisible());
+    EXPECT_TRUE(lit(main->Entry(4)));
+    // Its "FO Service" button switches to the service and burners panel.
+    QTest::mouseClick(Control<QPushButton>(bunkers, "Command6"), Qt::LeftButton);
+    EXPECT_FALSE(bunkers->isVisible());
+    for (QLabel *l : main->Visible_Entries())
+        EXPECT_FALSE(lit(l)) << l->text().toStdString();
+    EXPECT_EQ(Get_ForeColor(main->Entry(4)), RGB(24, 84, 116));
+    // The next click of the menu lights its own entry.
+    Click(main, 2);
+    EXPECT_TRUE(lit(main->Entry(2)));
+    // The second screen's menu keeps its entry while the first navigates.
+    Click(second, 1);
+    Opened_On_Screen2 = false;
+    Hide_All_Panels();
+    EXPECT_TRUE(lit(second->Entry(1)));
+    EXPECT_FALSE(lit(main->Entry(2)));
 }
 
 TEST_F(Menus, EachScreenKeepsItsPanelAndAPanelMovesAcross)

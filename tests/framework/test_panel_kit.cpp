@@ -8,6 +8,7 @@
 #include "DisplayUnits.h"
 #include "EdgeGaugectl.h"
 #include "Hold_To_Repeat_Key.h"
+#include "Mimic_Panel.h"
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "Picture_Set.h"
@@ -19,6 +20,7 @@
 #include "Value_Box.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -214,3 +216,45 @@ TEST(Picture_Border, FramesThePictureOnlyWhenSet)
 }
 
 } // namespace
+
+namespace {
+
+// A panel whose controls stand on light yellow while its container keeps the
+// station colour, and one that keeps the default step.
+class Yellow_Panel : public Mimic_Panel
+{
+public:
+    explicit Yellow_Panel(bool own) : Mimic_Panel("Yellow_Panel", "Yellow"), m_own(own) {}
+
+protected:
+    void Form_Load() override
+    {
+        Make_Control<QLabel>(TamskStretch1, "Label1");
+        Make_Control<TamskValveV1_2>(TamskStretch1, "BV", 3);
+    }
+    void Colour_Controls() override
+    {
+        if (!m_own)
+            return Mimic_Panel::Colour_Controls();
+        TamskStretch1->setBackColour(Background_Colour);
+        Apply_Back_Colour(this, 0xE0FFFF);
+    }
+
+private:
+    bool m_own;
+};
+
+} // namespace
+
+TEST(Colour_Step, APanelChoosesTheColourOfItsControlsAndTheDefaultTakesBackgroundColour)
+{
+    for (bool own : {false, true}) {
+        SCOPED_TRACE(own ? "own colour step" : "default");
+        Yellow_Panel panel(own);
+        panel.Load();
+        const int32_t controls = own ? 0xE0FFFF : Background_Colour;
+        EXPECT_EQ(panel.TamskStretch1->BackColour(), Background_Colour);
+        EXPECT_EQ(Get_BackColor(Control<QLabel>(&panel, "Label1")), controls);
+        EXPECT_EQ(Control<TamskValveV1_2>(&panel, "BV", 3)->BackColour(), controls);
+    }
+}

@@ -291,7 +291,7 @@ TEST_F(PanelManagement, PanelsRefreshAtTheirOwnIntervals)
         const char *name;
         int interval;
     } cases[] = {{"Fire_Main", 500}, {"Main_Bearings_2", 250}, {"Controller_FUEL_STBD", 100},
-                 {"Controller_BOG_PORT", 100}, {"GraphFrm", 1000}, {"frm_faults", 300},
+                 {"Controller_BOG_PORT", 100}, {"GraphFrm", 500}, {"frm_faults", 300},
                  {"Alarm_LOG", 1000}, {"Frm_EOT_MECD", 500}};
     for (const Case &c : cases) {
         auto *t = qobject_cast<Timer *>(Find_Control(Load_Panel(c.name), "Timer1"));

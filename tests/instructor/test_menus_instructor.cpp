@@ -398,13 +398,12 @@ TEST_F(MenusInstructor, ShowAFormReloadsItsWindowBesideTheMainMenu)
 {
     auto *m = Open();
     QWidget *menu = Panel("Menus_form");
-    // "Alarms", "Plot" and the main menu's "Comb Air" open through it.
+    // "Alarms" and the main menu's "Comb Air" open through it.
     const struct {
         const char *window, *caption;
         std::function<void()> open;
     } cases[] = {
         {"Alarm_form", "Active Alarms", [&] { Click(m, M::Alarms); }},
-        {"GraphFrm", "Graph_Plotter", [&] { Click(m, M::Plot); }},
         {"Forced_Draft", "Combustion Air",
          [&] { Main_Menu()->Menu_label_Click(34); }},
     };
@@ -431,6 +430,33 @@ TEST_F(MenusInstructor, ShowAFormReloadsItsWindowBesideTheMainMenu)
         EXPECT_TRUE(Panel(c.window)->isVisible());
     }
     EXPECT_EQ(m->Show_a_Form(QStringLiteral("No_Such_Window")), nullptr);
+}
+
+TEST_F(MenusInstructor, PlotShowsTheLoadedPlotterBesideTheMainMenuWithoutReloadingIt)
+{
+    auto *m = Open();
+    QWidget *menu = Panel("Menus_form");
+    QWidget *panel = Load_Panel("Forced_Draft");
+    Show_And_Start(panel);
+    QWidget *plotter = Load_Panel("GraphFrm");
+    Made.clear();
+    Opened_On_Screen2 = true;
+    Screen2_Panel_Caption = "Graph_Plotter";
+    Click(m, M::Plot);
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(Panel("GraphFrm"), plotter);
+    EXPECT_TRUE(plotter->isVisible());
+    EXPECT_TRUE(Timer1_Enabled(plotter));
+    EXPECT_NEAR(Left_Of(plotter), Left_Of(menu) + Width_Of(menu), 15);
+    EXPECT_FALSE(Opened_On_Screen2);
+    EXPECT_EQ(Screen1_Panel_Caption, "Graph_Plotter");
+    EXPECT_TRUE(Screen2_Panel_Caption.isEmpty());
+    // Again while it shows: still the same window, never loaded afresh.
+    Click(m, M::Plot);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Panel("GraphFrm"), plotter);
+    EXPECT_EQ(Made["GraphFrm"], 0);
+    EXPECT_TRUE(plotter->isVisible());
 }
 
 TEST_F(MenusInstructor, InitialiseAsksTheGroupToResetAndShowsTheOverview)

@@ -244,9 +244,39 @@ TEST_F(ModelTest, InstructorValuesAreKeptAndReported)
     EXPECT_FLOAT_EQ(alarm_HILO(1, 3), 150.0f);
     EXPECT_FLOAT_EQ(alarm_HILO(2, 11), 90.0f);
     EXPECT_FLOAT_EQ(alarm_HILO(1, 11), 999.999f);
-    EXPECT_FLOAT_EQ(Plot_Values[1], STEAM_reals[80]);
-    EXPECT_FLOAT_EQ(Plot_Values[8], 1.25f);
+    EXPECT_FLOAT_EQ(Plot_Values[1], STEAM_reals[80] * 255.0f / 100.0f); // plot 80 80 0 100
+    EXPECT_FLOAT_EQ(Plot_Values[8], 0.0f); // 857 has no plot line
     EXPECT_FLOAT_EQ(back, 40.0f);
+}
+
+TEST_F(ModelTest, PlotValuesAreTheVariablesOnTheTrendScale)
+{
+    // Damper 438 (0..12), regulator 483 (0..100 %, analogue input 4), a
+    // variable without a line, a free channel and one below 1.
+    int16_t channels[8] = {438, 483, 857, 0, -3, 38, 0, 0};
+    Model().set_plot_channels_VRX(channels);
+    const struct {
+        int16_t damperInput; // 107 STBD (0), 108 BOTH (6), 109 PORT (12)
+        int16_t ai;          // regulator input 0..255, reported as v / 2.5 %
+        float damper, regulator;
+    } cases[] = {
+        {108, 125, 127.5f, 127.5f},
+        {109, 255, 255.0f, 255.0f}, // 102 %: held to 255
+        {107, 0, 0.0f, 0.0f},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.damperInput);
+        Press(c.damperInput);
+        int16_t input = 4, value = c.ai;
+        Model().set_AI_VRX(&input, &value);
+        Run_Ticks(30);
+        EXPECT_FLOAT_EQ(Plot_Values[1], c.damper);
+        EXPECT_FLOAT_EQ(Plot_Values[2], c.regulator);
+        EXPECT_FLOAT_EQ(Plot_Values[3], 0.0f);
+        EXPECT_FLOAT_EQ(Plot_Values[4], 0.0f);
+        EXPECT_FLOAT_EQ(Plot_Values[5], 0.0f);
+        EXPECT_FLOAT_EQ(Plot_Values[6], (STEAM_reals[38] - 50.0f) / 20.0f * 255.0f);
+    }
 }
 
 TEST_F(ModelTest, InsertedFaultRaisesAnAlarmThatCanBeAccepted)

@@ -103,7 +103,8 @@ TEST_F(Dispatch, EveryKeywordReachesItsOperation)
         {"#setDI#00012#true#", "set_DI_VRX 12 0"},
         {"#set_pcdi#00012#", ""},
         {"# SET_PCDI # 00012 #", "set_PCDI_VRX 12"},
-        {"#SET_PCDI#00012", "set_PCDI_VRX 0"},
+        // A missing field reads "x", which is no number: nothing acts.
+        {"#SET_PCDI#00012", ""},
         {"#SET_PCDI#-00012#", "set_PCDI_VRX -12"},
         {"#SET_PCDI#40000#", ""}, // does not fit a 16-bit integer: skipped
         {"#CLR_PCDI#00012#", "set_PCDI_VRX_false 12"},
@@ -120,7 +121,7 @@ TEST_F(Dispatch, EveryKeywordReachesItsOperation)
         {"#setVSCROLL#00009#00050#", "set_VSCROLL 9 50"},
         {"#setSTEAMlogicals#00005#TRUE#", "set_STEAM_logicals 5 255"},
         {"#SET_PLOT_CHANNELS# 1# 2# 3# 4# 5# 6# 7# 8#", "set_plot_channels_VRX 1 2 3 4 5 6 7 8"},
-        {"#SET_PLOT_CHANNELS# 1# 2# 3# 4# 5# 6# 7#", "set_plot_channels_VRX 1 2 3 4 5 6 7 0"},
+        {"#SET_PLOT_CHANNELS# 1# 2# 3# 4# 5# 6# 7#", ""},
         {"#SET_LNG_REAL#00005#012.50#", "Apply_LNG_Real 5 12.5"},
         {"#SET_LNG_VALVE#00018#TRUE#", "Apply_LNG_Valve 18 -1"},
         {"#SET_LNG#00029#FALSE#", "Apply_LNG_Logical 29 0"},

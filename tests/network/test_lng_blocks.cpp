@@ -74,6 +74,37 @@ TEST(LngBlocks, EveryValveStateReachesAStationWithoutAModel)
     EXPECT_FLOAT_EQ(LNG_Valve_Travel[65], 1.25f);
 }
 
+TEST(LngBlocks, EveryPurgePercentReachesAStationWithoutAModel)
+{
+    Clear_LNG();
+    for (int v = 39; v <= 100; ++v)
+        LNG_Valve_State[v] = 3; // the packed states fill 72..77 to the brim
+    Main_Line_Purge_Percent = 99;
+    Header_Purge_Percent[1] = 40;
+    Header_Purge_Percent[2] = 12.5f;
+    for (int i = 1; i <= 4; ++i)
+        Burner_Purge_Percent[i] = float(10 * i);
+    Pack_LNG_Reals();
+    float reals[101];
+    std::memcpy(reals, LNG_REALS, sizeof reals);
+    Main_Line_Purge_Percent = Header_Purge_Percent[1] = Header_Purge_Percent[2] = 0;
+    for (int i = 1; i <= 4; ++i)
+        Burner_Purge_Percent[i] = 0;
+    Clear_LNG();
+    std::memcpy(LNG_REALS, reals, sizeof reals);
+    Unpack_LNG_Reals();
+    Unpack_LNG_Integers();
+    EXPECT_EQ(Main_Line_Purge_Percent, 99.0f);
+    EXPECT_EQ(Header_Purge_Percent[1], 40.0f);
+    EXPECT_EQ(Header_Purge_Percent[2], 12.5f);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(Burner_Purge_Percent[i], float(10 * i)) << i;
+    EXPECT_EQ(LNG_Valve_State[100], 3) << "the valve states beside it are kept";
+    Main_Line_Purge_Percent = Header_Purge_Percent[1] = Header_Purge_Percent[2] = 0;
+    for (int i = 1; i <= 4; ++i)
+        Burner_Purge_Percent[i] = 0;
+}
+
 TEST(LngBlocks, CommandsAreSentWithoutAModelAndAppliedWithOne)
 {
     Clear_LNG();

@@ -196,3 +196,37 @@ TEST(NetKeywords, StudentStationsSendOnlyPlantInputs)
                           "RETRY_ME", "x"})
         EXPECT_FALSE(Student_May_Send(QString::fromLatin1(k))) << k;
 }
+
+TEST(NetNumbers, EveryNumericFieldIsASoundNumberOfItsType)
+{
+    const struct {
+        const char *text;
+        int field; // 0: sound
+    } cases[] = {
+        {"#SET_PCDI#-00012#", 0},
+        {"#SET_HILO#00007#12.500#", 0},
+        {"#SET_LNG_REAL#00005#005.50#", 0},
+        {"#SET_PLOT_CHANNELS# 1# 2# 3# 4# 5# 6# 7# 8#", 0},
+        {"#SET_HILO#00007#-3.4e38#", 0},
+        {"#SET_PCDI#32767#", 0},
+        {"#SET_PCDI#32768#", 2},
+        {"#SET_PCDI#-32769#", 2},
+        {"#SET_PCDI#1 2#", 2},
+        {"#SET_PCDI#0x10#", 2},
+        {"#SET_HILO#00007#3.5e38#", 3},
+        {"#SET_PID_constant#00002#12.500#NaN#", 4},
+        {"#SETFUEL#00853#00120#00010#00005#00010#-inf#", 7},
+        {"#SET_PLOT_CHANNELS# 1# 2# 3# 4# 5# 6# 7##", 9},
+        // Logical and text fields are not numbers.
+        {"#setDI#00012#maybe#", 0},
+        {"#SET_LOG#nan#inf#", 0},
+        {"#SET_SHORE#ON#", 0},
+        {"RETRY_ME", 0},
+    };
+    for (const auto &c : cases) {
+        QString f[17];
+        Split_Command(QString::fromLatin1(c.text), f);
+        const auto fault = Numeric_Field_Fault(f);
+        EXPECT_EQ(fault ? fault->field : 0, c.field) << c.text;
+    }
+}

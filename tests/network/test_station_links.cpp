@@ -3,6 +3,9 @@
 #include "FakeModel.h"
 #include "GroupTables.h"
 #include "ModelCycle.h"
+#include "NetCodec.h"
+#include "NetworkHooks.h"
+#include "PlantArrays.h"
 #include "StationNetwork.h"
 #include "StationState.h"
 
@@ -12,9 +15,14 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QPointer>
 #include <QThread>
+#include <QTimer>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -47,6 +55,56 @@ int Free_Offset()
     }
     return 20000;
 }
+
+// The network's notes ("network: ...") while it lives.
+struct Note_Capture {
+    static inline QStringList notes;
+    QtMessageHandler previous;
+    Note_Capture()
+    {
+        notes.clear();
+        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
+                                             const QString &text) {
+            if (text.startsWith(QLatin1String("network:")))
+                notes << text;
+        });
+    }
+    ~Note_Capture() { qInstallMessageHandler(previous); }
+};
+
+// A model library that keeps the reals of the real frames it is given, laid
+// out as 900 reals, 900 limits, 100 LNG reals and 8 plot values from
+// character 7, and gives them back in its read-out.
+struct Frame_Model {
+    static inline float reals[900 + 900 + 100 + 8];
+    ModelApi previous;
+    Frame_Model()
+    {
+        std::fill(std::begin(reals), std::end(reals), 0.0f);
+        ModelApi api;
+        api.set_R_string_VRX = [](char *f) { std::memcpy(reals, f + 6, sizeof reals); };
+        api.get_reals_VRX = [](uint8_t *, float *r, float *h, float *p, float *l) {
+            std::memcpy(r, reals, 900 * sizeof(float));
+            std::memcpy(h, reals + 900, 900 * sizeof(float));
+            std::memcpy(l, reals + 1800, 100 * sizeof(float));
+            std::memcpy(p, reals + 1900, 8 * sizeof(float));
+        };
+        previous = Set_Model_Api(api);
+    }
+    ~Frame_Model() { Set_Model_Api(previous); }
+    static QByteArray Frame(const std::function<float(int)> &value)
+    {
+        float r[900 + 900 + 100 + 8];
+        for (int i = 0; i < int(std::size(r)); ++i)
+            r[i] = value(i);
+        QByteArray f(Real_Frame_Length, '\0');
+        f.replace(0, 4, "SSLO");
+        f[4] = 'R';
+        std::memcpy(f.data() + 6, r, sizeof r);
+        f.replace(Real_Frame_Length - 4, 4, "_END");
+        return f;
+    }
+};
 
 // The student end of station s, without any of the program.
 struct Fake_Station {
@@ -264,4 +322,188 @@ TEST_F(Links, HostRefusesTheUplinksOfAStationNotMarkedPresent)
     EXPECT_FALSE(HostSockRx_Is_Connected(9));
     EXPECT_EQ(model.Count(QStringLiteral("set_PCDI_VRX")), 0);
     EXPECT_EQ(PC_is_CONNECTED[5], 0);
+}
+
+// Every numeric field of every command is a sound number of its type, or the
+// command is refused with one note and nothing acts; the good forms still act.
+TEST_F(Links, ACommandWithANumericFieldThatIsNoSoundNumberIsRefused)
+{
+    FakeModel model;
+    Note_Capture capture;
+    QStringList lngReals;
+    Net_Hooks().Apply_LNG_Real = [&](int16_t n, float v) {
+        lngReals << QStringLiteral("%1 %2").arg(n).arg(v);
+    };
+    This_PC_number = 0;
+    Host_PC = -1;
+    I_am_running_model = -1;
+    Host_Socket_Setup();
+    Fake_Station five(5);
+    five.Start();
+    ASSERT_TRUE(Wait_For([&] { return five.Links_Up(); }));
+
+    // (keyword, template with %1 where the bad value goes, field named, Single)
+    const struct {
+        const char *keyword;
+        const char *text;
+        int field;
+        bool single;
+    } commands[] = {
+        {"SET_HILO", "#SET_HILO#00010#%1#", 3, true},
+        {"SET_HILO", "#SET_HILO#%1#12.500#", 2, false},
+        {"setAI", "#setAI#00046#%1#", 3, false},
+        {"SET_PCDI", "#SET_PCDI#%1#", 2, false},
+        {"setVSCROLL", "#setVSCROLL#00009#%1#", 3, false},
+        {"SET_CV", "#SET_CV#00061#%1#", 3, false},
+        {"SET_LNG_REAL", "#SET_LNG_REAL#00005#%1#", 3, true},
+    };
+    const char *bad[] = {"1e39", "1e309", "-1e309", "nan", "inf", "", "12abc", "70000"};
+    QByteArray stream;
+    QStringList expected;
+    for (const auto &c : commands) {
+        for (const char *v : bad) {
+            if (c.single && std::strcmp(v, "70000") == 0)
+                continue; // a sound Single
+            stream += QString::fromLatin1(c.text).arg(QLatin1String(v)).toLatin1();
+            expected << QStringLiteral("\"%1\" from station 5 refused: field %2")
+                            .arg(QLatin1String(c.keyword)).arg(c.field);
+        }
+    }
+    // The good forms, the last one telling that all before it were read.
+    stream += "#SET_HILO#00010#70000#" "#SET_HILO#00011#12.500#" "#setAI#00046#00100#"
+              "#setVSCROLL#00009#00050#" "#SET_CV#00061#00200#" "#SET_LNG_REAL#00005#012.50#"
+              "#SET_PCDI#00012#";
+    five.up[0]->write(stream);
+    five.up[0]->flush();
+    ASSERT_TRUE(Wait_For([&] { return model.Count(QStringLiteral("set_PCDI_VRX")) > 0; }));
+
+    EXPECT_EQ(model.pcdi, (std::vector<std::pair<int16_t, int>>{{12, 1}}));
+    EXPECT_EQ(model.ai, (std::vector<std::pair<int16_t, int>>{{46, 100}}));
+    EXPECT_EQ(model.scrolls, (std::vector<std::pair<int16_t, int>>{{9, 50}}));
+    EXPECT_EQ(model.controllerVars, (std::vector<std::pair<int16_t, int>>{{61, 200}}));
+    EXPECT_EQ(model.Count(QStringLiteral("set_HILO_VRX")), 2);
+    EXPECT_EQ(lngReals, QStringList{QStringLiteral("5 12.5")});
+    QStringList refused;
+    for (const QString &n : Note_Capture::notes) {
+        if (n.contains(QLatin1String("refused: field")))
+            refused << n;
+    }
+    ASSERT_EQ(refused.size(), expected.size()) << refused.join(QLatin1Char('\n')).toStdString();
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(refused[i].contains(expected[i])) << refused[i].toStdString();
+    Net_Hooks() = Network_Hooks();
+}
+
+// A real frame whose reals are not finite: every such element keeps its last
+// value, the finite ones are taken, and the link is noted once a minute.
+TEST_F(Links, RealsOfAFrameThatAreNotFiniteKeepTheirLastValues)
+{
+    Frame_Model model;
+    Note_Capture capture;
+    This_PC_number = 5;
+    tcpip_initialise();
+    QTcpSocket down;
+    down.connectToHost(Loopback, quint16(Station_Listen_Port(12)));
+    ASSERT_TRUE(Wait_For([] { return Client_Sock_Rx_Is_Connected(0); }));
+    uint8_t ran = 0;
+    auto send = [&](const QByteArray &frame) {
+        const float before = Frame_Model::reals[1];
+        down.write(frame);
+        down.flush();
+        return Wait_For([&] { return std::memcmp(&Frame_Model::reals[1], &before, 4) != 0; });
+    };
+
+    ASSERT_TRUE(send(Frame_Model::Frame([](int i) { return float(i) + 0.5f; })));
+    EXPECT_EQ(Read_Model_Reals(&ran), 0);
+    EXPECT_FLOAT_EQ(STEAM_reals[46], 46.5f);
+    EXPECT_FLOAT_EQ(alarm_HILO(1, 6), 910.5f);
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    ASSERT_TRUE(send(Frame_Model::Frame([&](int i) { return i % 2 ? nan : -inf; })));
+    EXPECT_EQ(Read_Model_Reals(&ran), 1908);
+    ASSERT_TRUE(send(Frame_Model::Frame([&](int i) { return i % 2 ? -inf : nan; })));
+    EXPECT_EQ(Read_Model_Reals(&ran), 1908);
+    for (int i = 0; i < 900; ++i)
+        ASSERT_FLOAT_EQ(STEAM_reals[i], float(i) + 0.5f) << i;
+    EXPECT_FLOAT_EQ(LNG_REALS[1], 1800.5f);
+    EXPECT_FLOAT_EQ(Plot_Values[8], 1907.5f);
+
+    // Finite values of a mixed frame are taken, the others keep theirs.
+    ASSERT_TRUE(send(Frame_Model::Frame([&](int i) { return i == 7 ? nan : 2.0f; })));
+    EXPECT_EQ(Read_Model_Reals(&ran), 1);
+    EXPECT_FLOAT_EQ(STEAM_reals[7], 7.5f);
+    EXPECT_FLOAT_EQ(STEAM_reals[8], 2.0f);
+
+    ASSERT_EQ(Note_Capture::notes.size(), 1) << Note_Capture::notes.join('\n').toStdString();
+    EXPECT_TRUE(Note_Capture::notes[0].contains(QLatin1String("Client_Sock_Rx(0): 1908 reals")))
+        << Note_Capture::notes[0].toStdString();
+    std::fill(std::begin(STEAM_reals), std::end(STEAM_reals), 0.0f);
+}
+
+// A second connection to a listener whose link works waits, and is closed
+// after two seconds; when the link ends, or has been silent for two seconds,
+// the newcomer takes it at once.
+TEST_F(Links, AWorkingLinkIsNotTakenOverByASecondConnection)
+{
+    FakeModel model;
+    Note_Capture capture;
+    This_PC_number = 5;
+    tcpip_initialise();
+    const quint16 port = quint16(Station_Listen_Port(12));
+    QByteArray frame(Real_Frame_Length, 'r');
+    frame.replace(0, 4, "SSLO");
+    frame.replace(Real_Frame_Length - 4, 4, "_END");
+
+    auto old = std::make_unique<QTcpSocket>();
+    old->connectToHost(Loopback, port);
+    ASSERT_TRUE(Wait_For([] { return Client_Sock_Rx_Is_Connected(0); }));
+    QPointer<QTcpSocket> sender = old.get();
+    QTimer frames;
+    QObject::connect(&frames, &QTimer::timeout, &frames, [&] {
+        if (sender && sender->state() == QAbstractSocket::ConnectedState)
+            sender->write(frame);
+    });
+    frames.start(250);
+    ASSERT_TRUE(Wait_For([&] { return model.Count("set_R_string_VRX") >= 2; }));
+
+    // A silent newcomer: the frames go on, the newcomer is closed after 2 s.
+    QTcpSocket stranger;
+    stranger.connectToHost(Loopback, port);
+    ASSERT_TRUE(stranger.waitForConnected(2000));
+    QElapsedTimer since;
+    since.start();
+    ASSERT_TRUE(Wait_For([&] { return stranger.state() == QAbstractSocket::UnconnectedState; },
+                         4000));
+    EXPECT_GE(since.elapsed(), 1900);
+    EXPECT_LE(since.elapsed(), 3000);
+    const int framesThen = model.Count("set_R_string_VRX");
+    EXPECT_TRUE(Wait_For([&] { return model.Count("set_R_string_VRX") >= framesThen + 2; }));
+    EXPECT_TRUE(old->state() == QAbstractSocket::ConnectedState);
+    ASSERT_EQ(Note_Capture::notes.size(), 1);
+    EXPECT_TRUE(Note_Capture::notes[0].contains(QLatin1String("second connection from 127.0.0.1 closed")))
+        << Note_Capture::notes[0].toStdString();
+
+    // The old link killed: a newcomer takes over at once and is read.
+    QTcpSocket rejoin;
+    rejoin.connectToHost(Loopback, port);
+    ASSERT_TRUE(rejoin.waitForConnected(2000));
+    old->abort();
+    since.restart();
+    sender = &rejoin;
+    const int before = model.Count("set_R_string_VRX");
+    ASSERT_TRUE(Wait_For([&] { return model.Count("set_R_string_VRX") > before; }));
+    EXPECT_LT(since.elapsed(), 1000);
+    EXPECT_EQ(rejoin.state(), QAbstractSocket::ConnectedState);
+
+    // A link silent for 2 s is closed with a note when a newcomer comes.
+    frames.stop();
+    QThread::msleep(Link_Silence_Ms + 100);
+    QTcpSocket next;
+    next.connectToHost(Loopback, port);
+    ASSERT_TRUE(next.waitForConnected(2000));
+    EXPECT_TRUE(Wait_For([&] { return rejoin.state() == QAbstractSocket::UnconnectedState; }, 1000));
+    EXPECT_TRUE(Note_Capture::notes.last().contains(QLatin1String("link silent for 2 s")))
+        << Note_Capture::notes.last().toStdString();
+    EXPECT_TRUE(Client_Sock_Rx_Is_Connected(0));
 }

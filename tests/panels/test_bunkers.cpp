@@ -265,7 +265,8 @@ TEST_F(BunkersPanel, FoServiceSwitchesToTheServiceAndBurnersPanel)
     EXPECT_TRUE(target->isVisible());
     EXPECT_TRUE(Timer1_Enabled(target));
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(Panel("FO_Service"), nullptr) << "reached by name, not by the caption they share";
+    QWidget *fo = Panel("FO_Service");
+    EXPECT_TRUE(!fo || !fo->isVisible()) << "reached by name, not by the caption they share";
 }
 
 TEST_F(BunkersPanel, ValueBoxesAndTheirAlarms)

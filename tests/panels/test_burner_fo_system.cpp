@@ -325,8 +325,10 @@ TEST_F(BurnerFO, FuelOilServiceButtonShowsTheServicePanelOverThisOne)
     EXPECT_TRUE(Timer1_Enabled(fo));
     EXPECT_TRUE(panel->isVisible());
     Hide_All_Panels();
-    EXPECT_TRUE(panel->isVisible());
-    EXPECT_TRUE(Timer1_Enabled(panel));
+    for (QWidget *w : {fo, static_cast<QWidget *>(panel)}) {
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        EXPECT_FALSE(Timer1_Enabled(w)) << w->objectName().toStdString();
+    }
 }
 
 TEST_F(BurnerFO, AnyValueTheModelSendsIsShownWithoutStoppingTheRefresh)

@@ -280,7 +280,7 @@ TEST_F(FOService, OnAStudentStationWithConsolesTheOperatorItemsAreHiddenAndSilen
     EXPECT_EQ(boxes.boxes.size(), 1);
 }
 
-TEST_F(FOService, ShownFromCombustionAirItRefreshesUnderLaterPanels)
+TEST_F(FOService, ShownFromCombustionAirTheNextNavigationHidesItWithTheRest)
 {
     Unload_Every_Window();
     QWidget *air = Open<QWidget>("Forced_Draft");
@@ -296,9 +296,14 @@ TEST_F(FOService, ShownFromCombustionAirItRefreshesUnderLaterPanels)
     EXPECT_TRUE(Timer1_Enabled(fo));
     EXPECT_EQ(fo->windowTitle(), QStringLiteral(" Fuel Oil Service System"));
     Hide_All_Panels();
+    EXPECT_FALSE(fo->isVisible());
+    EXPECT_FALSE(Timer1_Enabled(fo)) << "hidden, it does no work";
+    EXPECT_FALSE(air->isVisible());
+    // Shown again from the combustion air panel, it refreshes again.
+    air->show();
+    QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(fo->isVisible());
     EXPECT_TRUE(Timer1_Enabled(fo));
-    EXPECT_FALSE(air->isVisible());
 }
 
 TEST_F(FOService, NavigationButtonsShowTheirTargetsOverThePanelWithTheirRefresh)
@@ -310,6 +315,7 @@ TEST_F(FOService, NavigationButtonsShowTheirTargetsOverThePanelWithTheirRefresh)
                  {"Command7", "Bunkers"}};
     for (const auto &c : cases) {
         Hide_All_Panels();
+        Show_And_Start(panel);
         QTest::mouseClick(Control<QPushButton>(panel, c.button), Qt::LeftButton);
         QWidget *t = Panel(QString::fromLatin1(c.target));
         ASSERT_NE(t, nullptr) << c.button;

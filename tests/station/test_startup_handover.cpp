@@ -142,15 +142,17 @@ TEST_F(StartupHandover, PreloadMakesEveryWindowHiddenThenAcceptHandsOver)
     EXPECT_EQ(Log_User_Name, "Captain Reyes");
     EXPECT_EQ(Log_File_Open, 255);
     EXPECT_TRUE(W("frm_HOST_NOT_MDI")->isVisible());
-    for (const char *n : {"Menus_form", "menus_Bottom", "Menus_form_Second_Screen",
-                          "Second_Screen_Background", "Menus_Instructor"})
+    for (const char *n : {"Menus_form", "menus_Bottom", "Menus_Instructor"})
         EXPECT_TRUE(W(n)->isVisible()) << n;
-    // A spanned desktop: the second menu at its middle; one screen: just beyond it.
+    // A spanned desktop: the second menu at its middle over the background;
+    // one screen: neither shows, the menu just beyond its right edge.
     for (int16_t dual : {int16_t(-1), int16_t(0)}) {
         Dual_Screen = dual;
         Stack_Start_Menus();
         const double left = dual ? Screen_Width_Twips() / 2 : Screen_Width_Twips();
         EXPECT_NEAR(Left_Of(W("Menus_form_Second_Screen")), left, 15) << dual;
+        for (const char *n : {"Menus_form_Second_Screen", "Second_Screen_Background"})
+            EXPECT_EQ(W(n)->isVisible(), dual != 0) << n << dual;
     }
     EXPECT_EQ(model.Count("open_com_VRX"), 1);
     EXPECT_EQ(model.Count("set_Mapped_Drive_Char"), 2); // host window start, then Accept

@@ -1,0 +1,133 @@
+// The trend plotter at its design size (15734 x 11025 twips), offscreen, with
+// eight pens sampled from the plant at sea: one sampling tick (the buffer
+// shifted, no drawing), one redraw tick (8 x 480 points sent, new time labels,
+// the replot; and one without a new sample), and the chart's bar mode with its eight bars updated and
+// replotted, as the bar plot window draws it.
+#include "Plant_At_Sea.h"
+
+#include "CommandPath.h"
+#include "GraphFrm.h"
+#include "GraphTypes.h"
+#include "Plot_Chart.h"
+#include "Trend_Windows.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace {
+
+// The plotter on eight pens with the 480-point "8 minutes" window running.
+GraphFrm *Plotter_At_Sea(benchmark::State &state)
+{
+    if (!Plant_At_Sea(state))
+        return nullptr;
+    Register_Windows_And_Menu();
+    Register_Trend_Windows();
+    auto *g = qobject_cast<GraphFrm *>(Show_Panel(QStringLiteral("GraphFrm")));
+    if (!g) {
+        state.SkipWithError("no GraphFrm");
+        return nullptr;
+    }
+    Place_Twips(g, Left_Of(g), Top_Of(g), GraphFrm::Form_Width, GraphFrm::Form_Height);
+    const int16_t variables[8] = {438, 54, 80, 30, 60, 70, 483, 38};
+    for (int i = 0; i < 8; ++i) {
+        Plot_Channels[i + 1] = variables[i];
+        Pen_Channels[i] = variables[i];
+        g->Label2[i]->setText(QStringLiteral("Pen %1").arg(i + 1));
+    }
+    Send_Plot_Channels();
+    Model_Cycle_Tick();
+    g->Plot_Time_option[2]->setChecked(true);
+    g->Start_command_Click();
+    g->Plots_To_Record = 1000;
+    g->Timer1->setEnabled(false);
+    QCoreApplication::processEvents();
+    return g;
+}
+
+void BM_GraphFrm_Sampling_Tick(benchmark::State &state)
+{
+    GraphFrm *g = Plotter_At_Sea(state);
+    if (!g)
+        return;
+    for (auto _ : state)
+        emit g->Timer1->fired();
+    Unload_All();
+}
+BENCHMARK(BM_GraphFrm_Sampling_Tick)->Unit(benchmark::kMicrosecond);
+
+// Each redraw has a new sample in every pen and a new end time, so every
+// point and every label changes.
+void BM_GraphFrm_Redraw_Tick(benchmark::State &state)
+{
+    GraphFrm *g = Plotter_At_Sea(state);
+    if (!g)
+        return;
+    for (int i = 0; i < 480; ++i)
+        emit g->Timer1->fired();
+    float wave = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int n = 1; n <= 8; ++n)
+            Plot_Values[n] = 127.5f + 100.0f * std::sin(wave + n);
+        wave += 0.1f;
+        emit g->Timer1->fired();
+        g->Axis_End_Time = g->Axis_End_Time.addSecs(1);
+        state.ResumeTiming();
+        emit g->Timer2->fired();
+    }
+    state.counters["replot_ms"] = g->Graph1->replotTime(true);
+    Unload_All();
+}
+BENCHMARK(BM_GraphFrm_Redraw_Tick)->Unit(benchmark::kMicrosecond);
+
+// A redraw tick without a new sample since the last: nothing is sent or drawn.
+void BM_GraphFrm_Redraw_Tick_No_Sample(benchmark::State &state)
+{
+    GraphFrm *g = Plotter_At_Sea(state);
+    if (!g)
+        return;
+    emit g->Timer1->fired();
+    emit g->Timer2->fired();
+    const int redraws = g->Graph1->Redraw_Count();
+    for (auto _ : state)
+        emit g->Timer2->fired();
+    if (g->Graph1->Redraw_Count() != redraws)
+        state.SkipWithError("redrawn without a new sample");
+    Unload_All();
+}
+BENCHMARK(BM_GraphFrm_Redraw_Tick_No_Sample)->Unit(benchmark::kMicrosecond);
+
+// The chart in bar mode at the plotter's chart size: eight bars, each a new
+// value, and the replot.
+void BM_Plot_Chart_Bars(benchmark::State &state)
+{
+    Plot_Chart chart;
+    chart.resize(int(11400 / 15), int(7620 / 15));
+    chart.Set_Mode(Plot_Chart::Mode::Bar);
+    chart.Set_Sets(8);
+    chart.Set_Y_Axis(0, 100, 10);
+    chart.Set_Grid(Plot_Chart::Grid::Both);
+    for (int s = 1; s <= 8; ++s)
+        chart.Set_Colour(s, s == 1 ? 14 : s == 8 ? 8 : s - 1);
+    chart.show();
+    QCoreApplication::processEvents();
+    float wave = 0;
+    for (auto _ : state) {
+        for (int s = 1; s <= 8; ++s)
+            chart.Set_Data(s, 1, 50 + 40 * std::sin(wave + s));
+        wave += 0.1f;
+        chart.Redraw();
+    }
+    state.counters["replot_ms"] = chart.replotTime(true);
+}
+BENCHMARK(BM_Plot_Chart_Bars)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return Run_Benchmarks_Offscreen(argc, argv);
+}

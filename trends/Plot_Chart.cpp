@@ -1,0 +1,444 @@
+#include "Plot_Chart.h"
+
+#include <QPrinter>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double Not_Given = std::numeric_limits<double>::quiet_NaN();
+
+// The 16 colours of the palette, by number.
+const QColor Palette[16] = {
+    QColor(0, 0, 0),       QColor(0, 0, 255),     QColor(0, 255, 0),     QColor(0, 255, 255),
+    QColor(255, 0, 0),     QColor(255, 0, 255),   QColor(255, 255, 0),   QColor(192, 192, 192),
+    QColor(128, 128, 128), QColor(0, 0, 128),     QColor(0, 128, 0),     QColor(0, 128, 128),
+    QColor(128, 0, 0),     QColor(128, 0, 128),   QColor(128, 128, 0),   QColor(255, 255, 255),
+};
+
+bool Valid_Set(int set, int sets) { return set >= 1 && set <= sets; }
+
+} // namespace
+
+Plot_Chart::Plot_Chart(QWidget *parent) : QCustomPlot(parent)
+{
+    setObjectName(QStringLiteral("Graph1"));
+    setProperty("vbType", QStringLiteral("Graph"));
+    // The plot is redrawn as a whole and never dragged; speed before polish.
+    setNoAntialiasingOnDrag(true);
+    setAntialiasedElements(QCP::aeNone);
+    setNotAntialiasedElements(QCP::aeAll);
+    setPlottingHint(QCP::phFastPolylines, true);
+    setPlottingHint(QCP::phCacheLabels, true);
+    m_xTicker.reset(new QCPAxisTickerText);
+    m_yTicker.reset(new QCPAxisTickerFixed);
+    m_yTicker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
+    xAxis->setTicker(m_xTicker);
+    yAxis->setTicker(m_yTicker);
+    xAxis->setSubTicks(false);
+    yAxis->setSubTicks(false);
+    legend->setVisible(false);
+    // On paper the legend stands top left, away from the newest samples.
+    axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
+    // Room at the right for half a time label, so that the newest point's
+    // label is not cut off at the chart's edge.
+    const int half = QFontMetrics(xAxis->tickLabelFont()).horizontalAdvance("00:00:00") / 2;
+    axisRect()->setMinimumMargins(QMargins(5, 10, half + 6, 5));
+    for (int s = 1; s <= Max_Sets; ++s)
+        m_colour[s] = s - 1;
+    Set_Grid(Grid::None);
+    Apply_Overlay();
+    QCustomPlot::setBackground(Palette_Colour(m_background));
+    m_xLabels.resize(m_points + 1);
+    Rebuild_Sets();
+    Set_Y_Axis(0, 100, 10);
+}
+
+QColor Plot_Chart::Palette_Colour(int number)
+{
+    return number >= 0 && number < 16 ? Palette[number] : Palette[0];
+}
+
+QCPGraph *Plot_Chart::Graph_Of(int set) const
+{
+    return Valid_Set(set, m_sets) ? m_graph[set] : nullptr;
+}
+
+// The plottables of the mode, one a set, in the sets' colours.
+void Plot_Chart::Rebuild_Sets()
+{
+    clearPlottables();
+    m_graph.fill(nullptr);
+    m_bars.fill(nullptr);
+    for (int s = 1; s <= m_sets; ++s) {
+        const QColor colour = Palette_Colour(m_colour[s]);
+        if (m_mode == Mode::Bar) {
+            auto *bars = new QCPBars(xAxis, yAxis);
+            bars->setWidth(0.6);
+            bars->setPen(QPen(Qt::black));
+            bars->setBrush(colour);
+            bars->setName(m_legend[s]);
+            bars->data()->add(QCPBarsData(s, m_barValue[s]));
+            m_bars[s] = bars;
+            continue;
+        }
+        auto *g = addGraph();
+        g->setName(m_legend[s]);
+        g->setAdaptiveSampling(true);
+        if (m_mode == Mode::Scatter) {
+            g->setLineStyle(QCPGraph::lsNone);
+            g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, colour, colour, 7));
+            g->setPen(QPen(colour));
+            m_xyDirty = true;
+        } else {
+            g->setPen(QPen(colour, 1));
+            QVector<QCPGraphData> points(m_points);
+            for (int p = 0; p < m_points; ++p)
+                points[p] = QCPGraphData(p + 1, 0);
+            g->data()->set(points, true);
+        }
+        m_graph[s] = g;
+    }
+    for (auto &xy : m_xy)
+        xy.resize(m_points + 1, QPointF(Not_Given, Not_Given));
+    m_ticksDirty = true;
+    Apply_Range();
+}
+
+void Plot_Chart::Set_Mode(Mode mode)
+{
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    Rebuild_Sets();
+}
+
+void Plot_Chart::Set_Sets(int sets)
+{
+    sets = std::clamp(sets, 1, Max_Sets);
+    if (sets == m_sets)
+        return;
+    m_sets = sets;
+    Rebuild_Sets();
+}
+
+void Plot_Chart::Set_Points(int points)
+{
+    points = std::max(points, 1);
+    if (points == m_points)
+        return;
+    const int before = m_points;
+    m_points = points;
+    // Points added or taken at the end; the others keep their values.
+    for (int s = 1; s <= m_sets; ++s) {
+        QCPGraph *g = m_graph[s];
+        if (!g || m_mode != Mode::Line)
+            continue;
+        if (points < before) {
+            g->data()->removeAfter(points + 0.5);
+        } else {
+            QVector<QCPGraphData> more;
+            for (int p = before + 1; p <= points; ++p)
+                more.append(QCPGraphData(p, 0));
+            g->data()->add(more, true);
+        }
+    }
+    for (auto &xy : m_xy)
+        xy.resize(m_points + 1, QPointF(Not_Given, Not_Given));
+    m_xLabels.resize(m_points + 1);
+    m_ticksDirty = true;
+    Apply_Range();
+}
+
+void Plot_Chart::Set_Data(int set, int point, double value)
+{
+    if (!Valid_Set(set, m_sets) || point < 1 || point > m_points)
+        return;
+    if (m_mode == Mode::Bar) {
+        if (point != 1)
+            return;
+        m_barValue[set] = value;
+        if (QCPBars *b = m_bars[set]; b && !b->data()->isEmpty())
+            b->data()->begin()->value = value;
+        return;
+    }
+    if (QCPGraph *g = m_graph[set]; g && m_mode == Mode::Line)
+        (g->data()->begin() + (point - 1))->value = value;
+}
+
+double Plot_Chart::Data(int set, int point) const
+{
+    if (!Valid_Set(set, m_sets) || point < 1 || point > m_points)
+        return 0;
+    if (m_mode == Mode::Bar)
+        return point == 1 ? m_barValue[set] : 0;
+    if (QCPGraph *g = m_graph[set]; g && m_mode == Mode::Line)
+        return g->data()->at(point - 1)->value;
+    return m_xy[set][point].y();
+}
+
+void Plot_Chart::Clear_Data(double value)
+{
+    for (int s = 1; s <= m_sets; ++s) {
+        m_barValue[s] = value;
+        if (QCPBars *b = m_bars[s]; b && !b->data()->isEmpty())
+            b->data()->begin()->value = value;
+        if (QCPGraph *g = m_graph[s]; g && m_mode == Mode::Line)
+            for (auto it = g->data()->begin(); it != g->data()->end(); ++it)
+                it->value = value;
+    }
+}
+
+void Plot_Chart::Set_XY(int set, int point, double x, double y)
+{
+    if (!Valid_Set(set, m_sets) || point < 1 || point > m_points)
+        return;
+    m_xy[set][point] = QPointF(x, y);
+    m_xyDirty = true;
+}
+
+void Plot_Chart::Clear_XY()
+{
+    for (auto &xy : m_xy)
+        xy.fill(QPointF(Not_Given, Not_Given));
+    m_xyDirty = true;
+}
+
+void Plot_Chart::Set_Colour(int set, int number)
+{
+    if (set < 1 || set > Max_Sets || m_colour[set] == number)
+        return;
+    m_colour[set] = number;
+    const QColor colour = Palette_Colour(number);
+    if (QCPGraph *g = Graph_Of(set)) {
+        g->setPen(QPen(colour, 1));
+        if (m_mode == Mode::Scatter)
+            g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, colour, colour, 7));
+    }
+    if (Valid_Set(set, m_sets) && m_bars[set])
+        m_bars[set]->setBrush(colour);
+}
+
+int Plot_Chart::Colour(int set) const
+{
+    return set >= 1 && set <= Max_Sets ? m_colour[set] : 0;
+}
+
+void Plot_Chart::Set_Legend_Text(int set, const QString &text)
+{
+    if (set < 1 || set > Max_Sets)
+        return;
+    m_legend[set] = text;
+    if (QCPGraph *g = Graph_Of(set))
+        g->setName(text);
+    if (Valid_Set(set, m_sets) && m_bars[set])
+        m_bars[set]->setName(text);
+}
+
+QString Plot_Chart::Legend_Text(int set) const
+{
+    return set >= 1 && set <= Max_Sets ? m_legend[set] : QString();
+}
+
+void Plot_Chart::Set_Y_Axis(double minimum, double maximum, int divisions)
+{
+    m_yMin = minimum;
+    m_yMax = maximum > minimum ? maximum : minimum + 1;
+    m_yDivisions = std::max(divisions, 1);
+    m_yTicker->setTickStep((m_yMax - m_yMin) / m_yDivisions);
+    yAxis->setRange(m_yMin, m_yMax);
+}
+
+void Plot_Chart::Set_Y_Title(const QString &title)
+{
+    yAxis->setLabel(title);
+}
+
+QString Plot_Chart::Y_Title() const
+{
+    return yAxis->label();
+}
+
+void Plot_Chart::Set_X_Title(const QString &title)
+{
+    xAxis->setLabel(title);
+}
+
+QString Plot_Chart::X_Title() const
+{
+    return xAxis->label();
+}
+
+void Plot_Chart::Set_X_Tick_Spacing(int points)
+{
+    points = std::max(points, 0);
+    if (points == m_tickSpacing)
+        return;
+    m_tickSpacing = points;
+    m_ticksDirty = true;
+}
+
+void Plot_Chart::Set_X_Label(int point, const QString &text)
+{
+    if (point < 1 || point > m_points || m_xLabels[point] == text)
+        return;
+    m_xLabels[point] = text;
+    m_ticksDirty = true;
+}
+
+QString Plot_Chart::X_Label(int point) const
+{
+    return point >= 1 && point <= m_points ? m_xLabels[point] : QString();
+}
+
+void Plot_Chart::Clear_X_Labels()
+{
+    for (QString &t : m_xLabels) {
+        if (!t.isEmpty()) {
+            t.clear();
+            m_ticksDirty = true;
+        }
+    }
+}
+
+void Plot_Chart::Set_X_Axis(double minimum, double maximum, int divisions,
+                            const QStringList &tickTexts)
+{
+    m_xMin = minimum;
+    m_xMax = maximum > minimum ? maximum : minimum + 1;
+    m_xDivisions = std::max(divisions, 1);
+    m_xTickTexts = tickTexts;
+    m_ticksDirty = true;
+    Apply_Range();
+}
+
+void Plot_Chart::Set_Grid(Grid grid)
+{
+    m_grid = grid;
+    xAxis->grid()->setVisible(grid == Grid::X || grid == Grid::Both);
+    yAxis->grid()->setVisible(grid == Grid::Y || grid == Grid::Both);
+}
+
+void Plot_Chart::setBackground_Number(int number)
+{
+    m_background = number;
+    const QColor colour = Palette_Colour(number);
+    QCustomPlot::setBackground(colour);
+    axisRect()->setBackground(colour);
+}
+
+void Plot_Chart::setOverlayColor(int number)
+{
+    m_overlay = number;
+    Apply_Overlay();
+}
+
+// Axes, ticks, their texts and the grid in the overlay colour.
+void Plot_Chart::Apply_Overlay()
+{
+    const QColor colour = Palette_Colour(m_overlay);
+    for (QCPAxis *axis : {xAxis, yAxis}) {
+        axis->setBasePen(QPen(colour));
+        axis->setTickPen(QPen(colour));
+        axis->setLabelColor(colour);
+        axis->setTickLabelColor(colour);
+        axis->grid()->setPen(QPen(colour, 0, Qt::DotLine));
+    }
+    legend->setTextColor(colour);
+    legend->setBorderPen(QPen(colour));
+}
+
+// The horizontal range of the mode: points 1..N, sets 1..S, or the values.
+void Plot_Chart::Apply_Range()
+{
+    if (m_mode == Mode::Scatter)
+        xAxis->setRange(m_xMin, m_xMax);
+    else if (m_mode == Mode::Bar)
+        xAxis->setRange(0.5, m_sets + 0.5);
+    else
+        xAxis->setRange(1, std::max(m_points, 2));
+}
+
+void Plot_Chart::Apply_X_Ticks()
+{
+    m_xTicker->clear();
+    if (m_mode == Mode::Scatter) {
+        const double step = (m_xMax - m_xMin) / m_xDivisions;
+        for (int k = 0; k <= m_xDivisions; ++k) {
+            const double x = m_xMin + k * step;
+            m_xTicker->addTick(x, k < m_xTickTexts.size() ? m_xTickTexts[k]
+                                                          : QString::number(x));
+        }
+        return;
+    }
+    const int last = m_mode == Mode::Bar ? m_sets : m_points;
+    if (m_tickSpacing > 0) {
+        m_xTicker->addTick(1, QString());
+        for (int p = m_tickSpacing; p <= last; p += m_tickSpacing)
+            m_xTicker->addTick(p, QString());
+    }
+    for (int p = 1; p <= std::min(last, m_points); ++p)
+        if (!m_xLabels[p].isEmpty())
+            m_xTicker->addTick(p, m_xLabels[p]);
+}
+
+void Plot_Chart::Redraw(bool queued)
+{
+    if (m_xyDirty && m_mode == Mode::Scatter) {
+        for (int s = 1; s <= m_sets; ++s) {
+            QVector<double> x, y;
+            for (int p = 1; p <= m_points; ++p) {
+                const QPointF &pt = m_xy[s][p];
+                if (std::isnan(pt.x()) || std::isnan(pt.y()))
+                    continue;
+                x.append(pt.x());
+                y.append(pt.y());
+            }
+            if (m_graph[s])
+                m_graph[s]->setData(x, y);
+        }
+        m_xyDirty = false;
+    }
+    if (m_ticksDirty) {
+        Apply_X_Ticks();
+        m_ticksDirty = false;
+    }
+    ++m_redraws;
+    replot(queued ? rpQueuedReplot : rpRefreshHint);
+}
+
+void Plot_Chart::Draw_Page(QCPPainter &painter, const QRectF &page)
+{
+    // Laid out at a screen-like size and scaled onto the page, so that texts
+    // keep their proportion to the plot at any printer resolution.
+    const int width = 1400;
+    const int height = std::max(1, int(width * page.height() / std::max(1.0, page.width())));
+    painter.save();
+    painter.translate(page.topLeft());
+    painter.scale(page.width() / width, page.height() / height);
+    legend->setVisible(true);
+    if (m_ticksDirty) {
+        Apply_X_Ticks();
+        m_ticksDirty = false;
+    }
+    toPainter(&painter, width, height);
+    legend->setVisible(false);
+    painter.restore();
+    replot(rpQueuedReplot);
+}
+
+bool Plot_Chart::Print(QPrinter &printer, QPageLayout::Orientation orientation)
+{
+    printer.setPageOrientation(orientation);
+    QCPPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    painter.setMode(QCPPainter::pmVectorized);
+    painter.setMode(QCPPainter::pmNoCaching);
+    // The painter's origin is the printable area's top left.
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    Draw_Page(painter, QRectF(QPointF(0, 0), page.size()));
+    painter.end();
+    return true;
+}
