@@ -9,6 +9,8 @@
 #include "BackColour.h"
 #include "DeviVuzPump.h"
 #include "LNGBlocks.h"
+#include "PlantTables.h"
+#include "PointTexts.h"
 #include "Pump_Control.h"
 #include "Screenshots.h"
 #include "TamskValveV1_2.h"
@@ -338,5 +340,32 @@ TEST_F(ControlAir, AtSeaTheControlAirCompressorRunsAndTheLinesHoldPressure)
         EXPECT_EQ(Symbol("valve", 26)->ColourOpen(), RGB(255, 0, 0)) << "service air shut";
         Save_Screenshot(panel, c.si ? QStringLiteral("Control_Air_System_at_sea_SI")
                                     : QStringLiteral("Control_Air_System_at_sea_imperial"));
+    }
+}
+
+// ---- The shipped valve table -------------------------------------------------------
+
+// Every valve the panel shows reads its own control-air (or service-air) name
+// and number in its pop-up, from the table as the program loads it.
+TEST_F(ControlAir, EveryValvePopUpReadsItsOwnControlAirName)
+{
+    Start_Plant_At_Sea();
+    ASSERT_TRUE(Load_Plant_Tables(Load_Occasion::Start_Up));
+    Build_PC_DI_Texts();
+    Fill_Push_Button_Tables();
+    ASSERT_NE(Open_Panel(), nullptr);
+    for (int i = 2; i <= 31; ++i) {
+        const int16_t v = Control_Air_System::Model_Valve(i);
+        if (v == 0)
+            continue;
+        Click("valve", i);
+        auto *popup = qobject_cast<Valve_Control *>(Shown_Popup("Valve_Control"));
+        ASSERT_NE(popup, nullptr) << i;
+        const QString text = popup->DI_Text_label->text();
+        const QString number = QString(" V%1 (%2)").arg(v, 3, 10, QChar('0')).arg(v);
+        EXPECT_TRUE(text.startsWith(QLatin1String("Control Air "))
+                    || text.startsWith(QLatin1String("Service Air ")))
+            << i << ": " << text.toStdString();
+        EXPECT_TRUE(text.endsWith(number)) << i << ": " << text.toStdString();
     }
 }
