@@ -198,3 +198,29 @@ TEST_F(Auxiliary_Program, ControlAirRunsTheServiceCompressorAndMovesLngValve14)
     Running_Program::Save_Screen(QStringLiteral("Control_Air_System_LNG_valve_14"));
     Unload_Panel(QStringLiteral("Valve_Control"));
 }
+
+// The edition without the LNG plant: the LNG valves, their lines, arrows and
+// labels stay hidden; the service air line shows.
+TEST(Auxiliary_Program_No_LNG, ControlAirHidesTheLngPlantsValves)
+{
+    Running_Program program(QStringLiteral("station"), {QStringLiteral("/NOLNG")});
+    ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
+    ASSERT_TRUE(program.Accept_And_Run());
+    QWidget *panel = program.Open_From_Menu(Control_Air_Entry);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Running_Program::Refreshed(panel));
+    for (const char *name : {"BV", "Purple_Line", "Arrow_Img", "Label_Dump", "Label_Gas"}) {
+        for (QObject *o : Form_Controls(panel)) {
+            if (o->objectName() == QLatin1String(name))
+                EXPECT_FALSE(qobject_cast<QWidget *>(o)->isVisible()) << name;
+        }
+    }
+    EXPECT_TRUE(Control<QWidget>(panel, QStringLiteral("Service_lbl"))->isVisible());
+    for (bool si : {false, true}) {
+        Set_SI_Units(si);
+        ASSERT_TRUE(Running_Program::Refreshed(panel));
+        Running_Program::Save_Screen(si ? QStringLiteral("Control_Air_System_NOLNG_SI")
+                                        : QStringLiteral("Control_Air_System_NOLNG_imperial"));
+    }
+    Set_SI_Units(false);
+}
