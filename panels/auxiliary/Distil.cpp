@@ -181,14 +181,16 @@ void Distil::Build_Distillate()
     Add_Valve(7, pumpX, 6300, true);
     Add_Pump(1, pumpX, Distillate_Y);
     Add_Caption(QStringLiteral("Dist Pump"), pumpX - 1300, Distillate_Y - 130, 950);
-    Pipe(Fresh, {pumpX + 300, Distillate_Y, Dump_X - 250, Distillate_Y});
+    Pipe(Fresh, {pumpX + 300, Distillate_Y, 7600, Distillate_Y, 7600, Distillate_Y - 800, Dump_X,
+                 Distillate_Y - 800, Dump_X, Distillate_Y - 250});
     Add_Valve(8, 5100, Distillate_Y, false);
     Add_Caption(QStringLiteral("Salinity"), 5850, Distillate_Y - 700, 1150, 255, Qt::AlignCenter);
 
-    // Inlet from the left (way 2 of the symbol turned a half turn is drawn
-    // open for good); way 1 dumps to the bilge, way 3 goes on to the DWT.
+    // Turned a quarter left: the inlet from above (way 2, open for good), way
+    // 1 down to the bilge, way 3 on to the DWT on the right.
     Tamsk3WayValve1 = Make_Control<Tamsk3WayValve>(c, QStringLiteral("Tamsk3WayValve1"));
     Place_Twips(Tamsk3WayValve1, Dump_X - 250, Distillate_Y - 250, 500, 500);
+    Tamsk3WayValve1->setRotation(3);
     Tamsk3WayValve1->setWay2(true);
     Tamsk3WayValve1->setWay1(false);
     Tamsk3WayValve1->setWay3(true);
@@ -223,15 +225,13 @@ void Distil::Build_Tanks()
         return s;
     };
     DWT_tank = tank("DWT_tank", DWT_L, DWT_T, DWT_W, DWT_H);
-    Add_Caption(QStringLiteral("Distilled Water Tank"), DWT_L - 200, DWT_T - 550, DWT_W + 400,
-                480, Qt::AlignCenter);
+    Add_Caption(QStringLiteral("Distilled Water Tank"), DWT_L + 450, DWT_T - 550, 1500, 480);
     Shore_tank = tank("Shore_tank", Shore_L, Shore_T, Shore_W, Shore_H);
-    Add_Caption(QStringLiteral("Shore Supply Tank"), Shore_L - 200, Shore_T - 550, Shore_W + 400,
-                480, Qt::AlignCenter);
+    Add_Caption(QStringLiteral("Shore Supply Tank"), Shore_L + 450, Shore_T - 550, 1300, 480);
 
     // The shore tank: filled from shore (62, 63) and feeding the generator's
     // make-up line (64) back along the distillate main.
-    const double shoreX = Shore_L + Shore_W / 2;
+    const double shoreX = Shore_L + 250;
     Pipe(Fresh, {shoreX, Shore_T, shoreX, 2300, 15900, 2300});
     Add_Valve(12, shoreX, 3200, true);
     Add_Caption(QStringLiteral("Shore Filling"), 14400, 1950, 1500);
@@ -255,7 +255,7 @@ void Distil::Build_Regulators()
     QWidget *c = TamskStretch1;
     // The DFT dump into the DWT from above; the DWT dump from its side to
     // the condenser, each regulator with its by-pass.
-    const double dftX = DWT_L + 300;
+    const double dftX = DWT_L + 250;
     Pipe(Fresh, {6800, 2300, 9600, 2300, 9600, 3300, dftX, 3300, dftX, DWT_T});
     Drawing_Regulator(c, QStringLiteral("DFT_dump"), 8400, 2300);
     Pipe(Fresh, {7600, 2300, 7600, 3300, 9600, 3300});
