@@ -188,8 +188,10 @@ void Control_Air_System::Build_Compressors()
                     Compressor_Size, Compressor_Size);
         pump->setVisible(false); // until the first refresh
         TamskPump1[i] = pump;
+        // The control compressor's button inside its enclosure, clear of the
+        // discharge box.
         QPushButton *b = Add_Button(QString::fromLatin1(compressors[i].button), -1, QString(),
-                                    2250, compressors[i].y - 700, 300, 300);
+                                    i == 0 ? 800 : 2250, compressors[i].y - 700, 300, 300);
         b->setCursor(Qt::PointingHandCursor);
         b->setToolTip(i == 0 ? QStringLiteral("Control air compressor")
                              : QStringLiteral("Service air compressor"));
@@ -354,7 +356,7 @@ void Control_Air_System::Build_Boxes()
         b->setToolTip(QString::fromLatin1(tip));
         return b;
     };
-    PCA_pump_out = box("PCA_pump_out", 2300, Main_Y + 300, "Compressor discharge pressure");
+    PCA_pump_out = box("PCA_pump_out", 2350, Main_Y - 600, "Compressor discharge pressure");
     PCA_bottle = box("PCA_bottle", 12425, 1050, "Air bottle pressure");
     PCA_bottle->Set_Alarms(0, 0, 32, 0);
     PCA_70 = box("PCA_70", 8500, Row_70 - 400, "70 psi line pressure");
