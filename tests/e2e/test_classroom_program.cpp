@@ -63,6 +63,24 @@ TEST(ClassroomProgram, AStudentsPushButtonRunsTheHostsPlantAndReachesTheOtherStu
     EXPECT_TRUE(host.Plant_Until(pump19Runs)) << "pump 19 runs in the host's model";
     EXPECT_TRUE(student2.Plant_Until(pump19Runs)) << "and on student 2";
 
+    // Student 1 opens the DFT dump by-pass from the distiller panel and ramps
+    // it open: its potentiometer reaches the host's model, which opens the
+    // by-pass (R 455) for the whole class.
+    EXPECT_EQ(student1.Ask(QStringLiteral("click Menus_form Menu_label 1")),
+              QStringLiteral("ok click Menus_form Menu_label 1"));
+    EXPECT_EQ(student1.Ask_Until(QStringLiteral("shown Distil"),
+                                 [](const QString &a) { return a == "shown 1"; }),
+              QStringLiteral("shown 1"));
+    EXPECT_EQ(student1.Ask(QStringLiteral("click Distil valve 21")),
+              QStringLiteral("ok click Distil valve 21"));
+    EXPECT_EQ(student1.Ask(QStringLiteral("click Valve_Control_POTS Right_arrow")),
+              QStringLiteral("ok click Valve_Control_POTS Right_arrow -1"));
+    auto bypassOpen = [](const Shared_Plant_Block &b) { return b.STEAM_reals[455] > 0; };
+    EXPECT_TRUE(host.Plant_Until(bypassOpen)) << "the by-pass opens in the host's plant";
+    EXPECT_TRUE(student2.Plant_Until(bypassOpen)) << "and reaches student 2";
+    EXPECT_EQ(student1.Ask(QStringLiteral("click Valve_Control_POTS STOP_label")),
+              QStringLiteral("ok click Valve_Control_POTS STOP_label -1"));
+
     EXPECT_TRUE(classroom.Quit_All());
 }
 
