@@ -45,6 +45,7 @@ void Reset_Simulation()
     for (int i = 1; i <= 4; ++i)
         Model_Init_Flags[i] = 255;
     IO_Running = 255;
+    IO_Active = 255;
     Call(h.Request_Alarm_Reset);
 }
 
@@ -54,6 +55,7 @@ void Open_Restore_Snapshot()
     Snap_Save_Mode = 0;
     Call(Exercise_Reset_Hooks().Load_SnapForm);
     IO_Running = 255;
+    IO_Active = 255;
 }
 
 void Open_Take_Snapshot()

@@ -95,6 +95,14 @@ void Timer_IO_Tick()
         Model().get_steam_DO(h.DO);
     if (h.AO != nullptr)
         Model().get_steam_AO(h.AO);
+    // The model gets a whole fresh set of console inputs or none at all.
+    const bool cycled = IO_Cards_OK != 0 && h.IO_Cycle && h.IO_Cycle();
+    if (cycled) {
+        if (h.DI != nullptr)
+            Model().set_steam_DI(h.DI);
+        if (h.AI != nullptr)
+            Model().set_steam_AI(h.AI);
+    }
     Log_Hardware_Input_Changes(h.DI, h.AI);
 }
 
@@ -143,6 +151,8 @@ void Reinitialise_Model()
 void Reset_Housekeeping_State()
 {
     IO_Running = 0;
+    IO_Active = 0;
+    IO_Cards_OK = 0;
     Last_Run_Flag = 0;
     Reset_Logical_Seconds = 0;
     Applied_Speed = -123;

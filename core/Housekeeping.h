@@ -3,7 +3,7 @@
 // bodies live here so that they run in tests without a window. The host window
 // owns the timers and calls these functions:
 //   Timer2      100 ms   Timer2_Tick()       LNG controllers, logical 195, sounds
-//   Timer_IO    250 ms   Timer_IO_Tick()     console output images
+//   Timer_IO    250 ms   Timer_IO_Tick()     console images and the I/O cycle
 //   Exec_Timer  1000 ms  Exec_Timer_Tick()   logical 97, student actions,
 //                                            re-initialisation, scheduled faults
 //   Timer3      one shot Timer3_Tick()       overview page (the window then
@@ -13,8 +13,13 @@
 #include <cstdint>
 #include <functional>
 
-// 255 while the console output exchange of Timer_IO is on.
+// 255 while the console exchange of Timer_IO is on; IO_Active goes to 255
+// with it when an exercise is reset or a snapshot restored.
 inline uint8_t IO_Running = 0;
+inline uint8_t IO_Active = 0;
+// Both console cards answered IO_Init when the host started (-1/0); without
+// it Timer_IO only fetches the output images.
+inline int16_t IO_Cards_OK = 0;
 // Run_Flag_A as station 0 last sent it as model logical 195.
 inline uint8_t Last_Run_Flag = 0;
 // Seconds for which the host has seen VRX_logicals(97) set without a break.
@@ -38,12 +43,16 @@ struct Housekeeping_Services {
     // Panel framework: show the overview page in front, its refresh running.
     std::function<void()> Show_Overview;
     // Console images of the hardware layer: DO(0..4000) and AO(0..500) are
-    // filled from the model, DI(0..4000) and AI(0..200) are scanned for the
-    // exercise log. Null while no console layer is installed.
+    // filled from the model, DI(0..4000) and AI(0..200) go to it after a good
+    // I/O cycle and are scanned for the exercise log. Null while no console
+    // layer is installed.
     uint8_t *DO = nullptr;
     uint8_t *AO = nullptr;
-    const uint8_t *DI = nullptr;
-    const uint8_t *AI = nullptr;
+    uint8_t *DI = nullptr;
+    uint8_t *AI = nullptr;
+    // Hardware layer: one I/O cycle with Timer_IO as its driving timer; true
+    // when every card call succeeded.
+    std::function<bool()> IO_Cycle;
 };
 
 // The installed services; layers assign their members at start-up.

@@ -51,8 +51,10 @@ void Exchange_Shared_Memory() {
     share_memory(0, 255, State_String, &VRX_logicals[1], &Status_Code[1], &STEAM_reals[0]);
 }
 
+// Logical 127 tells the model that screens replace the consoles; with the
+// consoles in use it is left to the model.
 void Hold_Part_Task_Trainer() {
-    if (I_am_running_model != 0 && STEAM_logicals[127] == 0) {
+    if (I_am_running_model != 0 && STEAM_logicals[127] == 0 && !Consoles_In_Use()) {
         int16_t number = 127;
         uint8_t value = 255;
         Model().set_STEAM_logicals(&number, &value);
@@ -96,6 +98,7 @@ void Step_And_Read_Out() {
         Alarm_Defaults_Taken = -1;
     }
     Read_Model_Integers(Model_Ran);
+    Call(Cycle_Hooks().Rebuild_Action_Flags);
     Derive_FO_Flame();
     Split_Alarm_Words();
     Call(Cycle_Hooks().Unpack_Valve_Positions);

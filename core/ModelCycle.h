@@ -91,6 +91,10 @@ struct Model_Cycle_Hooks {
     std::function<std::vector<int16_t>()> Newly_Listed_Alarms;
     std::function<QString(int16_t n)> Alarm_Description;
 
+    // Instructor station: the student-action flags from the two action lists
+    // just read out of the model.
+    std::function<void()> Rebuild_Action_Flags;
+
     // Panel framework.
     std::function<void()> Unpack_Valve_Positions;
     std::function<void()> Hide_All_Panels;

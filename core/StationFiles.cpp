@@ -137,6 +137,30 @@ QString Drive_Letter_From_Field(const QString &field)
     return rest.isEmpty() ? QStringLiteral(" ") : rest.left(1);
 }
 
+bool Card_Address_From_Field(const QString &field, QString *host, uint16_t *port)
+{
+    const qsizetype colon = field.indexOf(':');
+    if (colon < 0)
+        return false;
+    const QString address = field.mid(colon + 1).trimmed();
+    const qsizetype last = address.lastIndexOf(':');
+    QString name = address;
+    uint16_t number = 502;
+    if (last >= 0) {
+        name = address.left(last).trimmed();
+        bool ok = false;
+        const uint port = address.mid(last + 1).trimmed().toUInt(&ok);
+        if (!ok || port < 1 || port > 65535)
+            return false;
+        number = uint16_t(port);
+    }
+    if (name.isEmpty())
+        return false;
+    *host = name;
+    *port = number;
+    return true;
+}
+
 bool Station_Number_From_Name(const QString &name, int16_t *number)
 {
     if (name.size() < 2)
@@ -227,6 +251,16 @@ bool read_STEAM_INI_file()
         if (!Yes_No_Field_Is_Sound(*f))
             return failed(name, fields->Line());
         *flag = VB_Flag(Contains_Yes(*f));
+    }
+
+    // The console cards' lines may be missing; a line without an address
+    // names no card.
+    for (int card = 1; card <= 2; ++card) {
+        Console_Card_Host[card].clear();
+        Console_Card_Port[card] = 502;
+        const auto f = fields->Next();
+        if (f)
+            Card_Address_From_Field(*f, &Console_Card_Host[card], &Console_Card_Port[card]);
     }
     return true;
 }

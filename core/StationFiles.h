@@ -2,7 +2,8 @@
 // The three station files and the two command-line switches.
 //
 //   Steam.ini      five fields: drive letter, consoles fitted, force SI units,
-//                  names required, pressures in MPa
+//                  names required, pressures in MPa; then, optional, the
+//                  addresses of console cards 1 and 2
 //   PC_config.ini  one field: the PC name, ending in the station number
 //   TCPIP_15.INI   sixteen fields: host address, then stations 1..15, each an
 //                  address in its first 15 characters and "yes" when present
@@ -22,6 +23,12 @@
 // Field 1 of Steam.ini: "u" when empty; otherwise the first character after the
 // first colon (the whole field when it has none); a blank when nothing follows.
 QString Drive_Letter_From_Field(const QString &field);
+
+// Fields 6 and 7 of Steam.ini ("Console card 1 (MECD): 192.168.1.21:502"):
+// the text after the first colon, trimmed, is host[:port], split at its last
+// colon; port 502 when it has none. False (no card) when no host is left or
+// the port is not a number from 1 to 65535.
+bool Card_Address_From_Field(const QString &field, QString *host, uint16_t *port);
 
 // The station number from the PC name: the number at the start of its last two
 // characters (PC07 -> 7, PC5 -> 0). Nothing when the name is shorter than two.

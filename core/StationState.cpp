@@ -22,6 +22,8 @@ void Reset_Station_State()
     Force_SI_Units = 0;
     Names_Required = 0;
     Pressure_In_MPa = 0;
+    Console_Card_Host.fill(QString());
+    Console_Card_Port = {0, 502, 502};
     Host_IP_Address.clear();
     Station_IP_Address.fill(QString());
     Station_Present.fill(0);
@@ -31,4 +33,10 @@ void Reset_Station_State()
     Class_Name.clear();
     Course_Title.clear();
     Log_User_Name.clear();
+}
+
+bool Consoles_In_Use()
+{
+    return No_Hardware_Byte == 0
+           && (!Console_Card_Host[1].isEmpty() || !Console_Card_Host[2].isEmpty());
 }

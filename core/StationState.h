@@ -44,6 +44,15 @@ inline uint8_t No_Hardware_Byte = 255; // 0 consoles fitted, 255 none; 4th flag
 inline int16_t Force_SI_Units = 0;
 inline int16_t Names_Required = 0;
 inline int16_t Pressure_In_MPa = 0;
+// The optional lines after those five: the Modbus TCP server of console card 1
+// (MECD) and of card 2 (Electrical); elements 1 and 2, an empty host for none.
+inline std::array<QString, 3> Console_Card_Host;
+inline std::array<uint16_t, 3> Console_Card_Port{0, 502, 502};
+
+// Consoles in use: "Hardware consoles fitted: yes" and at least one card's
+// address. Only then are the cards driven, over Modbus TCP; otherwise screens
+// take the consoles' place (Part_Task_Trainer) and the simulated cards serve.
+bool Consoles_In_Use();
 
 // ---- TCPIP_15.INI ------------------------------------------------------------------
 constexpr int Max_Station = 15;

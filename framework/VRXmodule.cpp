@@ -128,27 +128,39 @@ int Valve_Colour_Part(int16_t position)
     return Times_2_55(position);
 }
 
-void Show_Pump_State(QWidget *form, int i, int16_t n)
+int16_t Show_Pump_State(Pump *symbol, int16_t n)
 {
-    auto *symbol = Control<Pump>(form, QStringLiteral("Pump1"), i);
     const int16_t code = Decode_Pump(symbol, n, false);
     if (symbol)
         symbol->setState(int16_t(code + 1));
+    return code;
+}
+
+void Show_Pump_State(QWidget *form, int i, int16_t n)
+{
+    const int16_t code = Show_Pump_State(Control<Pump>(form, QStringLiteral("Pump1"), i), n);
     Colour_Pump_Buttons(form, i, code);
 }
 
-void Show_TamskPump_State(QWidget *form, int i, int16_t n)
+int16_t Show_TamskPump_State(QWidget *symbol, int16_t n)
 {
     if (n > 51)
-        return;
-    auto *symbol = Control<QWidget>(form, QStringLiteral("TamskPump1"), i);
+        return -1;
     const int16_t code = Decode_Pump(symbol, n, true);
     const bool on = code >= 2;
     if (auto *d = qobject_cast<DeviVuzPump *>(symbol))
         d->setPumpOn(on);
     else if (auto *p = qobject_cast<Pump *>(symbol))
         p->setPumpOn(on);
-    Colour_Pump_Buttons(form, i, code);
+    return code;
+}
+
+void Show_TamskPump_State(QWidget *form, int i, int16_t n)
+{
+    const int16_t code =
+        Show_TamskPump_State(Control<QWidget>(form, QStringLiteral("TamskPump1"), i), n);
+    if (code >= 0)
+        Colour_Pump_Buttons(form, i, code);
 }
 
 void Show_Pump_State_Flagged(QWidget *form, int i, int16_t n, int16_t flag, int16_t &running)
@@ -203,6 +215,16 @@ void Show_Valve_Back(QWidget *form, int16_t valveNumber, int i)
 {
     if (auto *s = Control<TamskValveV1_2>(form, QStringLiteral("valve"), i))
         s->setBackColour(Valve_Back(valveNumber, i));
+}
+
+void Show_Valve_State(TamskValveV1_2 *symbol, int16_t valveNumber, int i)
+{
+    if (!symbol)
+        return;
+    symbol->setBackColour(Valve_Back(valveNumber, i));
+    const int c = Valve_Colour_Part(Position_Of(valveNumber));
+    symbol->setColourClosed(RGB(255 - c, c, 0));
+    symbol->setColourOpen(RGB(255 - c, c, 0));
 }
 
 void Show_Valve_Position_Colour(QWidget *form, int16_t valveNumber, int i, int second)

@@ -15,7 +15,9 @@
 
 #include <cstdint>
 
+class Pump;
 class QWidget;
+class TamskValveV1_2;
 
 // ---- Hand-over of the clicked item to the pop-up controls ---------------------
 constexpr int16_t No_Valve_Selected = 405;
@@ -36,6 +38,10 @@ int Valve_Colour_Part(int16_t position);
 void Show_Pump_State(QWidget *form, int i, int16_t n);
 // The same on element i of TamskPump1; a pump number above 51 is ignored.
 void Show_TamskPump_State(QWidget *form, int i, int16_t n);
+// The same on a symbol the panel found once, without the buttons; they give
+// the state code (-1: a pump number above 51, ignored).
+int16_t Show_Pump_State(Pump *symbol, int16_t n);
+int16_t Show_TamskPump_State(QWidget *symbol, int16_t n);
 // Pump n on Pump1(i) by its running state and a second flag; no buttons.
 // running: set to -1 while the pump runs (codes 2 and 3), else 0.
 void Show_Pump_State_Flagged(QWidget *form, int i, int16_t n, int16_t flag, int16_t &running);
@@ -51,6 +57,9 @@ void Update_Status_Code(int16_t index);
 void Show_Valve_State(QWidget *form, int16_t valveNumber, int i, int second);
 // Only the highlight (back colour) of valve(i).
 void Show_Valve_Back(QWidget *form, int16_t valveNumber, int i);
+// The same on a symbol the panel found once (i: its element index), no
+// second symbol.
+void Show_Valve_State(TamskValveV1_2 *symbol, int16_t valveNumber, int i);
 // As Show_Valve_State without the highlight.
 void Show_Valve_Position_Colour(QWidget *form, int16_t valveNumber, int i, int second);
 

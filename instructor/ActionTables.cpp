@@ -1,5 +1,6 @@
 #include "ActionTables.h"
 
+#include "ModelCycle.h"
 #include "PlantArrays.h"
 #include "VB.h"
 
@@ -47,6 +48,11 @@ void Rebuild_Action_Flags()
         if (b >= 1 && b <= Max_Action_Number)
             Action_Flags[2][b] = Byte_True;
     }
+}
+
+void Install_Action_Hooks()
+{
+    Cycle_Hooks().Rebuild_Action_Flags = Rebuild_Action_Flags;
 }
 
 QString Action_Line(int action)

@@ -24,7 +24,9 @@ inline int16_t Highest_Action_Number = 0;
 
 // Action_Flags[1][n]: 255 while action n stands in Active_Actions_A;
 // Action_Flags[2][n]: 255 while it stands in Active_Actions_B (column 0 is
-// not used). Rebuilt only by the window's refresh.
+// not used). Rebuilt at every read-out of the model's lists, on every
+// station, whether or not the action window was ever opened: the panels that
+// show an action's effect read it.
 inline uint8_t Action_Flags[3][Max_Action_Number + 1] = {};
 // The time shown on each action's line, 16 characters; blank while none is
 // held.
@@ -42,6 +44,8 @@ bool Holds_Action_Time(const QString &field);
 
 // Action_Flags columns 1 and 2 rebuilt from the model's two lists.
 void Rebuild_Action_Flags();
+// Installs Rebuild_Action_Flags as the model cycle's hook after each read-out.
+void Install_Action_Hooks();
 
 // The action's line of Action_Text ("" for a number the file does not list).
 QString Action_Line(int action);

@@ -268,8 +268,10 @@ void set_AI_VRX(int16_t *Input, int16_t *Value)
 void set_AO_VRX(int16_t *Output, int16_t *Value)
 {
     Guarded("set_AO_VRX", [&](Plant &p) {
-        if (Output && Value && In(*Output, 0, 255))
+        if (Output && Value && In(*Output, 0, 255)) {
             p.ao[*Output] = *Value;
+            p.aoSet[*Output] = true;
+        }
     });
 }
 

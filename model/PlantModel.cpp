@@ -255,6 +255,16 @@ void Apply_CDT_Pump_Input(Plant &p, int16_t input)
         p.vrx[CDT_Pump_Running] = 0;
 }
 
+// The throttle hydraulic pump's START (297) runs it: VRX logical 29.
+constexpr int16_t Throttle_Pump_Start = 297;
+constexpr int Throttle_Pump_Running = 29;
+
+void Apply_Throttle_Pump_Input(Plant &p, int16_t input)
+{
+    if (input == Throttle_Pump_Start)
+        p.vrx[Throttle_Pump_Running] = 255;
+}
+
 // The shaft line: the turning gear IN (246) and OUT (243) engage and
 // disengage it (logical 94); the roll-over OFF (291) stops it and leaves
 // automatic (logicals 137, 138), AUTO (292) puts it in automatic.
@@ -326,6 +336,12 @@ void Parse_Line(Plant &p, const std::string &line)
     } else if (kind == "valve") {
         float v = 0;
         if (in >> a >> v && a >= 1 && a <= 600) p.valvePos[a] = std::clamp(v, 0.0f, 100.0f);
+    } else if (kind == "meter") {
+        int real = -1;
+        float low = 0, high = 0;
+        if (in >> a >> real >> low >> high && a >= 0 && a <= 255 && real >= 0 && real <= 899
+            && high != low)
+            p.meters.push_back({int16_t(a), int16_t(real), low, high});
     } else if (kind == "pot") {
         int v = 0;
         if (in >> a >> v && a >= 1 && a <= 48) p.pots[a] = int16_t(v);
@@ -488,7 +504,19 @@ void Apply_Input(Plant &p, int16_t input)
     Apply_Remote_Selector(p, input);
     Apply_CDT_Pump_Input(p, input);
     Apply_Shaft_Line_Input(p, input);
+    Apply_Throttle_Pump_Input(p, input);
     Apply_Salinometer_Input(p, input);
+}
+
+// The console meters of the meter lines, on the scale of their line.
+void Move_Meters(Plant &p)
+{
+    for (const Plant::Meter_Row &m : p.meters) {
+        if (p.aoSet[m.output])
+            continue;
+        const float fraction = (p.reals[m.real] - m.low) / (m.high - m.low);
+        p.ao[m.output] = int16_t(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 255.0f));
+    }
 }
 
 void Step(Plant &p)
@@ -511,6 +539,7 @@ void Step(Plant &p)
     Report_Controllers(p);
     ++p.ticks;
     Refresh_Derived(p);
+    Move_Meters(p);
 }
 
 float Plot_Value(const Plant &p, int variable)

@@ -109,6 +109,17 @@ struct Plant {
     std::array<int16_t, Controller_Vars> controllerVars{}; // 0..255
     std::array<int16_t, 101> execi{};
     std::array<int16_t, 256> ao{};
+    // Outputs given a value by set_AO_VRX: no meter line moves them any more.
+    std::array<bool, 256> aoSet{};
+    // "meter n real low high": AO(n) follows STEAM_reals(real), low..high
+    // scaled to 0..255, after every step.
+    struct Meter_Row {
+        int16_t output;
+        int16_t real;
+        float low;
+        float high;
+    };
+    std::vector<Meter_Row> meters;
     std::array<uint8_t, 3072> di{};           // maintained switches
     std::array<uint8_t, 256> ai{};            // analogue inputs 0..255
     std::array<float, 16 * 8> pid{};          // controller 0..15, kind 0..7

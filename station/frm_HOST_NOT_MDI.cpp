@@ -3,6 +3,7 @@
 #include "AlarmLog.h"
 #include "AlarmTable.h"
 #include "BackColour.h"
+#include "ConsoleCards.h"
 #include "ConsoleImages.h"
 #include "DisplayUnits.h"
 #include "EOTSettings.h"
@@ -10,6 +11,7 @@
 #include "Exit_form.h"
 #include "ExerciseReset.h"
 #include "Housekeeping.h"
+#include "IO.h"
 #include "LNGModel.h"
 #include "LNGState.h"
 #include "MessageBox.h"
@@ -28,6 +30,7 @@
 #include "VBColour.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QPushButton>
 #include <QTimer>
@@ -111,7 +114,21 @@ frm_HOST_NOT_MDI::frm_HOST_NOT_MDI(QWidget *parent)
     Install_Services();
 }
 
-frm_HOST_NOT_MDI::~frm_HOST_NOT_MDI() = default;
+frm_HOST_NOT_MDI::~frm_HOST_NOT_MDI() { Form_Unload(); }
+
+void frm_HOST_NOT_MDI::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    QWidget::closeEvent(event);
+}
+
+void frm_HOST_NOT_MDI::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    Close_IO_Cards();
+}
 
 QTimer *frm_HOST_NOT_MDI::Make_Timer(const char *name, int interval, bool running) {
     auto *timer = new QTimer(this);
@@ -139,6 +156,11 @@ void frm_HOST_NOT_MDI::Install_Services() {
     house.AO = AO;
     house.DI = DI;
     house.AI = AI;
+    // Timer_IO drives the cycle, and a failed card call stops it.
+    house.IO_Cycle = [timer = QPointer<QTimer>(Timer_IO)] {
+        IO_QTimer driving(timer);
+        return IO_Cycle(driving);
+    };
 
     auto &reset = Exercise_Reset_Hooks();
     Install_If_Empty(reset.Reset_LNG_Plant, Reset_LNG_Plant);
@@ -224,6 +246,10 @@ bool frm_HOST_NOT_MDI::Form_Load() {
 
     // 17. Halted until the instructor runs it.
     Halt_Model();
+
+    // The console cards, on the host unless screens replace the consoles.
+    Choose_IO_Driver();
+    Start_IO_Cards();
 
     // 18. Listening and sending sockets of the host in group operation.
     if (Host_PC != 0 && Networked != 0)

@@ -2,8 +2,10 @@
 // The host window: the full-screen backdrop that every station loads hidden at
 // start-up. Its load step prepares the relay card, the shared-memory exchange,
 // the point texts and plant tables, the sound engine and the alarm texts,
-// initialises the model library and leaves it halted; its timers then drive the
-// simulation (the model cycle and the housekeeping timers).
+// initialises the model library and leaves it halted, then opens the console
+// cards; its timers then drive the simulation (the model cycle and the
+// housekeeping timers, Timer_IO with the console I/O cycle). Its unload closes
+// the cards.
 #include <QWidget>
 
 #include <cstdint>
@@ -51,12 +53,18 @@ public:
     QFrame *Frame_FIX = nullptr;
     QPushButton *Command2 = nullptr;
 
+    // The unload: the console cards are closed (once, at close or at the
+    // latest when the window goes).
+    void Form_Unload();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QTimer *Make_Timer(const char *name, int interval, bool running);
     void Install_Services();
     void Initialise_Model();
     void Halt_Model();
+    bool m_unloaded = false;
 };

@@ -466,7 +466,8 @@ bool frm_intro_LNG::Form_Load(const QStringList &stationArguments)
                    + (Is_Set(Networked) ? "G" : "A") + "  " + Release_Date(lng));
     // 15, 16
     Language_Letter = QStringLiteral("E");
-    Part_Task_Trainer = VB_True;
+    // Screens take the consoles' place unless cards are fitted and addressed.
+    Part_Task_Trainer = VB_Flag(!Consoles_In_Use());
     Accept[0]->setVisible(false);
     // 17
     if (Is_Set(Host_PC))

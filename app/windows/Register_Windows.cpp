@@ -1,5 +1,6 @@
 #include "Register_Windows.h"
 
+#include "ActionTables.h"
 #include "Alarm_Windows.h"
 #include "Exit_form.h"
 #include "Hardware_Windows.h"
@@ -31,4 +32,5 @@ void Register_All_Windows()
     Register_Trend_Windows();
     Install_Panel_Hooks();
     Install_VRX_Hooks();
+    Install_Action_Hooks();
 }

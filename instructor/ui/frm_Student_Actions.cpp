@@ -139,7 +139,7 @@ void frm_Student_Actions::Form_Load()
 
 void frm_Student_Actions::Fill_Active_Action_List()
 {
-    Rebuild_Action_Flags();
+    // The flags stand as the last read-out of the model's lists left them.
     Active_Action_Count = 0;
     for (int n = 1; n <= Highest_Action_Number; ++n) {
         if (Action_Flags[1][n] == 0)

@@ -5,6 +5,10 @@
 #include "PanelRegistration.h"
 
 #include "Mimic_Panel.h"
+#include "PanelRegistry.h"
+
+#include "Lube_Oil.h"
+#include "Lube_Oil_and_Purifier.h"
 
 namespace {
 using K = Panel_Kind;
@@ -13,7 +17,6 @@ const Placeholder_Entry Rows[] = {
     {"Fire_Main", "FIRE MAIN SYSTEM", 500, K::Mimic},
     {"Bilge_OWS", "Bilge system", 500, K::Mimic},
     {"Control_Air_System", "Control Air System", 500, K::Mimic},
-    {"Lube_Oil_and_Purifier", "Lubricating Oil and Purifier System", 500, K::Mimic},
     {"Ballast_BULK", "Ballast", 500, K::Mimic_Above_Strip},
 };
 } // namespace
@@ -21,4 +24,8 @@ const Placeholder_Entry Rows[] = {
 void Register_Auxiliary_Panels()
 {
     Register_Placeholders(Rows);
+    Register_Panel(QStringLiteral("Lube_Oil_and_Purifier"),
+                   [] { return new Lube_Oil_and_Purifier; });
+    // The older lube-oil window: opened by nothing, reached by its name.
+    Register_Panel(QStringLiteral("Lube_Oil"), [] { return new Lube_Oil; });
 }

@@ -51,6 +51,7 @@ TEST_F(ExerciseReset, ResetInitialisesAtTheNextStepAndKeepsTheRunFlags)
     Run_Flag_A = Run_Flag_B = 255;
     Run_Tick_Count = 10;
     IO_Running = 0;
+    IO_Active = 0;
     I_am_running_model = -1;
 
     FakeModel model;
@@ -64,6 +65,7 @@ TEST_F(ExerciseReset, ResetInitialisesAtTheNextStepAndKeepsTheRunFlags)
     for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(Model_Init_Flags[i], 255);
     EXPECT_EQ(IO_Running, 255);
+    EXPECT_EQ(IO_Active, 255);
     EXPECT_EQ(Run_Flag_A, 255);
     EXPECT_EQ(Run_Flag_B, 255);
 }
@@ -90,8 +92,10 @@ TEST_F(ExerciseReset, SnapshotOpenersSetTheDialogMode)
     std::vector<Seen> seen;
     Exercise_Reset_Hooks().Load_SnapForm = [&] { seen.push_back({Snap_Save_Mode, IO_Running}); };
     IO_Running = 255;
+    IO_Active = 0;
     Open_Restore_Snapshot();
     EXPECT_EQ(IO_Running, 255);
+    EXPECT_EQ(IO_Active, 255);
     Open_Take_Snapshot();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].mode, 0);

@@ -144,6 +144,20 @@ TEST_F(ModelCycle, AStationWithoutAModelUnpacksTheLNGBlocksFromTheReadOut) {
     EXPECT_EQ(model.Count("set_STEAM_logicals"), 0); // only the model's station holds 127
 }
 
+TEST_F(ModelCycle, LogicalOf127IsHeldOnlyWithoutTheConsolesInUse) {
+    Run();
+    Run_Tick_Count = 10;
+    Ticks(1);
+    EXPECT_EQ(model.logicals, (std::vector<std::pair<int16_t, int>>{{127, 255}}));
+
+    model.Clear();
+    No_Hardware_Byte = 0;
+    Console_Card_Host[2] = QStringLiteral("192.168.1.22");
+    Ticks(3);
+    EXPECT_TRUE(model.logicals.empty());
+    Reset_Station_State();
+}
+
 TEST_F(ModelCycle, InitFlagsAreClearedAfterTheReadOutAndAskForAParameterRefresh) {
     Run();
     Run_Tick_Count = 10;

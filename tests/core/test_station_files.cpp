@@ -184,6 +184,70 @@ TEST_F(StationFiles, SteamIniYesTestsAndHardware)
     EXPECT_EQ(Pressure_In_MPa, 0);
 }
 
+TEST(StationFieldRules, ConsoleCardAddressAfterTheFirstColonSplitAtTheLast)
+{
+    struct Case {
+        const char *field;
+        bool card;
+        const char *host;
+        uint16_t port;
+    };
+    const Case cases[] = {
+        {"Console card 1 (MECD): 192.168.1.21:502", true, "192.168.1.21", 502},
+        {"Console card 2 (Electrical):  10.0.0.7 : 1502 ", true, "10.0.0.7", 1502},
+        {"Console card 1 (MECD): consoles.local", true, "consoles.local", 502},
+        {"Card:127.0.0.1:65535", true, "127.0.0.1", 65535},
+        {"Console card 1 (MECD):", false, "", 0},
+        {"Console card 1 (MECD):   ", false, "", 0},
+        {"Console card 1 (MECD): :502", false, "", 0},
+        {"Console card 1 (MECD): 192.168.1.21:0", false, "", 0},
+        {"Console card 1 (MECD): 192.168.1.21:70000", false, "", 0},
+        {"Console card 1 (MECD): 192.168.1.21:port", false, "", 0},
+        {"no colon at all", false, "", 0},
+    };
+    for (const Case &c : cases) {
+        QString host = "unchanged";
+        uint16_t port = 1;
+        EXPECT_EQ(Card_Address_From_Field(c.field, &host, &port), c.card) << c.field;
+        if (c.card) {
+            EXPECT_EQ(host, c.host) << c.field;
+            EXPECT_EQ(port, c.port) << c.field;
+        }
+    }
+}
+
+TEST_F(StationFiles, ConsoleCardLinesAfterTheFiveDecideWhetherConsolesAreInUse)
+{
+    struct Case {
+        const char *hardware;
+        const char *cards; // lines after the five
+        const char *host1, *host2;
+        bool inUse;
+    };
+    const Case cases[] = {
+        {"Hardware consoles fitted: yes",
+         "Console card 1 (MECD): 192.168.1.21:502\r\nConsole card 2 (Electrical): "
+         "192.168.1.22\r\n",
+         "192.168.1.21", "192.168.1.22", true},
+        {"Hardware consoles fitted: yes", "Console card 1 (MECD):\r\nConsole card 2 "
+                                          "(Electrical): 10.1.1.2:1502\r\n",
+         "", "10.1.1.2", true},
+        {"Hardware consoles fitted: yes", "", "", "", false},
+        {"Hardware consoles fitted: no", "Console card 1 (MECD): 192.168.1.21:502\r\n",
+         "192.168.1.21", "", false},
+    };
+    for (const Case &c : cases) {
+        install.writeStationFile("Steam.ini",
+                                 steamIni("Network drive:U", c.hardware, "no", "no", "no") + c.cards);
+        ASSERT_TRUE(read_STEAM_INI_file()) << c.cards;
+        EXPECT_EQ(Console_Card_Host[1], c.host1) << c.cards;
+        EXPECT_EQ(Console_Card_Host[2], c.host2) << c.cards;
+        EXPECT_EQ(Consoles_In_Use(), c.inUse) << c.cards;
+    }
+    EXPECT_EQ(Console_Card_Port[1], 502);
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
 TEST_F(StationFiles, CommaShiftsEveryLaterValue)
 {
     // "Drive:U, yes" is two fields: field 2 is " yes", so every later one moves up.

@@ -24,8 +24,16 @@
 #include <QTimer>
 
 Running_Program::Running_Program(const QString &stationSample, const QStringList &extra)
+    : Running_Program(stationSample, extra, {})
+{
+}
+
+Running_Program::Running_Program(const QString &stationSample, const QStringList &extra,
+                                 const std::function<void(const TempInstall &)> &prepare)
     : m_install(std::make_unique<TempInstall>(stationSample))
 {
+    if (prepare)
+        prepare(*m_install);
     // The recording handler stays in place: the program installs no box of its own.
     qputenv("LNGSIM_MSGBOX_STDERR", "1");
     Exit_form::End_Program() = [this](int code) { m_exitCode = code; };

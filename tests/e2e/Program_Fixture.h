@@ -34,6 +34,9 @@ public:
     // of the command line (switches such as "/NOLNG", other options).
     explicit Running_Program(const QString &stationSample = QStringLiteral("station"),
                              const QStringList &extra = {});
+    // The same, with the station's files changed by prepare before the start.
+    Running_Program(const QString &stationSample, const QStringList &extra,
+                    const std::function<void(const TempInstall &)> &prepare);
     ~Running_Program();
     Running_Program(const Running_Program &) = delete;
     Running_Program &operator=(const Running_Program &) = delete;

@@ -2,7 +2,8 @@
 // (station 0) and as students 1 and 2, each a process of its own with the
 // sample classroom station files, driven through the test driver and watched
 // through the plant state each publishes. A student's push button reaches the
-// host's model, and the frames bring the change to the other student.
+// host's model, and the frames bring the change to the other student: pump
+// 42 from its pop-up, main LO pump No 2 from the lube-oil panel's symbol.
 #include "Lngsim_Process.h"
 
 #include "Menus_Instructor.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr int Pump_42_State = 250 + 42; // its State_String character
+constexpr int LO_Pump_2_State = 250 + 19;
 
 bool Running(const Shared_Plant_Block &b) { return State_Char_Of(b, Pump_42_State) == '3'; }
 
@@ -57,6 +59,22 @@ TEST(ClassroomProgram, AStudentsPushButtonRunsTheHostsPlantAndReachesTheOtherStu
     EXPECT_TRUE(host.Plant_Until(Running)) << "the command reached the host's model";
     EXPECT_TRUE(student2.Plant_Until(Running)) << "the frames brought it to student 2";
     EXPECT_TRUE(student1.Plant_Until(Running));
+
+    // Student 1 opens "LO + Purifier" from its menu and starts main LO pump
+    // No 2 (19, on standby at sea) from the panel's symbol.
+    EXPECT_EQ(student1.Ask(QStringLiteral("click Menus_form Menu_label 48")),
+              QStringLiteral("ok click Menus_form Menu_label 48"));
+    EXPECT_EQ(student1.Ask(QStringLiteral("shown Lube_Oil_and_Purifier")),
+              QStringLiteral("shown 1"));
+    EXPECT_EQ(student1.Ask(QStringLiteral("click Lube_Oil_and_Purifier Pump1 1")),
+              QStringLiteral("ok click Lube_Oil_and_Purifier Pump1 1"));
+    EXPECT_EQ(student1.Ask(QStringLiteral("click Pump_Control ONpump 0")),
+              QStringLiteral("ok click Pump_Control ONpump 0"));
+    auto pump19Runs = [](const Shared_Plant_Block &b) {
+        return State_Char_Of(b, LO_Pump_2_State) == '3';
+    };
+    EXPECT_TRUE(host.Plant_Until(pump19Runs)) << "pump 19 runs in the host's model";
+    EXPECT_TRUE(student2.Plant_Until(pump19Runs)) << "and on student 2";
 
     EXPECT_TRUE(student2.Quit());
     EXPECT_TRUE(student1.Quit());

@@ -29,6 +29,7 @@ namespace {
 constexpr int16_t Gland_Seal_Entry = 31;
 constexpr int16_t VIAX_Entry = 41;
 constexpr int16_t Fire_Main_Entry = 2;
+constexpr int16_t LO_Purifier_Entry = 48;
 
 class Turbine_Panels_Program : public ::testing::Test
 {
@@ -112,9 +113,9 @@ TEST_F(Turbine_Panels_Program, ViaxShowsTheQuietMonitorAndItsTestReachesTheStand
 
 TEST_F(Turbine_Panels_Program, ThrottleTripsOpensByNameStaysThroughNavigationAndClosesWithX)
 {
-    QWidget *lube = Load_Panel(QStringLiteral("Lube_Oil_and_Purifier"));
+    QWidget *lube = program.Open_From_Menu(LO_Purifier_Entry);
     ASSERT_NE(lube, nullptr);
-    Open_Throttle_Trips(lube);
+    QTest::mouseClick(Control<QPushButton>(lube, QStringLiteral("Command1")), Qt::LeftButton);
     auto *trips = program.Window<Throttle_Trips>("Throttle_Trips");
     ASSERT_NE(trips, nullptr);
     ASSERT_TRUE(Running_Program::Refreshed(trips));

@@ -6,7 +6,9 @@
 #include "test_text_tables_support.h"
 
 #include "Dispatcher.h"
+#include "ModelCycle.h"
 #include "ModelLibrary.h"
+#include "PanelRegistry.h"
 #include "Screenshots.h"
 
 #include <QLineEdit>
@@ -48,6 +50,8 @@ protected:
         std::fill(std::begin(Active_Actions_B), std::end(Active_Actions_B), int16_t(0));
         std::copy(a.begin(), a.end(), Active_Actions_A + 1);
         std::copy(b.begin(), b.end(), Active_Actions_B + 1);
+        // As the model cycle's read-out leaves them.
+        Rebuild_Action_Flags();
     }
     // The refresh the window's timer runs each second, run at once.
     static void Refresh(frm_Student_Actions *w, int times = 1)
@@ -272,6 +276,46 @@ TEST(StandInActions, AClearedActionStandsInBothListsUntilTheWindowDropsIt)
     EXPECT_EQ(Action_Flags[1][815], 0);
     EXPECT_EQ(Action_Flags[2][815], 0);
     Reset_Action_Tables();
+    Set_Model_Api(previous);
+}
+
+} // namespace
+
+namespace {
+
+// The flags follow the model's lists at every read-out of the model cycle, on
+// a station where the action window was never opened.
+TEST(StandInActions, EveryReadOutRebuildsTheFlagsWithoutTheWindow)
+{
+    const ModelApi previous = Model();
+    const Model_Cycle_Hooks savedHooks = Cycle_Hooks();
+    QString error;
+    ASSERT_TRUE(Load_Model_Library(QStringLiteral(LNGSIM_MODEL_PATH), &error))
+        << error.toStdString();
+    Reset_Action_Tables();
+    Reset_Model_Cycle_State();
+    Install_Action_Hooks();
+    ASSERT_EQ(Panel("frm_Student_Actions"), nullptr);
+    const ModelApi &m = Model();
+    auto op = [&m](int16_t operation, int16_t action) { m.set_ACTION_VRX(&operation, &action); };
+    op(3, 1);
+    op(1, 815);
+    Run_Flag_A = Run_Flag_B = 255;
+    for (int i = 0; i < 6; ++i)
+        Model_Cycle_Tick();
+    EXPECT_EQ(Action_Flags[1][815], 255);
+    EXPECT_EQ(Action_Flags[2][815], 0);
+    op(2, 815);
+    Model_Cycle_Tick();
+    EXPECT_EQ(Action_Flags[2][815], 255);
+    op(3, 1);
+    Model_Cycle_Tick();
+    EXPECT_EQ(Action_Flags[1][815], 0);
+    EXPECT_EQ(Action_Flags[2][815], 0);
+
+    Reset_Model_Cycle_State();
+    Reset_Action_Tables();
+    Cycle_Hooks() = savedHooks;
     Set_Model_Api(previous);
 }
 

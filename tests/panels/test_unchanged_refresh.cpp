@@ -73,6 +73,14 @@ const std::map<QString, QStringList> Animated = {
     {QStringLiteral("frm_synch"),
      {QStringLiteral("Line1"), QStringLiteral("Phase_diff"), QStringLiteral("PH_diff"),
       QStringLiteral("TamskStretch1")}},
+    // The sight glass flickers while oil flows through it; the pipe behind it
+    // repaints with it.
+    {QStringLiteral("Lube_Oil_and_Purifier"),
+     {QStringLiteral("Sight_glass_light"), QStringLiteral("Sight_Glass_dark"),
+      QStringLiteral("Oil_line"), QStringLiteral("TamskStretch1")}},
+    {QStringLiteral("Lube_Oil"),
+     {QStringLiteral("Sight_glass_light"), QStringLiteral("Sight_Glass_dark"),
+      QStringLiteral("Oil_line"), QStringLiteral("TamskStretch1")}},
 };
 
 bool Is_Animated(const QString &panel, const QString &touched)

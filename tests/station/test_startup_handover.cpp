@@ -127,6 +127,8 @@ TEST_F(StartupHandover, PreloadMakesEveryWindowHiddenThenAcceptHandsOver)
         ASSERT_NE(W(n), nullptr) << n;
         EXPECT_FALSE(W(n)->isVisible()) << n;
     }
+    for (const char *n : {"Lube_Oil", "Main_Turbines"})
+        EXPECT_EQ(W(n), nullptr) << n << " is made by its first opening by name";
     // Names not required: Accept shows at the first tick.
     EXPECT_TRUE(intro->Accept[0]->isHidden());
     intro->Timer1_Timer();

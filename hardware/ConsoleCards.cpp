@@ -1,0 +1,56 @@
+#include "ConsoleCards.h"
+
+#include "Housekeeping.h"
+#include "IoDriver.h"
+#include "MessageBox.h"
+#include "ModbusIoDriver.h"
+#include "ModelLibrary.h"
+#include "SimulatedIoDriver.h"
+#include "StationState.h"
+#include "VB.h"
+
+#include <memory>
+
+void Choose_IO_Driver()
+{
+    if (Consoles_In_Use()) {
+        Set_IO_Driver(std::make_unique<ModbusIoDriver>(
+            ModbusIoDriver::Address{Console_Card_Host[1], Console_Card_Port[1]},
+            ModbusIoDriver::Address{Console_Card_Host[2], Console_Card_Port[2]}));
+        return;
+    }
+    if (!dynamic_cast<SimulatedIoDriver *>(&IO_Driver()))
+        Set_IO_Driver(std::make_unique<SimulatedIoDriver>());
+}
+
+void Start_IO_Cards()
+{
+    IO_Cards_OK = VB_False;
+    if (Host_PC != 0 && Part_Task_Trainer == 0) {
+        int16_t status = 0;
+        const bool a = IO_Driver().IO_Init(1, status);
+        if (!a)
+            MsgBox(QStringLiteral("IO Card A failed to initialise"), MsgButtons::OK,
+                   MsgIcon::Critical, QStringLiteral("Error"));
+        const bool b = IO_Driver().IO_Init(2, status);
+        if (!b)
+            MsgBox(QStringLiteral("IO Card B failed to initialise"), MsgButtons::OK,
+                   MsgIcon::Critical, QStringLiteral("Error"));
+        IO_Cards_OK = VB_Flag(a && b);
+    }
+    int16_t logical = 71;
+    uint8_t value = 255;
+    Model().set_STEAM_logicals(&logical, &value);
+}
+
+void Close_IO_Cards()
+{
+    if (Part_Task_Trainer == 0) {
+        int16_t status = 0;
+        IO_Driver().IO_Exit(1, status);
+        IO_Driver().IO_Exit(2, status);
+    }
+    Empty_DataBase_Procedure();
+}
+
+void Empty_DataBase_Procedure() {}

@@ -1,0 +1,70 @@
+#pragma once
+// The console I/O cycle: the lamp and meter images go to the two console
+// cards and the cards' switches and potentiometers come back into the input
+// images, block by block in the order of IO_Block_Map (162 driver calls). The
+// host's Timer_IO runs it every 250 ms, the hardware test window from its own
+// timer; both share the images (ConsoleImages.h) and the flash toggles.
+//
+// Every routine takes the timer that drives it: the first failed driver call
+// disables that timer (before the message box, so that no further tick starts
+// while the box is open), shows the driver's error and ends the cycle.
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <cstdint>
+
+// The timer that drives a cycle, as the cycle sees it: all it may do is stop it.
+class IO_Driving_Timer
+{
+public:
+    virtual ~IO_Driving_Timer() = default;
+    virtual void Disable() = 0;
+};
+
+// A QTimer as the driving timer (one that is gone is left alone).
+class IO_QTimer final : public IO_Driving_Timer
+{
+public:
+    explicit IO_QTimer(QTimer *timer) : m_timer(timer) {}
+    void Disable() override;
+
+private:
+    QPointer<QTimer> m_timer;
+};
+
+// Flash toggles of cards 1 and 2 (element 0 unused): 0 or -1, inverted before
+// every lamp block of the card, kept for the program's lifetime.
+inline int16_t Lamp_Flash_Toggle[3] = {};
+
+bool IO_Cycle(IO_Driving_Timer &timer);
+bool Write_Lamp_Blocks(IO_Driving_Timer &timer, int16_t card, int16_t first, int16_t last);
+bool Write_Meter_Blocks(IO_Driving_Timer &timer, int16_t card, int16_t first, int16_t last);
+bool Read_Switch_Blocks(IO_Driving_Timer &timer, int16_t card, int16_t first, int16_t last);
+bool Read_Pot_Blocks(IO_Driving_Timer &timer, int16_t card, int16_t first, int16_t last);
+bool Write_Output_Block(const uint8_t *buffer, IO_Driving_Timer &timer, int16_t card,
+                        int16_t block, int16_t count);
+bool Refresh_Outputs(IO_Driving_Timer &timer, int16_t card);
+bool Read_Input_Block(uint8_t *buffer, IO_Driving_Timer &timer, int16_t card, int16_t block,
+                      int16_t count);
+
+// The driver's error box: "Error", critical, the text below.
+void Show_IO_Error(int16_t status);
+// The text of that box for a status; empty for a code the driver does not name.
+QString IO_Error_Text(int16_t status);
+
+// Lamp bit: a flashing lamp (F not 0) is lit while the card's toggle is 0 and
+// ignores its steady byte; otherwise the steady byte S decides.
+constexpr bool Lamp_Lit(uint8_t F, uint8_t S, int16_t toggle)
+{
+    return F != 0 ? toggle == 0 : S != 0;
+}
+
+// The second byte of a meter: 255 above 192, 128 above 64, else 0.
+constexpr uint8_t Meter_Companion(uint8_t value)
+{
+    return value > 192 ? 255 : value > 64 ? 128 : 0;
+}
+
+// Flash toggles back to their program-start zeros (tests).
+void Reset_IO_State();

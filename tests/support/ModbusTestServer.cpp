@@ -1,0 +1,118 @@
+#include "ModbusTestServer.h"
+
+#include <modbus/modbus.h>
+
+#include <algorithm>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/select.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+ModbusTestServer::ModbusTestServer(int registers)
+{
+    m_context = modbus_new_tcp("127.0.0.1", 0);
+    modbus_set_slave(m_context, 255);
+    m_mapping = modbus_mapping_new(0, 0, registers, registers);
+    m_listen = modbus_tcp_listen(m_context, 4);
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    if (m_listen >= 0 && getsockname(m_listen, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+        m_port = ntohs(address.sin_port);
+    m_thread = std::thread([this] { Serve(); });
+}
+
+ModbusTestServer::~ModbusTestServer()
+{
+    m_stop = true;
+    m_thread.join();
+    Close_Client();
+    if (m_listen >= 0)
+        ::close(m_listen);
+    modbus_mapping_free(m_mapping);
+    modbus_free(m_context);
+}
+
+uint16_t ModbusTestServer::Holding(int r) const
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_mapping->tab_registers[r];
+}
+
+void ModbusTestServer::Set_Input(int r, uint16_t value)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_mapping->tab_input_registers[r] = value;
+}
+
+void ModbusTestServer::Drop() { m_dropped = true; }
+
+void ModbusTestServer::Drop_After(int requests) { m_dropAfter = requests; }
+
+void ModbusTestServer::Close_Client()
+{
+    if (m_client >= 0)
+        ::close(m_client);
+    m_client = -1;
+    m_clientConnected = false;
+}
+
+void ModbusTestServer::Serve()
+{
+    uint8_t query[MODBUS_TCP_MAX_ADU_LENGTH];
+    while (!m_stop) {
+        if (m_dropped) {
+            Close_Client();
+            if (m_listen >= 0) {
+                ::close(m_listen);
+                m_listen = -1;
+            }
+        }
+        fd_set ready;
+        FD_ZERO(&ready);
+        int highest = -1;
+        if (m_listen >= 0) {
+            FD_SET(m_listen, &ready);
+            highest = m_listen;
+        }
+        if (m_client >= 0) {
+            FD_SET(m_client, &ready);
+            highest = std::max(highest, m_client);
+        }
+        timeval wait{0, 5000};
+        if (select(highest + 1, &ready, nullptr, nullptr, &wait) <= 0)
+            continue;
+        if (m_listen >= 0 && FD_ISSET(m_listen, &ready)) {
+            const int s = ::accept(m_listen, nullptr, nullptr);
+            if (s >= 0) {
+                Close_Client(); // one client at a time, the newest
+                m_client = s;
+                m_clientConnected = true;
+                ++m_accepted;
+            }
+            continue;
+        }
+        if (m_client < 0 || !FD_ISSET(m_client, &ready))
+            continue;
+        modbus_set_socket(m_context, m_client);
+        const int n = modbus_receive(m_context, query);
+        if (n == -1) {
+            Close_Client();
+            continue;
+        }
+        if (n == 0)
+            continue;
+        const int after = m_dropAfter;
+        if (after >= 0 && m_requests >= after) {
+            m_dropped = true;
+            continue;
+        }
+        m_lastUnit = query[6];
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            modbus_reply(m_context, query, n, m_mapping);
+        }
+        ++m_requests;
+    }
+}
