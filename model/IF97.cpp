@@ -1,6 +1,7 @@
 #include "IF97.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace if97 {
@@ -177,17 +178,18 @@ constexpr double nbc[] = {
     0.26526571908428e4, 0.45257578905948e1,
 };
 
-// Powers x^Lo .. x^Hi of one argument, each a single multiplication from the
-// previous: every exponent of the formulation is an integer, and a series
+// Powers x^Lo .. x^Hi of one argument, each one multiplication from two
+// smaller ones: every exponent of the formulation is an integer, and a series
 // reads its terms' powers from the table instead of raising per term.
 template <int Lo, int Hi>
 struct Powers {
     static_assert(Lo <= 0 && Hi >= 0);
+    static constexpr int lo = Lo;
     double v[Hi - Lo + 1];
     explicit Powers(double x)
     {
         // x^k = x^(k/2) x^(k - k/2): each power a chain of about log2(k)
-        // roundings, as by repeated squaring, for one multiplication each.
+        // roundings, as by repeated squaring.
         v[-Lo] = 1.0;
         if constexpr (Hi >= 1) {
             v[1 - Lo] = x;
@@ -200,9 +202,16 @@ struct Powers {
                 v[k - Lo] = v[k / 2 - Lo] * v[k - k / 2 - Lo];
         }
     }
-    // x^k, the table's lower end for an exponent below it (only ever asked
-    // for a derivative whose coefficient is zero there).
-    double operator()(int k) const { return v[(k < Lo ? Lo : k) - Lo]; }
+};
+
+// A term made ready at compile time: its coefficient times the factors its
+// derivatives bring down, and the table positions of the powers each needs.
+// A power below a table's lower end only ever comes with a zero factor; its
+// position is held at the end.
+struct Prepared {
+    double n = 0, nI = 0, nII = 0, nJ = 0, nJJ = 0, nIJ = 0;
+    int a0 = 0, a1 = 0, a2 = 0;  // positions of a^I, a^(I-1), a^(I-2)
+    int b0 = 0, b1 = 0, b2 = 0;  // positions of b^J, b^(J-1), b^(J-2)
 };
 
 template <std::size_t N>
@@ -222,6 +231,14 @@ constexpr int maxI(const Term (&t)[N])
     return m;
 }
 template <std::size_t N>
+constexpr int minJ(const Term (&t)[N])
+{
+    int m = 0;
+    for (const Term &k : t)
+        m = k.J < m ? k.J : m;
+    return m;
+}
+template <std::size_t N>
 constexpr int maxJ(const Term (&t)[N])
 {
     int m = 0;
@@ -230,15 +247,43 @@ constexpr int maxJ(const Term (&t)[N])
     return m;
 }
 
-// sum n a^I b^J of a backward equation (all its J are 0 or more).
+// aLo and bLo are the lower ends of the two power tables.
+template <std::size_t N>
+constexpr std::array<Prepared, N> prepare(const Term (&t)[N], int aLo, int bLo)
+{
+    std::array<Prepared, N> out{};
+    auto at = [](int k, int lo) { return (k < lo ? lo : k) - lo; };
+    for (std::size_t i = 0; i < N; ++i) {
+        const Term &k = t[i];
+        Prepared &p = out[i];
+        p.n = k.n;
+        p.nI = k.n * k.I;
+        p.nII = k.n * k.I * (k.I - 1);
+        p.nJ = k.n * k.J;
+        p.nJJ = k.n * k.J * (k.J - 1);
+        p.nIJ = k.n * k.I * k.J;
+        p.a0 = at(k.I, aLo);
+        p.a1 = at(k.I - 1, aLo);
+        p.a2 = at(k.I - 2, aLo);
+        p.b0 = at(k.J, bLo);
+        p.b1 = at(k.J - 1, bLo);
+        p.b2 = at(k.J - 2, bLo);
+    }
+    return out;
+}
+
+// sum n a^I b^J of a backward equation.
 template <const auto &T>
 double series(double a, double b)
 {
-    const Powers<minI(T), maxI(T)> pa(a);
-    const Powers<0, maxJ(T)> pb(b);
+    using A = Powers<minI(T), maxI(T)>;
+    using B = Powers<minJ(T), maxJ(T)>;
+    static constexpr auto terms = prepare(T, A::lo, B::lo);
+    const A pa(a);
+    const B pb(b);
     double sum = 0;
-    for (const Term &k : T)
-        sum += k.n * pa(k.I) * pb(k.J);
+    for (const Prepared &k : terms)
+        sum += k.n * pa.v[k.a0] * pb.v[k.b0];
     return sum;
 }
 
@@ -253,34 +298,45 @@ enum Need : unsigned {
     All = 63,
     HCp = GT | GTT,            // enthalpy and specific heat
     HSCp = G | GT | GTT,       // enthalpy, entropy and specific heat
-    HS = G | GT,               // enthalpy and entropy
     Cp = GTT,                  // specific heat
 };
 
+// sum n a^I b^J and the derivatives asked for, by a and by b; the caller
+// turns them into derivatives by pi and tau.
+template <unsigned need, const auto &T, typename A, typename B>
+Gibbs gibbs_sums(const A &pa, const B &pb)
+{
+    static constexpr auto terms = prepare(T, A::lo, B::lo);
+    Gibbs d;
+    for (const Prepared &k : terms) {
+        if constexpr ((need & (G | GT | GTT)) != 0) {
+            const double aI = pa.v[k.a0];
+            if constexpr ((need & G) != 0)
+                d.g += k.n * aI * pb.v[k.b0];
+            if constexpr ((need & GT) != 0)
+                d.gt += k.nJ * aI * pb.v[k.b1];
+            if constexpr ((need & GTT) != 0)
+                d.gtt += k.nJJ * aI * pb.v[k.b2];
+        }
+        if constexpr ((need & GP) != 0)
+            d.gp += k.nI * pa.v[k.a1] * pb.v[k.b0];
+        if constexpr ((need & GPP) != 0)
+            d.gpp += k.nII * pa.v[k.a2] * pb.v[k.b0];
+        if constexpr ((need & GPT) != 0)
+            d.gpt += k.nIJ * pa.v[k.a1] * pb.v[k.b1];
+    }
+    return d;
+}
+
+// Region 1: a = 7.1 - pi, so each derivative by pi changes the sign.
 template <unsigned need>
 Gibbs gibbs1(double pi, double tau)
 {
-    Gibbs d;
-    const Powers<0, 32> pa(7.1 - pi);
-    const Powers<-43, 17> pb(tau - 1.222);
-    for (const Term &k : r1) {
-        const double n = k.n;
-        if constexpr ((need & (G | GT | GTT)) != 0) {
-            const double aI = pa(k.I);
-            if constexpr ((need & G) != 0)
-                d.g += n * aI * pb(k.J);
-            if constexpr ((need & GT) != 0)
-                d.gt += n * aI * k.J * pb(k.J - 1);
-            if constexpr ((need & GTT) != 0)
-                d.gtt += n * aI * k.J * (k.J - 1) * pb(k.J - 2);
-        }
-        if constexpr ((need & GP) != 0)
-            d.gp += -n * k.I * pa(k.I - 1) * pb(k.J);
-        if constexpr ((need & GPP) != 0)
-            d.gpp += n * k.I * (k.I - 1) * pa(k.I - 2) * pb(k.J);
-        if constexpr ((need & GPT) != 0)
-            d.gpt += -n * k.I * pa(k.I - 1) * k.J * pb(k.J - 1);
-    }
+    const Powers<0, maxI(r1)> pa(7.1 - pi);
+    const Powers<minJ(r1) - 2, maxJ(r1)> pb(tau - 1.222);
+    Gibbs d = gibbs_sums<need, r1>(pa, pb);
+    d.gp = -d.gp;
+    d.gpt = -d.gpt;
     return d;
 }
 
@@ -295,13 +351,14 @@ void ideal2(Gibbs &d, double pi, double tau)
         d.gp += 1.0 / pi;
     if constexpr ((need & GPP) != 0)
         d.gpp += -1.0 / (pi * pi);
-    for (const Term &k : r2_ideal) {
+    static constexpr auto terms = prepare(r2_ideal, 0, -7);
+    for (const Prepared &k : terms) {
         if constexpr ((need & G) != 0)
-            d.g += k.n * pt(k.J);
+            d.g += k.n * pt.v[k.b0];
         if constexpr ((need & GT) != 0)
-            d.gt += k.n * k.J * pt(k.J - 1);
+            d.gt += k.nJ * pt.v[k.b1];
         if constexpr ((need & GTT) != 0)
-            d.gtt += k.n * k.J * (k.J - 1) * pt(k.J - 2);
+            d.gtt += k.nJJ * pt.v[k.b2];
     }
 }
 
@@ -309,31 +366,9 @@ void ideal2(Gibbs &d, double pi, double tau)
 template <unsigned need>
 Gibbs residual2(double pi, double tau)
 {
-    Gibbs d;
-    const Powers<-1, 24> pp(pi);
-    const Powers<0, 58> pb(tau - 0.5);
-    for (const Term &k : r2_res) {
-        const double n = k.n;
-        if constexpr ((need & (G | GT | GTT)) != 0) {
-            const double pI = pp(k.I);
-            if constexpr ((need & G) != 0)
-                d.g += n * pI * pb(k.J);
-            if constexpr ((need & GT) != 0)
-                d.gt += n * pI * k.J * pb(k.J - 1);
-            if constexpr ((need & GTT) != 0)
-                d.gtt += n * pI * k.J * (k.J - 1) * pb(k.J - 2);
-        }
-        if constexpr ((need & (GP | GPT)) != 0) {
-            const double pI1 = pp(k.I - 1);
-            if constexpr ((need & GP) != 0)
-                d.gp += n * k.I * pI1 * pb(k.J);
-            if constexpr ((need & GPT) != 0)
-                d.gpt += n * k.I * pI1 * k.J * pb(k.J - 1);
-        }
-        if constexpr ((need & GPP) != 0)
-            d.gpp += n * k.I * (k.I - 1) * pp(k.I - 2) * pb(k.J);
-    }
-    return d;
+    const Powers<-1, maxI(r2_res)> pp(pi);
+    const Powers<0, maxJ(r2_res)> pb(tau - 0.5);
+    return gibbs_sums<need, r2_res>(pp, pb);
 }
 
 template <unsigned need>
