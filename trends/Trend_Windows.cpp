@@ -7,13 +7,12 @@
 #include "GraphFrm.h"
 #include "Mimic_Panel.h"
 #include "PanelRegistry.h"
+#include "Steam_Calculator.h"
 
 namespace {
 using K = Panel_Kind;
 const Placeholder_Entry Rows[] = {
     {"Mollier", "Mollier", 1000, K::Mimic},
-    // Opened over the panels by the turbines panel's "Steam Calc".
-    {"Steam_Calculator", "Steam Calculator", 1000, K::Companion},
 };
 } // namespace
 
@@ -21,4 +20,5 @@ void Register_Trend_Windows()
 {
     Register_Placeholders(Rows);
     Register_Panel(QStringLiteral("GraphFrm"), [] { return new GraphFrm; });
+    Register_Panel(QStringLiteral("Steam_Calculator"), [] { return new Steam_Calculator; });
 }
