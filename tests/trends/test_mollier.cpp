@@ -107,6 +107,13 @@ TEST_F(Mollier_Test, AtSeaTheImperialGridListsAndPlotsAllSixStates)
     for (int j = 0; j < 6; ++j)
         EXPECT_TRUE(chart->Plotted[j]) << j;
     EXPECT_EQ(chart->Display_Option, 1);
+    // The enthalpy divisions count from the axis' lower end.
+    const QVector<double> ticks = chart->Graph1->yAxis->tickVector();
+    ASSERT_FALSE(ticks.isEmpty());
+    EXPECT_DOUBLE_EQ(ticks.front(), 850);
+    EXPECT_DOUBLE_EQ(ticks.back(), 1540);
+    EXPECT_EQ(chart->Graph1->xAxis->tickVectorLabels().join(QLatin1Char(',')),
+              QStringLiteral("1.4,1.6,1.8,2.0,2.2,2.4"));
 
     // "SI Units" shows at the next tick only; the table itself stays SI.
     click("Check1");
