@@ -1,7 +1,10 @@
 // Cost of the model library's seven steam-table operations, called through
 // the loaded library as the Mollier chart and the steam calculator call them,
-// and of the double-precision core's forward enthalpy h(p,T).
+// and of the double-precision core: its forward call, its refined backward
+// temperatures, and its plant-unit operations beside the term-by-term sums it
+// replaced (IF97_Reference, the tests' reference), on the same machine.
 #include "IF97.h"
+#include "IF97_Reference.h"
 #include "modelapi/ModelApi.h"
 
 #include <benchmark/benchmark.h>
@@ -10,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -144,6 +148,159 @@ void BM_core_h_pT(benchmark::State &state)
     }
 }
 BENCHMARK(BM_core_h_pT)->Arg(0)->Arg(1);
+
+// Forward call giving h, s and cp: feed water at 120 degC and HP inlet steam,
+// both at 62.09 bar; Arg(2) is the reference's full evaluation.
+void BM_core_hsc(benchmark::State &state)
+{
+    const bool steam = state.range(0) != 0;
+    double p = 6.209, T = steam ? 776.85 : 393.15;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(p);
+        const if97::Hsc r = steam ? if97::region2_hsc(p, T) : if97::region1_hsc(p, T);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_core_hsc)->Arg(0)->Arg(1);
+
+void BM_reference_forward(benchmark::State &state)
+{
+    const bool steam = state.range(0) != 0;
+    double p = 6.209, T = steam ? 776.85 : 393.15;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(p);
+        const auto r = steam ? if97_reference::region2(p, T) : if97_reference::region1(p, T);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_reference_forward)->Arg(0)->Arg(1);
+
+// Refined T(p,h): region 1 (feed water), 2a (LP bleed, 1.718 bar), 2b (HP
+// inlet, 62.09 bar), 2c (160 bar near saturation); and refined T(p,s) of
+// region 1.
+struct Backward {
+    const char *name;
+    double p, T;
+    int region;
+};
+const Backward backward[] = {
+    {"1", 6.209, 393.15, 1}, {"2a", 0.1718, 612.65, 2}, {"2b", 6.209, 776.85, 2},
+    {"2c", 16.0, 640.0, 2},
+};
+
+void BM_core_T_ph(benchmark::State &state)
+{
+    const Backward &c = backward[state.range(0)];
+    double p = c.p;
+    const double h = c.region == 1 ? if97::region1(c.p, c.T).h : if97::region2(c.p, c.T).h;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(p);
+        benchmark::DoNotOptimize(c.region == 1 ? if97::t_ph_region1_exact(p, h)
+                                               : if97::t_ph_region2_exact(p, h));
+    }
+    state.SetLabel(c.name);
+}
+BENCHMARK(BM_core_T_ph)->DenseRange(0, 3);
+
+void BM_reference_T_ph(benchmark::State &state)
+{
+    const Backward &c = backward[state.range(0)];
+    double p = c.p;
+    const double h = c.region == 1 ? if97::region1(c.p, c.T).h : if97::region2(c.p, c.T).h;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(p);
+        benchmark::DoNotOptimize(c.region == 1 ? if97_reference::t_ph_region1_exact(p, h)
+                                               : if97_reference::t_ph_region2_exact(p, h));
+    }
+    state.SetLabel(c.name);
+}
+BENCHMARK(BM_reference_T_ph)->DenseRange(0, 3);
+
+void BM_core_T_ps_region1(benchmark::State &state)
+{
+    double p = 6.209;
+    const double s = if97::region1(p, 393.15).s;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(p);
+        benchmark::DoNotOptimize(if97::t_ps_region1_exact(p, s));
+    }
+}
+BENCHMARK(BM_core_T_ps_region1);
+
+// The plant-unit operations of the core and of the reference, on the states
+// of the library benchmarks above: Arg(0) fast, Arg(1) reference.
+template <typename Core>
+void plantOps(benchmark::State &state, int which)
+{
+    const typename Core::Saturation s62 = Core::saturation(62.09);
+    const typename Core::Saturation s005 = Core::saturation(0.05);
+    double P = 62.09, P2 = 0.05, T = 503.7;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(P);
+        benchmark::DoNotOptimize(P2);
+        switch (which) {
+        case 0: benchmark::DoNotOptimize(Core::Psat(250.3)); break;
+        case 1: benchmark::DoNotOptimize(Core::Tsat(P)); break;
+        case 2: benchmark::DoNotOptimize(Core::saturation(P)); break;
+        case 3: benchmark::DoNotOptimize(Core::hsteam(P, s62.Tsat, s62.hf, s62.hfg, T, 1.0)); break;
+        case 4: benchmark::DoNotOptimize(Core::tsteam(P, s62.Tsat, 3427.0, s62.hf, s62.hfg)); break;
+        case 5: benchmark::DoNotOptimize(Core::tsteam(P2, s005.Tsat, 2254.0, s005.hf, s005.hfg)); break;
+        case 6: benchmark::DoNotOptimize(Core::ssteam(P, s62.Tsat, s62.sf, s62.sfg, T, 1.0)); break;
+        }
+    }
+}
+
+struct FastPlant {
+    using Saturation = if97::plant::Saturation;
+    static double Psat(double T) { return if97::plant::Psat(T); }
+    static double Tsat(double P) { return if97::plant::Tsat(P); }
+    static Saturation saturation(double P) { return if97::plant::saturation(P); }
+    static auto hsteam(double P, double Ts, double hf, double hfg, double T, double x)
+    {
+        return if97::plant::hsteam(P, Ts, hf, hfg, T, x);
+    }
+    static auto tsteam(double P, double Ts, double h, double hf, double hfg)
+    {
+        return if97::plant::tsteam(P, Ts, h, hf, hfg);
+    }
+    static auto ssteam(double P, double Ts, double sf, double sfg, double T, double x)
+    {
+        return if97::plant::ssteam(P, Ts, sf, sfg, T, x);
+    }
+};
+
+struct ReferencePlant {
+    using Saturation = if97_reference::plant::Saturation;
+    static double Psat(double T) { return if97_reference::plant::Psat(T); }
+    static double Tsat(double P) { return if97_reference::plant::Tsat(P); }
+    static Saturation saturation(double P) { return if97_reference::plant::saturation(P); }
+    static auto hsteam(double P, double Ts, double hf, double hfg, double T, double x)
+    {
+        return if97_reference::plant::hsteam(P, Ts, hf, hfg, T, x);
+    }
+    static auto tsteam(double P, double Ts, double h, double hf, double hfg)
+    {
+        return if97_reference::plant::tsteam(P, Ts, h, hf, hfg);
+    }
+    static auto ssteam(double P, double Ts, double sf, double sfg, double T, double x)
+    {
+        return if97_reference::plant::ssteam(P, Ts, sf, sfg, T, x);
+    }
+};
+
+const char *const opNames[] = {"Psat",          "Tsat",          "hf_hfg+sf_sfg", "Hsteam",
+                               "Tsteam steam",  "Tsteam wet",    "ssteam"};
+
+void BM_plant_op(benchmark::State &state)
+{
+    const int which = static_cast<int>(state.range(0));
+    if (state.range(1) == 0)
+        plantOps<FastPlant>(state, which);
+    else
+        plantOps<ReferencePlant>(state, which);
+    state.SetLabel(std::string(opNames[which]) + (state.range(1) == 0 ? " fast" : " reference"));
+}
+BENCHMARK(BM_plant_op)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {0, 1}});
 
 } // namespace
 

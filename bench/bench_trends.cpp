@@ -8,6 +8,8 @@
 #include "CommandPath.h"
 #include "GraphFrm.h"
 #include "GraphTypes.h"
+#include "Mollier.h"
+#include "PlantArrays.h"
 #include "Plot_Chart.h"
 #include "Trend_Windows.h"
 
@@ -124,6 +126,42 @@ void BM_Plot_Chart_Bars(benchmark::State &state)
     state.counters["replot_ms"] = chart.replotTime(true);
 }
 BENCHMARK(BM_Plot_Chart_Bars)->Unit(benchmark::kMicrosecond);
+
+// One Mollier tick at its design size, the five states from the plant at
+// sea: axes, entropies through the steam tables, the end point, the grid,
+// the replot and the window's repaint. Arg(1): the HP inlet's enthalpy moves
+// every tick, so every cell and point changes; Arg(0): nothing changes.
+void BM_Mollier_Tick(benchmark::State &state)
+{
+    if (!Plant_At_Sea(state))
+        return;
+    Register_Windows_And_Menu();
+    Register_Trend_Windows();
+    auto *m = qobject_cast<Mollier *>(Load_Panel(QStringLiteral("Mollier")));
+    if (!m) {
+        state.SkipWithError("no Mollier");
+        return;
+    }
+    Place_Twips(m, Left_Of(m), Top_Of(m), Mollier::Form_Width, Mollier::Form_Height);
+    m->show();
+    m->Timer1->setEnabled(false);
+    Model_Cycle_Tick();
+    emit m->Timer1->fired();
+    QCoreApplication::processEvents();
+    const bool changing = state.range(0) != 0;
+    const float h = STEAM_reals[65];
+    int n = 0;
+    for (auto _ : state) {
+        if (changing)
+            STEAM_reals[65] = h + float(++n % 20);
+        emit m->Timer1->fired();
+        m->repaint();
+    }
+    state.counters["replot_ms"] = m->Graph1->replotTime(true);
+    STEAM_reals[65] = h;
+    Unload_All();
+}
+BENCHMARK(BM_Mollier_Tick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

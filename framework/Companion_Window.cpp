@@ -1,5 +1,6 @@
 #include "Companion_Window.h"
 
+#include "PanelManagement.h"
 #include "PanelRegistry.h"
 
 #include <QCloseEvent>
@@ -27,6 +28,15 @@ void Companion_Window::closeEvent(QCloseEvent *e)
     // unload closes the window after it has left the list.)
     if (e->isAccepted() && Panel(objectName()) == this)
         Unload_Window(this);
+}
+
+void Open_Steam_Calculator(const QWidget *opener)
+{
+    if (QWidget *w = Load_Panel(QStringLiteral("Steam_Calculator"))) {
+        Set_Left(w, Left_Of(opener));
+        w->show();
+        w->raise();
+    }
 }
 
 void Placeholder_Companion::Form_Load()

@@ -24,6 +24,11 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 };
 
+// The Steam Calculator loaded, placed at the opener's left edge, shown and
+// raised; its timer is its own. The turbine panels' and the Mollier chart's
+// "Steam Calc".
+void Open_Steam_Calculator(const QWidget *opener);
+
 // The design size of a companion window not built yet.
 constexpr double Placeholder_Companion_Width = 6000;
 constexpr double Placeholder_Companion_Height = 4000;

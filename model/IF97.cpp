@@ -1,6 +1,7 @@
 #include "IF97.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace if97 {
@@ -177,28 +178,112 @@ constexpr double nbc[] = {
     0.26526571908428e4, 0.45257578905948e1,
 };
 
-// Integer power by repeated squaring: every exponent of the formulation is an
-// integer, and this is several times faster than the general pow.
-double ipow(double x, int n)
-{
-    if (n < 0)
-        return 1.0 / ipow(x, -n);
-    double r = 1.0;
-    while (n) {
-        if (n & 1)
-            r *= x;
-        x *= x;
-        n >>= 1;
+// Powers x^Lo .. x^Hi of one argument, each one multiplication from two
+// smaller ones: every exponent of the formulation is an integer, and a series
+// reads its terms' powers from the table instead of raising per term.
+template <int Lo, int Hi>
+struct Powers {
+    static_assert(Lo <= 0 && Hi >= 0);
+    static constexpr int lo = Lo;
+    double v[Hi - Lo + 1];
+    explicit Powers(double x)
+    {
+        // x^k = x^(k/2) x^(k - k/2): each power a chain of about log2(k)
+        // roundings, as by repeated squaring.
+        v[-Lo] = 1.0;
+        if constexpr (Hi >= 1) {
+            v[1 - Lo] = x;
+            for (int k = 2; k <= Hi; ++k)
+                v[k - Lo] = v[k / 2 - Lo] * v[k - k / 2 - Lo];
+        }
+        if constexpr (Lo < 0) {
+            v[-1 - Lo] = 1.0 / x;
+            for (int k = -2; k >= Lo; --k)
+                v[k - Lo] = v[k / 2 - Lo] * v[k - k / 2 - Lo];
+        }
     }
-    return r;
-}
+};
+
+// A term made ready at compile time: its coefficient times the factors its
+// derivatives bring down, and the table positions of the powers each needs.
+// A power below a table's lower end only ever comes with a zero factor; its
+// position is held at the end.
+struct Prepared {
+    double n = 0, nI = 0, nII = 0, nJ = 0, nJJ = 0, nIJ = 0;
+    int a0 = 0, a1 = 0, a2 = 0;  // positions of a^I, a^(I-1), a^(I-2)
+    int b0 = 0, b1 = 0, b2 = 0;  // positions of b^J, b^(J-1), b^(J-2)
+};
 
 template <std::size_t N>
-double series(const Term (&t)[N], double a, double b)
+constexpr int minI(const Term (&t)[N])
 {
-    double sum = 0;
+    int m = 0;
     for (const Term &k : t)
-        sum += k.n * ipow(a, k.I) * ipow(b, k.J);
+        m = k.I < m ? k.I : m;
+    return m;
+}
+template <std::size_t N>
+constexpr int maxI(const Term (&t)[N])
+{
+    int m = 0;
+    for (const Term &k : t)
+        m = k.I > m ? k.I : m;
+    return m;
+}
+template <std::size_t N>
+constexpr int minJ(const Term (&t)[N])
+{
+    int m = 0;
+    for (const Term &k : t)
+        m = k.J < m ? k.J : m;
+    return m;
+}
+template <std::size_t N>
+constexpr int maxJ(const Term (&t)[N])
+{
+    int m = 0;
+    for (const Term &k : t)
+        m = k.J > m ? k.J : m;
+    return m;
+}
+
+// aLo and bLo are the lower ends of the two power tables.
+template <std::size_t N>
+constexpr std::array<Prepared, N> prepare(const Term (&t)[N], int aLo, int bLo)
+{
+    std::array<Prepared, N> out{};
+    auto at = [](int k, int lo) { return (k < lo ? lo : k) - lo; };
+    for (std::size_t i = 0; i < N; ++i) {
+        const Term &k = t[i];
+        Prepared &p = out[i];
+        p.n = k.n;
+        p.nI = k.n * k.I;
+        p.nII = k.n * k.I * (k.I - 1);
+        p.nJ = k.n * k.J;
+        p.nJJ = k.n * k.J * (k.J - 1);
+        p.nIJ = k.n * k.I * k.J;
+        p.a0 = at(k.I, aLo);
+        p.a1 = at(k.I - 1, aLo);
+        p.a2 = at(k.I - 2, aLo);
+        p.b0 = at(k.J, bLo);
+        p.b1 = at(k.J - 1, bLo);
+        p.b2 = at(k.J - 2, bLo);
+    }
+    return out;
+}
+
+// sum n a^I b^J of a backward equation.
+template <const auto &T>
+double series(double a, double b)
+{
+    using A = Powers<minI(T), maxI(T)>;
+    using B = Powers<minJ(T), maxJ(T)>;
+    static constexpr auto terms = prepare(T, A::lo, B::lo);
+    const A pa(a);
+    const B pb(b);
+    double sum = 0;
+    for (const Prepared &k : terms)
+        sum += k.n * pa.v[k.a0] * pb.v[k.b0];
     return sum;
 }
 
@@ -207,71 +292,101 @@ struct Gibbs {
     double g = 0, gp = 0, gpp = 0, gt = 0, gtt = 0, gpt = 0;
 };
 
+// What a call needs of the Gibbs energy: only those sums are formed.
+enum Need : unsigned {
+    G = 1, GP = 2, GPP = 4, GT = 8, GTT = 16, GPT = 32,
+    All = 63,
+    HCp = GT | GTT,            // enthalpy and specific heat
+    HSCp = G | GT | GTT,       // enthalpy, entropy and specific heat
+    Cp = GTT,                  // specific heat
+};
+
+// sum n a^I b^J and the derivatives asked for, by a and by b; the caller
+// turns them into derivatives by pi and tau.
+template <unsigned need, const auto &T, typename A, typename B>
+Gibbs gibbs_sums(const A &pa, const B &pb)
+{
+    static constexpr auto terms = prepare(T, A::lo, B::lo);
+    Gibbs d;
+    for (const Prepared &k : terms) {
+        if constexpr ((need & (G | GT | GTT)) != 0) {
+            const double aI = pa.v[k.a0];
+            if constexpr ((need & G) != 0)
+                d.g += k.n * aI * pb.v[k.b0];
+            if constexpr ((need & GT) != 0)
+                d.gt += k.nJ * aI * pb.v[k.b1];
+            if constexpr ((need & GTT) != 0)
+                d.gtt += k.nJJ * aI * pb.v[k.b2];
+        }
+        if constexpr ((need & GP) != 0)
+            d.gp += k.nI * pa.v[k.a1] * pb.v[k.b0];
+        if constexpr ((need & GPP) != 0)
+            d.gpp += k.nII * pa.v[k.a2] * pb.v[k.b0];
+        if constexpr ((need & GPT) != 0)
+            d.gpt += k.nIJ * pa.v[k.a1] * pb.v[k.b1];
+    }
+    return d;
+}
+
+// Region 1: a = 7.1 - pi, so each derivative by pi changes the sign.
+template <unsigned need>
 Gibbs gibbs1(double pi, double tau)
 {
-    Gibbs d;
-    const double a = 7.1 - pi;
-    const double b = tau - 1.222;
-    for (const Term &k : r1) {
-        const double aI = ipow(a, k.I);
-        const double bJ = ipow(b, k.J);
-        const double aI1 = k.I >= 1 ? ipow(a, k.I - 1) : 0.0;
-        const double aI2 = k.I >= 2 ? ipow(a, k.I - 2) : 0.0;
-        const double bJ1 = ipow(b, k.J - 1);
-        const double bJ2 = ipow(b, k.J - 2);
-        d.g += k.n * aI * bJ;
-        d.gp += -k.n * k.I * aI1 * bJ;
-        d.gpp += k.n * k.I * (k.I - 1) * aI2 * bJ;
-        d.gt += k.n * aI * k.J * bJ1;
-        d.gtt += k.n * aI * k.J * (k.J - 1) * bJ2;
-        d.gpt += -k.n * k.I * aI1 * k.J * bJ1;
-    }
+    const Powers<0, maxI(r1)> pa(7.1 - pi);
+    const Powers<minJ(r1) - 2, maxJ(r1)> pb(tau - 1.222);
+    Gibbs d = gibbs_sums<need, r1>(pa, pb);
+    d.gp = -d.gp;
+    d.gpt = -d.gpt;
     return d;
 }
 
-// Region 2: ideal-gas and residual parts added.
-Gibbs gibbs2(double pi, double tau)
+// Region 2: the ideal-gas part, closed form in tau.
+template <unsigned need>
+void ideal2(Gibbs &d, double pi, double tau)
 {
-    Gibbs d;
-    d.g = std::log(pi);
-    d.gp = 1.0 / pi;
-    d.gpp = -1.0 / (pi * pi);
-    for (const Term &k : r2_ideal) {
-        d.g += k.n * ipow(tau, k.J);
-        d.gt += k.n * k.J * ipow(tau, k.J - 1);
-        d.gtt += k.n * k.J * (k.J - 1) * ipow(tau, k.J - 2);
+    const Powers<-7, 3> pt(tau);
+    if constexpr ((need & G) != 0)
+        d.g += std::log(pi);
+    if constexpr ((need & GP) != 0)
+        d.gp += 1.0 / pi;
+    if constexpr ((need & GPP) != 0)
+        d.gpp += -1.0 / (pi * pi);
+    static constexpr auto terms = prepare(r2_ideal, 0, -7);
+    for (const Prepared &k : terms) {
+        if constexpr ((need & G) != 0)
+            d.g += k.n * pt.v[k.b0];
+        if constexpr ((need & GT) != 0)
+            d.gt += k.nJ * pt.v[k.b1];
+        if constexpr ((need & GTT) != 0)
+            d.gtt += k.nJJ * pt.v[k.b2];
     }
-    const double b = tau - 0.5;
-    for (const Term &k : r2_res) {
-        const double pI = ipow(pi, k.I);
-        const double pI1 = ipow(pi, k.I - 1);
-        const double bJ = ipow(b, k.J);
-        const double bJ1 = k.J >= 1 ? ipow(b, k.J - 1) : 0.0;
-        const double bJ2 = k.J >= 2 ? ipow(b, k.J - 2) : 0.0;
-        d.g += k.n * pI * bJ;
-        d.gp += k.n * k.I * pI1 * bJ;
-        d.gpp += k.n * k.I * (k.I - 1) * ipow(pi, k.I - 2) * bJ;
-        d.gt += k.n * pI * k.J * bJ1;
-        d.gtt += k.n * pI * k.J * (k.J - 1) * bJ2;
-        d.gpt += k.n * k.I * pI1 * k.J * bJ1;
-    }
-    return d;
 }
 
-// Residual part of region 2 alone, for the speed of sound.
+// Region 2: the residual part, summed once for every derivative asked for.
+template <unsigned need>
 Gibbs residual2(double pi, double tau)
 {
-    Gibbs d;
-    const double b = tau - 0.5;
-    for (const Term &k : r2_res) {
-        const double pI1 = ipow(pi, k.I - 1);
-        const double bJ = ipow(b, k.J);
-        const double bJ1 = k.J >= 1 ? ipow(b, k.J - 1) : 0.0;
-        d.gp += k.n * k.I * pI1 * bJ;
-        d.gpp += k.n * k.I * (k.I - 1) * ipow(pi, k.I - 2) * bJ;
-        d.gpt += k.n * k.I * pI1 * k.J * bJ1;
-    }
+    const Powers<-1, maxI(r2_res)> pp(pi);
+    const Powers<0, maxJ(r2_res)> pb(tau - 0.5);
+    return gibbs_sums<need, r2_res>(pp, pb);
+}
+
+template <unsigned need>
+Gibbs gibbs2(double pi, double tau)
+{
+    Gibbs d = residual2<need>(pi, tau);
+    ideal2<need>(d, pi, tau);
     return d;
+}
+
+// Enthalpy, entropy and specific heat from the Gibbs energy at T.
+Hsc hsc_of(const Gibbs &d, double T, double tau)
+{
+    Hsc r;
+    r.h = R * T * tau * d.gt;
+    r.s = R * (tau * d.gt - d.g);
+    r.cp = -R * tau * tau * d.gtt;
+    return r;
 }
 
 } // namespace
@@ -288,7 +403,7 @@ double psat(double T)
 
 double tsat(double p)
 {
-    const double be = std::pow(p, 0.25);
+    const double be = std::sqrt(std::sqrt(p));
     const double E = be * be + n4[2] * be + n4[5];
     const double F = n4[0] * be * be + n4[3] * be + n4[6];
     const double G = n4[1] * be * be + n4[4] * be + n4[7];
@@ -321,7 +436,7 @@ State region1(double p, double T)
 {
     const double pi = p / 16.53;
     const double tau = 1386.0 / T;
-    const Gibbs d = gibbs1(pi, tau);
+    const Gibbs d = gibbs1<All>(pi, tau);
     State st;
     const double RT = R * T;
     st.v = pi * d.gp * RT / (p * 1000.0);
@@ -338,8 +453,11 @@ State region2(double p, double T)
 {
     const double pi = p;
     const double tau = 540.0 / T;
-    const Gibbs d = gibbs2(pi, tau);
-    const Gibbs r = residual2(pi, tau);
+    // The speed of sound wants the residual derivatives alone: they are kept
+    // before the ideal-gas part is added.
+    const Gibbs r = residual2<All>(pi, tau);
+    Gibbs d = r;
+    ideal2<All>(d, pi, tau);
     State st;
     const double RT = R * T;
     st.v = pi * d.gp * RT / (p * 1000.0);
@@ -354,6 +472,42 @@ State region2(double p, double T)
     return st;
 }
 
+Hsc region1_hsc(double p, double T)
+{
+    const double tau = 1386.0 / T;
+    return hsc_of(gibbs1<HSCp>(p / 16.53, tau), T, tau);
+}
+
+Hsc region2_hsc(double p, double T)
+{
+    const double tau = 540.0 / T;
+    return hsc_of(gibbs2<HSCp>(p, tau), T, tau);
+}
+
+double region1_cp(double p, double T)
+{
+    const double tau = 1386.0 / T;
+    return -R * tau * tau * gibbs1<Cp>(p / 16.53, tau).gtt;
+}
+
+double region2_cp(double p, double T)
+{
+    const double tau = 540.0 / T;
+    return -R * tau * tau * gibbs2<Cp>(p, tau).gtt;
+}
+
+double region1_h(double p, double T)
+{
+    const double tau = 1386.0 / T;
+    return R * T * tau * gibbs1<GT>(p / 16.53, tau).gt;
+}
+
+double region2_h(double p, double T)
+{
+    const double tau = 540.0 / T;
+    return R * T * tau * gibbs2<GT>(p, tau).gt;
+}
+
 State props_pT(double p, double T)
 {
     if (T <= T_13 && p >= psat(T))
@@ -363,41 +517,44 @@ State props_pT(double p, double T)
 
 double h_pT(double p, double T)
 {
-    return props_pT(p, T).h;
+    if (T <= T_13 && p >= psat(T))
+        return region1_h(p, T);
+    return region2_h(p, T);
 }
 
 double t_ph_region1(double p, double h)
 {
-    return series(r1_ph, p, h / 2500.0 + 1.0);
+    return series<r1_ph>(p, h / 2500.0 + 1.0);
 }
 
 double t_ps_region1(double p, double s)
 {
-    return series(r1_ps, p, s + 2.0);
+    return series<r1_ps>(p, s + 2.0);
 }
 
 double t_ph_region2(double p, double h)
 {
     const double eta = h / 2000.0;
     if (p <= 4.0)
-        return series(r2a_ph, p, eta - 2.1);
+        return series<r2a_ph>(p, eta - 2.1);
     if (p <= p_b2bc(h))
-        return series(r2b_ph, p - 2.0, eta - 2.6);
-    return series(r2c_ph, p + 25.0, eta - 1.8);
+        return series<r2b_ph>(p - 2.0, eta - 2.6);
+    return series<r2c_ph>(p + 25.0, eta - 1.8);
 }
 
 namespace {
 
-// Newton steps on h(p,T) = h, dh/dT = cp, from the backward estimate.
-// The steps stay inside the temperature range of the equations; should one
-// fail (a state far outside the region), the backward estimate stands.
-template <typename Forward>
-double refine(double T0, double h, Forward forward)
+// Newton steps on f(T) = target from the backward estimate: the backward
+// equations are within a few hundredths of a kelvin, so two steps reach
+// round-off. The steps stay inside the temperature range of the equations;
+// should one fail (a state far outside the region), the backward estimate
+// stands. `step` gives (f(T) - target) / f'(T).
+template <typename Step>
+double refine(double T0, Step step)
 {
     double T = T0;
-    for (int i = 0; i < 4; ++i) {
-        const State st = forward(T);
-        const double dT = (st.h - h) / st.cp;
+    for (int i = 0; i < 2; ++i) {
+        const double dT = step(T);
         if (!std::isfinite(dT))
             return T0;
         T = std::clamp(T - dT, T_min, T_max);
@@ -411,12 +568,32 @@ double refine(double T0, double h, Forward forward)
 
 double t_ph_region1_exact(double p, double h)
 {
-    return refine(t_ph_region1(p, h), h, [p](double T) { return region1(p, T); });
+    const double pi = p / 16.53;
+    return refine(t_ph_region1(p, h), [pi, h](double T) {
+        const double tau = 1386.0 / T;
+        const Hsc st = hsc_of(gibbs1<HCp>(pi, tau), T, tau);
+        return (st.h - h) / st.cp;
+    });
 }
 
 double t_ph_region2_exact(double p, double h)
 {
-    return refine(t_ph_region2(p, h), h, [p](double T) { return region2(p, T); });
+    return refine(t_ph_region2(p, h), [p, h](double T) {
+        const double tau = 540.0 / T;
+        const Hsc st = hsc_of(gibbs2<HCp>(p, tau), T, tau);
+        return (st.h - h) / st.cp;
+    });
+}
+
+double t_ps_region1_exact(double p, double s)
+{
+    const double pi = p / 16.53;
+    // ds/dT = cp / T.
+    return refine(t_ps_region1(p, s), [pi, s](double T) {
+        const double tau = 1386.0 / T;
+        const Hsc st = hsc_of(gibbs1<HSCp>(pi, tau), T, tau);
+        return (st.s - s) * T / st.cp;
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -440,11 +617,29 @@ double clampTK(double T_C)
     return clamp(T_C, T_min_C, T_max_C) + K;
 }
 
-// Specific heat of saturated steam: the wet region has no finite cp, so the
-// operations report that of its vapour.
-double cp_sat_steam(double p)
+// Specific heat of saturated steam at p, Ts its saturation temperature: the
+// wet region has no finite cp, so the operations report that of its vapour.
+double cp_sat_steam(double p, double Ts)
 {
-    return region2(p, tsat(p)).cp;
+    return region2_cp(p, Ts);
+}
+
+// Enthalpy at p of the lowest and highest temperature of the equations. Only
+// an enthalpy below or above these plain bounds is compared with them: no
+// pressure of the operations puts h(p, 0 degC) above 20 kJ/kg or h(p, 800 degC)
+// below 3900 kJ/kg.
+constexpr double h_low_bound = 20.0;
+constexpr double h_high_bound = 3900.0;
+
+double clamp_h(double p, double h)
+{
+    if (!(h >= h_low_bound)) {
+        const double lo = region1_h(p, T_min);
+        return h >= lo ? h : lo;  // NaN gives the lower end
+    }
+    if (h > h_high_bound)
+        return std::min(h, region2_h(p, T_max));
+    return h;
 }
 
 } // namespace
@@ -473,8 +668,8 @@ Saturation saturation(double P_bar)
 {
     const double p = clampP(P_bar);
     const double T = std::max(tsat(p), T_min);
-    const State liq = region1(p, T);
-    const State vap = region2(p, T);
+    const Hsc liq = region1_hsc(p, T);
+    const Hsc vap = region2_hsc(p, T);
     Saturation sat;
     sat.Tsat = T - K;
     sat.hf = liq.h;
@@ -493,7 +688,7 @@ HResult hsteam(double P_bar, double Tsat, double hf, double hfg, double T, doubl
         Tsat = Ts - K;
     HResult r;
     if (T > Tsat) {
-        const State st = region2(p, std::max(TK, Ts));
+        const Hsc st = region2_hsc(p, std::max(TK, Ts));
         r.h = st.h;
         r.cp = st.cp;
     } else if (T == Tsat) {
@@ -503,9 +698,9 @@ HResult hsteam(double P_bar, double Tsat, double hf, double hfg, double T, doubl
             hfg = sat.hfg;
         }
         r.h = hf + clamp(x, 0.0, 1.0) * hfg;
-        r.cp = cp_sat_steam(p);
+        r.cp = cp_sat_steam(p, Ts);
     } else {
-        const State st = region1(p, std::min(TK, Ts));
+        const Hsc st = region1_hsc(p, std::min(TK, Ts));
         r.h = st.h;
         r.cp = st.cp;
     }
@@ -522,20 +717,20 @@ TResult tsteam(double P_bar, double Tsat, double h, double hf, double hfg)
         hf = sat.hf;
         hfg = sat.hfg;
     }
-    h = clamp(h, region1(p, T_min).h, region2(p, T_max).h);
+    h = clamp_h(p, h);
     TResult r;
     if (h < hf) {
         r.T = clamp(t_ph_region1_exact(p, h), T_min, Ts) - K;
         r.x = 0;
-        r.cp = region1(p, r.T + K).cp;
+        r.cp = region1_cp(p, r.T + K);
     } else if (h <= hf + hfg) {
         r.T = Tsat;
         r.x = hfg > 0 ? (h - hf) / hfg : 1.0;
-        r.cp = cp_sat_steam(p);
+        r.cp = cp_sat_steam(p, Ts);
     } else {
         r.T = clamp(t_ph_region2_exact(p, h), Ts, T_max) - K;
         r.x = 1;
-        r.cp = region2(p, r.T + K).cp;
+        r.cp = region2_cp(p, r.T + K);
     }
     return r;
 }
@@ -549,7 +744,7 @@ SResult ssteam(double P_bar, double Tsat, double sf, double sfg, double T, doubl
         Tsat = Ts - K;
     SResult r;
     if (T > Tsat) {
-        const State st = region2(p, std::max(TK, Ts));
+        const Hsc st = region2_hsc(p, std::max(TK, Ts));
         r.s = st.s;
         r.x = 1;
         r.cp = st.cp;
@@ -561,9 +756,9 @@ SResult ssteam(double P_bar, double Tsat, double sf, double sfg, double T, doubl
         }
         r.x = clamp(x, 0.0, 1.0);
         r.s = sf + r.x * sfg;
-        r.cp = cp_sat_steam(p);
+        r.cp = cp_sat_steam(p, Ts);
     } else {
-        const State st = region1(p, std::min(TK, Ts));
+        const Hsc st = region1_hsc(p, std::min(TK, Ts));
         r.s = st.s;
         r.x = 0;
         r.cp = st.cp;

@@ -35,6 +35,13 @@ struct State {
     double w = 0;   // speed of sound, m/s
 };
 
+// Enthalpy, entropy and specific heat alone, for the calls that need no more.
+struct Hsc {
+    double h = 0;
+    double s = 0;
+    double cp = 0;
+};
+
 // Region 4: saturation pressure (MPa) at T (K) and saturation temperature (K)
 // at p (MPa), valid from 273.15 K to the critical point.
 double psat(double T);
@@ -52,6 +59,14 @@ double h_b2bc(double p);
 State region1(double p, double T);
 State region2(double p, double T);
 
+// The same equations forming only the sums the result needs.
+Hsc region1_hsc(double p, double T);
+Hsc region2_hsc(double p, double T);
+double region1_h(double p, double T);
+double region2_h(double p, double T);
+double region1_cp(double p, double T);
+double region2_cp(double p, double T);
+
 // Forward properties at (p, T), region 1 below the saturation line (or up to
 // 623.15 K above the saturation pressure of that temperature), region 2 above
 // it. States of region 3 are evaluated with the nearer of the two equations.
@@ -64,10 +79,12 @@ double t_ph_region1(double p, double h);
 double t_ps_region1(double p, double s);
 double t_ph_region2(double p, double h);
 
-// Backward temperature refined with Newton steps on the forward equation, so
-// that h_pT(p, T) reproduces h to round-off.
+// Backward temperature refined with at most two Newton steps on the forward
+// equation, so that h_pT(p, T) reproduces h (and region 1's entropy s) to
+// round-off.
 double t_ph_region1_exact(double p, double h);
 double t_ph_region2_exact(double p, double h);
+double t_ps_region1_exact(double p, double s);
 
 // ---------------------------------------------------------------------------
 // Plant units: pressure bar absolute, temperature degC, kJ/kg, kJ/(kg K).

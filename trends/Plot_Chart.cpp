@@ -247,6 +247,8 @@ void Plot_Chart::Set_Y_Axis(double minimum, double maximum, int divisions)
     m_yMax = maximum > minimum ? maximum : minimum + 1;
     m_yDivisions = std::max(divisions, 1);
     m_yTicker->setTickStep((m_yMax - m_yMin) / m_yDivisions);
+    // The divisions count from the minimum (850, 896 ... 1540), not from 0.
+    m_yTicker->setTickOrigin(m_yMin);
     yAxis->setRange(m_yMin, m_yMax);
 }
 

@@ -79,12 +79,3 @@ void Add_Reducing_Station(QWidget *stretch, const Reducing_Station &s,
     pipe({a, y, a, y + 450, b, y + 450, b, y});
     valve(s.bypass, xc, y + 450);
 }
-
-void Open_Steam_Calculator(const QWidget *panel)
-{
-    if (QWidget *w = Load_Panel(QStringLiteral("Steam_Calculator"))) {
-        Set_Left(w, Left_Of(panel));
-        w->show();
-        w->raise();
-    }
-}

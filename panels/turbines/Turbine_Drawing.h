@@ -4,6 +4,8 @@
 // steam panel) share: the throttle colour ramp, a box's text, the captions,
 // the clickable valve symbols, the value boxes' look, the reducing stations
 // and the Steam Calculator opened beside the panel.
+#include "Companion_Window.h"
+
 #include <QString>
 #include <Qt>
 
@@ -55,6 +57,4 @@ void Add_Reducing_Station(QWidget *stretch, const Reducing_Station &station,
                           const std::function<void(std::initializer_list<double>)> &pipe,
                           const std::function<void(int16_t n, double x, double y)> &valve);
 
-// The Steam Calculator loaded, placed at the panel's left, shown and raised;
-// its timer is its own.
-void Open_Steam_Calculator(const QWidget *panel);
+// Open_Steam_Calculator(panel) is the framework's (Companion_Window.h).

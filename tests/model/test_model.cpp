@@ -1,6 +1,7 @@
 // The stand-in plant model, loaded the way the program loads it, and the
 // plant arrays it fills.
 
+#include "IF97.h"
 #include "ModelLibrary.h"
 #include "PlantArrays.h"
 
@@ -277,6 +278,21 @@ TEST_F(ModelTest, PlotValuesAreTheVariablesOnTheTrendScale)
         EXPECT_FLOAT_EQ(Plot_Values[5], 0.0f);
         EXPECT_FLOAT_EQ(Plot_Values[6], (STEAM_reals[38] - 50.0f) / 20.0f * 255.0f);
     }
+}
+
+// The five turbine states at sea carry the dryness the steam tables give at
+// their pressure and enthalpy: the LP bleed and exhaust are wet.
+TEST_F(ModelTest, TurbineStatesCarryTheirDryness)
+{
+    Run_Ticks(1);
+    for (int i = 1; i <= 5; ++i) {
+        const double P = STEAM_reals[59 + i], h = STEAM_reals[64 + i];
+        const if97::plant::Saturation sat = if97::plant::saturation(P);
+        const double x = if97::plant::tsteam(P, sat.Tsat, h, sat.hf, sat.hfg).x;
+        EXPECT_NEAR(STEAM_reals[74 + i], x, 0.0005) << "point " << i;
+    }
+    EXPECT_LT(STEAM_reals[78], 1.0f);
+    EXPECT_LT(STEAM_reals[79], 0.95f);
 }
 
 TEST_F(ModelTest, InsertedFaultRaisesAnAlarmThatCanBeAccepted)
