@@ -4,7 +4,9 @@
 // later registers its own factory in place of its row.
 #include "Hardware_Windows.h"
 
+#include "EOT_Test.h"
 #include "Mimic_Panel.h"
+#include "PanelRegistry.h"
 
 namespace {
 using K = Panel_Kind;
@@ -17,4 +19,5 @@ const Placeholder_Entry Rows[] = {
 void Register_Hardware_Windows()
 {
     Register_Placeholders(Rows);
+    Register_Panel("EOT_Test", [] { return new EOT_Test; });
 }
