@@ -5,6 +5,7 @@
 #include "Hardware_Windows.h"
 
 #include "EOT_Test.h"
+#include "Frm_EOT.h"
 #include "Mimic_Panel.h"
 #include "PanelRegistry.h"
 
@@ -12,12 +13,12 @@ namespace {
 using K = Panel_Kind;
 const Placeholder_Entry Rows[] = {
     {"Frm_EOT_MECD", "MECD Telegraph", 500, K::Mimic},
-    {"Frm_EOT", "Bridge Telegraph", 500, K::Mimic},
 };
 } // namespace
 
 void Register_Hardware_Windows()
 {
     Register_Placeholders(Rows);
+    Register_Panel("Frm_EOT", [] { return new Frm_EOT; });
     Register_Panel("EOT_Test", [] { return new EOT_Test; });
 }
