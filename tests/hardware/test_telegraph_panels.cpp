@@ -4,6 +4,7 @@
 #include "EOTctl_DQL.h"
 #include "FaultTables.h"
 #include "Frm_EOT.h"
+#include "Frm_EOT_MECD.h"
 #include "Hardware_Windows.h"
 #include "Panel_Fixture.h"
 #include "Telegraph.h"
@@ -63,6 +64,7 @@ protected:
         }
         QTest::mouseRelease(eot, Qt::LeftButton, Qt::NoModifier, at);
     }
+    static int Px(float twips) { return static_cast<int>(std::lrint(twips / 15)); }
     static bool Lit(QWidget *w, const char *lamp)
     {
         QWidget *unlit = Control<QWidget>(w, QString::fromLatin1(lamp), 0);
@@ -189,4 +191,82 @@ TEST_F(Telegraph_Panels, BridgeLampClicksSendTheirRequestsPumpButtonsNeedRights)
         QTest::mouseClick(qobject_cast<QWidget *>(Find_Control(w, QString::fromLatin1(b), 1)),
                           Qt::LeftButton);
     EXPECT_TRUE(Pressed().isEmpty());
+}
+
+namespace {
+class Engine_Room_Telegraph : public Telegraph_Panels {
+protected:
+    Frm_EOT_MECD *Desk()
+    {
+        auto *w = Open<Frm_EOT_MECD>("Frm_EOT_MECD");
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        QApplication::processEvents();
+        return w;
+    }
+    static QString Ai(int n, int v)
+    {
+        return QString("#setAI#%1#%2#").arg(n, 5, 10, QChar('0')).arg(v, 5, 10, QChar('0'));
+    }
+};
+} // namespace
+
+TEST_F(Engine_Room_Telegraph, InTrainerModeAMoveSendsOnlyWhatDiffersFromTheWords)
+{
+    STEAM_words[0] = 100;
+    STEAM_words[1] = 140;
+    Frm_EOT_MECD *w = Desk();
+    EOTctl_DQL *eot = w->EOTctl_DQL1;
+    Refresh(w);
+    STEAM_words[0] = static_cast<int16_t>(eot->ThrottleVAlue());
+    STEAM_words[1] = static_cast<int16_t>(eot->TelegraphValue());
+    sender.sent.clear();
+    QTest::mouseClick(eot->picture2(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(eot->EOTText(14)->x() + 2, Px(eot->State().Knob_Y[1])));
+    EXPECT_TRUE(Pressed().isEmpty()) << Pressed().join(' ').toStdString();
+
+    // A telegraph release at the top line: FULL ahead.
+    QTest::mouseClick(eot->picture2(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 1));
+    EXPECT_EQ(Pressed(), QStringList{Ai(1, eot->TelegraphValue())});
+    EXPECT_EQ(eot->TelegraphValue(), 255);
+
+    Part_Task_Trainer = 0;
+    sender.sent.clear();
+    QTest::mouseClick(eot->picture2(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(2, eot->picture2()->height() - 2));
+    EXPECT_TRUE(Pressed().isEmpty());
+}
+
+TEST_F(Engine_Room_Telegraph, TickSetsKnobsFromTheLeversLampsAndCaption)
+{
+    Frm_EOT_MECD *w = Desk();
+    STEAM_words[0] = 77;
+    STEAM_words[1] = Shipped[0] + 1;
+    STEAM_words[2] = 127;
+    Refresh(w);
+    EXPECT_EQ(w->EOTctl_DQL1->TelegraphValue(), 242);
+    EXPECT_EQ(w->EOTctl_DQL1->ThrottleVAlue(), 77);
+    EXPECT_EQ(w->EOTctl_DQL1->InstructorTelegarphValue(), 127);
+    EXPECT_EQ(w->Label1->text(), "RE-SIZED");
+    Refresh(w);
+    EXPECT_EQ(w->Label1->text(), "");
+
+    w->setWindowTitle("something else");
+    VRX_logicals[96] = 255;
+    Refresh(w);
+    EXPECT_EQ(w->windowTitle(), "MECD Telegraph");
+    EXPECT_TRUE(Lit(w, "ER_label"));
+    EXPECT_EQ(w->EOTctl_DQL1->BackColor(), RGB(255, 255, 0));
+
+    const struct {
+        const char *lamp;
+        int input;
+    } lamps[] = {{"Bridge_label", 306}, {"Transfer_requested_label", 307}, {"ER_label", 308}};
+    for (const auto &l : lamps) {
+        sender.sent.clear();
+        QWidget *shown = Control<QWidget>(w, QString::fromLatin1(l.lamp), 0);
+        if (!shown->isVisibleTo(w))
+            shown = Control<QWidget>(w, QString::fromLatin1(l.lamp), 1);
+        QTest::mouseClick(shown, Qt::LeftButton);
+        EXPECT_EQ(Pressed(), QStringList{Pcdi(l.input)}) << l.lamp;
+    }
 }
