@@ -25,7 +25,10 @@ void Set_Text(QLineEdit *box, const QString &text)
 }
 } // namespace
 
-Frm_EOT::Frm_EOT() : Telegraph_Panel("Frm_EOT", "Bridge Telegraph", 6000, 9000) {}
+Frm_EOT::Frm_EOT() : Telegraph_Panel("Frm_EOT", "Bridge Telegraph", 6000, 9000)
+{
+    Left_At_Menu_Width = true;
+}
 
 void Frm_EOT::Form_Load()
 {

@@ -4,6 +4,8 @@
 #include "CommandPath.h"
 #include "DeviVuzPump.h"
 #include "EOTctl_DQL.h"
+#include "FormLayouts.h"
+#include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "PlantArrays.h"
 #include "PopupControls.h"
@@ -120,6 +122,16 @@ void Telegraph_Panel::Colour_Controls()
 {
     Mimic_Panel::Colour_Controls();
     EOTctl_DQL1->setBack_Colour(Background_Colour);
+}
+
+void Telegraph_Panel::Form_Resize()
+{
+    if (Left_At_Menu_Width)
+        Set_Left(this, Width_Of(Panel(QStringLiteral("Menus_form"))));
+    Set_Top(this, Panel_Top());
+    const int16_t slot = Layout_Slot_Of(objectName());
+    if (slot >= 0)
+        Standard_Rescale(this, slot);
 }
 
 void Telegraph_Panel::Relayout_On_Change(int wordA, int wordB)

@@ -25,6 +25,9 @@ public:
     int Layout_Word_B = 0;
 
 protected:
+    // The bridge panel stands right of the menu's width; the engine-room
+    // panel's left edge is its opener's.
+    bool Left_At_Menu_Width = false;
     // The lamp inputs of Bridge_label, Transfer_requested_label, ER_label.
     struct Lamp_Inputs {
         int16_t bridge, transfer, engine_room;
@@ -38,6 +41,9 @@ protected:
     // Tick steps 8 and 10: the three lamps from VRX_logicals 93..96.
     void Show_Lamps();
     void Colour_Controls() override;
+    // The telegraph panels keep the size and place they were given and only
+    // rescale their controls to it.
+    void Form_Resize() override;
 
 private:
     void Lamp(const QString &name, const QString &unlit, const QString &lit, int32_t litColour,

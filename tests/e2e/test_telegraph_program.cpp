@@ -46,6 +46,15 @@ QWidget *Shown_Lamp(QWidget *panel, const char *lamp)
     return nullptr;
 }
 
+// With LNGSIM_SCREENSHOT_DIR set: the whole screen with this window in front.
+void Shot(QWidget *front, const char *name)
+{
+    front->raise();
+    front->activateWindow();
+    QTest::qWait(150);
+    Running_Program::Save_Screen(QString::fromLatin1(name));
+}
+
 } // namespace
 
 TEST(TelegraphProgram, AnOrderReachesTheEngineRoomItsAnswerTheBridgeAndControlIsHandedOver)
@@ -61,6 +70,7 @@ TEST(TelegraphProgram, AnOrderReachesTheEngineRoomItsAnswerTheBridgeAndControlIs
     ASSERT_TRUE(Running_Program::Refreshed(bridge, 1));
     EXPECT_EQ(Label_Back(bridge->EOTctl_DQL1, 0), Green) << "the engine room's lever: FULL";
 
+    Shot(bridge, "bridge_telegraph_engine_room_control");
     Release_At_Stop(bridge->EOTctl_DQL1);
     const int order = bridge->EOTctl_DQL1->TelegraphValue();
     EXPECT_EQ(Telegraph_Geometry::Highlight_Label(order), Stop_Label);
@@ -71,6 +81,7 @@ TEST(TelegraphProgram, AnOrderReachesTheEngineRoomItsAnswerTheBridgeAndControlIs
     ASSERT_TRUE(Running_Program::Refreshed(desk, 1));
     EXPECT_EQ(Label_Back(desk->EOTctl_DQL1, Stop_Label), Green);
     EXPECT_TRUE(bridge->isVisible()) << "the menu's navigation leaves the bridge open";
+    Shot(desk, "mecd_telegraph_engine_room_control");
 
     Release_At_Stop(desk->EOTctl_DQL1);
     const int answer = desk->EOTctl_DQL1->TelegraphValue();
@@ -80,6 +91,9 @@ TEST(TelegraphProgram, AnOrderReachesTheEngineRoomItsAnswerTheBridgeAndControlIs
 
     QTest::mouseClick(Shown_Lamp(bridge, "Transfer_requested_label"), Qt::LeftButton);
     ASSERT_TRUE(Running_Program::Wait_Until([] { return VRX_logicals[94] != 0; }));
+    ASSERT_TRUE(Running_Program::Refreshed(desk, 2));
+    Shot(desk, "mecd_telegraph_transfer_flashing");
+    Shot(bridge, "bridge_telegraph_transfer_flashing");
     QTest::mouseClick(Shown_Lamp(bridge, "Bridge_label"), Qt::LeftButton);
     ASSERT_TRUE(Running_Program::Wait_Until([] { return VRX_logicals[93] != 0; }));
     ASSERT_TRUE(Running_Program::Refreshed(bridge, 1));
@@ -90,4 +104,11 @@ TEST(TelegraphProgram, AnOrderReachesTheEngineRoomItsAnswerTheBridgeAndControlIs
     EXPECT_EQ(Control<QWidget>(bridge, "Bridge_label", 1)->isVisibleTo(bridge), true);
     EXPECT_EQ(Control<QWidget>(desk, "Bridge_label", 1)->isVisibleTo(desk), true);
     EXPECT_EQ(Control<QWidget>(desk, "ER_label", 1)->isVisibleTo(desk), false);
+    Shot(bridge, "bridge_telegraph_bridge_control");
+    Shot(desk, "mecd_telegraph_bridge_control");
+
+    QWidget *test = Load_Panel(QStringLiteral("EOT_Test"));
+    ASSERT_NE(test, nullptr);
+    test->show();
+    Shot(test, "eot_test");
 }
