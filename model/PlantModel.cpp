@@ -1,4 +1,5 @@
 #include "PlantModel.h"
+#include "Telegraph.h"
 #include "Alternator_Locals.h"
 #include "Emergency_Switchboard.h"
 #include "Switchboard.h"
@@ -420,7 +421,7 @@ void Parse_Line(Plant &p, const std::string &line)
     } else if (kind == "severity") {
         float v = 0;
         if (in >> a >> v && a >= 1 && a <= 1400) p.faultSeverity[a] = v;
-    } else {
+    } else if (!Parse_Telegraph_Line(p, kind, in)) {
         Parse_Controller_Line(p, kind, in);
     }
 }
@@ -506,6 +507,7 @@ void Apply_Input(Plant &p, int16_t input)
     Apply_Shaft_Line_Input(p, input);
     Apply_Throttle_Pump_Input(p, input);
     Apply_Salinometer_Input(p, input);
+    Apply_Telegraph_Input(p, input);
 }
 
 // The console meters of the meter lines, on the scale of their line.
@@ -537,6 +539,7 @@ void Step(Plant &p)
     Step_Switchboard(p);
     Step_Emergency_Switchboard(p);
     Report_Controllers(p);
+    Step_Telegraph(p);
     ++p.ticks;
     Refresh_Derived(p);
     Move_Meters(p);

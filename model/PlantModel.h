@@ -137,6 +137,7 @@ struct Plant {
     char mappedDrive = 'C';
     int32_t comValue = 0;
     uint32_t ticks = 0;
+    int transferSteps = 0;                    // steps a transfer request has waited
 
     // ---- Tables -----------------------------------------------------------------
     std::vector<int16_t> valveTable;          // 600 x 14, column-major

@@ -30,7 +30,9 @@ constexpr Keyword Keywords[] = {
     {"CLR_PCDI", 1, true, "I"},
     {"SET_CV", 2, true, "II"},
     {"SET_PID_constant", 3, true, "ISI"},
-    {"setAOVRX", 2, true, "II"},
+    // Output overrides: the bridge orders of the instructor's bridge telegraph,
+    // which no trainee may overwrite.
+    {"setAOVRX", 2, false, "II"},
     {"SET_ACTION", 2, true, "II"},
     {"SET_FAULT", 2, false, "II"},
     // A fault's severity (bearing 0) or one main bearing's, for the model of

@@ -1,20 +1,15 @@
-// Telegraph windows.
-// Each row is a window that is not built yet: its window name, caption (the
-// framework finds a panel by it), Timer1 interval and kind. A window built
-// later registers its own factory in place of its row.
+// Telegraph windows: the bridge and engine-room panels and the control's
+// test window, registered by name.
 #include "Hardware_Windows.h"
 
-#include "Mimic_Panel.h"
-
-namespace {
-using K = Panel_Kind;
-const Placeholder_Entry Rows[] = {
-    {"Frm_EOT_MECD", "MECD Telegraph", 500, K::Mimic},
-    {"Frm_EOT", "Bridge Telegraph", 500, K::Mimic},
-};
-} // namespace
+#include "EOT_Test.h"
+#include "Frm_EOT.h"
+#include "Frm_EOT_MECD.h"
+#include "PanelRegistry.h"
 
 void Register_Hardware_Windows()
 {
-    Register_Placeholders(Rows);
+    Register_Panel("Frm_EOT", [] { return new Frm_EOT; });
+    Register_Panel("Frm_EOT_MECD", [] { return new Frm_EOT_MECD; });
+    Register_Panel("EOT_Test", [] { return new EOT_Test; });
 }

@@ -84,6 +84,29 @@ TEST(ClassroomProgram, AStudentsPushButtonRunsTheHostsPlantAndReachesTheOtherStu
     EXPECT_TRUE(classroom.Quit_All());
 }
 
+// A student's Transfer Request on the engine-room telegraph sets the pending
+// request (VRX_logicals 94) in the host's model and in the other student's copy.
+TEST(ClassroomProgram, AStudentsTransferRequestReachesTheHostAndTheOtherStudent)
+{
+    Lngsim_Classroom classroom;
+    auto stepping = [](const Shared_Plant_Block &b) { return b.sequence >= 3; };
+    ASSERT_TRUE(classroom.Start_And_Run(stepping)) << classroom.Failure().toStdString();
+    auto pending = [](const Shared_Plant_Block &b) { return b.VRX_logicals[94 - 1] != 0; };
+    const auto before = classroom.host.Plant();
+    ASSERT_TRUE(before.has_value());
+    ASSERT_FALSE(pending(*before));
+    EXPECT_EQ(classroom.student1.Ask(QStringLiteral("click Menus_form Menu_label 22")),
+              QStringLiteral("ok click Menus_form Menu_label 22"));
+    EXPECT_EQ(classroom.student1.Ask_Until(QStringLiteral("shown Frm_EOT_MECD"),
+                                           [](const QString &a) { return a == "shown 1"; }),
+              QStringLiteral("shown 1"));
+    EXPECT_EQ(classroom.student1.Ask(QStringLiteral("click Frm_EOT_MECD Transfer_requested_label 0")),
+              QStringLiteral("ok click Frm_EOT_MECD Transfer_requested_label 0"));
+    EXPECT_TRUE(classroom.host.Plant_Until(pending)) << "the request reached the host's model";
+    EXPECT_TRUE(classroom.student2.Plant_Until(pending)) << "and the other student";
+    EXPECT_TRUE(classroom.Quit_All());
+}
+
 // kill -9 of the host: both students say "Host not responding" within 3 s,
 // and show the plant again once a new host runs; a host that quits: the
 // students say the exercise has ended.

@@ -147,6 +147,7 @@ TEST_F(Dispatch, HostExecutesPlantInputsAndRefusesInstructorOnesFromStudents)
     ASSERT_TRUE(I_am_running_model);
     Host_Route_Text(12, "#SET_PCDI#00012#", false);
     Host_Route_Text(12, "#SET_FAULT#00001#00004#", false);
+    Host_Route_Text(12, "#setAOVRX#00131#00240#", false);
     Host_Route_Text(12, "#SETEXECI#00001#00004#", false);
     Air_Ejector_Option = 0;
     Host_Route_Text(12, "#SET_AIR_EJECTOR#TRUE#", false);

@@ -187,11 +187,11 @@ TEST(NetStream, ALinkThatNeverEndsATextIsDropped)
 
 TEST(NetKeywords, StudentStationsSendOnlyPlantInputs)
 {
-    for (const char *k : {"SET_PCDI", "setDI", "setAI", "setAOVRX", "setVSCROLL", "SET_CV",
+    for (const char *k : {"SET_PCDI", "setDI", "setAI", "setVSCROLL", "SET_CV",
                           "SET_PID_constant", "setSTEAMlogicals", "SET_HILO", "SET_ACTION",
                           "SET_LNG", "SET_LNG_REAL", "SET_LNG_VALVE", "SET_LOG"})
         EXPECT_TRUE(Student_May_Send(QString::fromLatin1(k))) << k;
-    for (const char *k : {"SET_FAULT", "SETEXECI", "SETFUEL", "SET_PLOT_CHANNELS",
+    for (const char *k : {"SET_FAULT", "setAOVRX", "SETEXECI", "SETFUEL", "SET_PLOT_CHANNELS",
                           "SET_AIR_EJECTOR", "set_pcdi",
                           "RETRY_ME", "x"})
         EXPECT_FALSE(Student_May_Send(QString::fromLatin1(k))) << k;
