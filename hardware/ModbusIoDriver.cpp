@@ -29,7 +29,8 @@ int Register_Of(int16_t block, int byteIndex) { return 4 * block + byteIndex / 2
 
 } // namespace
 
-ModbusIoDriver::ModbusIoDriver(Address card1, Address card2)
+ModbusIoDriver::ModbusIoDriver(Address card1, Address card2, int responseTimeoutMs)
+    : m_timeout_ms(responseTimeoutMs)
 {
     m_cards[1].Where = std::move(card1);
     m_cards[2].Where = std::move(card2);
@@ -94,7 +95,7 @@ bool ModbusIoDriver::IO_Init(int16_t card, int16_t &status)
         return false;
     }
     modbus_set_slave(context, Unit_Id);
-    modbus_set_response_timeout(context, 0, Response_Timeout_Ms * 1000);
+    modbus_set_response_timeout(context, m_timeout_ms / 1000, (m_timeout_ms % 1000) * 1000);
     if (modbus_connect(context) == -1) {
         status = Status_From_Errno(errno);
         modbus_free(context);

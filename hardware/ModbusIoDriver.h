@@ -30,8 +30,8 @@ public:
     static constexpr int Unit_Id = 255;
     static constexpr int Response_Timeout_Ms = 200;
 
-    // Addresses of cards 1 and 2.
-    ModbusIoDriver(Address card1, Address card2);
+    // Addresses of cards 1 and 2; the response timeout of every request.
+    ModbusIoDriver(Address card1, Address card2, int responseTimeoutMs = Response_Timeout_Ms);
     ~ModbusIoDriver() override;
     ModbusIoDriver(const ModbusIoDriver &) = delete;
     ModbusIoDriver &operator=(const ModbusIoDriver &) = delete;
@@ -56,6 +56,7 @@ private:
         std::array<bool, Registers> Changed{};
         std::array<uint16_t, Registers> Input{};
     };
+    int m_timeout_ms;
     // The card, or null with the status set (47 no such card, 45 not opened).
     Card *Open_Card(int16_t card, int16_t &status);
     void Close(Card &card);

@@ -70,7 +70,9 @@ protected:
     // Both cards on the given servers, opened as the host opens them.
     void Open(const ModbusTestServer &one, const ModbusTestServer &two)
     {
-        Set_IO_Driver(std::make_unique<ModbusIoDriver>(Loopback(one), Loopback(two)));
+        // A loaded test machine can hold a loopback answer past the cards'
+        // 200 ms; no test here is about the timeout itself.
+        Set_IO_Driver(std::make_unique<ModbusIoDriver>(Loopback(one), Loopback(two), 2000));
         Start_IO_Cards();
         Timer_IO.start(250);
     }
