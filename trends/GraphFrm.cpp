@@ -4,6 +4,7 @@
 #include "GraphTypes.h"
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
+#include "PlotVars.h"
 #include "Plot_Chart.h"
 #include "ScreenPrint.h"
 #include "StationState.h"
@@ -241,6 +242,19 @@ void GraphFrm::Form_Load()
 
     for (int k = 1; k <= 8; ++k)
         Minute_Span[k] = k * 60;
+    // A plotter loaded afresh shows the pens the channel table assigns, so
+    // that Start samples them without another visit to the chooser.
+    if (Plot_Legends_Written)
+        for (int i = 1; i <= 8; ++i)
+            Set_Pen_Legend(i, Channel_Legend(i));
+}
+
+void GraphFrm::Set_Pen_Legend(int i, const QString &text)
+{
+    if (i < 1 || i > 8)
+        return;
+    Label2[i - 1]->setText(text);
+    Graph1->Set_Legend_Text(i, text);
 }
 
 // ---- The chart ------------------------------------------------------------------------

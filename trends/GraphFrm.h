@@ -63,6 +63,8 @@ public:
     void Record_History();
     void Make_Directory(const QString &day);
     static std::function<void(GraphFrm &)> &History_Recorder();
+    // Pen i's (1..8) legend: its Label2 caption and the chart's legend of set i.
+    void Set_Pen_Legend(int i, const QString &text);
 
     // The handlers, public so that a test or a neighbouring window can press them.
     void Start_command_Click();
