@@ -5,6 +5,7 @@
 #include "Trend_Windows.h"
 
 #include "GraphFrm.h"
+#include "frm_PlotVars.h"
 #include "Mimic_Panel.h"
 #include "PanelRegistry.h"
 
@@ -21,4 +22,5 @@ void Register_Trend_Windows()
 {
     Register_Placeholders(Rows);
     Register_Panel(QStringLiteral("GraphFrm"), [] { return new GraphFrm; });
+    Register_Panel(QStringLiteral("frm_PlotVars"), [] { return new frm_PlotVars; });
 }

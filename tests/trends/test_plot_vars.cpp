@@ -6,6 +6,9 @@
 #include "RecordingSender.h"
 #include "ModelCycle.h"
 #include "StationState.h"
+#include "VB.h"
+
+#include <set>
 
 namespace {
 const QStringList Fixture_Catalogue = {
@@ -142,4 +145,23 @@ TEST_F(PlotVars_Module, ModelStationHandsTheListToTheLibrary)
     EXPECT_EQ(model.calls, QStringList{"set_plot_channels_VRX"});
     EXPECT_TRUE(sender.sent.isEmpty());
     I_am_running_model = 0;
+}
+
+// The shipped catalogue offers exactly the variables the stand-in model plots.
+TEST_F(PlotVars_Module, ShippedCatalogueMatchesThePlotLines)
+{
+    const auto catalogue = Read_Latin1_Lines(install.installDir() + "/text/E_Steam_AO_text.txt");
+    const auto model = Read_Latin1_Lines(install.installDir() + "/model/InitialCondition.txt");
+    ASSERT_TRUE(catalogue && model);
+    EXPECT_EQ(Parse_Plot_Catalogue(*catalogue), Catalogue_Result::Read);
+    EXPECT_EQ(catalogue->last(), "*END OF TEXT*");
+    std::set<int> listed, plotted;
+    for (const Plot_Group_Entry &g : Plot_Group)
+        for (const QString &e : Description_Entries(g.First, g.Last))
+            listed.insert(e.left(3).toInt());
+    for (const QString &line : *model)
+        if (line.startsWith("plot "))
+            plotted.insert(line.split(' ')[1].toInt());
+    EXPECT_EQ(listed, plotted);
+    EXPECT_GE(Plot_Group.size(), 4u);
 }
