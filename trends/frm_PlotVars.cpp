@@ -95,10 +95,10 @@ void frm_PlotVars::Build_Controls()
 
     ClearAll = Button(frame, "ClearAll", QStringLiteral("Clear All"), 8280, List_Top, 1095, 375);
     ClearAll->setToolTip(QStringLiteral("Clear All Actions that are currently entered"));
-    Caption_Label(frame, "Label5", QStringLiteral("Sample Interval"), 8280, List_Top + 480, 1200);
+    Caption_Label(frame, "Label5", QStringLiteral("Sample Interval"), 8280, List_Top + 480, 1500);
     Combo2 = Make_Control<QComboBox>(frame, QStringLiteral("Combo2"));
     Place_Twips(Combo2, 8280, List_Top + 735, 1095, 315);
-    Caption_Label(frame, "Label6", QStringLiteral("Grid Style"), 8280, List_Top + 1140, 1200);
+    Caption_Label(frame, "Label6", QStringLiteral("Grid Style"), 8280, List_Top + 1140, 1500);
     Combo1 = Make_Control<QComboBox>(frame, QStringLiteral("Combo1"));
     Combo1->setPlaceholderText(QStringLiteral("none"));
     Place_Twips(Combo1, 8280, List_Top + 1395, 1095, 315);

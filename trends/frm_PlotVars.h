@@ -19,7 +19,7 @@ class frm_PlotVars : public Companion_Window
 {
     Q_OBJECT
 public:
-    static constexpr double Form_Width = 9600;
+    static constexpr double Form_Width = 9960;
     static constexpr double Form_Height = 8280;
     static constexpr int Refresh_Interval = 1000;
 

@@ -85,13 +85,15 @@ TEST_F(Plot_Chooser_Program, TheChosenDamperIsPlottedRecordedAndLoadedBack)
     Click_Item(chooser->Description, damper, true);
     EXPECT_EQ(Plot_Channels[1], 438);
     EXPECT_EQ(Pen_Channels[0], 438);
-    EXPECT_EQ(g->Label2[0]->text(), "Cross-over damper position (STBD 0 .. BOTH 6 .. PORT 12)");
+    EXPECT_EQ(g->Label2[0]->text(), "Cross-over damper (STBD, BOTH, PORT)");
     // Two more channels for the picture.
     const int electrical = Row_Starting(chooser->VarTypes, " Turbines ");
     Click_Item(chooser->VarTypes, electrical);
     Click_Item(chooser->Description, Row_Starting(chooser->Description, "060 "), true);
     Click_Item(chooser->Description, Row_Starting(chooser->Description, "080 "), true);
     EXPECT_EQ(Pen_Channels[2], 80);
+    chooser->raise();
+    QTest::qWait(800); // painted before the picture
     Running_Program::Save_Screen(QStringLiteral("frm_PlotVars_three_channels"));
     QTest::mouseClick(chooser->OK, Qt::LeftButton);
 
@@ -116,7 +118,7 @@ TEST_F(Plot_Chooser_Program, TheChosenDamperIsPlottedRecordedAndLoadedBack)
     const auto lines = Read_Latin1_Lines(folder + "/" + name);
     ASSERT_TRUE(lines.has_value());
     ASSERT_EQ(lines->size(), 14 + 3 * 120);
-    EXPECT_EQ((*lines)[4], "\"Cross-over damper position (STBD 0 .. BOTH 6 .. PORT 12)\"");
+    EXPECT_EQ((*lines)[4], "\"Cross-over damper (STBD, BOTH, PORT)\"");
     const QStringList pen1 = lines->mid(13, 120);
     EXPECT_TRUE(pen1.contains("50"));
     EXPECT_EQ(pen1.last(), "100");
@@ -136,7 +138,7 @@ TEST_F(Plot_Chooser_Program, TheChosenDamperIsPlottedRecordedAndLoadedBack)
     EXPECT_EQ(g->Graph1->Data(1, 120), 100);
     EXPECT_EQ(g->Axis_End_Time.toString("hh:mm:ss"), (*lines)[13 + 360].mid(1, 8));
     files->setCurrentRow(row);
-    QTest::qWait(200);
+    QTest::qWait(1200);
     Running_Program::Save_Screen(QStringLiteral("GraphFrm_history_loaded"));
 }
 
