@@ -27,10 +27,16 @@ int Classroom_Offset()
 {
     for (int k = 0; k < 50; ++k) {
         const int offset = 30000 + ((QCoreApplication::applicationPid() + 7 * k) % 50) * 200;
-        QTcpServer a, b, c;
-        if (a.listen(QHostAddress(Loopback), quint16(2000 + offset))
-            && b.listen(QHostAddress(Loopback), quint16(2100 + offset))
-            && c.listen(QHostAddress(Loopback), quint16(2129 + offset)))
+        // Every port of the classroom, not a sample: one held by another
+        // program's connection would keep a station from listening.
+        bool free = true;
+        for (int port = 2000; free && port <= 2129; ++port) {
+            if (port > 2005 && port < 2100)
+                continue;
+            QTcpServer probe;
+            free = probe.listen(QHostAddress(Loopback), quint16(port + offset));
+        }
+        if (free)
             return offset;
     }
     return 30000;
