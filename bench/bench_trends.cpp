@@ -11,10 +11,13 @@
 #include "Mollier.h"
 #include "PlantArrays.h"
 #include "Plot_Chart.h"
+#include "PlotVars.h"
+#include "Paths.h"
 #include "Trend_Windows.h"
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -33,6 +36,9 @@ GraphFrm *Plotter_At_Sea(benchmark::State &state)
         return nullptr;
     }
     Place_Twips(g, Left_Of(g), Top_Of(g), GraphFrm::Form_Width, GraphFrm::Form_Height);
+    // Records go to a scratch folder, not the installation's Plots.
+    static QTemporaryDir plots;
+    g->Plots_Folder = plots.path();
     const int16_t variables[8] = {438, 54, 80, 30, 60, 70, 483, 38};
     for (int i = 0; i < 8; ++i) {
         Plot_Channels[i + 1] = variables[i];
@@ -162,6 +168,64 @@ void BM_Mollier_Tick(benchmark::State &state)
     Unload_All();
 }
 BENCHMARK(BM_Mollier_Tick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// One rebuild of the chooser's eight channels: rows, Plot_Channels and
+// Pen_Channels, the plotter's eight legends and one redraw, and the send to
+// the model library.
+void BM_PlotVars_Rebuild_Eight_Channels(benchmark::State &state)
+{
+    GraphFrm *g = Plotter_At_Sea(state);
+    if (!g)
+        return;
+    Reset_Plot_Channels();
+    Highest_Plot_Variable = 1000;
+    const int16_t variables[8] = {438, 54, 80, 30, 60, 70, 483, 38};
+    for (int i = 0; i < 8; ++i)
+        Enter_Plot_Variable(QStringLiteral("%1 Pen %2").arg(variables[i], 4, 10, QLatin1Char('0')).arg(i + 1));
+    for (auto _ : state) {
+        Plot_List_Changed = 255;
+        benchmark::DoNotOptimize(Rebuild_Plot_Channels());
+    }
+    Reset_Plot_Channels();
+    Unload_All();
+}
+BENCHMARK(BM_PlotVars_Rebuild_Eight_Channels)->Unit(benchmark::kMicrosecond);
+
+// Record_History of eight pens of 480 points, and loading that file back.
+void BM_GraphFrm_Record_History_8x480(benchmark::State &state)
+{
+    GraphFrm *g = Plotter_At_Sea(state);
+    if (!g)
+        return;
+    for (int i = 0; i < 480; ++i)
+        emit g->Timer1->fired();
+    g->Channels_In_Use = 8;
+    g->Title_Text->setText(QStringLiteral("Bench"));
+    for (auto _ : state)
+        g->Record_History();
+    Unload_All();
+}
+BENCHMARK(BM_GraphFrm_Record_History_8x480)->Unit(benchmark::kMicrosecond);
+
+void BM_GraphFrm_Load_History_8x480(benchmark::State &state)
+{
+    GraphFrm *g = Plotter_At_Sea(state);
+    if (!g)
+        return;
+    for (int i = 0; i < 480; ++i)
+        emit g->Timer1->fired();
+    g->Channels_In_Use = 8;
+    g->Title_Text->setText(QStringLiteral("Bench"));
+    g->Record_History();
+    const QString path = g->Plots_Folder + QLatin1Char('/')
+                         + GraphFrm::Medium_Date(QDate::currentDate()) + QLatin1Char('/')
+                         + g->History_File_Name();
+    g->Stop_command_Click();
+    for (auto _ : state)
+        if (!g->Load_History_File(path))
+            state.SkipWithError("history file not loaded");
+    Unload_All();
+}
+BENCHMARK(BM_GraphFrm_Load_History_8x480)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,15 +1,21 @@
 #include "GraphFrm.h"
 
 #include "BackColour.h"
+#include "MessageBox.h"
+#include "Paths.h"
 #include "GraphTypes.h"
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
+#include "PlotVars.h"
 #include "Plot_Chart.h"
 #include "ScreenPrint.h"
 #include "StationState.h"
 #include "VB.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -241,6 +247,31 @@ void GraphFrm::Form_Load()
 
     for (int k = 1; k <= 8; ++k)
         Minute_Span[k] = k * 60;
+    // History browser: Plots (made when missing), its first day folder shown.
+    Plots_Folder = Paths::Install_File(QStringLiteral("Plots"));
+    QDir().mkpath(Plots_Folder);
+    List_Day_Folders();
+    Plot_Date_Folder = Date_List->count() > 0 ? Date_List->item(0)->text() : QString();
+    Date_label->setText(Plot_Date_Folder);
+    Show_Files();
+    connect(Date_List, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { Date_List_Click(item->text()); });
+    connect(File_List, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { File_List_Click(item->text()); });
+
+    // A plotter loaded afresh shows the pens the channel table assigns, so
+    // that Start samples them without another visit to the chooser.
+    if (Plot_Legends_Written)
+        for (int i = 1; i <= 8; ++i)
+            Set_Pen_Legend(i, Channel_Legend(i));
+}
+
+void GraphFrm::Set_Pen_Legend(int i, const QString &text)
+{
+    if (i < 1 || i > 8)
+        return;
+    Label2[i - 1]->setText(text);
+    Graph1->Set_Legend_Text(i, text);
 }
 
 // ---- The chart ------------------------------------------------------------------------
@@ -327,15 +358,179 @@ void GraphFrm::Init_Plotter(bool running)
     History_Frame->setVisible(!running);
 }
 
+namespace {
+QString Quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// A title character no file name may hold: writing would fail or leave the
+// day folder.
+bool Bad_Title_Character(QChar c)
+{
+    return c.unicode() < 32 || QStringLiteral("\\*?\"<>|").contains(c);
+}
+
+const QString File_Error = QStringLiteral("File Error");
+} // namespace
+
+QString GraphFrm::Medium_Date(const QDate &date)
+{
+    return QLocale::c().toString(date, QStringLiteral("dd-MMM-yy"));
+}
+
+QString GraphFrm::History_File_Name() const
+{
+    QString name = Title_Text->text() + QLatin1Char(' ')
+                   + Last_Sample_Time.toString(QStringLiteral("hh:mm:ss"));
+    name.replace(QLatin1Char('/'), QLatin1Char(' '));
+    name.replace(QLatin1Char(':'), QLatin1Char(' '));
+    return name;
+}
+
 void GraphFrm::Record_History()
 {
+    const QString name = History_File_Name();
+    const QString today = Medium_Date(QDate::currentDate());
+    if (std::any_of(name.begin(), name.end(), Bad_Title_Character) || name.trimmed().isEmpty()
+        || name.trimmed() == QLatin1String(".") || name.trimmed() == QLatin1String("..")) {
+        MsgBox(QStringLiteral("Bad characters in the Title,\r\nplease retry with a better Title."),
+               MsgButtons::OK, MsgIcon::Exclamation, File_Error);
+    } else {
+        Make_Directory(today);
+        QStringList lines;
+        lines << Quoted(Title_Text->text()) << Quoted(today) << QString::number(Points_Per_Pen)
+              << QString::number(Channels_In_Use);
+        for (int i = 0; i < 8; ++i)
+            lines << Quoted(Label2[i]->text());
+        lines << QString::number(Selected_Plot_Time());
+        for (int n = 1; n <= Channels_In_Use; ++n)
+            for (int p = 1; p <= Points_Per_Pen; ++p)
+                lines << QString::number(Plot_Buffer[p][n]);
+        lines << QLatin1Char('#') + Last_Sample_Time.toString(QStringLiteral("hh:mm:ss"))
+                     + QLatin1Char('#');
+        const QString path = Plots_Folder + QLatin1Char('/') + today + QLatin1Char('/') + name;
+        if (!Write_Latin1_Lines(path, lines)) {
+            const QFileInfo folder(QFileInfo(path).absolutePath());
+            const QString reason = !folder.isDir()      ? QStringLiteral("the day folder could not be made")
+                                   : !folder.isWritable() ? QStringLiteral("the folder is not writable")
+                                                          : QStringLiteral("the file could not be written");
+            QFile::remove(path);
+            MsgBox(QStringLiteral("The plot could not be recorded: ")
+                       + QDir::toNativeSeparators(path) + QStringLiteral(" (") + reason
+                       + QLatin1Char(')'),
+                   MsgButtons::OK, MsgIcon::Exclamation, File_Error);
+        }
+        Show_Files();
+    }
     if (History_Recorder())
         History_Recorder()(*this);
 }
 
-void GraphFrm::Make_Directory(const QString &)
+void GraphFrm::Make_Directory(const QString &day)
 {
-    // The day folders belong to the history files' module.
+    QDir(Plots_Folder).mkdir(day);
+}
+
+void GraphFrm::List_Day_Folders()
+{
+    Date_List->clear();
+    dirList->clear();
+    const QStringList days =
+        QDir(Plots_Folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &day : days) {
+        dirList->addItem(Plots_Folder + QLatin1Char('/') + day);
+        Date_List->addItem(day);
+    }
+}
+
+void GraphFrm::Show_Files()
+{
+    File_List->clear();
+    const QString folder =
+        Plot_Date_Folder.isEmpty() ? Plots_Folder : Plots_Folder + QLatin1Char('/') + Plot_Date_Folder;
+    File_List->addItems(QDir(folder).entryList(QDir::Files, QDir::Name));
+}
+
+void GraphFrm::Date_List_Click(const QString &day)
+{
+    Date_label->setText(day);
+    Plot_Date_Folder = day;
+    Show_Files();
+}
+
+void GraphFrm::File_List_Click(const QString &file)
+{
+    if (Plotter_Running)
+        return;
+    const QString folder =
+        Plot_Date_Folder.isEmpty() ? Plots_Folder : Plots_Folder + QLatin1Char('/') + Plot_Date_Folder;
+    Load_History_File(folder + QLatin1Char('/') + file);
+}
+
+bool GraphFrm::Load_History_File(const QString &path)
+{
+    const auto lines = Read_Latin1_Lines(path);
+    auto fail = [&path] {
+        MsgBox(QStringLiteral("The plot file could not be read: ") + QFileInfo(path).fileName(),
+               MsgButtons::OK, MsgIcon::Exclamation, File_Error);
+        return false;
+    };
+    if (!lines || lines->size() < 14)
+        return fail();
+    const QStringList &L = *lines;
+    auto unquote = [](const QString &t) {
+        const QString s = t.trimmed();
+        return s.size() >= 2 && s.startsWith(QLatin1Char('"')) && s.endsWith(QLatin1Char('"'))
+                   ? s.mid(1, s.size() - 2)
+                   : s;
+    };
+    bool ok = true;
+    auto integer = [&ok](const QString &t) {
+        bool good = false;
+        const int v = t.trimmed().toInt(&good);
+        ok = ok && good;
+        return v;
+    };
+    const int points = integer(L[2]);
+    const int pens = integer(L[3]);
+    const int option = integer(L[12]);
+    if (!ok || points < 1 || points > Max_Points || pens < 0 || pens > 8
+        || !Plot_Time_Of(option) || L.size() < 14 + pens * points)
+        return fail();
+    std::vector<int16_t> samples;
+    samples.reserve(size_t(pens) * points);
+    for (int k = 0; k < pens * points; ++k) {
+        const int v = integer(L[13 + k]);
+        samples.push_back(static_cast<int16_t>(std::clamp(v, -32768, 32767)));
+    }
+    const QString timeText = L[13 + pens * points].trimmed();
+    const QTime end = QTime::fromString(timeText.mid(1, timeText.size() - 2), QStringLiteral("hh:mm:ss"));
+    if (!ok || !timeText.startsWith(QLatin1Char('#')) || !timeText.endsWith(QLatin1Char('#'))
+        || !end.isValid())
+        return fail();
+
+    // The whole file is good: it replaces the plot.
+    const QString title = unquote(L[0]);
+    const QString date = unquote(L[1]);
+    Points_Per_Pen = static_cast<int16_t>(points);
+    Channels_In_Use = static_cast<int16_t>(pens);
+    for (int i = 0; i < 8; ++i)
+        Set_Pen_Legend(i + 1, unquote(L[4 + i]));
+    Plot_Time_option.value(option)->setChecked(true);
+    Initialise_the_Graph();
+    for (int n = 1; n <= pens; ++n)
+        for (int p = 1; p <= points; ++p)
+            Plot_Buffer[p][n] = samples[size_t(n - 1) * points + (p - 1)];
+    for (int n = pens + 1; n <= 8; ++n)
+        for (int p = 1; p <= points; ++p) {
+            Plot_Buffer[p][n] = 0;
+            Graph1->Set_Data(n, p, 0);
+        }
+    Axis_End_Time = end;
+    Graph1->Set_X_Title(title + QStringLiteral("  ") + date);
+    Update_the_graph();
+    return true;
 }
 
 // ---- Ticks ------------------------------------------------------------------------------
@@ -394,7 +589,11 @@ void GraphFrm::Start_command_Click()
         if (caption != QLatin1String("Label2") && caption != QLatin1String("Not Allocated"))
             Channels_In_Use = static_cast<int16_t>(n);
     }
-    Make_Directory(Format_Date(QDateTime::currentDateTime(), QStringLiteral("dd_mm_yyyy")));
+    Plot_Date_Folder = Medium_Date(QDate::currentDate());
+    Make_Directory(Plot_Date_Folder);
+    Date_label->setText(Plot_Date_Folder);
+    List_Day_Folders();
+    Show_Files();
     Init_Plotter(true);
     int16_t points = Points_Per_Pen;
     int interval = Timer1->Interval();

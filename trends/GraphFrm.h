@@ -58,11 +58,31 @@ public:
     void Initialise_the_Graph();
     // Running: the set-up controls disabled and the history browser hidden.
     void Init_Plotter(bool running);
-    // Records the plot as a history file (the history files' own module
-    // records through History_Recorder; nothing is written without one).
+    // Records the plot as a history file in today's day folder of Plots, then
+    // tells History_Recorder (a test's observer) when one is set.
     void Record_History();
+    // Creates the day folder Plots_Folder/day; errors are ignored.
     void Make_Directory(const QString &day);
     static std::function<void(GraphFrm &)> &History_Recorder();
+
+    // ---- History files -----------------------------------------------------------
+    QString Plots_Folder;
+    QString Plot_Date_Folder; // the day folder File_List shows, empty for Plots itself
+    // The history file's name: title, a blank, the time; "/" and ":" blanks.
+    QString History_File_Name() const;
+    // The date as day folders and files write it: "15-Dec-26" in any locale.
+    static QString Medium_Date(const QDate &date);
+    // Day list and file list clicks.
+    void Date_List_Click(const QString &day);
+    void File_List_Click(const QString &file);
+    // Reads a history file into the window; false (with its message) when the
+    // file cannot be read or holds values out of range; the plot then stays.
+    bool Load_History_File(const QString &path);
+    // Fills Date_List with the day folders in name order.
+    void List_Day_Folders();
+    void Show_Files();
+    // Pen i's (1..8) legend: its Label2 caption and the chart's legend of set i.
+    void Set_Pen_Legend(int i, const QString &text);
 
     // The handlers, public so that a test or a neighbouring window can press them.
     void Start_command_Click();

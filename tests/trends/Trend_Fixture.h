@@ -9,6 +9,8 @@
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "PlantArrays.h"
+#include "PlotVars.h"
+#include "CommandPath.h"
 #include "Plot_Chart.h"
 #include "RecordingMessageBox.h"
 #include "ScreenPrint.h"
@@ -40,6 +42,8 @@ protected:
         Reset_Station_State();
         Clear_Plant_Arrays();
         std::fill(std::begin(Pen_Channels), std::end(Pen_Channels), 0);
+        std::fill(std::begin(Plot_Channels), std::end(Plot_Channels), 0);
+        Reset_Plot_Channels();
         Register_Framework_Windows();
         Register_Trend_Windows();
         Load_Panel(QStringLiteral("Menus_form"));
@@ -66,6 +70,9 @@ protected:
         Clear_Plant_Arrays();
         Reset_Station_State();
         std::fill(std::begin(Pen_Channels), std::end(Pen_Channels), 0);
+        std::fill(std::begin(Plot_Channels), std::end(Plot_Channels), 0);
+        Reset_Plot_Channels();
+        Plot_Clock() = [] { return QTime::currentTime(); };
         Screen1_Panel_Caption.clear();
         Screen2_Panel_Caption.clear();
     }
