@@ -1,5 +1,6 @@
 #include "Lngsim_Process.h"
 
+#include "ClassroomPorts.h"
 #include "Menus_Instructor.h"
 
 #include <QCoreApplication>
@@ -155,21 +156,7 @@ int Lngsim_Process::Terminate()
 
 int Classroom_Port_Offset()
 {
-    for (int k = 0; k < 100; ++k) {
-        const int offset = 40000 + ((QCoreApplication::applicationPid() + 11 * k) % 100) * 150;
-        // Every port of the classroom, not a sample: one held by another
-        // program's connection would keep a station from listening.
-        bool free = true;
-        for (int port = 2000; free && port <= 2129; ++port) {
-            if (port > 2005 && port < 2100)
-                continue;
-            QTcpServer probe;
-            free = probe.listen(QHostAddress(Loopback), quint16(port + offset));
-        }
-        if (free)
-            return offset;
-    }
-    return 40000;
+    return Free_Classroom_Port_Offset(40000, 100, 150, 11);
 }
 
 namespace {

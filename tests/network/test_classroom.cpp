@@ -4,6 +4,7 @@
 // the valve's new position comes back to every student in the frames, the
 // status string carries groups, run flags and units, and a student restarted
 // in the middle of the exercise joins again.
+#include "ClassroomPorts.h"
 #include "TempInstall.h"
 
 #include <gtest/gtest.h>
@@ -25,21 +26,7 @@ const QString Loopback = QStringLiteral("127.0.0.1");
 // 2100..2129, stations 1 and 2 at 2000..2005) are free.
 int Classroom_Offset()
 {
-    for (int k = 0; k < 50; ++k) {
-        const int offset = 30000 + ((QCoreApplication::applicationPid() + 7 * k) % 50) * 200;
-        // Every port of the classroom, not a sample: one held by another
-        // program's connection would keep a station from listening.
-        bool free = true;
-        for (int port = 2000; free && port <= 2129; ++port) {
-            if (port > 2005 && port < 2100)
-                continue;
-            QTcpServer probe;
-            free = probe.listen(QHostAddress(Loopback), quint16(port + offset));
-        }
-        if (free)
-            return offset;
-    }
-    return 30000;
+    return Free_Classroom_Port_Offset(30000, 50, 200, 7);
 }
 
 // One station process, driven a line at a time.
