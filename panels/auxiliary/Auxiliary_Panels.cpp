@@ -7,6 +7,8 @@
 #include "Mimic_Panel.h"
 #include "PanelRegistry.h"
 
+#include "Bilge_OWS.h"
+#include "Fire_Main.h"
 #include "Lube_Oil.h"
 #include "Lube_Oil_and_Purifier.h"
 
@@ -14,8 +16,6 @@ namespace {
 using K = Panel_Kind;
 const Placeholder_Entry Rows[] = {
     {"Distil", "Distiller", 500, K::Mimic},
-    {"Fire_Main", "FIRE MAIN SYSTEM", 500, K::Mimic},
-    {"Bilge_OWS", "Bilge system", 500, K::Mimic},
     {"Control_Air_System", "Control Air System", 500, K::Mimic},
     {"Ballast_BULK", "Ballast", 500, K::Mimic_Above_Strip},
 };
@@ -24,6 +24,8 @@ const Placeholder_Entry Rows[] = {
 void Register_Auxiliary_Panels()
 {
     Register_Placeholders(Rows);
+    Register_Panel(QStringLiteral("Bilge_OWS"), [] { return new Bilge_OWS; });
+    Register_Panel(QStringLiteral("Fire_Main"), [] { return new Fire_Main; });
     Register_Panel(QStringLiteral("Lube_Oil_and_Purifier"),
                    [] { return new Lube_Oil_and_Purifier; });
     // The older lube-oil window: opened by nothing, reached by its name.
