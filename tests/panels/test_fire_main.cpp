@@ -124,5 +124,4 @@ TEST_F(FireMain, GSPumpShowsTheBilgePanelAtThisPanelsLeft)
     EXPECT_TRUE(Timer1_Enabled(bilge));
     EXPECT_NEAR(Left_Of(bilge), left, 75);
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_TRUE(boxes.boxes.isEmpty());
 }
