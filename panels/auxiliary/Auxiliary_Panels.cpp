@@ -11,6 +11,7 @@
 #include "Fire_Main.h"
 #include "Lube_Oil.h"
 #include "Lube_Oil_and_Purifier.h"
+#include "XEP_purifier.h"
 
 namespace {
 using K = Panel_Kind;
@@ -30,4 +31,6 @@ void Register_Auxiliary_Panels()
                    [] { return new Lube_Oil_and_Purifier; });
     // The older lube-oil window: opened by nothing, reached by its name.
     Register_Panel(QStringLiteral("Lube_Oil"), [] { return new Lube_Oil; });
+    // The LO storage and separator window: likewise reached by its name.
+    Register_Panel(QStringLiteral("XEP_purifier"), [] { return new XEP_purifier; });
 }
