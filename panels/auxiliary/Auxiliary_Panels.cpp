@@ -7,6 +7,7 @@
 #include "Mimic_Panel.h"
 #include "PanelRegistry.h"
 
+#include "Ballast_BULK.h"
 #include "Bilge_OWS.h"
 #include "Fire_Main.h"
 #include "Lube_Oil.h"
@@ -18,13 +19,13 @@ using K = Panel_Kind;
 const Placeholder_Entry Rows[] = {
     {"Distil", "Distiller", 500, K::Mimic},
     {"Control_Air_System", "Control Air System", 500, K::Mimic},
-    {"Ballast_BULK", "Ballast", 500, K::Mimic_Above_Strip},
 };
 } // namespace
 
 void Register_Auxiliary_Panels()
 {
     Register_Placeholders(Rows);
+    Register_Panel(QStringLiteral("Ballast_BULK"), [] { return new Ballast_BULK; });
     Register_Panel(QStringLiteral("Bilge_OWS"), [] { return new Bilge_OWS; });
     Register_Panel(QStringLiteral("Fire_Main"), [] { return new Fire_Main; });
     Register_Panel(QStringLiteral("Lube_Oil_and_Purifier"),
