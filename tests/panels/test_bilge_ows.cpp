@@ -5,6 +5,8 @@
 
 #include "AlarmSetPoint.h"
 #include "Alarm_Windows.h"
+#include "DeviVuzPump.h"
+#include "Screenshots.h"
 #include "Pump.h"
 #include "Pump_Control.h"
 #include "TamskValveV1_2.h"
@@ -185,4 +187,31 @@ TEST_F(BilgeOWS, FireMainShowsTheFireMainPanelAtThisPanelsLeft)
     EXPECT_TRUE(Timer1_Enabled(fire));
     EXPECT_NEAR(Left_Of(fire), left, 75);
     EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(BilgeOWS, AtSeaTheWellsAreGreenTheSeparatorLinesShowAndTheGSPumpRuns)
+{
+    Start_Plant_At_Sea();
+    I_am_running_model = -1;
+    Set_SI_Units(true);
+    Refresh(panel);
+    for (const char *well : {"zbs35", "zbs36", "zbs39", "zbs40"})
+        EXPECT_EQ(Get_BackColor(Box(well)), 0xC000) << well;
+    for (const char *lamp : {"oil_ppm", "zbs_oil", "zbs_hold"})
+        EXPECT_EQ(Get_BackColor(Box(lamp)), 0xFF00) << lamp;
+    EXPECT_EQ(Box("oil_ppm")->text(), QStringLiteral("5 ppm"));
+    EXPECT_EQ(Box("pbs52")->text(), QStringLiteral("2.1 Bar"));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(Control<QWidget>(panel, "OWS_line", i)->isVisibleTo(panel)) << i;
+    EXPECT_TRUE(Control<DeviVuzPump>(panel, "TamskPump1", 1)->PumpOn());
+    EXPECT_EQ(Control<Pump>(panel, "Pump1", 0)->State(), 2) << "on standby";
+    Save_Screenshot(panel, "Bilge_OWS_at_sea");
+
+    Click("Command6");
+    QWidget *fire = Panel(QStringLiteral("Fire_Main"));
+    ASSERT_NE(fire, nullptr);
+    Refresh(fire);
+    EXPECT_EQ(Control<Value_Box>(fire, "pfire3")->text(), QStringLiteral("7.1 Bar"));
+    EXPECT_FALSE(Control<DeviVuzPump>(fire, "TamskPump1", 0)->PumpOn());
+    Save_Screenshot(fire, "Fire_Main_at_sea");
 }

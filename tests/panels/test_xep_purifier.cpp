@@ -177,3 +177,22 @@ TEST_F(XEPPurifier, TheSeparatorLampInvertsTheSharedBlinkPhase)
         EXPECT_EQ(Control<Shape>(panel, "Shape1", 1)->FillColor(), c.colour) << c.state;
     }
 }
+
+TEST_F(XEPPurifier, AtSeaTheThreeWayClickTurnsTheSeparatorsPathOver)
+{
+    Start_Plant_At_Sea();
+    I_am_running_model = -1;
+    Refresh(panel);
+    auto *three = Control<Tamsk3WayValve>(panel, "Tamsk3WayValve1");
+    EXPECT_TRUE(three->Way1()) << "on the sump at sea";
+    EXPECT_EQ(Valve(3)->ColourClosed(), RGB(3, 252, 0)) << "inlet 553 open (packed as 99)";
+    Click("Tamsk3WayValve1");
+    Tick(2);
+    Refresh(panel);
+    EXPECT_TRUE(three->Way2());
+    EXPECT_FALSE(three->Way1());
+    Click("Tamsk3WayValve1");
+    Tick(2);
+    Refresh(panel);
+    EXPECT_TRUE(three->Way1());
+}
