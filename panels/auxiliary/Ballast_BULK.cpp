@@ -185,7 +185,7 @@ void Ballast_BULK::Form_Load()
     Add_Valve(33, 15600, 6000, true);
     Add_Valve(34, 15600, 7200, true);
     Drawing_Label(c, QStringLiteral("Caption_label"), m_caption++, QStringLiteral("Pipe Tunnel"),
-                  14400, 5900, 1100, 255, Font, false);
+                  14300, 4450, 1200, 255, Font, false);
 
     auto *bunkers = Add_Button(QStringLiteral("Ballast_cmd"), -1, QStringLiteral("Bunkers"), 300,
                                700, 1300, 400);

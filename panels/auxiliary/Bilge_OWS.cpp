@@ -165,7 +165,7 @@ void Bilge_OWS::Form_Load()
     caption(QStringLiteral("GS Pump"), Pump_X - 100, Gs_Y + 350, 1000, true);
     Line_Pipe({Pump_X + Pump_Size, Gs_Y, 12000, Gs_Y, 12000, 6300}, Clean_Water);
     Add_Valve(532, 12000, 6700, true);
-    caption(QStringLiteral("To Fire Main"), 11500, 6000, 1200);
+    caption(QStringLiteral("To Fire Main"), 11000, 6000, 1600);
     auto *fire = Add_Button(QStringLiteral("Command6"), -1, QStringLiteral("Fire Main"), 14000,
                             10900, 1300, 400);
     connect(fire, &QPushButton::clicked, this, [this] {

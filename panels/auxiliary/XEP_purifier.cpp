@@ -119,9 +119,9 @@ void XEP_purifier::Form_Load()
                   5000, 450, 14, true);
 
     // The bunker line into the storage tank.
-    Pipe({300, 900, 1700, 900, 1700, 1300}, Oil);
-    label("LO BUNKER LINE", 200, 600, 1800);
-    Add_Valve(0, 1000, 900, false);
+    Pipe({300, 950, 1700, 950, 1700, 1300}, Oil);
+    label("LO BUNKER LINE", 200, 550, 1800);
+    Add_Valve(0, 1000, 950, false);
 
     // The storage and renovating tanks, down to the sump and to the
     // separator's suction.
