@@ -1,7 +1,8 @@
 #pragma once
 // The rows of the alarm set-point editor (Alarm_set_point): each holds an
 // alarm number 1..450, or 0 where the row is not shown. A caller sets them
-// only through Open_Alarm_Set_Point (framework/Alarm_Set_Point_Opener.h);
+// only through the opener that the editor installs
+// (Install_Alarm_Set_Point_Opener, alarms/ui/Alarm_set_point.h);
 // every unload of the editor sets all four back to 0.
 //
 // Below them, the editor's arithmetic, which needs no window: its own unit

@@ -114,6 +114,10 @@ QString LNG_Value(const QString &name, int i)
         {"Header_Purge_Percent", nullptr, Header_Purge_Percent, 2},
         {"Burner_Purged", Burner_Purged, nullptr, 4},
         {"Burner_Purge_Percent", nullptr, Burner_Purge_Percent, 4},
+        {"LD_State", LD_State, nullptr, 2},
+        {"LD_LP_Trip", LD_LP_Trip, nullptr, 2},
+        {"LD_HP_Trip", LD_HP_Trip, nullptr, 2},
+        {"BOG_Auto", BOG_Auto, nullptr, 2},
     };
     for (const Array &a : arrays) {
         if (name != QLatin1String(a.name))

@@ -26,7 +26,8 @@
 //                   LNG_Valve_State, LNG_Valve_Travel, Main_Line_Purge_Permissive,
 //                   Header_Purge_Permissive, FG_Trip_Cause, Gas_Flame,
 //                   Gas_Node_Pressure, Header_Purged, Header_Purge_Percent,
-//                   Burner_Purged or Burner_Purge_Percent, or FG_Trip,
+//                   Burner_Purged, Burner_Purge_Percent, LD_State,
+//                   LD_LP_Trip, LD_HP_Trip or BOG_Auto, or FG_Trip,
 //                   Main_Line_Purge_Permitted, Main_Line_Purge_Active,
 //                   Main_Line_Purged or Main_Line_Purge_Percent
 //                                                    -> "lng <value>"

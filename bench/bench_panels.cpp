@@ -12,6 +12,7 @@
 #include "Plant_At_Sea.h"
 
 #include "DisplayUnits.h"
+#include "Menus_form.h"
 #include "Mimic_Panel.h"
 #include "Register_Windows.h"
 #include "Laden_Voyage.h"
@@ -377,6 +378,96 @@ void BM_Start_Burner_Permissives_Refresh(benchmark::State &state)
     LNG_Refresh(state, "Start_Burner_Permissives");
 }
 BENCHMARK(BM_Start_Burner_Permissives_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// ---- The LD compressor panel and the BOG flow controller faceplates ---------------
+// On the same voyage. With 1 the compressor room's values move between
+// refreshes (nodes 1..3, the heater demand, a trip, compressor 2's state,
+// valve travels); with 0 they stand.
+
+void Move_Compressor_Values()
+{
+    static bool up = false;
+    up = !up;
+    const float d = up ? 1.0f : -1.0f;
+    for (int n = 1; n <= 3; ++n) {
+        Gas_Node_Pressure[n] += d;
+        Gas_Node_Temp[n] += d;
+    }
+    Heater_Demand = up ? 40.0f : 60.0f;
+    LD_LP_Trip[2] = up ? -1 : 0;
+    LD_State[2] = up ? 2 : 1;
+    LNG_Valve_Travel[54] = up ? 0.5f : 1.5f;
+    LNG_Valve_Travel[19] = up ? 1.0f : 2.0f;
+}
+
+void BM_LD_Compressor_Refresh(benchmark::State &state)
+{
+    QWidget *panel = LNG_Panel_On_Voyage(state, "LD_Compressor");
+    if (!panel)
+        return;
+    auto *timer = panel->findChild<Timer *>(QStringLiteral("Timer1"));
+    const bool changing = state.range(0) != 0;
+    for (auto _ : state) {
+        if (changing)
+            Move_Compressor_Values();
+        emit timer->fired();
+    }
+    Unload_All();
+}
+BENCHMARK(BM_LD_Compressor_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// One 100 ms tick of the STBD faceplate in AUTO: with 1 the flow and the set
+// point move, with 0 they stand, with 2 the mode also flips every tick, so
+// that scales, captions and lamps are redrawn each time.
+void BM_BOG_Faceplate_Tick(benchmark::State &state)
+{
+    QWidget *face = LNG_Panel_On_Voyage(state, "Controller_BOG_STBD");
+    if (!face)
+        return;
+    auto *timer = face->findChild<Timer *>(QStringLiteral("Timer1"));
+    const int64_t mode = state.range(0);
+    bool up = false;
+    for (auto _ : state) {
+        up = !up;
+        if (mode >= 1) {
+            Gas_Flow[4] = up ? 0.45f : 0.55f;
+            BOG_Setpoint[1] = up ? 0.4f : 0.6f;
+            BOG_Valve_Position[1] = up ? 40.0f : 60.0f;
+        }
+        if (mode == 2)
+            BOG_Auto[1] = up ? 0 : -1;
+        emit timer->fired();
+    }
+    BOG_Auto[1] = -1;
+    Unload_All();
+}
+BENCHMARK(BM_BOG_Faceplate_Tick)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The main menu's status box every 200 ms on a student station: Arg 1 the
+// host's word changes every refresh (heard, then "Host not responding"),
+// Arg 0 nothing changes.
+void BM_Menus_form_Status_Box_Refresh(benchmark::State &state)
+{
+    if (!Plant_At_Sea(state))
+        return;
+    Register_All_Windows();
+    auto *menu = qobject_cast<Menus_form *>(Load_Panel(QStringLiteral("Menus_form")));
+    if (!menu) {
+        state.SkipWithError("not registered");
+        return;
+    }
+    const bool changing = state.range(0) != 0;
+    static bool lost = false;
+    Host_Link_Status = [] { return lost ? QStringLiteral("Host not responding") : QString(); };
+    for (auto _ : state) {
+        if (changing)
+            lost = !lost;
+        menu->Timer2_Timer();
+    }
+    Host_Link_Status = nullptr;
+    Unload_All();
+}
+BENCHMARK(BM_Menus_form_Status_Box_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

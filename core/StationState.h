@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 // ---- Station role (start-up load step) ----------------------------------------
 inline int16_t This_PC_number = 0;   // 0 host/instructor, 1..15 student stations
@@ -18,6 +19,11 @@ inline int16_t Networked = 0;        // group operation over TCP
 inline int16_t Host_PC = 0;          // this station is the host
 inline int16_t Instructor_PC = 0;    // this station has instructor rights
 inline int16_t Control_PC_Number = 0; // = This_PC_number
+
+// What a student station knows of its host, for the menu's status box: empty
+// while the host is heard, else what the trainee is to be told (the station
+// network installs it; nothing is installed on the host or stand-alone).
+inline std::function<QString()> Host_Link_Status;
 
 // ---- Edition -----------------------------------------------------------------
 inline int16_t LNG_Enabled = 0;       // -1 in the LNG edition

@@ -3,7 +3,6 @@
 #include "Window_Frame.h"
 
 #include "Tamsk3WayValve.h"
-#include "TamskStretch.h"
 #include "TamskValveV1_2.h"
 #include "DeviVuzPump.h"
 #include "Pump.h"
@@ -57,7 +56,7 @@ qint64 Serial_Of(QObject *o)
 
 bool Is_Container(const QObject *o)
 {
-    if (qobject_cast<const TamskStretch *>(o) || qobject_cast<const QGroupBox *>(o))
+    if (dynamic_cast<const Design_Record *>(o) || qobject_cast<const QGroupBox *>(o))
         return true;
     const QString t = VB_Type_Name(o);
     if (t == "Frame" || t == "PictureBox" || t == "TamskStretch")
@@ -85,10 +84,10 @@ void Collect(QObject *parent, QList<QObject *> &out)
     }
 }
 
-TamskStretch *Owning_Stretch(const QWidget *w)
+Design_Record *Owning_Stretch(const QWidget *w)
 {
     for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
-        if (auto *s = qobject_cast<TamskStretch *>(p))
+        if (auto *s = dynamic_cast<Design_Record *>(p))
             return s;
         if (p->isWindow())
             break;
@@ -124,7 +123,7 @@ QString VB_Type_Name(const QObject *o)
     const QVariant over = o->property(kType);
     if (over.isValid())
         return over.toString();
-    if (qobject_cast<const TamskStretch *>(o))
+    if (dynamic_cast<const Design_Record *>(o))
         return "TamskStretch";
     if (qobject_cast<const TamskValveV1_2 *>(o))
         return "TamskValveV1_2";
@@ -338,7 +337,7 @@ bool Set_Property_By_Number(QObject *control, int number, const QVariant &value)
         return t->setByNumber(number, value);
     if (auto *p = qobject_cast<DeviVuzPump *>(control))
         return p->setByNumber(number, value);
-    if (auto *s = qobject_cast<TamskStretch *>(control))
+    if (auto *s = dynamic_cast<Design_Record *>(control))
         return s->setByNumber(number, value);
     return false;
 }
@@ -383,7 +382,7 @@ void Set_Twips(QWidget *c, const TwipsRect &r)
         Keep_Square(c);
         return;
     }
-    auto *self = qobject_cast<TamskStretch *>(c);
+    auto *self = dynamic_cast<Design_Record *>(c);
     if (self && !self->hasDesignSize())
         self->setDesignSize(r.Width, r.Height);
     c->setGeometry(Pixels_X(r.Left), Pixels_Y(r.Top), w, h);
@@ -392,7 +391,7 @@ void Set_Twips(QWidget *c, const TwipsRect &r)
         s->Note_Placed(c, r);
     // A hidden widget hears of its new size only when shown; the controls
     // within must be in place now, for whoever reads them meanwhile.
-    if (self && !self->isVisible())
+    if (self && !c->isVisible())
         self->Stretch_Controls();
 }
 

@@ -98,6 +98,24 @@ int Pixels_Y(double twips);
 
 // A control's rectangle in twips within its container; for a window its outer
 // (frame) rectangle on the screen.
+// A container that rescales the controls below it keeps their design
+// rectangles and fonts: Set_Twips, Set_Font_Size and Line::setEnds note each
+// one in the nearest such container above the control. The stretch
+// container, TamskStretch, is the one kind.
+class Design_Record
+{
+public:
+    virtual ~Design_Record() = default;
+    virtual void setDesignSize(double widthTwips, double heightTwips) = 0;
+    virtual bool hasDesignSize() const = 0;
+    virtual void Note_Placed(QWidget *control, const TwipsRect &now) = 0;
+    virtual void Note_Font(QWidget *control, double pointsNow) = 0;
+    // Places every control below from its record at the present size.
+    virtual void Stretch_Controls() = 0;
+    // Sets a property by its number in the control's interface.
+    virtual bool setByNumber(int number, const QVariant &value) = 0;
+};
+
 TwipsRect Get_Twips(const QWidget *control);
 // Moves and sizes a control; a window is sized by its outer size.
 void Set_Twips(QWidget *control, const TwipsRect &r);

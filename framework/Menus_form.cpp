@@ -4,7 +4,6 @@
 #include "FormLayouts.h"
 #include "GroupTables.h"
 #include "Menus_form_Second_Screen.h"
-#include "Mimic_Panel.h"
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "Second_Screen_Background.h"
@@ -450,8 +449,17 @@ QString Menus_form::Group_Text()
 
 void Menus_form::Timer2_Timer()
 {
-    Group_label->setText(Group_Text());
-    Run_Label->setText(Group_Run_State == -1 ? QStringLiteral("RUN") : QStringLiteral("HALT"));
+    // A student whose host has gone quiet or ended the exercise says so here,
+    // in place of a run state that no longer moves; no box stops the timers.
+    const QString host = Host_Link_Status ? Host_Link_Status() : QString();
+    const QString group = host.isEmpty() ? Group_Text() : host;
+    const QString run = !host.isEmpty() ? QString()
+                        : Group_Run_State == -1 ? QStringLiteral("RUN")
+                                                : QStringLiteral("HALT");
+    if (Group_label->text() != group)
+        Group_label->setText(group);
+    if (Run_Label->text() != run)
+        Run_Label->setText(run);
 }
 
 void Menus_form::Show_a_Form(QWidget *panel)
@@ -493,9 +501,4 @@ void Register_Framework_Windows()
     Register_Panel(QStringLiteral("menus_Bottom"), [] { return new menus_Bottom; });
     Register_Panel(QStringLiteral("Second_Screen_Background"),
                    [] { return new Second_Screen_Background; });
-    // The overview page, until it is built.
-    static const Placeholder_Entry overview[] = {
-        {"OverView", "OverView", 500, Panel_Kind::Mimic},
-    };
-    Register_Placeholders(overview);
 }

@@ -1,5 +1,7 @@
 #include "Mimic_Panel.h"
 
+#include "Window_Frame.h"
+
 #include "BackColour.h"
 #include "CommandPath.h"
 #include "FormLayouts.h"
@@ -107,6 +109,14 @@ double Mimic_Panel::Panel_Top()
     QWidget *menu = Panel("Menus_form");
     const double top = menu ? Top_Of(menu) : 0;
     return top + (Instructor_Menu_Shown ? Instructor_Menu_Height : 0);
+}
+
+double Mimic_Panel::Room_Below_Panel_Top(const QWidget *w)
+{
+    const QRect area = Available_Area(w);
+    if (area.isEmpty())
+        return 0;
+    return std::max(0.0, (area.bottom() + 1) * Twips_Per_Pixel_Y() - Panel_Top());
 }
 
 double Mimic_Panel::Panel_Left()
@@ -264,7 +274,13 @@ void Drawing_Pipe(QWidget *parent, const QString &name, int &index, int32_t colo
 TamskValveV1_2 *Drawing_Valve(QWidget *parent, int index, double x, double y, bool vertical,
                               int type)
 {
-    auto *v = Make_Control<TamskValveV1_2>(parent, QStringLiteral("valve"), index);
+    return Drawing_Valve(parent, QStringLiteral("valve"), index, x, y, vertical, type);
+}
+
+TamskValveV1_2 *Drawing_Valve(QWidget *parent, const QString &name, int index, double x, double y,
+                              bool vertical, int type)
+{
+    auto *v = Make_Control<TamskValveV1_2>(parent, name, index);
     v->setValveType(type);
     v->setVertical(vertical);
     if (type == TamskValveV1_2::Relief || type == TamskValveV1_2::Control) {
@@ -421,6 +437,15 @@ void Mimic_Panel::Valve_Symbol_Click(int16_t valve, Operator_Gate gate, Popup_Pl
     Show_Popup_In_Place(QStringLiteral("Valve_Control"));
 }
 
+void Mimic_Panel::LNG_Valve_Click(int16_t n)
+{
+    Unload_Panel(QStringLiteral("Valve_Control"));
+    Unload_Panel(QStringLiteral("Valve_Control_POTS"));
+    LNG_Valve_Selected = VB_True;
+    Selected_Valve = n;
+    Open_Valve_Control(this);
+}
+
 void Mimic_Panel::Relief_Valve_Click(Operator_Gate gate)
 {
     if (!Control_PC_Allowed() || !Gate_Open(gate))
@@ -488,7 +513,9 @@ void Mimic_Panel::Form_Resize()
     const Form_Layout &L = Form_Layouts[slot];
     QWidget *host = Panel(QStringLiteral("frm_HOST_NOT_MDI"));
     if (L.Recorded && L.Width > 0 && host) {
-        const double h = (Inner_Width_Twips(host) - Width_Of(menu)) * L.Height / L.Width;
+        double h = (Inner_Width_Twips(host) - Width_Of(menu)) * L.Height / L.Width;
+        if (const double room = Room_Below_Panel_Top(this); room > 0)
+            h = std::min(h, room);
         if (h > 0)
             Resize_Window_Twips(this, Width_Of(this), h);
     }

@@ -56,6 +56,9 @@ void Drawing_Pipe(QWidget *parent, const QString &name, int &index, int32_t colo
 // (ValveType) stands on its pipe with its spring or actuator above.
 TamskValveV1_2 *Drawing_Valve(QWidget *parent, int index, double x, double y, bool vertical,
                               int type = 0);
+// The same for element index of another symbol array (BV, BV_Control ...).
+TamskValveV1_2 *Drawing_Valve(QWidget *parent, const QString &name, int index, double x, double y,
+                              bool vertical, int type = 0);
 
 // Shows the pop-up name (Valve_Control, Pump_Control ...) by a plain Show,
 // where its own load places it, in front of the panels.
@@ -128,6 +131,10 @@ public:
     // The panel's top edge: Menus_form.Top, plus Instructor_Menu_Height while
     // the instructor menu bar shows.
     static double Panel_Top();
+    // The height (twips) from Panel_Top to the bottom of the available area
+    // of w's screen: a height the panel's resize gives is held to it, so the
+    // panel stands whole below the instructor bar. 0 when the area has no edge.
+    static double Room_Below_Panel_Top(const QWidget *w);
     // The panel's left edge: Menus_form's right edge.
     static double Panel_Left();
 
@@ -184,6 +191,10 @@ public:
     // Valve symbols: the control-PC check and the gate, then the pop-up.
     void Valve_Symbol_Click(int16_t valve, Operator_Gate gate = Operator_Gate::Anyone,
                             Popup_Place place = Popup_Place::At_Panel);
+    // A valve of the LNG plant: the open valve pop-ups closed, then the
+    // pop-up on LNG valve n at this panel's Left, which commands it with
+    // Send_LNG_Valve. No control-PC check.
+    void LNG_Valve_Click(int16_t n);
     void Relief_Valve_Click(Operator_Gate gate = Operator_Gate::Anyone);
     void Regulator_Click(int16_t channel, int16_t realIndex, int16_t n,
                          Operator_Gate gate = Operator_Gate::Anyone);

@@ -276,7 +276,7 @@ void Panel_Load_Hook(QString &caption)
 
 // ---------------------------------------------------------------------------
 
-void Show_Overview()
+void Show_Overview_Page()
 {
     QWidget *overview = Load_Panel(QStringLiteral("OverView"));
     if (!overview)
@@ -290,8 +290,8 @@ void Install_Panel_Hooks()
 {
     Model_Cycle_Hooks &cycle = Cycle_Hooks();
     cycle.Hide_All_Panels = Hide_All_Panels;
-    cycle.Show_Overview = Show_Overview;
-    Housekeeping_Hooks().Show_Overview = Show_Overview;
+    cycle.Show_Overview = Show_Overview_Page;
+    Housekeeping_Hooks().Show_Overview = Show_Overview_Page;
     if (!Housekeeping_Hooks().Unload_Student_Actions)
         Housekeeping_Hooks().Unload_Student_Actions = [] { Unload_Panel("frm_Student_Actions"); };
     if (!Exercise_Reset_Hooks().Unload_Fault_Window)

@@ -95,5 +95,6 @@ double Screen_Height_Twips();
 // The panel framework's parts of the core's cycle and housekeeping hooks:
 // Hide_All_Panels and the overview page.
 void Install_Panel_Hooks();
-// Shows the overview page in front with its refresh running.
-void Show_Overview();
+// Shows the overview page in front with its refresh running; the core's
+// Show_Overview hooks call it.
+void Show_Overview_Page();

@@ -175,6 +175,33 @@ void Paint_Arrow(QPainter &p, const QRectF &r, int direction, const QColor &ink)
     p.restore();
 }
 
+void Paint_Compressor(QPainter &p, const QRectF &r, const QColor &ink)
+{
+    const double side = std::min(r.width(), r.height()) * 0.8;
+    const QRectF casing(r.center().x() - side / 2, r.top() + (r.height() - side) * 0.35, side,
+                        side);
+    QPen pen(ink, Pen_Width(casing, 0.035));
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    // The shaft to the drive, under the casing.
+    const double shaftTop = casing.bottom();
+    const double shaftBottom = std::min(r.bottom(), casing.bottom() + side * 0.2);
+    p.drawLine(QPointF(casing.center().x(), shaftTop), QPointF(casing.center().x(), shaftBottom));
+    p.setBrush(QColor(215, 215, 215));
+    p.drawEllipse(casing);
+    // Wide at the suction, narrow at the discharge.
+    const double x0 = casing.left() + side * 0.16, x1 = casing.right() - side * 0.16;
+    const double cy = casing.center().y();
+    QPainterPath wedge;
+    wedge.moveTo(x0, cy - side * 0.33);
+    wedge.lineTo(x1, cy - side * 0.14);
+    wedge.lineTo(x1, cy + side * 0.14);
+    wedge.lineTo(x0, cy + side * 0.33);
+    wedge.closeSubpath();
+    p.setBrush(QColor(160, 160, 160));
+    p.drawPath(wedge);
+}
+
 } // namespace
 
 Mimic_Picture::Mimic_Picture(QWidget *parent) : QWidget(parent)
@@ -275,6 +302,9 @@ void Mimic_Picture::paintEvent(QPaintEvent *)
         break;
     case Arrow:
         Paint_Arrow(p, r, m_step, ink);
+        break;
+    case Compressor:
+        Paint_Compressor(p, r, ink);
         break;
     default:
         break;

@@ -50,6 +50,10 @@ public:
         Fuel_Valve,
         // A push arrow: Step 0 points left, 1 right, 2 up, 3 down.
         Arrow,
+        // A gas compressor: a round casing with the trapezium of the
+        // compression from its wide suction side (left) to its narrow
+        // discharge (right), the drive shaft below. Step is not used.
+        Compressor,
     };
     enum { BackTransparent = 0, BackOpaque = 1 };
 

@@ -51,6 +51,13 @@ struct Popup_Control_Hooks {
     // An LNG plant input (items 7..12 start, stop and put the LD compressors
     // on standby).
     std::function<void(int16_t item, int16_t value)> Send_LNG_Logical;
+    // The LNG plant's store as the pop-ups read it: the travel of LNG valve
+    // 0..100 (0 closed .. 2.0 fully open) and the state of LD compressor 1
+    // or 2 (0 stopped, 1 auto-started, 2 standby, 3 running). The LNG
+    // windows install them (Install_LNG_Popup_Readers); while none is
+    // installed both read 0.
+    std::function<float(int16_t valve)> Read_LNG_Valve_Travel;
+    std::function<int16_t(int16_t compressor)> Read_LD_Compressor_State;
 };
 Popup_Control_Hooks &Popup_Hooks();
 

@@ -3,7 +3,6 @@
 #include "CommandPath.h"
 #include "Controls.h"
 #include "DeviVuzPump.h"
-#include "LNGState.h"
 #include "PanelManagement.h"
 #include "PlantArrays.h"
 #include "PointTexts.h"
@@ -182,7 +181,8 @@ void Pump_Control::Tick()
         Set_BackColor(ONpump[0], running ? RGB(255, 255, 0) : RGB(64, 64, 0));
         Set_BackColor(OFFpump[0], running ? RGB(128, 0, 0) : RGB(255, 0, 0));
     } else if (n == 91 || n == 92) {
-        Colour_Compressor(LD_State[n - 90]);
+        const auto &state = Popup_Hooks().Read_LD_Compressor_State;
+        Colour_Compressor(state ? state(int16_t(n - 90)) : int16_t(0));
     } else if (n == 99) {
         const bool on = VRX_logicals[100] != 0;
         Set_BackColor(ONpump[0], on ? RGB(0, 255, 0) : RGB(0, 96, 0));

@@ -19,7 +19,7 @@
 
 #include "Controls.h"
 
-class TamskStretch : public QWidget
+class TamskStretch : public QWidget, public Design_Record
 {
     Q_OBJECT
     Q_PROPERTY(int32_t BackColour READ BackColour WRITE setBackColour)
@@ -32,8 +32,8 @@ public:
     int32_t BackColour() const { return m_back; }
     void setBackColour(int32_t colour);
 
-    void setDesignSize(double widthTwips, double heightTwips);
-    bool hasDesignSize() const { return m_designW > 0 && m_designH > 0; }
+    void setDesignSize(double widthTwips, double heightTwips) override;
+    bool hasDesignSize() const override { return m_designW > 0 && m_designH > 0; }
     double designWidth() const { return m_designW; }
     double designHeight() const { return m_designH; }
     // Current factors: size now / design size (1 before a design size exists).
@@ -41,16 +41,16 @@ public:
     double scaleY() const;
 
     // Sets a property by its number in the control's interface (3: BackColour).
-    bool setByNumber(int number, const QVariant &value);
+    bool setByNumber(int number, const QVariant &value) override;
 
     // Called by Set_Twips and Set_Font_Size for a control below this one.
-    void Note_Placed(QWidget *control, const TwipsRect &now);
-    void Note_Font(QWidget *control, double pointsNow);
+    void Note_Placed(QWidget *control, const TwipsRect &now) override;
+    void Note_Font(QWidget *control, double pointsNow) override;
     // The design rectangle recorded for a control (empty when none).
     TwipsRect designRect(QWidget *control) const;
 
     // Places every control below from its design record at the present size.
-    void Stretch_Controls();
+    void Stretch_Controls() override;
 
 protected:
     void resizeEvent(QResizeEvent *e) override;

@@ -1,7 +1,6 @@
 #include "Valve_Control.h"
 
 #include "CommandPath.h"
-#include "LNGState.h"
 #include "PanelManagement.h"
 #include "PlantArrays.h"
 #include "PointTexts.h"
@@ -132,8 +131,10 @@ QString Valve_Control::Model_Valve_Text(int16_t v)
 double Valve_Control::Marker_Fraction()
 {
     const int16_t v = Selected_Valve;
-    if (LNG_Valve_Selected != 0)
-        return LNG_Valve(v) ? LNG_Valve_Travel[v] / 2.0 : 0.0;
+    if (LNG_Valve_Selected != 0) {
+        const auto &travel = Popup_Hooks().Read_LNG_Valve_Travel;
+        return LNG_Valve(v) && travel ? travel(v) / 2.0 : 0.0;
+    }
     const int16_t position = (v >= 0 && v <= 600) ? Valve_Position[v] : 0;
     if (v == Reversed_Valve)
         return (100 - position) / 100.0;

@@ -51,6 +51,8 @@ constexpr Keyword Keywords[] = {
     {"SET_SHORE", 1, true, "T"},
     // The instructor's trip of a feeder breaker, for the group's model.
     {"SET_TRIP_BREAKER", 2, false, "II"},
+    // The host's last word to its stations when it leaves the exercise.
+    {"END_EXERCISE", 0, false, ""},
 };
 
 const Keyword *Find_Keyword(const QString &keyword)

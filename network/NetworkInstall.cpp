@@ -4,6 +4,8 @@
 #include "ModelCycle.h"
 #include "StationNetwork.h"
 
+#include <QCoreApplication>
+
 void Install_Network_Senders()
 {
     Set_Command_Sender([](const QString &text) { SendMessage(text); });
@@ -16,4 +18,12 @@ void Install_Network_Senders()
     hooks.tcpip_send_array_Real_from_CLIENT = tcpip_send_array_Real_from_CLIENT;
     hooks.tcpip_send_array_integer_from_CLIENT = tcpip_send_array_integer_from_CLIENT;
     hooks.tcpip_send_Instructor_String = tcpip_send_Instructor_String;
+    // When the program ends on the host, its stations are told the exercise
+    // has ended (rather than finding a host that no longer answers).
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        static QMetaObject::Connection told;
+        QObject::disconnect(told);
+        told = QObject::connect(app, &QCoreApplication::aboutToQuit, app,
+                                [] { Tell_Stations_Exercise_Ended(); });
+    }
 }

@@ -50,6 +50,7 @@ struct Receiver {
 };
 
 struct Links {
+    bool hostEnded = false; // a student station: the host said it ended the exercise
     Receiver hostRx[30];
     QPointer<QTcpSocket> hostTx[45];
     Receiver clientRx[3];
@@ -606,16 +607,16 @@ void tcpip_initialise()
         }
         Connect_Uplink(i);
     }
+    Host_Link_Status = Host_Status_Text;
     // The host may not be up yet, or may restart: the uplinks are tried again
     // every two seconds while they are down.
     if (!L().uplinkRetry) {
         L().uplinkRetry = new QTimer();
-        L().uplinkRetry->setInterval(2000);
         QObject::connect(L().uplinkRetry, &QTimer::timeout, L().uplinkRetry, [] {
             Connect_Uplink(0);
             Connect_Uplink(1);
         });
-        L().uplinkRetry->start();
+        L().uplinkRetry->start(2000);
     }
 }
 
@@ -794,13 +795,18 @@ void Station_Take_Text(int16_t k, const QByteArray &text, bool isFrame, bool isS
     } else if (k == 1 && isFrame && text.size() == Integer_Frame_Length) {
         Load_Frame(text, Model().set_I_string_VRX);
     } else if (k == 2 && isStatus) {
-        Take_Instructor_String(text);
+        if (Take_Instructor_String(text))
+            L().hostEnded = false; // a host runs the exercise again
     } else if (k == 2 && !isFrame) {
         const QString command = QString::fromLatin1(text);
         QString fields[17];
         Split_Command(command, fields);
-        if (Sound_Command(fields, 0))
+        if (fields[1] == QLatin1String("END_EXERCISE")) {
+            Note(QStringLiteral("the host has ended the exercise"));
+            L().hostEnded = true;
+        } else if (Sound_Command(fields, 0)) {
             Dispatch_Text(command);
+        }
     }
 }
 
@@ -824,6 +830,38 @@ bool Client_sock_Tx_Is_Connected(int16_t i)
 bool Client_Sock_Rx_Is_Connected(int16_t k)
 {
     return k >= 0 && k <= Max_Client_Sock_Rx && Is_Connected(L().clientRx[k].socket);
+}
+
+void Tell_Stations_Exercise_Ended()
+{
+    if (!Networked || This_PC_number != 0)
+        return;
+    for (int16_t j = 2; j <= Max_Host_sock_Tx; j += 3) {
+        QTcpSocket *s = L().hostTx[j];
+        if (!Is_Connected(s))
+            continue;
+        s->write(End_Exercise_Text);
+        s->flush();
+        s->waitForBytesWritten(200);
+    }
+}
+
+QString Host_Status_Text()
+{
+    if (!Networked || This_PC_number < 1 || This_PC_number > 15)
+        return QString();
+    if (L().hostEnded)
+        return QString::fromLatin1(Host_Ended_Exercise_Text);
+    bool joined = false;
+    qint64 quiet = -1; // since anything last came from the host
+    for (const Receiver &rx : L().clientRx) {
+        joined = joined || rx.everConnected;
+        if (rx.lastData.isValid() && (quiet < 0 || rx.lastData.elapsed() < quiet))
+            quiet = rx.lastData.elapsed();
+    }
+    if (!joined || (quiet >= 0 && quiet < Link_Silence_Ms))
+        return QString();
+    return QString::fromLatin1(Host_Not_Responding_Text);
 }
 
 void Close_Station_Sockets()
@@ -860,6 +898,7 @@ void Close_Station_Sockets()
     for (auto &s : l.clientTx)
         drop(s);
     Client_Tx_Connected = 0;
+    l.hostEnded = false;
     for (auto &c : HostSockTxConnected)
         c = 0;
     for (auto &c : PC_is_CONNECTED)

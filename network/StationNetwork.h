@@ -97,6 +97,20 @@ bool Client_Sock_Rx_Is_Connected(int16_t k);
 // Closes every socket and clears the bookkeeping (tests; a clean exit).
 void Close_Station_Sockets();
 
+// ---- The host's presence, on a student station ------------------------------------
+// The host's last word when the program ends there: "#END_EXERCISE#" on the
+// downlink 2 of every station connected to it.
+constexpr char End_Exercise_Text[] = "#END_EXERCISE#";
+void Tell_Stations_Exercise_Ended();
+
+constexpr char Host_Not_Responding_Text[] = "Host not responding";
+constexpr char Host_Ended_Exercise_Text[] = "Host ended the exercise";
+// On a networked student station whose downlinks were once connected: the
+// host's end of the exercise once it said so (until its status strings come
+// again), "Host not responding" when nothing has come on any downlink for
+// Link_Silence_Ms (the host stopped or its links are gone), else empty.
+QString Host_Status_Text();
+
 // Writes larger than this, still waiting on one link, mean its station has
 // stopped reading: frames and status strings for it are skipped until it
 // catches up, so the host's memory stays bounded.

@@ -1,5 +1,7 @@
 #include "PanelRegistration.h"
 
+#include "OverView.h"
+
 void Register_Plant_Panels()
 {
     Register_Boiler_Panels();
@@ -8,4 +10,5 @@ void Register_Plant_Panels()
     Register_Feed_Panels();
     Register_Electrical_Panels();
     Register_Auxiliary_Panels();
+    Register_OverView();
 }

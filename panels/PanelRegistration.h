@@ -8,4 +8,5 @@ void Register_Feed_Panels();
 void Register_Electrical_Panels();
 void Register_Auxiliary_Panels();
 
+// Every plant panel above and the overview page (Register_OverView).
 void Register_Plant_Panels();

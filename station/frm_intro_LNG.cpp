@@ -172,7 +172,7 @@ QRect twipsRect(double left, double top, double width, double height)
     return Twips_To_Rect(left, top, width, height);
 }
 
-void setBackColour(QWidget *w, int32_t colour, QPalette::ColorRole role)
+void Set_Role_Colour(QWidget *w, int32_t colour, QPalette::ColorRole role)
 {
     QPalette pal = w->palette();
     pal.setColor(role, To_QColor(colour));
@@ -188,15 +188,15 @@ SysInfo::SysInfo(QObject *parent)
     : QObject(parent)
 {
     for (QScreen *s : QGuiApplication::screens())
-        Watch(s);
+        Watch_Screen(s);
     connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen *s) {
-        Watch(s);
+        Watch_Screen(s);
         emit DisplayChanged();
     });
     connect(qApp, &QGuiApplication::screenRemoved, this, &SysInfo::DisplayChanged);
 }
 
-void SysInfo::Watch(QScreen *screen)
+void SysInfo::Watch_Screen(QScreen *screen)
 {
     connect(screen, &QScreen::availableGeometryChanged, this, &SysInfo::DisplayChanged);
     connect(screen, &QScreen::geometryChanged, this, &SysInfo::DisplayChanged);
@@ -415,7 +415,7 @@ bool frm_intro_LNG::Form_Load(const QStringList &stationArguments)
     ProgressBar2->setValue(0);
     ProgressBar2->setVisible(true);
     for (QPushButton *b : Accept)
-        setBackColour(b, kButtonColour, QPalette::Button);
+        Set_Role_Colour(b, kButtonColour, QPalette::Button);
     Model_Spare_Byte = 0;
     // 3
     resize(Twips_To_Px(Design_Width), Twips_To_Px(Design_Height));
@@ -474,9 +474,9 @@ bool frm_intro_LNG::Form_Load(const QStringList &stationArguments)
         ProgressBar1->setVisible(false);
     ProgressBar1->setValue(ProgressBar1->minimum());
     // 18
-    setBackColour(Frame1, kFrameColour, QPalette::Window);
+    Set_Role_Colour(Frame1, kFrameColour, QPalette::Window);
     for (QLineEdit *b : {InstrNameBox, ClassNameBox, CourseTitleBox})
-        setBackColour(b, kFrameColour, QPalette::Base);
+        Set_Role_Colour(b, kFrameColour, QPalette::Base);
     // 19: Frame1 keeps the place that step 3 gave it.
     const QRect frame = Frame1->geometry();
     const QRect screen = Screen_Rect();

@@ -56,7 +56,7 @@ signals:
     void DisplayChanged();
 
 private:
-    void Watch(QScreen *screen);
+    void Watch_Screen(QScreen *screen);
 };
 
 class frm_intro_LNG : public QWidget

@@ -16,6 +16,7 @@ void Register_Alarm_Windows()
     Register_Panel(QStringLiteral("Alarm_form"), [] { return new Alarm_form; });
     Register_Panel(QStringLiteral("Alarm_LOG"), [] { return new Alarm_LOG; });
     Register_Panel(QStringLiteral("Alarm_set_point"), [] { return new Alarm_set_point; });
+    Install_Alarm_Set_Point_Opener();
     // The hidden window of the sound control and the sound mixer.
     Register_Sound_Windows();
 }

@@ -1,5 +1,7 @@
 #include "Alarm_set_point.h"
 
+#include "Alarm_Set_Point_Opener.h"
+
 #include "AlarmSetPoint.h"
 #include "AlarmTable.h"
 #include "BackColour.h"
@@ -272,4 +274,17 @@ void Alarm_set_point::closeEvent(QCloseEvent *e)
     // Closed from its title bar: unloaded like Exit.
     if (Panel(objectName()) == this)
         Unload_Window(this);
+}
+
+void Install_Alarm_Set_Point_Opener()
+{
+    Alarm_Set_Point_Opener() = [](int hh, int h, int l, int ll) {
+        Unload_Panel(QStringLiteral("Alarm_set_point"));
+        Setpoint_Alarm_HH = int16_t(hh);
+        Setpoint_Alarm_H = int16_t(h);
+        Setpoint_Alarm_L = int16_t(l);
+        Setpoint_Alarm_LL = int16_t(ll);
+        if (QWidget *editor = Load_Panel(QStringLiteral("Alarm_set_point")))
+            editor->show();
+    };
 }

@@ -2,9 +2,9 @@
 // The alarm set-point editor "Alarm Set Point": up to four rows (high-high,
 // high, low, low-low), each with an alarm's default, current and pending
 // limit, an up-down that moves the pending limit, a button that sends it and
-// one that sends the default back. Panels open it through
-// Open_Alarm_Set_Point (framework/Alarm_Set_Point_Opener.h); every unload
-// sets the four row numbers back to 0.
+// one that sends the default back. Panels open it through the kit's
+// Open_Alarm_Set_Point (Alarm_Set_Point_Opener.h), which reaches it through
+// the opener installed below; every unload sets the four row numbers back to 0.
 #include "Controls.h"
 #include "TamskStretch.h"
 
@@ -58,3 +58,7 @@ private:
     bool m_loaded = false;
     bool m_unloaded = false;
 };
+
+// Installs the kit's set-point opener: unload the editor, store the four row
+// numbers, load and show it again. Register_Alarm_Windows calls it.
+void Install_Alarm_Set_Point_Opener();

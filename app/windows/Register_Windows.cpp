@@ -7,7 +7,6 @@
 #include "Instructor_Windows.h"
 #include "LNG_Panels.h"
 #include "Menus_form.h"
-#include "OverView.h"
 #include "PanelManagement.h"
 #include "PanelRegistration.h"
 #include "PopupControls.h"
@@ -19,7 +18,6 @@
 void Register_All_Windows()
 {
     Register_Framework_Windows();
-    Register_OverView(); // the real page in place of the framework's stand-in
     Register_Popup_Controls();
     Register_Core_Windows();
     Register_Exit_Windows();

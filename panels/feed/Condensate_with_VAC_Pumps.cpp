@@ -809,11 +809,7 @@ void Condensate_with_VAC_Pumps::valve_Click(int16_t n)
 
 void Condensate_with_VAC_Pumps::BV_Click(int16_t n)
 {
-    Unload_Panel(QStringLiteral("Valve_Control"));
-    Unload_Panel(QStringLiteral("Valve_Control_POTS"));
-    LNG_Valve_Selected = VB_True;
-    Selected_Valve = n;
-    Open_Valve_Control(this);
+    LNG_Valve_Click(n);
 }
 
 void Condensate_with_VAC_Pumps::Pump1_Click(int i)

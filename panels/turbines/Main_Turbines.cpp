@@ -464,7 +464,9 @@ void Main_Turbines::Form_Resize()
     QWidget *host = Panel(QStringLiteral("frm_HOST_NOT_MDI"));
     QWidget *menu = Panel(QStringLiteral("Menus_form"));
     if (L.Recorded && L.Width > 0 && L.Height > 0 && host && menu) {
-        const double h = (Inner_Width_Twips(host) - Width_Of(menu)) * 0.85 * L.Height / L.Width;
+        double h = (Inner_Width_Twips(host) - Width_Of(menu)) * 0.85 * L.Height / L.Width;
+        if (const double room = Room_Below_Panel_Top(this); room > 0)
+            h = std::min(h, room); // whole on the screen below the instructor bar
         if (h > 0)
             Resize_Window_Twips(this, Width_Of(this), h);
     }

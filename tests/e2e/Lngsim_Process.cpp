@@ -1,5 +1,7 @@
 #include "Lngsim_Process.h"
 
+#include "Menus_Instructor.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSharedMemory>
@@ -162,4 +164,54 @@ int Classroom_Port_Offset()
             return offset;
     }
     return 40000;
+}
+
+namespace {
+const QStringList Networked = {QStringLiteral("/NETWORKED")};
+}
+
+Lngsim_Classroom::Lngsim_Classroom()
+    : install(QStringLiteral("classroom/host")),
+      offset(Classroom_Port_Offset()),
+      host(install, QStringLiteral("classroom/host"), Networked, offset),
+      student1(install, QStringLiteral("classroom/student1"), Networked, offset),
+      student2(install, QStringLiteral("classroom/student2"), Networked, offset)
+{
+}
+
+bool Lngsim_Classroom::Start_And_Run(
+    const std::function<bool(const Shared_Plant_Block &)> &stepping)
+{
+    const struct {
+        Lngsim_Process *station;
+        const char *name;
+    } stations[] = {{&host, "host"}, {&student1, "student 1"}, {&student2, "student 2"}};
+    for (const auto &s : stations) {
+        if (!s.station->Start()) {
+            m_failure = QStringLiteral("%1 did not start: %2")
+                            .arg(QLatin1String(s.name), s.station->Standard_Error());
+            return false;
+        }
+    }
+    // The instructor runs the exercise from the bar; every station follows.
+    const QString run = QStringLiteral("click Menus_Instructor Menu_label %1")
+                            .arg(int(Menus_Instructor::Run));
+    const QString answer = host.Ask(run);
+    if (answer != QStringLiteral("ok ") + run) {
+        m_failure = QStringLiteral("the host answered Run with \"%1\"").arg(answer);
+        return false;
+    }
+    for (const auto &s : stations) {
+        if (!s.station->Plant_Until(stepping)) {
+            m_failure = QStringLiteral("%1 does not run with the host").arg(QLatin1String(s.name));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Lngsim_Classroom::Quit_All()
+{
+    const bool students = student2.Quit() & student1.Quit();
+    return host.Quit() && students;
 }

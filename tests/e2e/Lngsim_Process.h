@@ -8,6 +8,12 @@
 //   ASSERT_TRUE(host.Start());                 // up to "accepted"
 //   host.Ask("click Menus_Instructor Menu_label 26");
 //   host.Plant_Until([](const Shared_Plant_Block &b) { return ...; });
+//
+// A classroom of three such stations, running, in one call:
+//
+//   Lngsim_Classroom classroom;
+//   ASSERT_TRUE(classroom.Start_And_Run(stepping)) << classroom.Failure();
+//   classroom.student1.Ask("pump 42");
 #include "SharedMemory.h"
 #include "TempInstall.h"
 
@@ -64,6 +70,33 @@ private:
     QString m_key;
     QProcess m_process;
     QString m_stderr;
+};
+
+// A classroom on loopback: the host (station 0) and students 1 and 2 of the
+// sample classroom station files, each an lngsim process of its own,
+// networked at this test process's own port offset.
+class Lngsim_Classroom
+{
+public:
+    Lngsim_Classroom();
+
+    // Starts the host, then the students (a student accepts once the host's
+    // links to it are in), runs the exercise from the host's instructor bar
+    // and waits until every station's published plant satisfies stepping.
+    // False at the first step that fails; Failure() says which.
+    bool Start_And_Run(const std::function<bool(const Shared_Plant_Block &)> &stepping);
+    QString Failure() const { return m_failure; }
+    // Quits the students, then the host; true when all three ended with 0.
+    bool Quit_All();
+
+    TempInstall install;
+    const int offset;
+    Lngsim_Process host;
+    Lngsim_Process student1;
+    Lngsim_Process student2;
+
+private:
+    QString m_failure;
 };
 
 // A port offset, chosen from this process's id, at which a classroom of

@@ -1,5 +1,6 @@
 #include "Program_Fixture.h"
 
+#include "DisplayUnits.h"
 #include "ExerciseLog.h"
 #include "Exit_form.h"
 #include "GroupTables.h"
@@ -155,3 +156,33 @@ void Running_Program::Save_Screen(const QString &name)
     screen->grabWindow(0).save(
         QStringLiteral("%1/%2_%3x%4.png").arg(dir, name).arg(s.width()).arg(s.height()));
 }
+
+QWidget *Running_Program::Show_From_Menu(int16_t entry, const QString &shot) const
+{
+    QWidget *panel = Open_From_Menu(entry);
+    if (!panel || !Refreshed(panel))
+        return nullptr;
+    if (!shot.isEmpty())
+        Save_Screen(shot);
+    return panel;
+}
+
+bool Running_Program::Save_In_Both_Units(QWidget *panel, const QString &name)
+{
+    bool refreshed = true;
+    for (bool si : {false, true}) {
+        Set_SI_Units(si);
+        refreshed = Refreshed(panel) && refreshed;
+        Save_Screen(name + (si ? QStringLiteral("_SI") : QStringLiteral("_imperial")));
+    }
+    Set_SI_Units(false);
+    return refreshed;
+}
+
+void Program_Test::SetUp()
+{
+    ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
+    ASSERT_TRUE(program.Accept_And_Run(m_ticks));
+}
+
+void Program_Test::TearDown() { Set_SI_Units(false); }

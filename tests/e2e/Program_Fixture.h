@@ -11,6 +11,17 @@
 //   auto *menu = program.Window<Menus_Instructor>("Menus_Instructor");
 //   QTest::mouseClick(menu->mnuRun, Qt::LeftButton);
 //   ASSERT_TRUE(program.Wait_Until([] { return ...; }));
+//
+// A test of the running plant derives its fixture from Program_Test, which
+// starts, accepts and runs it, and opens a panel with one call:
+//
+//   class Sea_Water_Program : public Program_Test {};
+//   TEST_F(Sea_Water_Program, ...)
+//   {
+//       QWidget *panel = program.Show_From_Menu(Cooling_Entry, "Salt_Water_NEW");
+//       ASSERT_NE(panel, nullptr);
+//       ...
+//   }
 #include "Program.h"
 #include "RecordingMessageBox.h"
 #include "TempInstall.h"
@@ -18,6 +29,7 @@
 #include "PanelRegistry.h"
 
 #include <QStringList>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 
@@ -81,6 +93,15 @@ public:
     // With LNGSIM_SCREENSHOT_DIR set, saves the whole screen there as
     // <name>_<width>x<height>.png for a person to look at.
     static void Save_Screen(const QString &name);
+    // What a test of a panel does first: the panel of the first-screen
+    // menu's entry (Open_From_Menu), once its own refresh has run twice,
+    // and the screen saved as shot (none when shot is empty). nullptr when
+    // the entry shows nothing or the panel does not refresh.
+    QWidget *Show_From_Menu(int16_t entry, const QString &shot = {}) const;
+    // The screen saved after two refreshes in imperial units as
+    // <name>_imperial, then in SI units as <name>_SI; imperial again after.
+    // False when the panel did not refresh.
+    static bool Save_In_Both_Units(QWidget *panel, const QString &name);
 
     // How the program ended: -1 while it runs, else the exit code given.
     int Exit_Code() const { return m_exitCode; }
@@ -91,4 +112,24 @@ private:
     QStringList m_arguments;
     Program_Start m_start;
     int m_exitCode = -1;
+};
+
+// The fixture of a test of the running plant: the program started on the
+// station sample with extra on its command line, accepted, and running the
+// exercise; imperial units again after each test.
+class Program_Test : public ::testing::Test
+{
+protected:
+    explicit Program_Test(const QString &stationSample = QStringLiteral("station"),
+                          const QStringList &extra = {}, int ticks = 6)
+        : program(stationSample, extra), m_ticks(ticks)
+    {
+    }
+    void SetUp() override;
+    void TearDown() override;
+
+    Running_Program program;
+
+private:
+    int m_ticks;
 };

@@ -40,15 +40,12 @@ QString Row_Of(const QListWidget *list, int n)
 
 } // namespace
 
-TEST(AlarmWindow, AnAlarmRaisedInTheStandInShowsInActiveAlarms)
+class AlarmWindow : public Program_Test
 {
-    Running_Program program;
-    ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-    ASSERT_TRUE(program.Accept());
-    Click_Item(program, Menus_Instructor::Run);
-    ASSERT_TRUE(Running_Program::Wait_Until([] { return Run_Flag_A == 255; }));
-    ASSERT_TRUE(program.Wait_Model_Ticks(6));
+};
 
+TEST_F(AlarmWindow, AnAlarmRaisedInTheStandInShowsInActiveAlarms)
+{
     // Fault 3 raises alarm 3, the starboard burner oil temperature high.
     Send_Fault(1, 3);
     ASSERT_TRUE(Running_Program::Wait_Until([] { return alarm_IN_LIST[3] != 0; }));

@@ -22,27 +22,8 @@ namespace {
 constexpr int16_t Diesel_Alt_Entry = 15;
 constexpr int16_t Turbo_Alts_Entry = 16;
 
-class Alternator_Program : public ::testing::Test
+class Alternator_Program : public Program_Test
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-        ASSERT_TRUE(program.Accept_And_Run());
-    }
-    void TearDown() override { Set_SI_Units(false); }
-    static void Save_Both(QWidget *panel, const QString &name)
-    {
-        for (bool si : {false, true}) {
-            Set_SI_Units(si);
-            ASSERT_TRUE(Running_Program::Refreshed(panel));
-            Running_Program::Save_Screen(name + (si ? QStringLiteral("_SI")
-                                                    : QStringLiteral("_imperial")));
-        }
-        Set_SI_Units(false);
-    }
-
-    Running_Program program;
 };
 
 } // namespace
@@ -56,11 +37,10 @@ TEST_F(Alternator_Program, MenusShowTheLocalPanelsAndCoolingReachesTheSeaWaterPa
     } panels[] = {{Turbo_Alts_Entry, "SSTG_NEW", "Command5"},
                   {Diesel_Alt_Entry, "SSDG_NEW_DA", "Command1"}};
     for (const auto &p : panels) {
-        QWidget *panel = program.Open_From_Menu(p.entry);
+        QWidget *panel = program.Show_From_Menu(p.entry);
         ASSERT_NE(panel, nullptr) << p.name;
         EXPECT_EQ(panel->objectName(), QString::fromLatin1(p.name));
-        ASSERT_TRUE(Running_Program::Refreshed(panel));
-        Save_Both(panel, QString::fromLatin1(p.name));
+        ASSERT_TRUE(Running_Program::Save_In_Both_Units(panel, QString::fromLatin1(p.name)));
         const int index = QByteArray(p.cooling) == "Command5" ? 0 : -1;
         auto *cooling = Control<QPushButton>(panel, QString::fromLatin1(p.cooling), index);
         ASSERT_NE(cooling, nullptr) << p.name;
@@ -84,6 +64,6 @@ TEST_F(Alternator_Program, MenusShowTheLocalPanelsAndCoolingReachesTheSeaWaterPa
     ASSERT_NE(control, nullptr);
     control->show();
     ASSERT_TRUE(Running_Program::Refreshed(control));
-    Save_Both(control, QStringLiteral("Elec_ctrl_VRX"));
+    ASSERT_TRUE(Running_Program::Save_In_Both_Units(control, QStringLiteral("Elec_ctrl_VRX")));
     control->close();
 }

@@ -23,30 +23,22 @@ constexpr int16_t Stbd_Boiler_Entry = 29;
 constexpr int16_t Port_Boiler_Entry = 30;
 constexpr int16_t Burner_Management_Stbd_Entry = 45;
 
-class Boiler_Mimics_Program : public ::testing::Test
+class Boiler_Mimics_Program : public Program_Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-        ASSERT_TRUE(program.Accept_And_Run());
-    }
     static TamskValveV1_2 *Valve(QWidget *panel, int n)
     {
         return Control<TamskValveV1_2>(panel, QStringLiteral("valve"), n);
     }
-
-    Running_Program program;
 };
 
 } // namespace
 
 TEST_F(Boiler_Mimics_Program, ThePopUpsOpenTheAirVentAndRampTheAuxiliaryFeed)
 {
-    QWidget *panel = program.Open_From_Menu(Stbd_Boiler_Entry);
+    QWidget *panel = program.Show_From_Menu(Stbd_Boiler_Entry);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->objectName(), QStringLiteral("Stbd_Boiler"));
-    ASSERT_TRUE(Running_Program::Refreshed(panel));
     EXPECT_EQ(Valve(panel, 441)->ColourClosed(), RGB(255, 0, 0)) << "the air vent shut at sea";
     EXPECT_EQ(Valve(panel, 438)->ColourClosed(), RGB(3, 252, 0)) << "main steam stop open";
     Running_Program::Save_Screen(QStringLiteral("Stbd_Boiler"));
@@ -80,18 +72,16 @@ TEST_F(Boiler_Mimics_Program, ThePopUpsOpenTheAirVentAndRampTheAuxiliaryFeed)
 
 TEST_F(Boiler_Mimics_Program, PortBoilerBurnerManagementAndTheDiagrams)
 {
-    QWidget *port = program.Open_From_Menu(Port_Boiler_Entry);
+    QWidget *port = program.Show_From_Menu(Port_Boiler_Entry);
     ASSERT_NE(port, nullptr);
     EXPECT_EQ(port->objectName(), QStringLiteral("Port_Boiler"));
-    ASSERT_TRUE(Running_Program::Refreshed(port));
     EXPECT_EQ(Get_BackColor(Control<QWidget>(port, QStringLiteral("Psteam101"))), RGB(0, 255, 0));
     Running_Program::Save_Screen(QStringLiteral("Port_Boiler"));
 
-    QWidget *bms = program.Open_From_Menu(Burner_Management_Stbd_Entry);
+    QWidget *bms = program.Show_From_Menu(Burner_Management_Stbd_Entry);
     ASSERT_NE(bms, nullptr);
     EXPECT_EQ(bms->objectName(), QStringLiteral("BRNR_MANAGEMENT_STBD"));
     EXPECT_FALSE(port->isVisible());
-    ASSERT_TRUE(Running_Program::Refreshed(bms));
     EXPECT_EQ(Get_BackColor(Control<QWidget>(bms, QStringLiteral("Burner1_label"), 1)),
               RGB(0, 255, 0));
     Running_Program::Save_Screen(QStringLiteral("BRNR_MANAGEMENT_STBD"));

@@ -25,18 +25,13 @@ namespace {
 
 constexpr int16_t Condensate_Entry = 24;
 
-class Condensate_Program : public ::testing::Test
+class Condensate_Program : public Program_Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-        ASSERT_TRUE(program.Accept_And_Run());
-    }
     void TearDown() override
     {
         Advanced_Mode = 0;
-        Set_SI_Units(false);
+        Program_Test::TearDown();
     }
     static void Click(QWidget *w, const char *name, int index = -1)
     {
@@ -58,8 +53,6 @@ protected:
         Set_SI_Units(false);
         Advanced_Mode = 0;
     }
-
-    Running_Program program;
 };
 
 } // namespace
@@ -67,10 +60,9 @@ protected:
 TEST_F(Condensate_Program, TheVariantsPanelItsByPassRegulatorAndTheMainCondenser)
 {
     ASSERT_NE(STEAM_words[19], 1) << "the LNG edition runs vacuum pumps";
-    QWidget *panel = program.Open_From_Menu(Condensate_Entry);
+    QWidget *panel = program.Show_From_Menu(Condensate_Entry);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->objectName(), QStringLiteral("Condensate_with_VAC_Pumps"));
-    ASSERT_TRUE(Running_Program::Refreshed(panel));
     Save_Both(panel, QStringLiteral("Condensate_with_VAC_Pumps"));
 
     // The DWT dump by-pass, shut at sea, opened from its regulator pop-up.
@@ -102,10 +94,9 @@ TEST_F(Condensate_Program, TheVariantsPanelItsByPassRegulatorAndTheMainCondenser
     // The air-ejector plant: the same entry shows its own panel.
     Send_Air_Ejector_Option(true);
     ASSERT_TRUE(Running_Program::Wait_Until([] { return STEAM_words[19] == 1; }));
-    QWidget *air = program.Open_From_Menu(Condensate_Entry);
+    QWidget *air = program.Show_From_Menu(Condensate_Entry);
     ASSERT_NE(air, nullptr);
     EXPECT_EQ(air->objectName(), QStringLiteral("Condensate_4"));
-    ASSERT_TRUE(Running_Program::Refreshed(air));
     Save_Both(air, QStringLiteral("Condensate_4"));
     Send_Air_Ejector_Option(false);
 }

@@ -30,11 +30,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -42,35 +39,13 @@ namespace {
 constexpr int16_t Boiler_Controllers_Entry = 43;
 constexpr int16_t Combustion_Controllers_Entry = 44;
 
-class Faceplates_Program : public ::testing::Test
+class Faceplates_Program : public Program_Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-        ASSERT_TRUE(program.Accept());
-        auto *bar = program.Window<Menus_Instructor>("Menus_Instructor");
-        ASSERT_NE(bar, nullptr);
-        QTest::mouseClick(bar->Item_Label(Menus_Instructor::Run), Qt::LeftButton);
-        ASSERT_TRUE(Running_Program::Wait_Until([] { return Run_Flag_A == 255; }));
-        ASSERT_TRUE(program.Wait_Model_Ticks(6));
-    }
-    static void Save_Screen(const QString &name)
-    {
-        const QString dir = qEnvironmentVariable("LNGSIM_SCREENSHOT_DIR");
-        QScreen *screen = QGuiApplication::primaryScreen();
-        if (dir.isEmpty() || !screen)
-            return;
-        QDir().mkpath(dir);
-        const QSize s = screen->size();
-        screen->grabWindow(0).save(
-            QStringLiteral("%1/%2_%3x%4.png").arg(dir, name).arg(s.width()).arg(s.height()));
-    }
     Controller_Faceplate *Face(const char *name) const
     {
         return program.Window<Controller_Faceplate>(name);
     }
-    Running_Program program;
 };
 
 } // namespace
@@ -127,7 +102,7 @@ TEST_F(Faceplates_Program, BoilerGroupSwitchesModesRampsTheOutputAndOpensTheEdit
     auto *ti = Control<QLabel>(editor, "Ti_label");
     EXPECT_TRUE(Running_Program::Wait_Until([ti] { return ti->text() == "25.0 sec"; }));
     QTest::qWait(300);
-    Save_Screen(QStringLiteral("Boiler_Ctrlls"));
+    Running_Program::Save_Screen(QStringLiteral("Boiler_Ctrlls"));
 }
 
 TEST_F(Faceplates_Program, CombustionGroupStepsABalanceShowsTheLowFireSettingAndTheStatus)
@@ -177,7 +152,7 @@ TEST_F(Faceplates_Program, CombustionGroupStepsABalanceShowsTheLowFireSettingAnd
     // The group for the picture: the port fuel faceplate highlighted.
     Opened_Controller_Code = 2;
     QTest::qWait(300);
-    Save_Screen(QStringLiteral("Comb_Ctrlls"));
+    Running_Program::Save_Screen(QStringLiteral("Comb_Ctrlls"));
 
     // The status page beside the menu, showing the modes at sea.
     auto *pm = program.Window<Controller_PLANT_MASTER>("Controller_PLANT_MASTER");
@@ -192,7 +167,7 @@ TEST_F(Faceplates_Program, CombustionGroupStepsABalanceShowsTheLowFireSettingAnd
     QTest::mouseClick(Face("Controller_FUEL_PORT")->Mode_cmd[0], Qt::LeftButton);
     EXPECT_TRUE(Running_Program::Wait_Until([fuel_port] { return fuel_port->text() == "M"; }));
     QTest::qWait(300);
-    Save_Screen(QStringLiteral("Controller_Status"));
+    Running_Program::Save_Screen(QStringLiteral("Controller_Status"));
 
     // The instructor bar's units: the plant master row follows on the page's
     // next tick, its letter stays "A"; the page in SI for the picture.
@@ -207,7 +182,7 @@ TEST_F(Faceplates_Program, CombustionGroupStepsABalanceShowsTheLowFireSettingAnd
     }));
     EXPECT_EQ(Control<QLabel>(status, "Auto_lbl")->text(), "A");
     QTest::qWait(300);
-    Save_Screen(QStringLiteral("Controller_Status_SI"));
+    Running_Program::Save_Screen(QStringLiteral("Controller_Status_SI"));
     QTest::mouseClick(bar->Item_Label(Menus_Instructor::Imperial_Units), Qt::LeftButton);
     EXPECT_TRUE(Running_Program::Wait_Until([master_rh] {
         return master_rh->text() == " 0 to 1500 psi ";

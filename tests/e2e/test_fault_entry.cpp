@@ -57,13 +57,12 @@ bool Model_Reports(int16_t fault)
 
 } // namespace
 
-TEST(FaultEntry, AFaultEnteredFromTheMenuReachesTheModelAndItsAlarmStands)
+class FaultEntry : public Program_Test
 {
-    Running_Program program;
-    ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-    ASSERT_TRUE(program.Accept());
-    Click_Item(program, Menus_Instructor::Run);
-    ASSERT_TRUE(program.Wait_Model_Ticks(6));
+};
+
+TEST_F(FaultEntry, AFaultEnteredFromTheMenuReachesTheModelAndItsAlarmStands)
+{
     ASSERT_EQ(alarm_INTEGER[Stbd_Drum_Level_Low] & 1, 0);
 
     Click_Item(program, Menus_Instructor::Faults);

@@ -27,16 +27,16 @@ constexpr int16_t Turbines_Entry = 47;
 
 } // namespace
 
-TEST(Feed_Aux_Steam_Program, TheMenuShowsTheLivePanelWhoseValveAndByPassWorkTheStandIn)
+class Feed_Aux_Steam_Program : public Program_Test
 {
-    Running_Program program;
-    ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-    ASSERT_TRUE(program.Accept_And_Run());
-    QWidget *panel = program.Open_From_Menu(Turbines_Entry);
+};
+
+TEST_F(Feed_Aux_Steam_Program, TheMenuShowsTheLivePanelWhoseValveAndByPassWorkTheStandIn)
+{
+    QWidget *panel = program.Show_From_Menu(Turbines_Entry);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->objectName(), QStringLiteral("Turbines_and_Aux_Steam"));
     EXPECT_EQ(panel->windowTitle(), QStringLiteral("Feed Water & Aux Steam"));
-    ASSERT_TRUE(Running_Program::Refreshed(panel));
     EXPECT_EQ(Control<QLabel>(panel, QStringLiteral("Shaft_rpm"))->text(),
               QStringLiteral("82 rpm"));
     EXPECT_EQ(Control<QLineEdit>(panel, QStringLiteral("Psteam6"))->text(),

@@ -34,11 +34,12 @@ using B = FEED_Pump_Control::Button;
 
 } // namespace
 
-TEST(Feed_Pump_Panels_Program, TheLocalPanelsOperateTheTurboFeedPumpsOnTheRunningStandIn)
+class Feed_Pump_Panels_Program : public Program_Test
 {
-    Running_Program program;
-    ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-    ASSERT_TRUE(program.Accept_And_Run());
+};
+
+TEST_F(Feed_Pump_Panels_Program, TheLocalPanelsOperateTheTurboFeedPumpsOnTheRunningStandIn)
+{
     QWidget *turbines = program.Open_From_Menu(Turbines_Entry);
     ASSERT_NE(turbines, nullptr);
     EXPECT_EQ(turbines->objectName(), QStringLiteral("Turbines_and_Aux_Steam"));

@@ -33,50 +33,30 @@ namespace {
 
 constexpr int16_t FO_Service_Entry = 49;
 
-class Fuel_Oil_Program : public ::testing::Test
+class Fuel_Oil_Program : public Program_Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-        ASSERT_TRUE(program.Accept_And_Run());
-    }
-    void TearDown() override { Set_SI_Units(false); }
     Valve_Control *Open_Valve_Popup(QWidget *panel, int n)
     {
         QTest::mouseClick(Control<QWidget>(panel, QStringLiteral("valve"), n), Qt::LeftButton);
         auto *popup = program.Window<Valve_Control>("Valve_Control");
         return popup && popup->isVisible() ? popup : nullptr;
     }
-    // The panel as a trainee sees it in imperial units, then in SI.
-    static void Save_Both(QWidget *panel, const QString &name)
-    {
-        for (bool si : {false, true}) {
-            Set_SI_Units(si);
-            ASSERT_TRUE(Running_Program::Refreshed(panel));
-            Running_Program::Save_Screen(name + (si ? QStringLiteral("_SI")
-                                                    : QStringLiteral("_imperial")));
-        }
-        Set_SI_Units(false);
-    }
-
-    Running_Program program;
 };
 
 } // namespace
 
 TEST_F(Fuel_Oil_Program, FOServiceShowsThePanelWhoseValvesAndFuelOilControlWork)
 {
-    QWidget *panel = program.Open_From_Menu(FO_Service_Entry);
+    QWidget *panel = program.Show_From_Menu(FO_Service_Entry);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->objectName(), QStringLiteral("FO_Service_and_Burners"));
     EXPECT_EQ(panel->windowTitle(), QStringLiteral(" Fuel Oil Service System"));
-    ASSERT_TRUE(Running_Program::Refreshed(panel));
     for (Value_Box *b : panel->findChildren<Value_Box *>()) {
         if (b->Has_Alarms())
             EXPECT_EQ(Get_BackColor(b), RGB(0, 255, 0)) << b->objectName().toStdString();
     }
-    Save_Both(panel, QStringLiteral("FO_Service_and_Burners"));
+    ASSERT_TRUE(Running_Program::Save_In_Both_Units(panel, QStringLiteral("FO_Service_and_Burners")));
 
     // Every valve whose click opens the valve pop-up, the three-way valves
     // among them, has OPEN and CLOSE inputs of its own from start-up.
@@ -145,5 +125,5 @@ TEST_F(Fuel_Oil_Program, FOServiceShowsThePanelWhoseValvesAndFuelOilControlWork)
         for (QWidget *p : Picture_Set(panel, QString::fromLatin1(name)).Elements())
             EXPECT_EQ(static_cast<Mimic_Picture *>(p)->BackColor(), colour) << name;
     }
-    Save_Both(panel, QStringLiteral("FO_Service_and_Burners_highlight_stbd"));
+    ASSERT_TRUE(Running_Program::Save_In_Both_Units(panel, QStringLiteral("FO_Service_and_Burners_highlight_stbd")));
 }

@@ -23,19 +23,15 @@ namespace {
 
 using M = Menus_Instructor;
 
-class InstructorBar : public ::testing::Test
+class InstructorBar : public Program_Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-        ASSERT_TRUE(program.Accept());
+        ASSERT_NO_FATAL_FAILURE(Program_Test::SetUp());
         bar = program.Window<Menus_Instructor>("Menus_Instructor");
         ASSERT_NE(bar, nullptr);
         ASSERT_TRUE(bar->isVisible());
-        Click(M::Run);
-        ASSERT_TRUE(Running_Program::Wait_Until([] { return Run_Flag_A == 255; }));
-        ASSERT_TRUE(program.Wait_Model_Ticks(6));
     }
     void Click(int16_t item)
     {
@@ -44,7 +40,6 @@ protected:
         QTest::mouseClick(label, Qt::LeftButton);
     }
 
-    Running_Program program;
     Menus_Instructor *bar = nullptr;
 };
 

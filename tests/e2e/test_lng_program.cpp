@@ -33,11 +33,12 @@ std::vector<int> Standing_Gas_Alarms()
 
 } // namespace
 
-TEST(LNGProgram, AStandAloneStationRunsTheLNGPlantWithoutAGasAlarmAndItsClockInStep)
+class LNGProgram : public Program_Test
 {
-    Running_Program program;
-    ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-    ASSERT_TRUE(program.Accept_And_Run());
+};
+
+TEST_F(LNGProgram, AStandAloneStationRunsTheLNGPlantWithoutAGasAlarmAndItsClockInStep)
+{
     // The LNG plant steps on every second tick; each of its steps is half
     // a second, so eight ticks of 250 ms advance its clock by two seconds.
     ASSERT_TRUE(program.Wait_Model_Ticks(2));
@@ -80,24 +81,12 @@ TEST(LNGProgram, AStandAloneStationRunsTheLNGPlantWithoutAGasAlarmAndItsClockInS
 
 TEST(LNGClassroom, AnLNGValveOpenedByOneStudentShowsOnTheOtherStudentsStation)
 {
-    TempInstall install(QStringLiteral("classroom/host"));
-    const int offset = Classroom_Port_Offset();
-    const QStringList networked = {QStringLiteral("/NETWORKED")};
-    Lngsim_Process host(install, QStringLiteral("classroom/host"), networked, offset);
-    Lngsim_Process student1(install, QStringLiteral("classroom/student1"), networked, offset);
-    Lngsim_Process student2(install, QStringLiteral("classroom/student2"), networked, offset);
-    ASSERT_TRUE(host.Start()) << host.Standard_Error().toStdString();
-    ASSERT_TRUE(student1.Start()) << student1.Standard_Error().toStdString();
-    ASSERT_TRUE(student2.Start()) << student2.Standard_Error().toStdString();
-
-    const QString run = QStringLiteral("click Menus_Instructor Menu_label %1")
-                            .arg(int(Menus_Instructor::Run));
-    ASSERT_EQ(host.Ask(run), QStringLiteral("ok click Menus_Instructor Menu_label %1")
-                                 .arg(int(Menus_Instructor::Run)));
+    Lngsim_Classroom classroom;
     auto stepping = [](const Shared_Plant_Block &b) { return b.sequence >= 3; };
-    ASSERT_TRUE(host.Plant_Until(stepping));
-    ASSERT_TRUE(student1.Plant_Until(stepping));
-    ASSERT_TRUE(student2.Plant_Until(stepping));
+    ASSERT_TRUE(classroom.Start_And_Run(stepping)) << classroom.Failure().toStdString();
+    Lngsim_Process &host = classroom.host;
+    Lngsim_Process &student1 = classroom.student1;
+    Lngsim_Process &student2 = classroom.student2;
 
     auto value = [](Lngsim_Process &station, const QString &query) {
         return station.Ask(QStringLiteral("lng ") + query);
@@ -131,9 +120,7 @@ TEST(LNGClassroom, AnLNGValveOpenedByOneStudentShowsOnTheOtherStudentsStation)
     EXPECT_EQ(value(student1, permissive), QStringLiteral("lng -1"));
     EXPECT_EQ(value(student2, QStringLiteral("FG_Trip")), QStringLiteral("lng 0"));
 
-    EXPECT_TRUE(student2.Quit());
-    EXPECT_TRUE(student1.Quit());
-    EXPECT_TRUE(host.Quit());
+    EXPECT_TRUE(classroom.Quit_All());
 }
 
 TEST(LNGClassroom, TheMainLinePurgeFromOneStudentsBurnerPanelReachesTheOtherStudent)

@@ -28,14 +28,9 @@ namespace {
 
 constexpr int16_t Main_Bearings_Entry = 27;
 
-class Main_Bearings_Program : public ::testing::Test
+class Main_Bearings_Program : public Program_Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-        ASSERT_TRUE(program.Accept_And_Run());
-    }
     static void Click(QWidget *w, const char *name, int index = -1)
     {
         QWidget *c = Control<QWidget>(w, QString::fromLatin1(name), index);
@@ -47,18 +42,15 @@ protected:
         QWidget *c = Control<QWidget>(w, QString::fromLatin1(name), index);
         return c && c->isVisibleTo(w);
     }
-
-    Running_Program program;
 };
 
 } // namespace
 
 TEST_F(Main_Bearings_Program, TheMenuShowsTheShaftLineAtSeaAndItsButtonsWorkTheStandIn)
 {
-    QWidget *panel = program.Open_From_Menu(Main_Bearings_Entry);
+    QWidget *panel = program.Show_From_Menu(Main_Bearings_Entry);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->objectName(), QStringLiteral("Main_Bearings_2"));
-    ASSERT_TRUE(Running_Program::Refreshed(panel));
     // The HP turbine's forward bearing at 78 degC: level 24 of 63.
     EXPECT_EQ(Control<QLabel>(panel, QStringLiteral("Param_lbl"), 1)->text(),
               Temperature_Text(78, QStringLiteral("##0")));

@@ -26,42 +26,22 @@ constexpr int16_t Cooling_Entry = 0;
 constexpr int16_t Gland_Seal_Entry = 31;
 constexpr int16_t LP_Steam_Gen_Entry = 42;
 
-class Sea_Water_Program : public ::testing::Test
+class Sea_Water_Program : public Program_Test
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-        ASSERT_TRUE(program.Accept_And_Run());
-    }
-    void TearDown() override { Set_SI_Units(false); }
-    static void Save_Both(QWidget *panel, const QString &name)
-    {
-        for (bool si : {false, true}) {
-            Set_SI_Units(si);
-            ASSERT_TRUE(Running_Program::Refreshed(panel));
-            Running_Program::Save_Screen(name + (si ? QStringLiteral("_SI")
-                                                    : QStringLiteral("_imperial")));
-        }
-        Set_SI_Units(false);
-    }
-
-    Running_Program program;
 };
 
 } // namespace
 
 TEST_F(Sea_Water_Program, CoolingRunsPump13AndTheSteamGeneratorAndGlandSealShow)
 {
-    QWidget *panel = program.Open_From_Menu(Cooling_Entry);
+    QWidget *panel = program.Show_From_Menu(Cooling_Entry);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->objectName(), QStringLiteral("Salt_Water_NEW"));
-    ASSERT_TRUE(Running_Program::Refreshed(panel));
     auto *pump = Control<Pump>(panel, QStringLiteral("Pump1"), 1);
     ASSERT_NE(pump, nullptr);
     EXPECT_NE(pump->State(), 4) << "pump 13 on standby at sea";
     EXPECT_EQ(Control<Pump>(panel, QStringLiteral("Pump1"), 0)->State(), 4) << "pump 1 runs";
-    Save_Both(panel, QStringLiteral("Salt_Water_NEW"));
+    ASSERT_TRUE(Running_Program::Save_In_Both_Units(panel, QStringLiteral("Salt_Water_NEW")));
 
     QTest::mouseClick(pump, Qt::LeftButton);
     auto *popup = program.Window<Pump_Control>("Pump_Control");
@@ -74,13 +54,13 @@ TEST_F(Sea_Water_Program, CoolingRunsPump13AndTheSteamGeneratorAndGlandSealShow)
     QWidget *generator = program.Open_From_Menu(LP_Steam_Gen_Entry);
     ASSERT_NE(generator, nullptr);
     EXPECT_EQ(generator->objectName(), QStringLiteral("Stm_Stm_Generator"));
-    Save_Both(generator, QStringLiteral("Stm_Stm_Generator"));
+    ASSERT_TRUE(Running_Program::Save_In_Both_Units(generator, QStringLiteral("Stm_Stm_Generator")));
 
     Send_Air_Ejector_Option(true);
     ASSERT_TRUE(Running_Program::Wait_Until([] { return STEAM_words[19] == 1; }));
     QWidget *gland = program.Open_From_Menu(Gland_Seal_Entry);
     ASSERT_NE(gland, nullptr);
     EXPECT_EQ(gland->objectName(), QStringLiteral("Gland_Steam_Full_away"));
-    Save_Both(gland, QStringLiteral("Gland_Steam_Full_away"));
+    ASSERT_TRUE(Running_Program::Save_In_Both_Units(gland, QStringLiteral("Gland_Steam_Full_away")));
     Send_Air_Ejector_Option(false);
 }

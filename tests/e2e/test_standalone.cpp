@@ -33,18 +33,10 @@ void Click_Item(Running_Program &program, int16_t item)
     QTest::mouseClick(label, Qt::LeftButton);
 }
 
-// A started, accepted, running stand-alone station.
-class Standalone : public ::testing::Test
+// A started, accepted, running stand-alone station: four warm-up ticks after
+// "Run", then the model steps and is read out.
+class Standalone : public Program_Test
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-        // Four warm-up ticks after "Run", then the model steps and is read out.
-        ASSERT_TRUE(program.Accept_And_Run(6));
-    }
-
-    Running_Program program;
 };
 
 constexpr int16_t Fire_Main_Entry = 2;

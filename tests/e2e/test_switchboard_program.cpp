@@ -48,14 +48,14 @@ void Click(QWidget *panel, const char *name, int index = -1)
 
 } // namespace
 
-TEST(Switchboard_Program, TheDieselIsSynchronisedAndPutOnTheBusbarFromItsSection)
+class Switchboard_Program : public Program_Test
 {
-    Running_Program program;
-    ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-    ASSERT_TRUE(program.Accept_And_Run());
-    auto *panel = qobject_cast<Main_SB_SSDG *>(program.Open_From_Menu(DA_Switchboard_Entry));
+};
+
+TEST_F(Switchboard_Program, TheDieselIsSynchronisedAndPutOnTheBusbarFromItsSection)
+{
+    auto *panel = qobject_cast<Main_SB_SSDG *>(program.Show_From_Menu(DA_Switchboard_Entry));
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(Running_Program::Refreshed(panel));
     GaugeCtl *scope = panel->Section->Gauge_SYNCH;
     ASSERT_NE(scope, nullptr);
     EXPECT_EQ(scope->Value(), 112.0f) << "parked: nothing selected";

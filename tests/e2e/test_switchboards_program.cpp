@@ -40,17 +40,16 @@ QString Picture(QWidget *panel, const char *name, int index = -1)
 
 } // namespace
 
-TEST(Switchboards_Program, TheSwitchboardsAndFeederPanelsWorkTheStandInFromTheMenu)
+class Switchboards_Program : public Program_Test
 {
-    Running_Program program;
-    ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-    ASSERT_TRUE(program.Accept_And_Run());
+};
 
+TEST_F(Switchboards_Program, TheSwitchboardsAndFeederPanelsWorkTheStandInFromTheMenu)
+{
     // Busbars: the tie closed, no shore; ON/OFF connects the shore supply.
-    QWidget *sb = program.Open_From_Menu(Busbars_Entry);
+    QWidget *sb = program.Show_From_Menu(Busbars_Entry);
     ASSERT_NE(sb, nullptr);
     EXPECT_EQ(sb->windowTitle(), "SY200 - MAIN SWITCHBOARD");
-    ASSERT_TRUE(Running_Program::Refreshed(sb));
     EXPECT_EQ(Picture(sb, "breaker", 6), "HBKR_closed");
     EXPECT_EQ(Picture(sb, "ALT_image", 5), "GEN_off");
     Click(sb, "Shore_ONOF");
@@ -70,10 +69,9 @@ TEST(Switchboards_Program, TheSwitchboardsAndFeederPanelsWorkTheStandInFromTheMe
     Running_Program::Save_Screen(QStringLiteral("switchboards_emerg_sb"));
 
     // Main Distrib: a handle opens feeder 5 and a second click closes it.
-    QWidget *feeders = program.Open_From_Menu(Main_Distrib_Entry);
+    QWidget *feeders = program.Show_From_Menu(Main_Distrib_Entry);
     ASSERT_NE(feeders, nullptr);
     EXPECT_EQ(feeders->windowTitle(), "Form1");
-    ASSERT_TRUE(Running_Program::Refreshed(feeders));
     ASSERT_EQ(Picture(feeders, "Breaker", 5), "Breaker_UP");
     Click(feeders, "Breaker", 5);
     ASSERT_TRUE(Running_Program::Wait_Until([] { return State_String[439 - 1] == '0'; }));
@@ -89,10 +87,9 @@ TEST(Switchboards_Program, TheSwitchboardsAndFeederPanelsWorkTheStandInFromTheMe
     ASSERT_TRUE(Running_Program::Wait_Until([] { return State_String[439 - 1] == '1'; }));
 
     // Emerg Distrib, then its Busbars: Main_SB at the feeder panel's Left.
-    QWidget *paddles = program.Open_From_Menu(Emerg_Distrib_Entry);
+    QWidget *paddles = program.Show_From_Menu(Emerg_Distrib_Entry);
     ASSERT_NE(paddles, nullptr);
     EXPECT_EQ(paddles->windowTitle(), "EMERGENCY SWITCHBOARD");
-    ASSERT_TRUE(Running_Program::Refreshed(paddles));
     EXPECT_EQ(Picture(paddles, "Breaker", 17), "Breaker_UP");
     Running_Program::Save_Screen(QStringLiteral("switchboards_emerg_distrib"));
     const double left = Left_Of(paddles);

@@ -84,11 +84,12 @@ void Expect_Pair_Hidden_In_Two_Passes(const Running_Program &program)
 
 } // namespace
 
-TEST(TA_Switchboard_Program, TheMenuAndTheOverviewShowThePairAndNavigationHidesIt)
+class TA_Switchboard_Program : public Program_Test
 {
-    Running_Program program;
-    ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-    ASSERT_TRUE(program.Accept_And_Run());
+};
+
+TEST_F(TA_Switchboard_Program, TheMenuAndTheOverviewShowThePairAndNavigationHidesIt)
+{
     ASSERT_NE(program.Open_From_Menu(TA_Switchboard_Entry), nullptr);
     Expect_Pair_Shown(program);
     auto *section = program.Window<Main_SB_Gauges>("Main_SB_Gauges");
@@ -107,11 +108,8 @@ TEST(TA_Switchboard_Program, TheMenuAndTheOverviewShowThePairAndNavigationHidesI
     Expect_Pair_Hidden_In_Two_Passes(program);
 }
 
-TEST(TA_Switchboard_Program, TurboAlternator2IsSynchronisedBackOntoTheBusbar)
+TEST_F(TA_Switchboard_Program, TurboAlternator2IsSynchronisedBackOntoTheBusbar)
 {
-    Running_Program program;
-    ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-    ASSERT_TRUE(program.Accept_And_Run());
     ASSERT_NE(program.Open_From_Menu(TA_Switchboard_Entry), nullptr);
     auto *sync = program.Window<Synchronising_form>("Synchronising_form");
     auto *section = program.Window<Main_SB_Gauges>("Main_SB_Gauges");
@@ -156,11 +154,8 @@ TEST(TA_Switchboard_Program, TurboAlternator2IsSynchronisedBackOntoTheBusbar)
     EXPECT_EQ(Get_BackColor(Control<QPushButton>(section, "ACB_Close_cmd", 2)), 0xFF00);
 }
 
-TEST(TA_Switchboard_Program, ThePhasorWindowOpenedByNameShowsBothViewsOnAndOffLine)
+TEST_F(TA_Switchboard_Program, ThePhasorWindowOpenedByNameShowsBothViewsOnAndOffLine)
 {
-    Running_Program program;
-    ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-    ASSERT_TRUE(program.Accept_And_Run());
     ASSERT_NE(program.Open_From_Menu(TA_Switchboard_Entry), nullptr);
     ASSERT_TRUE(Running_Program::Refreshed(program.Window("Main_SB_Gauges"), 1));
     auto *w = qobject_cast<frm_synch *>(Load_Panel(QStringLiteral("frm_synch")));

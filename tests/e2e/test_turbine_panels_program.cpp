@@ -31,22 +31,15 @@ constexpr int16_t VIAX_Entry = 41;
 constexpr int16_t Fire_Main_Entry = 2;
 constexpr int16_t LO_Purifier_Entry = 48;
 
-class Turbine_Panels_Program : public ::testing::Test
+class Turbine_Panels_Program : public Program_Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-        ASSERT_TRUE(program.Accept_And_Run());
-    }
     static void Click(QWidget *w, const char *name, int index = -1)
     {
         QWidget *c = Control<QWidget>(w, QString::fromLatin1(name), index);
         ASSERT_NE(c, nullptr) << name << index;
         QTest::mouseClick(c, Qt::LeftButton);
     }
-
-    Running_Program program;
 };
 
 } // namespace
@@ -54,11 +47,10 @@ protected:
 TEST_F(Turbine_Panels_Program, GlandSealShowsTheLiveGlandPanelWhoseValveAndPumpWorkTheStandIn)
 {
     ASSERT_NE(STEAM_words[19], 1) << "the LNG edition runs vacuum pumps";
-    QWidget *panel = program.Open_From_Menu(Gland_Seal_Entry);
+    QWidget *panel = program.Show_From_Menu(Gland_Seal_Entry);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->objectName(), QStringLiteral("Gland_Steam_Plus_Vac_Pump"));
     EXPECT_EQ(panel->windowTitle(), QStringLiteral("Gland_Steam"));
-    ASSERT_TRUE(Running_Program::Refreshed(panel));
     EXPECT_EQ(Control<QLineEdit>(panel, QStringLiteral("Seal_REG_pos"))->text(),
               QStringLiteral("45%"));
     Running_Program::Save_Screen(QStringLiteral("Gland_Steam_Plus_Vac_Pump"));
@@ -87,10 +79,9 @@ TEST_F(Turbine_Panels_Program, GlandSealShowsTheLiveGlandPanelWhoseValveAndPumpW
 
 TEST_F(Turbine_Panels_Program, ViaxShowsTheQuietMonitorAndItsTestReachesTheStandIn)
 {
-    QWidget *panel = program.Open_From_Menu(VIAX_Entry);
+    QWidget *panel = program.Show_From_Menu(VIAX_Entry);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->objectName(), QStringLiteral("VIAX"));
-    ASSERT_TRUE(Running_Program::Refreshed(panel));
     auto fill = [panel](const char *name, int index) {
         return Control<Shape>(panel, QString::fromLatin1(name), index)->FillColor();
     };

@@ -21,6 +21,7 @@
 #include "Trend_Windows.h"
 #include "VB.h"
 #include "menus_Bottom.h"
+#include "Screenshots.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -333,6 +334,21 @@ TEST_F(Menus, StatusBoxShowsTheGroupRoleAndRunState)
     main->Timer2_Timer();
     EXPECT_EQ(main->Run_Label->text(), "HALT");
     EXPECT_EQ(main->Timer2->Interval(), 200);
+
+    // A student whose host is gone says so in the box, and the run state
+    // that no longer moves goes; both come back when the host is heard.
+    Group_Run_State = -1;
+    for (const char *said : {"Host not responding", "Host ended the exercise"}) {
+        Host_Link_Status = [said] { return QString::fromLatin1(said); };
+        main->Timer2_Timer();
+        EXPECT_EQ(main->Group_label->text(), said);
+        EXPECT_EQ(main->Run_Label->text(), "");
+        Save_Screenshot(main, QStringLiteral("Menus_form_%1").arg(said[5] == 'n' ? "host_lost" : "host_ended"));
+    }
+    Host_Link_Status = [] { return QString(); };
+    main->Timer2_Timer();
+    EXPECT_EQ(main->Run_Label->text(), "RUN");
+    Host_Link_Status = nullptr;
 }
 
 TEST_F(Menus, APanelMadeWiderSnapsBackToItsAspect)

@@ -30,6 +30,7 @@
 #include "Waits.h"
 
 #include "AlarmSetPoint.h"
+#include "Alarm_set_point.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -282,6 +283,7 @@ TEST_F(MimicPattern, ValueBoxIsTheLampOfItsAlarmsAndOpensTheEditorOnThem)
         w->setObjectName("Alarm_set_point");
         return w;
     });
+    Install_Alarm_Set_Point_Opener();
     Test_Mimic *p = Shown_Panel();
     ASSERT_TRUE(Wait_For_Timer(p));
     EXPECT_EQ(Get_BackColor(p->box), RGB(0, 255, 0));

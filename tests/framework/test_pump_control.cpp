@@ -5,6 +5,7 @@
 #include "DeviVuzPump.h"
 #include "LNGBlocks.h"
 #include "LNGState.h"
+#include "LNG_Panels.h"
 #include "ModelCycle.h"
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
@@ -44,6 +45,7 @@ protected:
         savedHooks = Popup_Hooks();
         Popup_Hooks().Send_LNG_Logical = Send_LNG_Logical;
         Popup_Hooks().Send_LNG_Valve = Send_LNG_Valve;
+        Install_LNG_Popup_Readers();
         for (int n = 1; n <= 51; ++n) {
             Pump_DI_Table(1, n) = int16_t(1000 + n); // START
             Pump_DI_Table(3, n) = int16_t(1100 + n); // STOP

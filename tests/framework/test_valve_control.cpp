@@ -5,6 +5,7 @@
 #include "FakeModel.h"
 #include "LNGBlocks.h"
 #include "LNGState.h"
+#include "LNG_Panels.h"
 #include "ModelCycle.h"
 #include "ModelLibrary.h"
 #include "PanelManagement.h"
@@ -48,6 +49,7 @@ protected:
         LNG_Valve_Selected = 0;
         savedHooks = Popup_Hooks();
         Popup_Hooks().Send_LNG_Valve = Send_LNG_Valve;
+        Install_LNG_Popup_Readers();
         Popup_Hooks().Send_LNG_Logical = Send_LNG_Logical;
         VV_Open_DI[25] = 10;
         VV_Close_DI[25] = 12;

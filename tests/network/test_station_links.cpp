@@ -507,3 +507,50 @@ TEST_F(Links, AWorkingLinkIsNotTakenOverByASecondConnection)
         << Note_Capture::notes.last().toStdString();
     EXPECT_TRUE(Client_Sock_Rx_Is_Connected(0));
 }
+
+// A student whose host goes quiet for 2 s says "Host not responding" until
+// the host is heard again; a host that ends the exercise says so.
+TEST_F(Links, AStudentKnowsWhenItsHostIsGoneOrHasEndedTheExercise)
+{
+    FakeModel model;
+    This_PC_number = 5;
+    tcpip_initialise();
+    ASSERT_TRUE(Host_Link_Status);
+    EXPECT_EQ(Host_Link_Status(), QString()); // not yet joined
+    auto down = std::make_unique<QTcpSocket>();
+    down->connectToHost(Loopback, quint16(Station_Listen_Port(14)));
+    ASSERT_TRUE(Wait_For([] { return Client_Sock_Rx_Is_Connected(2); }));
+    const QByteArray status = "INST" + QByteArray(48, '0') + QByteArray(16, 'T')
+                              + QByteArray(16, 'F') + QByteArray(96, '0') + "TF_END";
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, &ticks, [&] {
+        if (down)
+            down->write(status);
+    });
+    ticks.start(250);
+    EXPECT_FALSE(Wait_For([] { return !Host_Link_Status().isEmpty(); }, 2600));
+
+    // The host stops (its link stays): said within 2 s and a little.
+    ticks.stop();
+    QElapsedTimer quiet;
+    quiet.start();
+    ASSERT_TRUE(Wait_For([] { return Host_Link_Status() == "Host not responding"; }, 3000));
+    EXPECT_GE(quiet.elapsed(), Link_Silence_Ms - 300);
+    ticks.start(250);
+    EXPECT_TRUE(Wait_For([] { return Host_Link_Status().isEmpty(); }, 1000));
+
+    // Its links gone: the same.
+    ticks.stop();
+    down.reset();
+    EXPECT_TRUE(Wait_For([] { return Host_Link_Status() == "Host not responding"; }, 3000));
+
+    // A host that ends the exercise says so, until one runs it again.
+    down = std::make_unique<QTcpSocket>();
+    down->connectToHost(Loopback, quint16(Station_Listen_Port(14)));
+    ASSERT_TRUE(down->waitForConnected(2000));
+    down->write(End_Exercise_Text);
+    EXPECT_TRUE(Wait_For([] { return Host_Link_Status() == "Host ended the exercise"; }));
+    down->write(status);
+    EXPECT_TRUE(Wait_For([] { return Host_Link_Status().isEmpty(); }));
+    Run_Flag_A = Run_Flag_B = 0;
+}

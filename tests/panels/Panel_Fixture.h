@@ -6,6 +6,7 @@
 //
 // A test opens a panel as a menu does (shown, Timer1 running), sets the plant
 // arrays or runs the plant, and steps the panel's refresh with Refresh().
+#include "Alarm_set_point.h"
 #include "CommandPath.h"
 #include "Controls.h"
 #include "DisplayUnits.h"
@@ -58,6 +59,7 @@ protected:
         Register_Framework_Windows();
         Register_Popup_Controls();
         Register_Plant_Panels();
+        Install_Alarm_Set_Point_Opener(); // as the alarm windows' registration does
         Load_Panel(QStringLiteral("Menus_form"));
     }
 

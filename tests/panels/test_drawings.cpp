@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyle>
 
 namespace {
 
@@ -27,9 +26,9 @@ QRect Text_Rect(const QLabel *l)
 {
     if (l->text().trimmed().isEmpty())
         return {};
-    const QSize text = l->sizeHint().boundedTo(l->size());
-    const QRect inner = QStyle::alignedRect(l->layoutDirection(), l->alignment(), text, l->rect());
-    return inner.translated(l->pos());
+    const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect inner = l->fontMetrics().boundingRect(l->contentsRect(), flags, l->text());
+    return inner.intersected(l->rect()).translated(l->pos());
 }
 
 // Above in the drawing order: later among the parent's children, unless raised.
