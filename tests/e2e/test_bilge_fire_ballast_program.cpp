@@ -47,7 +47,7 @@ void Save_Views(QWidget *panel, const QString &name)
     Set_SI_Units(false);
 }
 
-class Auxiliary_Program : public ::testing::Test
+class Bilge_Fire_Ballast_Program : public ::testing::Test
 {
 protected:
     void TearDown() override { Set_SI_Units(false); }
@@ -55,7 +55,7 @@ protected:
 
 } // namespace
 
-TEST_F(Auxiliary_Program, BilgeAndFireMainFromMenuAndOverviewTheFirePumpAndValve575)
+TEST_F(Bilge_Fire_Ballast_Program, BilgeAndFireMainFromMenuAndOverviewTheFirePumpAndValve575)
 {
     Running_Program program;
     ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
@@ -114,7 +114,7 @@ TEST_F(Auxiliary_Program, BilgeAndFireMainFromMenuAndOverviewTheFirePumpAndValve
     EXPECT_NE(v575->ColourClosed(), RGB(255, 0, 0));
 }
 
-TEST_F(Auxiliary_Program, WithoutLNGTheMenuShowsTheBallastPanelAboveTheStrip)
+TEST_F(Bilge_Fire_Ballast_Program, WithoutLNGTheMenuShowsTheBallastPanelAboveTheStrip)
 {
     Running_Program program(QStringLiteral("station"), {QStringLiteral("/NOLNG")});
     ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
@@ -143,7 +143,7 @@ TEST_F(Auxiliary_Program, WithoutLNGTheMenuShowsTheBallastPanelAboveTheStrip)
     EXPECT_EQ(State_Char(250 + 42), '3');
 }
 
-TEST_F(Auxiliary_Program, TheLNGEditionOffersNoBallastAndTheLOStorageWindowLoadsByName)
+TEST_F(Bilge_Fire_Ballast_Program, TheLNGEditionOffersNoBallastAndTheLOStorageWindowLoadsByName)
 {
     Running_Program program;
     ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
