@@ -266,6 +266,19 @@ void Apply_Throttle_Pump_Input(Plant &p, int16_t input)
         p.vrx[Throttle_Pump_Running] = 255;
 }
 
+// The LO separator's three-way valve (287) turns its path over: VRX logical
+// 1, set while the separator takes its oil by the second path.
+constexpr int16_t Separator_Three_Way_Input = 287;
+constexpr int Separator_Three_Way = 1;
+
+void Apply_Separator_Three_Way_Input(Plant &p, int16_t input)
+{
+    if (input == Separator_Three_Way_Input) {
+        uint8_t &path = p.vrx[Separator_Three_Way];
+        path = path ? 0 : 255;
+    }
+}
+
 // The shaft line: the turning gear IN (246) and OUT (243) engage and
 // disengage it (logical 94); the roll-over OFF (291) stops it and leaves
 // automatic (logicals 137, 138), AUTO (292) puts it in automatic.
@@ -506,6 +519,7 @@ void Apply_Input(Plant &p, int16_t input)
     Apply_CDT_Pump_Input(p, input);
     Apply_Shaft_Line_Input(p, input);
     Apply_Throttle_Pump_Input(p, input);
+    Apply_Separator_Three_Way_Input(p, input);
     Apply_Salinometer_Input(p, input);
     Apply_Telegraph_Input(p, input);
 }

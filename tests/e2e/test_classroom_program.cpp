@@ -3,7 +3,8 @@
 // sample classroom station files, driven through the test driver and watched
 // through the plant state each publishes. A student's push button reaches the
 // host's model, and the frames bring the change to the other student: pump
-// 42 from its pop-up, main LO pump No 2 from the lube-oil panel's symbol.
+// 42 from its pop-up, main LO pump No 2 from the lube-oil panel's symbol,
+// valve 575 from the fire main panel.
 #include "Lngsim_Process.h"
 
 #include "Menus_Instructor.h"
@@ -62,6 +63,21 @@ TEST(ClassroomProgram, AStudentsPushButtonRunsTheHostsPlantAndReachesTheOtherStu
     };
     EXPECT_TRUE(host.Plant_Until(pump19Runs)) << "pump 19 runs in the host's model";
     EXPECT_TRUE(student2.Plant_Until(pump19Runs)) << "and on student 2";
+
+    // Student 1 opens "Fire Main" from its menu and OPENs valve 575 (shut at
+    // sea) from its pop-up: its status code rises in every plant.
+    EXPECT_EQ(student1.Ask(QStringLiteral("click Menus_form Menu_label 2")),
+              QStringLiteral("ok click Menus_form Menu_label 2"));
+    EXPECT_EQ(student1.Ask_Until(QStringLiteral("shown Fire_Main"),
+                                 [](const QString &a) { return a == "shown 1"; }),
+              QStringLiteral("shown 1"));
+    EXPECT_EQ(student1.Ask(QStringLiteral("click Fire_Main valve 575")),
+              QStringLiteral("ok click Fire_Main valve 575"));
+    EXPECT_EQ(student1.Ask(QStringLiteral("click Valve_Control Right_arrow")),
+              QStringLiteral("ok click Valve_Control Right_arrow -1"));
+    auto valve575Opens = [](const Shared_Plant_Block &b) { return b.Status_Code[575 - 1] > 0; };
+    EXPECT_TRUE(host.Plant_Until(valve575Opens)) << "valve 575 opens in the host's model";
+    EXPECT_TRUE(student2.Plant_Until(valve575Opens)) << "and on student 2";
 
     // Student 1 opens the DFT dump by-pass from the distiller panel and ramps
     // it open: its potentiometer reaches the host's model, which opens the
