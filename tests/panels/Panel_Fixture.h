@@ -6,6 +6,7 @@
 //
 // A test opens a panel as a menu does (shown, Timer1 running), sets the plant
 // arrays or runs the plant, and steps the panel's refresh with Refresh().
+#include "AlarmSetPoint.h"
 #include "Alarm_set_point.h"
 #include "CommandPath.h"
 #include "Controls.h"
@@ -26,6 +27,10 @@
 #include "TempInstall.h"
 #include "VB.h"
 #include "VRXmodule.h"
+
+#include <QTest>
+
+#include <array>
 
 #include "LNGState.h"
 
@@ -114,6 +119,21 @@ protected:
     {
         QWidget *w = Panel(QString::fromLatin1(name));
         return w && w->isVisible() ? w : nullptr;
+    }
+    // Clicks a window's control (an element of a control array by index).
+    static void Click_Control(QWidget *window, const char *name, int index = -1)
+    {
+        QWidget *c = Control<QWidget>(window, QString::fromLatin1(name), index);
+        ASSERT_NE(c, nullptr) << name << " " << index;
+        QTest::mouseClick(c, Qt::LeftButton);
+    }
+    // The rows (HH, H, L, LL) of the alarm set-point editor; -1 each while it
+    // does not show.
+    static std::array<int, 4> Editor_Rows()
+    {
+        if (!Shown_Popup("Alarm_set_point"))
+            return {-1, -1, -1, -1};
+        return {Setpoint_Alarm_HH, Setpoint_Alarm_H, Setpoint_Alarm_L, Setpoint_Alarm_LL};
     }
     // Valve v at a position (%) with the state code the model cycle gives it
     // (0 closed, 3 open above 98 %, else 1).

@@ -71,19 +71,8 @@ protected:
     {
         return Control<T>(panel, QString::fromLatin1(name), index);
     }
-    void Click(const char *name, int index = -1)
-    {
-        QWidget *w = C(name, index);
-        ASSERT_NE(w, nullptr) << name << " " << index;
-        QTest::mouseClick(w, Qt::LeftButton);
-    }
+    void Click(const char *name, int index = -1) { Click_Control(panel, name, index); }
     int32_t Back(const char *name, int index = -1) const { return Get_BackColor(C(name, index)); }
-    std::array<int, 4> Editor_Rows() const
-    {
-        if (!Shown_Popup("Alarm_set_point"))
-            return {-1, -1, -1, -1};
-        return {Setpoint_Alarm_HH, Setpoint_Alarm_H, Setpoint_Alarm_L, Setpoint_Alarm_LL};
-    }
     static void Set_State(int position, char c) { State_String[position - 1] = c; }
 
     QWidget *panel = nullptr;

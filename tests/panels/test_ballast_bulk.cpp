@@ -29,12 +29,7 @@ protected:
         panel = Open<Ballast_BULK>("Ballast_BULK");
         ASSERT_NE(panel, nullptr);
     }
-    void Click(const char *name, int index = -1)
-    {
-        QWidget *c = Control<QWidget>(panel, name, index);
-        ASSERT_NE(c, nullptr) << name << index;
-        QTest::mouseClick(c, Qt::LeftButton);
-    }
+    void Click(const char *name, int index = -1) { Click_Control(panel, name, index); }
     TamskValveV1_2 *Valve(int i) const { return Control<TamskValveV1_2>(panel, "valve", i); }
     QString Label(const char *name, int index) const
     {

@@ -30,12 +30,7 @@ protected:
         panel = Open<Bilge_OWS>("Bilge_OWS");
         ASSERT_NE(panel, nullptr);
     }
-    void Click(const char *name, int index = -1)
-    {
-        QWidget *c = Control<QWidget>(panel, name, index);
-        ASSERT_NE(c, nullptr) << name << index;
-        QTest::mouseClick(c, Qt::LeftButton);
-    }
+    void Click(const char *name, int index = -1) { Click_Control(panel, name, index); }
     Value_Box *Box(const char *name) const { return Control<Value_Box>(panel, name); }
     Bilge_OWS *panel = nullptr;
 };

@@ -53,12 +53,6 @@ protected:
     void Click_Valve(int n) { Click(Valve(n)); }
     // The rows the alarm set-point editor shows, as (HH, H, L, LL) alarm
     // numbers, or all -1 while it is not open.
-    std::array<int, 4> Editor_Rows() const
-    {
-        if (!Shown_Popup("Alarm_set_point"))
-            return {-1, -1, -1, -1};
-        return {Setpoint_Alarm_HH, Setpoint_Alarm_H, Setpoint_Alarm_L, Setpoint_Alarm_LL};
-    }
     Stbd_Boiler *panel = nullptr;
 };
 

@@ -23,12 +23,7 @@ protected:
         panel = Open<Fire_Main>("Fire_Main");
         ASSERT_NE(panel, nullptr);
     }
-    void Click(const char *name, int index = -1)
-    {
-        QWidget *c = Control<QWidget>(panel, name, index);
-        ASSERT_NE(c, nullptr) << name << index;
-        QTest::mouseClick(c, Qt::LeftButton);
-    }
+    void Click(const char *name, int index = -1) { Click_Control(panel, name, index); }
     Fire_Main *panel = nullptr;
 };
 

@@ -89,18 +89,7 @@ protected:
     {
         return C(name, index)->isVisibleTo(panel);
     }
-    void Click(const char *name, int index = -1)
-    {
-        QWidget *w = C(name, index);
-        ASSERT_NE(w, nullptr) << name << " " << index;
-        QTest::mouseClick(w, Qt::LeftButton);
-    }
-    std::array<int, 4> Editor_Rows() const
-    {
-        if (!Shown_Popup("Alarm_set_point"))
-            return {-1, -1, -1, -1};
-        return {Setpoint_Alarm_HH, Setpoint_Alarm_H, Setpoint_Alarm_L, Setpoint_Alarm_LL};
-    }
+    void Click(const char *name, int index = -1) { Click_Control(panel, name, index); }
     static void Pump_Char(int pump, char c) { State_String[250 + pump - 1] = c; }
 
     Lube_Oil_and_Purifier *panel = nullptr;

@@ -62,18 +62,7 @@ protected:
     {
         return Control<TamskValveV1_2>(panel, QStringLiteral("valve"), n);
     }
-    void Click(const char *name, int index = -1)
-    {
-        QWidget *w = Item(name, index);
-        ASSERT_NE(w, nullptr) << name << " " << index;
-        QTest::mouseClick(w, Qt::LeftButton);
-    }
-    std::array<int, 4> Editor_Rows() const
-    {
-        if (!Shown_Popup("Alarm_set_point"))
-            return {-1, -1, -1, -1};
-        return {Setpoint_Alarm_HH, Setpoint_Alarm_H, Setpoint_Alarm_L, Setpoint_Alarm_LL};
-    }
+    void Click(const char *name, int index = -1) { Click_Control(panel, name, index); }
     static void Set_Units(bool si, float pressFactor)
     {
         Set_SI_Units(si);

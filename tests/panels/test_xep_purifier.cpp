@@ -37,12 +37,7 @@ protected:
         Separator_Blink = 0;
         Panel_Fixture::TearDown();
     }
-    void Click(const char *name, int index = -1)
-    {
-        QWidget *c = Control<QWidget>(panel, name, index);
-        ASSERT_NE(c, nullptr) << name << index;
-        QTest::mouseClick(c, Qt::LeftButton);
-    }
+    void Click(const char *name, int index = -1) { Click_Control(panel, name, index); }
     QString Text(const char *name) const { return Control<Value_Box>(panel, name)->text(); }
     TamskValveV1_2 *Valve(int k) const { return Control<TamskValveV1_2>(panel, "valve", k); }
     XEP_purifier *panel = nullptr;
