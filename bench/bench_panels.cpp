@@ -416,6 +416,46 @@ void BM_LD_Compressor_Refresh(benchmark::State &state)
 }
 BENCHMARK(BM_LD_Compressor_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
+// ---- The steam dump and gas detection panels ---------------------------------------
+// On the same voyage. With 1 the dump's and the detectors' values move
+// between refreshes (a control valve, a blinking dump valve, the hotwell,
+// two readings, a lamp, a fan); with 0 they stand.
+
+void Move_Dump_And_Gas_Values()
+{
+    static bool up = false;
+    up = !up;
+    Dump_Valve_Position[1] = up ? 40.0f : 60.0f;
+    LNG_Valve_State[11] = up ? 1 : 3;
+    STEAM_reals[465] = up ? 4.0f : 4.4f;
+    STEAM_reals[381] = up ? 60.0f : 62.5f;
+    Gas_Vent_LEL[1] = up ? 20.0f : 40.0f;
+    Gas_Hood_LEL[2] = up ? 5.0f : 55.0f;
+    Gas_Vent_Alarm[1] = up ? 0 : -1;
+    Vent_Fan_Running[2] = up ? -1 : 0;
+}
+
+void Dump_Or_Gas_Refresh(benchmark::State &state, const char *name)
+{
+    QWidget *panel = LNG_Panel_On_Voyage(state, name);
+    if (!panel)
+        return;
+    auto *timer = panel->findChild<Timer *>(QStringLiteral("Timer1"));
+    const bool changing = state.range(0) != 0;
+    for (auto _ : state) {
+        if (changing)
+            Move_Dump_And_Gas_Values();
+        emit timer->fired();
+    }
+    Unload_All();
+}
+
+void BM_Steam_Dump_Refresh(benchmark::State &state) { Dump_Or_Gas_Refresh(state, "Steam_Dump"); }
+BENCHMARK(BM_Steam_Dump_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void BM_Gas_Detect_Refresh(benchmark::State &state) { Dump_Or_Gas_Refresh(state, "Gas_Detect"); }
+BENCHMARK(BM_Gas_Detect_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
 // One 100 ms tick of the STBD faceplate in AUTO: with 1 the flow and the set
 // point move, with 0 they stand, with 2 the mode also flips every tick, so
 // that scales, captions and lamps are redrawn each time.

@@ -6,6 +6,7 @@
 
 #include "BOG_Faceplate.h"
 #include "BOP_Panel.h"
+#include "Gas_Detect.h"
 #include "LD_Compressor.h"
 #include "LNGState.h"
 #include "Methane_SVP_Form.h"
@@ -14,12 +15,11 @@
 #include "PanelRegistry.h"
 #include "PopupControls.h"
 #include "Start_Burner_Permissives.h"
+#include "Steam_Dump.h"
 
 namespace {
 using K = Panel_Kind;
 const Placeholder_Entry Rows[] = {
-    {"Steam_Dump", "Steam Dump", 500, K::Mimic},
-    {"Gas_Detect", "Gas Detection Panel", 500, K::Mimic},
     {"LNG_form", "LNG Tanks", 500, K::Mimic},
 };
 } // namespace
@@ -36,6 +36,8 @@ void Register_LNG_Panels()
                    [] { return new N2_Purge_Permissives; });
     Register_Panel(QStringLiteral("Start_Burner_Permissives"),
                    [] { return new Start_Burner_Permissives; });
+    Register_Panel(QStringLiteral("Steam_Dump"), [] { return new Steam_Dump; });
+    Register_Panel(QStringLiteral("Gas_Detect"), [] { return new Gas_Detect; });
     Install_LNG_Popup_Readers();
 }
 
