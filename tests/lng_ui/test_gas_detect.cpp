@@ -6,7 +6,10 @@
 #include "Gas_Detect.h"
 #include "StationState.h"
 
+#include <QDir>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 
@@ -78,6 +81,19 @@ TEST_F(Gas, LeakSlidersShowOnTheHostAndOnAStationOnItsOwn)
                 EXPECT_EQ(Control<QWidget>(p, name, i)->isVisible(), c.shown) << name << i;
         for (int m = 0; m <= 3; ++m)
             EXPECT_EQ(Control<QWidget>(p, "Gas_Leak_label", m)->isVisible(), c.shown) << m;
+        // For a person to look at: the panel as a networked student sees it.
+        const QString dir = qEnvironmentVariable("LNGSIM_SCREENSHOT_DIR");
+        if (!dir.isEmpty() && !c.shown) {
+            Vent_Fan_Running[1] = Hood_Fan_Running[2] = -1;
+            Gas_Hood_LEL[1] = 42;
+            Gas_Hood_Alarm[1] = -1;
+            Refresh(p);
+            QDir().mkpath(dir);
+            const QSize screen = QGuiApplication::primaryScreen()->size();
+            p->grab().save(QStringLiteral("%1/Gas_Detect_student_%2x%3.png")
+                               .arg(dir).arg(screen.width()).arg(screen.height()));
+            Reset_LNG_Store();
+        }
     }
 }
 
