@@ -379,43 +379,6 @@ void BM_Start_Burner_Permissives_Refresh(benchmark::State &state)
 }
 BENCHMARK(BM_Start_Burner_Permissives_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-// ---- The LD compressor panel and the BOG flow controller faceplates ---------------
-// On the same voyage. With 1 the compressor room's values move between
-// refreshes (nodes 1..3, the heater demand, a trip, compressor 2's state,
-// valve travels); with 0 they stand.
-
-void Move_Compressor_Values()
-{
-    static bool up = false;
-    up = !up;
-    const float d = up ? 1.0f : -1.0f;
-    for (int n = 1; n <= 3; ++n) {
-        Gas_Node_Pressure[n] += d;
-        Gas_Node_Temp[n] += d;
-    }
-    Heater_Demand = up ? 40.0f : 60.0f;
-    LD_LP_Trip[2] = up ? -1 : 0;
-    LD_State[2] = up ? 2 : 1;
-    LNG_Valve_Travel[54] = up ? 0.5f : 1.5f;
-    LNG_Valve_Travel[19] = up ? 1.0f : 2.0f;
-}
-
-void BM_LD_Compressor_Refresh(benchmark::State &state)
-{
-    QWidget *panel = LNG_Panel_On_Voyage(state, "LD_Compressor");
-    if (!panel)
-        return;
-    auto *timer = panel->findChild<Timer *>(QStringLiteral("Timer1"));
-    const bool changing = state.range(0) != 0;
-    for (auto _ : state) {
-        if (changing)
-            Move_Compressor_Values();
-        emit timer->fired();
-    }
-    Unload_All();
-}
-BENCHMARK(BM_LD_Compressor_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-
 // ---- The steam dump and gas detection panels ---------------------------------------
 // On the same voyage. With 1 the dump's and the detectors' values move
 // between refreshes (a control valve, a blinking dump valve, the hotwell,
@@ -455,6 +418,43 @@ BENCHMARK(BM_Steam_Dump_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_Gas_Detect_Refresh(benchmark::State &state) { Dump_Or_Gas_Refresh(state, "Gas_Detect"); }
 BENCHMARK(BM_Gas_Detect_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// ---- The LD compressor panel and the BOG flow controller faceplates ---------------
+// On the same voyage. With 1 the compressor room's values move between
+// refreshes (nodes 1..3, the heater demand, a trip, compressor 2's state,
+// valve travels); with 0 they stand.
+
+void Move_Compressor_Values()
+{
+    static bool up = false;
+    up = !up;
+    const float d = up ? 1.0f : -1.0f;
+    for (int n = 1; n <= 3; ++n) {
+        Gas_Node_Pressure[n] += d;
+        Gas_Node_Temp[n] += d;
+    }
+    Heater_Demand = up ? 40.0f : 60.0f;
+    LD_LP_Trip[2] = up ? -1 : 0;
+    LD_State[2] = up ? 2 : 1;
+    LNG_Valve_Travel[54] = up ? 0.5f : 1.5f;
+    LNG_Valve_Travel[19] = up ? 1.0f : 2.0f;
+}
+
+void BM_LD_Compressor_Refresh(benchmark::State &state)
+{
+    QWidget *panel = LNG_Panel_On_Voyage(state, "LD_Compressor");
+    if (!panel)
+        return;
+    auto *timer = panel->findChild<Timer *>(QStringLiteral("Timer1"));
+    const bool changing = state.range(0) != 0;
+    for (auto _ : state) {
+        if (changing)
+            Move_Compressor_Values();
+        emit timer->fired();
+    }
+    Unload_All();
+}
+BENCHMARK(BM_LD_Compressor_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // One 100 ms tick of the STBD faceplate in AUTO: with 1 the flow and the set
 // point move, with 0 they stand, with 2 the mode also flips every tick, so

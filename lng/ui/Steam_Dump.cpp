@@ -151,7 +151,7 @@ void Steam_Dump::Build_Steam()
     // The control signals from the dump controller to the control valves.
     int signal = 0;
     Drawing_Pipe(c, QStringLiteral("Signal_line"), signal, Signal_Line, 1,
-                 {11000, 3300, 7520, 3300, 7520, 3600});
+                 {12200, 3300, 7520, 3300, 7520, 3600});
     Drawing_Pipe(c, QStringLiteral("Signal_line"), signal, Signal_Line, 1,
                  {7300, 3300, 3520, 3300, 3520, 3600});
     // The control-air supply of the control valves and two spare runs.
@@ -246,24 +246,24 @@ void Steam_Dump::Build_Permissives()
     QWidget *c = TamskStretch1;
     // The dump controller, whose signals go to the control valves.
     Shape *box = Drawing_Shape(c, QStringLiteral("Controller_shape"), -1, Shape::Rectangle,
-                               Vessel, 11000, 2900, 2600, 800);
+                               Vessel, 12200, 2900, 2600, 800);
     box->setBorderWidth(2);
-    Label1[5] = Text(c, "Label1", 5, QStringLiteral("Steam Dump Controller"), 11100, 3000,
+    Label1[5] = Text(c, "Label1", 5, QStringLiteral("Steam Dump Controller"), 12300, 3000,
                         2400, 600, true, Qt::AlignCenter);
 
-    Label1[9] = Text(c, "Label1", 9, QStringLiteral("Permissives"), 11000, 4300, 2600, 330,
+    Label1[9] = Text(c, "Label1", 9, QStringLiteral("Permissives"), 12200, 4300, 2600, 330,
                         true, Qt::AlignCenter);
     const char *texts[3] = {"Gas Burning", "Condenser Vacuum", "SW Outlet Temp"};
     for (int k = 0; k < 3; ++k) {
         const double top = 4800 + 550 * k;
         DUMP_shape[k] = Drawing_Shape(c, QStringLiteral("DUMP_shape"), k, Shape::Circle, Red,
-                                      11100, top, 400, 400);
-        Label1[6 + k] = Text(c, "Label1", 6 + k, QString::fromLatin1(texts[k]), 11700,
+                                      12300, top, 400, 400);
+        Label1[6 + k] = Text(c, "Label1", 6 + k, QString::fromLatin1(texts[k]), 12900,
                                 top + 30, 1900, 330);
     }
     int signal = 10;
     Drawing_Pipe(c, QStringLiteral("Signal_line"), signal, Signal_Line, 1,
-                 {12300, 4300, 12300, 3700});
+                 {13500, 4300, 13500, 3700});
 }
 
 void Steam_Dump::Colour_Controls()
