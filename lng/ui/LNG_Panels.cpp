@@ -7,6 +7,7 @@
 #include "BOG_Faceplate.h"
 #include "BOP_Panel.h"
 #include "LD_Compressor.h"
+#include "LNG_form.h"
 #include "LNGState.h"
 #include "Methane_SVP_Form.h"
 #include "Mimic_Panel.h"
@@ -20,7 +21,6 @@ using K = Panel_Kind;
 const Placeholder_Entry Rows[] = {
     {"Steam_Dump", "Steam Dump", 500, K::Mimic},
     {"Gas_Detect", "Gas Detection Panel", 500, K::Mimic},
-    {"LNG_form", "LNG Tanks", 500, K::Mimic},
 };
 } // namespace
 
@@ -30,6 +30,7 @@ void Register_LNG_Panels()
     Register_Panel(QStringLiteral("Methane_SVP_Form"), [] { return new Methane_SVP_Form; });
     Register_Panel(QStringLiteral("BOP_Panel"), [] { return new BOP_Panel; });
     Register_Panel(QStringLiteral("LD_Compressor"), [] { return new LD_Compressor; });
+    Register_Panel(QStringLiteral("LNG_form"), [] { return new LNG_form; });
     Register_Panel(QStringLiteral("Controller_BOG_STBD"), [] { return new BOG_Faceplate(BOG_STBD); });
     Register_Panel(QStringLiteral("Controller_BOG_PORT"), [] { return new BOG_Faceplate(BOG_PORT); });
     Register_Panel(QStringLiteral("N2_Purge_Permissives"),
