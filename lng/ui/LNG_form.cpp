@@ -218,7 +218,7 @@ void LNG_form::Build_Tank(int i)
     Pipe(c, pipe, Gas_Pipe, {x + 700, Tank_Top, x + 700, Vapour_Main_Y});
     Pipe(c, pipe, Liquid_Pipe, {x + 1700, Tank_Top, x + 1700, Spray_Main_Y});
     Pipe(c, pipe, Vent_Pipe, {x + 2600, Tank_Top, x + 2600, Mast_Top});
-    Text(c, "BOG_lbl", i, QStringLiteral("BOG "), x + 800, Tank_Top - 570, 600, 285);
+    Text(c, "BOG_lbl", i, QStringLiteral("BOG "), x + 100, Tank_Top - 500, 420, 250);
     auto valve = [this, c](int n, double vx, double vy, int type) {
         TamskValveV1_2 *v = Drawing_Valve(c, QStringLiteral("BV"), n, vx, vy, true, type);
         connect(v, &TamskValveV1_2::Click, this, [this, n] { BV_Click(n); });
