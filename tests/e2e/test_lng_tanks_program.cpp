@@ -64,9 +64,15 @@ TEST_F(Screens_LNG_Tanks, TheInstructorsEntryShowsTheTanksInFrontAndAPresetSetsT
 
     // The warmest preset puts the tanks at the relief pressure: the next
     // warming opens the vents, and the cloud shows while one stands open.
-    QTest::mouseClick(Control<QPushButton>(tanks, "Normal_Time"), Qt::LeftButton);
+    // Fast time x 100 brings the warming on; the vents, once moving, stand
+    // open in normal time (faster, the cooling by the boil-off would soon
+    // close them again).
     QTest::mouseClick(Control<QPushButton>(tanks, "Command12"), Qt::LeftButton);
-    ASSERT_TRUE(Running_Program::Wait_Until([] { return LNG_Valve_State[62] == 3; }, 60000))
+    QTest::mouseClick(Control<QPushButton>(tanks, "Fast_100"), Qt::LeftButton);
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return LNG_Valve_State[62] != 0; }, 30000))
+        << Tank_Pressure[1] - Atmos_Pressure << " kPa g";
+    QTest::mouseClick(Control<QPushButton>(tanks, "Normal_Time"), Qt::LeftButton);
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return LNG_Valve_State[62] == 3; }, 30000))
         << Tank_Pressure[1] - Atmos_Pressure << " kPa g";
     ASSERT_TRUE(Running_Program::Refreshed(tanks));
     int clouds = 0;
