@@ -10,6 +10,7 @@
 #include "GroupTables.h"
 #include "LNGModel.h"
 #include "LNG_form.h"
+#include "NetCodec.h"
 #include "NetworkHooks.h"
 #include "StationNetwork.h"
 
@@ -139,6 +140,19 @@ TEST_F(Tanks_Commands, TheGroupsModelStationAppliesSoundPresetsAndModesOnly)
         EXPECT_EQ(Fast_Time_Mode, c.mode);
     }
     EXPECT_EQ(Tank_Liquid_Mass[3], LNG_form::Full_Liquid_Mass);
+
+    // Over the downlink both come merged and cut at any place: each is
+    // taken whole, by its keyword's one field.
+    Link_Stream link(Link_Kinds{true, 0, true});
+    std::vector<Link_Message> out;
+    const QByteArray both = "#SET_LNG_TANKS#-160.60000##SET_LNG_FAST#00002#";
+    for (const QByteArray &read : {both.left(7), both.mid(7, 25), both.mid(32)})
+        ASSERT_TRUE(link.Append(read, out));
+    ASSERT_EQ(out.size(), 2u);
+    for (const Link_Message &m : out)
+        Station_Take_Text(2, m.text, false, false);
+    EXPECT_EQ(Tank_Liquid_Temp[2], -160.6);
+    EXPECT_EQ(Fast_Time_Mode, 2);
 }
 
 TEST_F(Tanks_Commands, TheHostRefusesThemFromAStudentAndTakesItsPlantInputs)
