@@ -4,7 +4,6 @@
 #include "FormLayouts.h"
 #include "LNGBlocks.h"
 #include "LNGState.h"
-#include "LNGTanks.h"
 #include "LNGValveColours.h"
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
