@@ -456,6 +456,54 @@ void BM_LD_Compressor_Refresh(benchmark::State &state)
 }
 BENCHMARK(BM_LD_Compressor_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
+// ---- The LNG tanks panel ------------------------------------------------------------
+// On the same voyage. With 1 every tank's readings move between refreshes
+// (temperatures, masses, pressures, flows, so every label and level bar is
+// rewritten), the clock runs, a vent strokes and another stands open (the
+// cloud drawn anew), a vapour valve travels and the fast-time mode flips;
+// with 0 they stand (a standing open vent still draws the cloud).
+
+void Move_Tank_Values()
+{
+    static bool up = false;
+    up = !up;
+    const double d = up ? 1.0 : -1.0;
+    for (int i = 0; i < 4; ++i) {
+        Tank_Liquid_Temp[i] += 0.01 * d;
+        Tank_Vapour_Temp[i] += 0.01 * d;
+        Tank_Liquid_Mass[i] += 150000 * d;
+        Tank_Vapour_Mass[i] += d;
+        Tank_SVP[i] += 0.001 * d;
+        Tank_Pressure[i] += 0.1 * d;
+        Tank_Boil_Off[i] += 0.01 * d;
+        Tank_Header_Flow[i] += 0.01 * d;
+        Tank_Heat_In[i] += d;
+    }
+    Sim_Date_Time = Sim_Date_Time.addSecs(1);
+    LNG_Valve_State[61] = up ? 1 : 2;
+    LNG_Valve_Travel[41] = up ? 0.5f : 1.5f;
+    Fast_Time_Mode = up ? 1 : 0;
+}
+
+void BM_LNG_form_Refresh(benchmark::State &state)
+{
+    QWidget *panel = LNG_Panel_On_Voyage(state, "LNG_form");
+    if (!panel)
+        return;
+    auto *timer = panel->findChild<Timer *>(QStringLiteral("Timer1"));
+    const bool changing = state.range(0) != 0;
+    LNG_Valve_State[63] = 3;
+    for (auto _ : state) {
+        if (changing)
+            Move_Tank_Values();
+        emit timer->fired();
+    }
+    LNG_Valve_State[61] = LNG_Valve_State[63] = 0;
+    Fast_Time_Mode = 0;
+    Unload_All();
+}
+BENCHMARK(BM_LNG_form_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
 // One 100 ms tick of the STBD faceplate in AUTO: with 1 the flow and the set
 // point move, with 0 they stand, with 2 the mode also flips every tick, so
 // that scales, captions and lamps are redrawn each time.
