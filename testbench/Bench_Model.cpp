@@ -306,8 +306,17 @@ bool Bench_Model::Step()
     Qloss[6] = (Tsteel[6] - T_ambient) * 0.4f;
     Qheat[6] = -Qloss[6];
     const float node_steam = 10, node_metal = 500, UA = 3.702f;
+    const float header_h = Hsteam[6], header_q = qDry[6];
     Mixing_Node_Step(Psteam[6], Tsteam[5], Fsteam[1], Tsteam[105], Fsteam[101], node_steam,
                      Tsteam[6], node_metal, Tsteel[6], Qheat[6], UA, Hsteam[6], qDry[6]);
+    // The header stores steam: while nothing flows in, the steam it still
+    // holds and passes to the turbine keeps its state (the node procedure
+    // would report it as having no enthalpy, as it does for a superheater
+    // without flow). Like the drum, it has none once below 0.0015 kg.
+    if (Fsteam[1] + Fsteam[101] <= 0.001f && Msteam[6] >= 0.0015f) {
+        Hsteam[6] = header_h;
+        qDry[6] = header_q;
+    }
 
     // 8. Header pressure (10 m3 of ideal gas) and the ahead valve.
     Psteam[6] = R_steam * Msteam[6] * (Tsteam[6] + 273.15f) / 10.0f;
@@ -366,6 +375,11 @@ bool Bench_Model::Step()
         Model().get_hf_hfg(&Psat_Work, &Bench_hf, &Bench_hfg);
         dH_Condensable = Hsteam[14] - Bench_hf;
         q_Condensed = q_Cooling < dH_Condensable ? q_Cooling : dH_Condensable;
+        // Cooling water warmer than the exhaust, or exhaust below saturated
+        // water, condenses nothing; it must not drive the pressure above the
+        // 1 bar of a condenser that condenses nothing.
+        if (q_Condensed < 0)
+            q_Condensed = 0;
         Psteam14_set = 1.0f - q_Condensed / 2083.0f;
         if (Psteam14_set < 0)
             Psteam14_set = 0;

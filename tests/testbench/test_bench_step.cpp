@@ -3,8 +3,10 @@
 
 #include "VB.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -246,6 +248,83 @@ TEST_F(Bench_Step, HeaderBelowTheCondenserDrawsSteamBack)
     EXPECT_GT(b.Msteam[6], header);
 }
 
+TEST_F(Bench_Step, HeaderWithoutInflowKeepsTheStateOfTheSteamItHolds)
+{
+    const struct {
+        float held, inflow1, inflow2;
+        bool kept; // else: the inflow's state, or none without steam
+    } cases[] = {
+        {50, 0, 0, true},
+        {50, 0.0005f, 0.0005f, true}, // 0.001 kg/s in all counts as none
+        {0.001f, 0, 0, false},        // below 0.0015 kg the header holds no steam
+        {50, 0.6f, 0.6f, false},
+    };
+    for (const auto &c : cases) {
+        SetUp();
+        Bench_Model &b = *bench;
+        b.Cold_Start();
+        b.V_ahead_pos = 100;
+        b.Msteam[6] = c.held;
+        b.Psteam[6] = 4;
+        b.Tsteam[6] = b.Tsteel[6] = 250;
+        b.Tsteam[5] = b.Tsteam[105] = 250;
+        b.Hsteam[6] = 2900;
+        b.qDry[6] = 1;
+        b.Fsteam[1] = c.inflow1; // the stop-valve flows of the last tick
+        b.Fsteam[101] = c.inflow2;
+        b.Step();
+        const std::string what = std::to_string(c.held) + " " + std::to_string(c.inflow1);
+        if (c.kept) {
+            EXPECT_FLOAT_EQ(b.Hsteam[6], 2900) << what;
+            EXPECT_FLOAT_EQ(b.qDry[6], 1) << what;
+            EXPECT_FLOAT_EQ(b.Hsteam[14], 2900) << "a shaft at rest drops nothing: " << what;
+        } else if (c.inflow1 + c.inflow2 > 0.001f) {
+            EXPECT_GT(b.Hsteam[6], 2900) << "superheated at 4 bar and 250 degC: " << what;
+            EXPECT_FLOAT_EQ(b.qDry[6], 1) << what;
+        } else {
+            EXPECT_FLOAT_EQ(b.Hsteam[6], 0) << what;
+            EXPECT_FLOAT_EQ(b.qDry[6], 0) << what;
+        }
+        EXPECT_FLOAT_EQ(b.Hsteam[10], b.Hsteam[6]) << what;
+    }
+}
+
+TEST_F(Bench_Step, CondenserCondensesNothingFromAnExhaustColderThanItsWater)
+{
+    const struct {
+        float cooling; // degC of the condenser's water
+        bool colder;   // the exhaust colder than it
+    } cases[] = {{17.5f, false}, {300, true}};
+    for (const auto &c : cases) {
+        SetUp();
+        Bench_Model &b = *bench;
+        b.Cold_Start();
+        b.V_ahead_pos = 100;
+        b.Msteam[6] = 30;
+        b.Psteam[6] = 4;
+        b.Tsteam[6] = b.Tsteel[6] = 250;
+        b.Tsteam[5] = b.Tsteam[105] = 250;
+        b.Fsteam[1] = b.Fsteam[101] = 5;
+        b.Twater[3] = c.cooling;
+        const float P14 = b.Psteam[14];
+        b.Step();
+        ASSERT_GT(b.Fsteam[13], 0.1f) << c.cooling;
+        ASSERT_EQ(b.Tsteam[14] < c.cooling, c.colder) << b.Tsteam[14];
+        if (c.colder) {
+            EXPECT_FLOAT_EQ(b.q_Condensed, 0);
+            EXPECT_FLOAT_EQ(b.Psteam14_set, 1);
+            EXPECT_FLOAT_EQ(b.Q_Condenser, 0);
+            EXPECT_FLOAT_EQ(b.Hsteam[17], b.Hsteam[14]);
+        } else {
+            EXPECT_FLOAT_EQ(b.q_Condensed, b.dH_Condensable) << "down to saturated water";
+            EXPECT_GT(b.q_Condensed, 0);
+            EXPECT_FLOAT_EQ(b.Psteam14_set, 1.0f - b.q_Condensed / 2083.0f);
+        }
+        EXPECT_FLOAT_EQ(b.Psteam[14],
+                        float(double(P14) + 0.25 * double((b.Psteam14_set - P14) * 0.1f)));
+    }
+}
+
 TEST_F(Bench_Step, FeedAndSeaWaterPumps)
 {
     const struct {
@@ -355,6 +434,8 @@ TEST_F(Bench_Step, TenModelMinutesFromCold)
     Cold_Start_In_Use();
     Bench_Model &b = *bench;
     float before[5][4] = {};
+    float condenser_max = 0;
+    int header_without_enthalpy = 0;
     for (int tick = 0; tick < 2400; ++tick) {
         for (int i = 0; i < 5; ++i) {
             before[i][0] = b.Psteam[10 + i];
@@ -364,14 +445,20 @@ TEST_F(Bench_Step, TenModelMinutesFromCold)
         }
         b.Step();
         ASSERT_NE(Bench_Running, 0) << "halted at tick " << tick;
+        condenser_max = std::max(condenser_max, b.Psteam[14]);
+        if (b.Msteam[6] >= 1 && b.Hsteam[10] == 0)
+            ++header_without_enthalpy;
     }
     EXPECT_GT(b.Msteam[1], 1.0f);
     EXPECT_GT(b.Msteam[101], 1.0f);
-    // Turning: backwards, as the bench's own model has it here. Once the
-    // header stands at the drums' air pressure their flows stop, the header
-    // enthalpy becomes 0, the exhaust reads 0 degC below the cooling water
-    // and the condenser pressure rises above the header's.
-    EXPECT_GT(std::fabs(b.shaft_rpm), 1.0f);
+    // The stop valves close and open again as the header meets the drums'
+    // falling air pressure; the steam it holds meanwhile still reaches the
+    // turbine with its enthalpy, and the condenser never rises above the
+    // 1 bar of one that condenses nothing, so the shaft turns forwards.
+    EXPECT_EQ(header_without_enthalpy, 0);
+    EXPECT_LE(condenser_max, 1.0f);
+    EXPECT_LT(b.Psteam[14], b.Psteam[6]);
+    EXPECT_GT(b.shaft_rpm, 1.0f);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(mollier.Mollier_Pressure[1 + i], before[i][0]) << i;
         EXPECT_EQ(mollier.Mollier_Enthalpy[1 + i], before[i][1]) << i;
