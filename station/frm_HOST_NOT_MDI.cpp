@@ -33,6 +33,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <iterator>
@@ -280,6 +281,10 @@ void frm_HOST_NOT_MDI::Hardware_Test_Procedure() {
     Run_Flag_A = Run_Flag_B = 0;
     IO_Running = 0;
     if (QWidget *w = Load_Panel(QStringLiteral("FrmHardwareTest"))) {
+        // In the middle of the first screen, over the panels.
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            w->move(screen->availableGeometry().center() - w->frameGeometry().center()
+                    + w->pos());
         w->show();
         w->raise();
         w->activateWindow();

@@ -32,9 +32,9 @@
 namespace {
 
 // Design twips: the tab strip, its client area (below the tabs) and the pages.
-constexpr double Strip_Left = 120, Strip_Top = 60, Strip_Width = 9700, Strip_Height = 6500;
+constexpr double Strip_Left = 120, Strip_Top = 60, Strip_Width = 9700, Strip_Height = 7300;
 constexpr double Client_Top = Strip_Top + 360;
-constexpr double Page_Width = 9500, Page_Height = 6050;
+constexpr double Page_Width = 9500, Page_Height = 6850;
 constexpr double Form_Design_Width = Strip_Left + Strip_Width + 120;
 constexpr double Form_Design_Height = Strip_Top + Strip_Height + 420;
 
@@ -236,23 +236,23 @@ void FrmHardwareTest::Build_Pot_Page()
 {
     QGroupBox *page = TabPage[2];
     Page_Label(page, QStringLiteral("Description"), 300, 300, 2800);
-    Page_Label(page, QStringLiteral("Address"), 4600, 300, 900);
+    Page_Label(page, QStringLiteral("Address"), 4450, 300, 850);
     Label10 = Make_Control<QLabel>(page, "Label10");
     Label10->setText(QStringLiteral("    Value    ( 0 - 255 )"));
-    Place_Twips(Label10, 5300, 300, 2200, 285);
-    Page_Label(page, QStringLiteral("New Value"), 7300, 300, 1200);
+    Place_Twips(Label10, 5300, 300, 1150, 285);
+    Page_Label(page, QStringLiteral("New Value"), 6450, 300, 1200);
     List1 = Make_Control<QListWidget>(page, "List1");
     QFont mono(QStringLiteral("Liberation Mono"));
     mono.setStyleHint(QFont::Monospace);
     List1->setFont(mono);
     Set_Font_Size(List1, 8);
-    Place_Twips(List1, 300, 600, 8900, 4500);
+    Place_Twips(List1, 300, 600, 8900, 5300);
     Check1 = Make_Control<QCheckBox>(page, "Check1");
     Check1->setText(QStringLiteral("Display in %"));
-    Place_Twips(Check1, 300, 5350, 2200, 315);
+    Place_Twips(Check1, 300, 6150, 2200, 315);
     Reset_cmd = Make_Control<QPushButton>(page, "Reset_cmd");
     Reset_cmd->setText(QStringLiteral("Reset New       Value"));
-    Place_Twips(Reset_cmd, 6700, 5250, 2500, 500);
+    Place_Twips(Reset_cmd, 6700, 6050, 2500, 500);
     connect(Reset_cmd, &QPushButton::clicked, this, &FrmHardwareTest::Reset_cmd_Click);
 }
 

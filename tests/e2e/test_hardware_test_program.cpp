@@ -97,3 +97,36 @@ TEST(HardwareTestProgram, WithoutTheSwitchTheWindowStaysClosed)
     QTest::qWait(300);
     EXPECT_EQ(program.Window("FrmHardwareTest"), nullptr);
 }
+
+// The four pages on the screen (saved with LNGSIM_SCREENSHOT_DIR set): a
+// switch closed, the lamp page with its point lists, the potentiometers, the
+// meters.
+TEST(HardwareTestProgram, FourPagesOnTheScreen)
+{
+    Running_Program program(QStringLiteral("station"), {QStringLiteral("/HARDWARETEST")});
+    ASSERT_TRUE(program.Accept());
+    QWidget *w = program.Window("FrmHardwareTest");
+    ASSERT_NE(w, nullptr);
+    QTest::qWait(1500);
+    auto *cards = dynamic_cast<SimulatedIoDriver *>(&IO_Driver());
+    ASSERT_NE(cards, nullptr);
+    cards->Set_Input_Block(1, 80, {32, 0, 0, 0}); // switch 5
+    ASSERT_TRUE(Running_Program::Refreshed(w, 2));
+    Running_Program::Save_Screen(QStringLiteral("hardware_test_switches"));
+    auto *tabs = Control<QTabBar>(w, "TabStrip1");
+    tabs->setCurrentIndex(1);
+    Click_Left(Control<QRadioButton>(w, "DOOptAllOne", 1));
+    auto *kind = Control<QComboBox>(w, "Combo1");
+    kind->setCurrentIndex(kind->findText("Description"));
+    ASSERT_TRUE(Running_Program::Refreshed(w, 2));
+    Running_Program::Save_Screen(QStringLiteral("hardware_test_lamps"));
+    tabs->setCurrentIndex(2);
+    cards->Set_Input_Block(1, 50, {200, 0, 90, 0, 0, 0, 0, 0});
+    ASSERT_TRUE(Running_Program::Refreshed(w, 2));
+    Running_Program::Save_Screen(QStringLiteral("hardware_test_pots"));
+    tabs->setCurrentIndex(3);
+    Click_Left(Control<QRadioButton>(w, "optAOOption", 3));
+    ASSERT_TRUE(Running_Program::Refreshed(w, 2));
+    Running_Program::Save_Screen(QStringLiteral("hardware_test_meters"));
+    EXPECT_TRUE(w->isVisible());
+}
