@@ -85,6 +85,10 @@ int Key_Character_Code(const QKeyEvent *e)
         return Enter_Key;
     if (e->key() == Qt::Key_Backspace)
         return Backspace_Key;
+    // Delete edits the text but types no character (some platforms give it
+    // the text DEL, 127).
+    if (e->key() == Qt::Key_Delete)
+        return -1;
     const QString t = e->text();
     if (t.size() != 1)
         return -1;

@@ -2,6 +2,7 @@
 #include "clsBoxSearch.h"
 
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -97,6 +98,24 @@ TEST(BoxSearch, OtherControlsAndAGivenTargetAreLeftAlone)
     clsBoxSearch().FindIndexStr(&combo, QString(), key, &target);
     EXPECT_EQ(key, 'D');
     EXPECT_EQ(combo.currentText(), "");
+}
+
+TEST(BoxSearch, KeyPressesAsCharacterCodes)
+{
+    struct Case {
+        int key;
+        const char *text;
+        int code;
+    } cases[] = {
+        {Qt::Key_D, "D", 'D'},          {Qt::Key_D, "d", 'd'},
+        {Qt::Key_Return, "\r", Enter},  {Qt::Key_Enter, "\r", Enter},
+        {Qt::Key_Backspace, "\b", Backspace}, {Qt::Key_Delete, "\x7f", -1},
+        {Qt::Key_Left, "", -1},         {Qt::Key_A, "\x01", 1},
+    };
+    for (const Case &c : cases) {
+        QKeyEvent e(QEvent::KeyPress, c.key, Qt::NoModifier, QString::fromLatin1(c.text));
+        EXPECT_EQ(Key_Character_Code(&e), c.code) << c.key;
+    }
 }
 
 } // namespace
