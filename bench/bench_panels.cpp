@@ -22,6 +22,10 @@
 #include "BOP_Panel.h"
 #include "LNG_Panels.h"
 #include "boilers/Bunkers.h"
+#include "ConsoleImages.h"
+#include "IoDriver.h"
+#include "SimulatedIoDriver.h"
+#include <QTabBar>
 
 #include <algorithm>
 #include <chrono>
@@ -556,6 +560,44 @@ void BM_Menus_form_Status_Box_Refresh(benchmark::State &state)
     Unload_All();
 }
 BENCHMARK(BM_Menus_form_Status_Box_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// One Timer1 tick of Hardware Testing on the simulated cards (the I/O cycle
+// and its page's monitor): Arg 0 the switch page with switch 5 changing every
+// tick, Arg 2 the potentiometer page with AI 3 moving 10 every tick, so the
+// list is rebuilt each time.
+void BM_Hardware_Test_Tick(benchmark::State &state)
+{
+    if (!Plant_At_Sea(state))
+        return;
+    Register_All_Windows();
+    auto driver = std::make_unique<SimulatedIoDriver>();
+    SimulatedIoDriver *cards = driver.get();
+    cards->Set_Logging(false);
+    Set_IO_Driver(std::move(driver));
+    auto *w = qobject_cast<Panel_Window *>(Load_Panel(QStringLiteral("FrmHardwareTest")));
+    if (!w) {
+        state.SkipWithError("not registered");
+        return;
+    }
+    w->show();
+    const int tab = int(state.range(0));
+    w->findChild<QTabBar *>(QStringLiteral("TabStrip1"))->setCurrentIndex(tab);
+    Refresh_Once(w->Timer1);
+    bool up = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        up = !up;
+        if (tab == 0)
+            cards->Set_Input_Block(1, 80, {uint8_t(up ? 32 : 0), 0, 0, 0});
+        else
+            cards->Set_Input_Block(1, 50, {0, 0, 0, 0, 0, 0, uint8_t(up ? 10 : 0), 0});
+        state.ResumeTiming();
+        emit w->Timer1->fired();
+    }
+    Unload_All();
+    Set_IO_Driver(nullptr);
+}
+BENCHMARK(BM_Hardware_Test_Tick)->Arg(0)->Arg(2)->Iterations(Refreshes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

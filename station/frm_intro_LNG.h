@@ -146,4 +146,6 @@ private:
     // Set by Accept and Exit: the window is unloaded and arms nothing more,
     // even before it is destroyed.
     bool m_unloaded = false;
+    // "/HARDWARETEST" on the command line: Accept opens the hardware test window.
+    bool m_hardwareTest = false;
 };
