@@ -1,6 +1,6 @@
 // Trend and chart windows.
 // The trend plotter, the Mollier chart, the steam calculator, the bar plot
-// and the engineering test windows, each registered by its factory.
+// the graph set-up and the engineering test windows, each registered by its factory.
 #include "Trend_Windows.h"
 
 #include "GraphFrm.h"
@@ -10,6 +10,7 @@
 #include "PanelRegistry.h"
 #include "Steam_Calculator.h"
 #include "Real_PID.h"
+#include "SetUp.h"
 #include "TEST_SCOPE.h"
 #include "Winsock_udp.h"
 #include "comp_air.h"
@@ -24,6 +25,7 @@ void Register_Trend_Windows()
     // Windows no menu opens, reached by name: the bar plot and the engineers'
     // test windows.
     Register_Panel(QStringLiteral("frm_Plot1"), [] { return new frm_Plot1; });
+    Register_Panel(QStringLiteral("SetUp"), [] { return new SetUp; });
     Register_Panel(QStringLiteral("comp_air"), [] { return new comp_air; });
     Register_Panel(QStringLiteral("Winsock_udp"), [] { return new Winsock_udp; });
     Register_Panel(QStringLiteral("Real_PID"), [] { return new Real_PID; });
