@@ -89,12 +89,12 @@ void frm_Plot1::Form_Load()
     for (int i = 0; i < 8; ++i) {
         const double left = 240 + (i / 4) * 4020, top = 300 + (i % 4) * 480;
         Line1[i] = Make_Control<Line>(LegendFrame, QStringLiteral("Line1"), i);
-        Line1[i]->setEnds(left, top + 150, left + 600, top + 150);
+        Line1[i]->setEnds(left, top + 150, left + 480, top + 150);
         Line1[i]->setBorderColor(Key_Colour[i]);
         Line1[i]->setBorderWidth(5);
         Label2[i] = Make_Control<QLabel>(LegendFrame, QStringLiteral("Label2"), i);
         Label2[i]->setText(Plot_Channel[i + 1].Selection_Text);          // 1.2
-        Place_Twips(Label2[i], left + 720, top, 3200, 300);
+        Place_Twips(Label2[i], left + 600, top, 3390, 300);
         Set_Font_Size(Label2[i], 8);
     }
 

@@ -79,6 +79,14 @@ TEST_F(Bar_Plot_Program, TheBarPlotShowsTheChannelsChosenInTheChooserAtTheirValu
     QTest::mouseClick(chooser->OK, Qt::LeftButton);
     ASSERT_EQ(Plot_Channel[1].Variable_Number, 438);
     ASSERT_EQ(Plot_Channel[2].Variable_Number, 80);
+    // The legend is the chooser's at the load: opened afresh, it names both.
+    EXPECT_TRUE(w->Label2[0]->text().isEmpty());
+    w->close();
+    w = qobject_cast<frm_Plot1 *>(Open("frm_Plot1"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Label2[0]->text(), Plot_Channel[1].Selection_Text);
+    EXPECT_EQ(w->Label2[1]->text(), Plot_Channel[2].Selection_Text);
+    EXPECT_FALSE(w->Label2[1]->text().isEmpty());
 
     // The stand-in returns their values; the bar plot's own timer draws them.
     ASSERT_TRUE(program.Wait_Model_Ticks(2));
@@ -112,11 +120,12 @@ TEST_F(Bar_Plot_Program, TheSynchroscopeTestLeavesTheConsoleExchangeAsItFoundIt)
 
 TEST_F(Bar_Plot_Program, EachWindowReachedByNameOpensWhole)
 {
-    for (const char *name : {"frm_Plot1", "comp_air", "Winsock_udp", "Real_PID", "TEST_SCOPE"}) {
+    for (const char *name :
+         {"frm_Plot1", "SetUp", "comp_air", "Winsock_udp", "Real_PID", "TEST_SCOPE"}) {
         QWidget *w = Open(name);
         ASSERT_NE(w, nullptr) << name;
         EXPECT_TRUE(w->isVisible()) << name;
-        QTest::qWait(400);
+        QTest::qWait(700); // painted after a refresh
         const QRect area = w->screen()->availableGeometry();
         EXPECT_TRUE(area.contains(Outer_Geometry(w))) << name;
         Running_Program::Save_Screen(QString::fromLatin1(name));
