@@ -48,6 +48,7 @@ std::vector<Span> Plant_Spans()
     return {
         {STEAM_reals, sizeof STEAM_reals},
         {LNG_REALS, sizeof LNG_REALS},
+        {Plot_Values, sizeof Plot_Values},
         {State_String, sizeof State_String},
         {alarm_INTEGER, sizeof alarm_INTEGER},
         {elec_alarm_INTEGER, sizeof elec_alarm_INTEGER},
