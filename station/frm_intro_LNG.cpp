@@ -433,6 +433,7 @@ bool frm_intro_LNG::Form_Load(const QStringList &stationArguments)
     Screen_Divisor = Is_Set(Dual_Screen) ? 4 : 2;
     // 6
     const QString cmd = Upper_Command_Line(stationArguments);
+    m_upperCommandLine = cmd;
     const Station_Role role = Decide_Station_Role(cmd, This_PC_number);
     Networked = role.Networked;
     Host_PC = role.Host_PC;
@@ -849,4 +850,14 @@ void frm_intro_LNG::Accept_Click(int16_t Index)
     Timer2->stop();
     Timer3->stop();
     close();
+    // 10. A developer's way into the single-boiler test bench: /BOILTEST
+    // shows Boil_test once the overview is up, in front of it.
+    if (Has_Switch(m_upperCommandLine, QStringLiteral("/BOILTEST"))) {
+        QTimer::singleShot(Boil_Test_Delay_ms, qApp, [] {
+            if (QWidget *w = Load_Panel(QStringLiteral("Boil_test"))) {
+                w->show();
+                w->raise();
+            }
+        });
+    }
 }
