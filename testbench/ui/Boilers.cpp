@@ -119,7 +119,7 @@ void Boilers::Form_Load()
     line1->setEnds(9250, 100, 9250, 4650);
     line1->setBorderColor(0x808080);
     auto *line18 = Make_Control<Line>(TamskStretch1, QStringLiteral("Line18"));
-    line18->setEnds(120, 5200, 18000, 5200);
+    line18->setEnds(120, 5230, 6600, 5230);
     line18->setBorderColor(0x808080);
 
     // 1. The time step from the design interval; the time switch changes the
@@ -176,7 +176,7 @@ void Boilers::Build_Centre()
         Valve[v.index] = s;
         connect(s, &TamskValveV1_2::Click, this, [this](int i) { Valve_Click(i); });
     }
-    Add_List(QStringLiteral("List1"), 0, 3800, 1500, 2800, 3600);
+    Add_List(QStringLiteral("List1"), 0, 4050, 1500, 2550, 3600);
     Add_Label(QStringLiteral("Msteam6"), 0, QStringLiteral("Msteam(6)"), 6750, 1500, 1400, 255);
     Command22 = Add_Button(QStringLiteral("Command22"), -1, QStringLiteral("Mollier"), 6750, 1850,
                            1300, 375);
@@ -209,7 +209,7 @@ void Boilers::Build_Turbine_Bars()
     connect(VScroll5, &QScrollBar::valueChanged, this, [this] { VScroll5_Change(); });
     Add_Label(QStringLiteral("Turb_K"), -1, QStringLiteral("Turb_K"), 6450, 6840, 1000, 255);
     Add_Label(QStringLiteral("Turb_efficiency"), -1, QStringLiteral("Turbine_efficiency"), 6450,
-              7200, 1100, 480);
+              7200, 1500, 255);
 
     static const char *const stages[4] = {"HP Turbine (1)", "HP Turbine (2)", "LP Turbine (1)",
                                           "LP Turbine (2)"};
@@ -217,15 +217,15 @@ void Boilers::Build_Turbine_Bars()
     static const int tq_design[5] = {0, 1000, 1242, 1112, 1315};
     Add_Label(QStringLiteral("Label4"), -1, QStringLiteral("R   Bar seconds/ kg"), 7400, 9500,
               3400, 255);
-    Add_Label(QStringLiteral("Label5"), -1, QStringLiteral("Torque kNm/Bar"), 12700, 9500, 3400,
+    Add_Label(QStringLiteral("Label5"), -1, QStringLiteral("Torque kNm/Bar"), 12600, 9500, 3400,
               255);
     for (int i = 1; i <= 4; ++i) {
-        const double rx = 7400 + (i - 1) * 850;
-        const double tx = 12700 + (i - 1) * 850;
+        const double rx = 7400 + (i - 1) * 950;
+        const double tx = 12600 + (i - 1) * 950;
         Add_Label(QStringLiteral("Label%1").arg(4 + 2 * i), -1, QLatin1String(stages[i - 1]), rx,
-                  9780, 800, 420);
+                  9780, 900, 450);
         Add_Label(QStringLiteral("Label%1").arg(5 + 2 * i), -1, QLatin1String(stages[i - 1]), tx,
-                  9780, 800, 420);
+                  9780, 900, 450);
         Rscroll[i] = Add_Scroll(QStringLiteral("Rscroll"), i, 0, 2000, r_design[i], rx + 270,
                                 10250, 255, 1450);
         TQscroll[i] = Add_Scroll(QStringLiteral("TQscroll"), i, 0, 2000, tq_design[i], tx + 270,
@@ -237,11 +237,11 @@ void Boilers::Build_Turbine_Bars()
         Add_Label(QStringLiteral("TQ_pcent"), i, QStringLiteral("xx %"), tx + 120, 11760, 700, 255);
     }
     // The condenser pressure between the two groups.
-    VScroll2 = Add_Scroll(QStringLiteral("VScroll2"), -1, 0, 2000, 10, 11000, 9780, 255, 1920);
+    VScroll2 = Add_Scroll(QStringLiteral("VScroll2"), -1, 0, 2000, 10, 11350, 9780, 255, 1920);
     connect(VScroll2, &QScrollBar::valueChanged, this, [this] { VScroll2_Change(); });
-    Add_Label(QStringLiteral("Psteam14"), -1, QStringLiteral("Psteam14"), 11300, 10500, 1350, 480);
-    Add_Label(QStringLiteral("Label14"), -1, QStringLiteral("DIS-ABLED ( TEST ONLY )"), 16200,
-              9780, 1800, 480);
+    Add_Label(QStringLiteral("Psteam14"), -1, QStringLiteral("Psteam14"), 11650, 10500, 900, 480);
+    Add_Label(QStringLiteral("Label14"), -1, QStringLiteral("DIS-ABLED ( TEST ONLY )"), 16450,
+              9780, 1550, 480);
 }
 
 void Boilers::Build_Calculator()

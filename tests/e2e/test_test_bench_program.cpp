@@ -141,7 +141,13 @@ TEST(Test_Bench_Program, WithBoilTestTheBenchRaisesSteamAndTurnsItsShaft)
     ASSERT_TRUE(Running_Program::Wait_Until([] {
         return std::abs(Mollier_Point_Table.Mollier_Pressure[1] - STEAM_reals[60]) > 1;
     }, 6000));
+    ASSERT_TRUE(Running_Program::Refreshed(chart));
+    chart->raise();
+    QTest::qWait(300);
+    Running_Program::Save_Screen(QStringLiteral("Mollier_bench_running"));
     Running_Program::Refreshed(w, 12);
+    w->raise();
+    w->activateWindow();
     QTest::qWait(300);
     Running_Program::Save_Screen(QStringLiteral("Boilers_running"));
 
