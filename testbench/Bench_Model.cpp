@@ -417,7 +417,7 @@ bool Bench_Model::Step()
     if (V_ahead_pos == 0)
         Valve_Colour = RGB(0, 0, 0);
     else
-        Valve_Colour = RGB(0, int(Round_Half_Even(double(V_ahead_pos) * 1.25 + 125.0)), 0);
+        Valve_Colour = RGB(0, int(Round_Half_Even(double(V_ahead_pos * 1.25f + 125.0f))), 0);
     Valve_State[1] = Bench_Valve_Open[1] == 1;
     Valve_State[2] = Bench_Valve_Open[2] == 1;
 

@@ -108,8 +108,9 @@ TEST_F(Bench_Display, ListsAfterAColdStartStep)
     ASSERT_EQ(list4.size(), 9);
     EXPECT_EQ(list4[1].left(7), QStringLiteral("(013)  "));
     EXPECT_EQ(list4[5].left(5), QStringLiteral("(017)"));
-    EXPECT_EQ(list4[7], QStringLiteral("Twater(3) = ") + Format(b.Twater[3], QStringLiteral("##0.0"))
-                            + Deg + "C");
+    EXPECT_EQ(list4[7],
+              QStringLiteral("Twater(3) = ") + Format(b.Twater[3], QStringLiteral("##0.0")) + Deg
+                  + "C");
     EXPECT_EQ(list4[8], QStringLiteral("Psteam14_set = 0.000 Bar"));
 
     const QStringList list3 = b.Display_Lines(u"List3", 1);

@@ -137,7 +137,7 @@ TEST_F(Bench_Step, AheadValveResistanceAndColour)
         {0, 2.5f / 1e-7f - 2.5f, -1},
         {50, 2.5f / (0.5f + 1e-7f) - 2.5f, 188}, // 187.5 to even
         {0.4f, 2.5f / (0.004f + 1e-7f) - 2.5f, 126},
-        {1.2f, 2.5f / (0.012f + 1e-7f) - 2.5f, 127}, // 126.50000006 in double
+        {1.2f, 2.5f / (0.012f + 1e-7f) - 2.5f, 126}, // 126.5 to even
         {0.1f, 2.5f / (0.001f + 1e-7f) - 2.5f, 125},
     };
     for (const auto &c : cases) {
@@ -155,8 +155,9 @@ TEST_F(Bench_Step, StopValveSymbolsShowTheOpenFlags)
     const struct {
         int16_t open1, open2;
         bool state1, state2;
-    } cases[] = {{0, 0, false, false}, {1, 0, true, false}, {0, 1, false, true}, {-1, 2, false,
-                                                                                  false}};
+    } cases[] = {
+        {0, 0, false, false}, {1, 0, true, false}, {0, 1, false, true}, {-1, 2, false, false},
+    };
     for (const auto &c : cases) {
         SetUp();
         bench->Cold_Start();
