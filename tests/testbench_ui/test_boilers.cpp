@@ -7,6 +7,8 @@
 
 #include "DeviVuzPump.h"
 #include "FakeModel.h"
+#include "ModelCycle.h"
+#include "RecordingSender.h"
 #include "Mollier_Point_Table.h"
 #include "TamskValveV1_2.h"
 #include "VB.h"
@@ -306,4 +308,25 @@ TEST_F(Boilers_Window, RunningTheTickStepsTheBenchShowsItAndFeedsTheMollierRows)
     Click(w, "Command12");
     Tick(w);
     EXPECT_EQ(caption("V_pos"), QStringLiteral("V_ahead_pos = 0.00"));
+}
+
+TEST_F(Boilers_Window, OnAStudentStationTheLibraryCallsStayOnItsOwnCopy)
+{
+    // Host or student, the burner, firing and time buttons call the library
+    // directly: nothing goes to the host.
+    for (int16_t host : {int16_t(-1), int16_t(0)}) {
+        SCOPED_TRACE(host);
+        Host_PC = host;
+        I_am_running_model = host;
+        Networked = -1;
+        FakeModel fake;
+        RecordingSender sender;
+        QTest::mouseClick(w->Burner_ON_OFF[1], Qt::LeftButton);
+        w->VScroll1[1]->setValue(5000 + host);
+        Click(w, "Command7");
+        EXPECT_EQ(fake.logicals.size(), 2u);
+        EXPECT_EQ(fake.scrolls.size(), 1u);
+        EXPECT_TRUE(sender.sent.isEmpty()) << sender.sent.join(QLatin1Char('|')).toStdString();
+    }
+    I_am_running_model = 0;
 }
