@@ -342,8 +342,9 @@ void Boilers::Command5_Click()
 
 void Boilers::Burner_ON_OFF_Click(int i)
 {
+    // Not: 0 and 255 swap (the single-boiler window complements the same flag).
     uint8_t &on = m_bench.Burner_On[i];
-    on = on == 0 ? 255 : 0;
+    on = uint8_t(~on);
     Set_BackColor(Burner_ON_OFF[i], on == 255 ? Burner_On_Colour : Burner_Off_Colour);
     int16_t logical = int16_t(i);
     Model().set_STEAM_logicals(&logical, &on);
