@@ -26,6 +26,8 @@
 #include "IoDriver.h"
 #include "SimulatedIoDriver.h"
 #include <QTabBar>
+#include "Bench_Model.h"
+#include "Boilers.h"
 
 #include <algorithm>
 #include <chrono>
@@ -282,6 +284,30 @@ void BM_Condensate_4_Advanced(benchmark::State &state)
     Advanced_Mode = 0;
 }
 BENCHMARK(BM_Condensate_4_Advanced)->Arg(0)->Arg(1)->Iterations(Refreshes)->Unit(benchmark::kMicrosecond);
+
+// The test bench window running its own model: every tick a bench step and
+// its whole display (normal time), started from cold with both boilers fired,
+// the pumps running and the stop and ahead valves open. Its halted tick is
+// its BM_Refresh row.
+void BM_Boilers_Running_Tick(benchmark::State &state)
+{
+    Refresh(state, QStringLiteral("Boilers"), Plant::Steady, [](QWidget *panel) {
+        if (Bench().Bench_Running != 0)
+            return;
+        auto *w = static_cast<Boilers *>(panel);
+        w->Command1_Click();
+        for (int i = 1; i <= 2; ++i) {
+            Bench().Burner_On[i] = 255;
+            Bench().Firing_Rate[i] = 20000;
+            Bench().Bench_Valve_Open[i] = 1;
+        }
+        for (int i = 1; i <= 3; ++i)
+            w->Pump2_Click(i);
+        Bench().V_ahead_pos = 100;
+    });
+    Bench().Bench_Running = 0;
+}
+BENCHMARK(BM_Boilers_Running_Tick)->Iterations(Refreshes)->Unit(benchmark::kMicrosecond);
 
 // ---- The LNG plant's burner panel and its permissive panels -----------------------
 // On the laden voyage of the LNG benchmarks, the stand-in at sea on the
