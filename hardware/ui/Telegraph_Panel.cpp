@@ -13,6 +13,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -142,6 +143,11 @@ void Telegraph_Panel::Form_Resize()
     else
         Standard_Rescale(this, slot);
     Rescaled_Size = isMaximized() ? QSize() : size();
+    // The rescale puts dummybox at its recorded place scaled, which at a
+    // large scale lies inside the window's lower edge; it goes beneath it
+    // again, out of sight, as after a resize.
+    if (dummybox)
+        dummybox->move(0, height() + 8);
 }
 
 void Telegraph_Panel::Relayout_On_Change(int wordA, int wordB)
