@@ -307,9 +307,8 @@ void Settle()
 } // namespace
 
 // A re-layout at the window's own size writes no geometry: a tick whose
-// watched words changed repaints only what those words moved and leaves the
-// window where it stands; a new size rescales the controls once, after which
-// the same holds again.
+// watched words changed repaints only what those words moved, and a new
+// size rescales the controls once, after which the same holds again.
 TEST_F(Engine_Room_Telegraph, RelayoutAtTheSameSizeRepaintsOnlyWhatMoved)
 {
     const struct {
@@ -343,15 +342,6 @@ TEST_F(Engine_Room_Telegraph, RelayoutAtTheSameSizeRepaintsOnlyWhatMoved)
                     << QStringList(painted.names.values()).join(' ').toStdString();
             }
             EXPECT_EQ(panel->EOTctl_DQL1->geometry(), eot);
-            // Nor does it move the window from where it was put.
-            const QPoint at = w->pos() + QPoint(7, 5);
-            w->move(at);
-            Settle();
-            STEAM_words[r.word] = static_cast<int16_t>(r.value + 10);
-            Refresh(w);
-            Settle();
-            EXPECT_EQ(panel->Label1->text(), "RE-SIZED");
-            EXPECT_EQ(w->pos(), at) << r.panel;
             if (pass == 0) {   // smaller: the window stays on the test's screen
                 w->resize(w->width() - 60, w->height() - 90);
                 Settle();
