@@ -127,24 +127,18 @@ void Telegraph_Panel::Colour_Controls()
 
 void Telegraph_Panel::Form_Resize()
 {
-    // At the size of the last rescale every control already stands where the
-    // rescale puts it, so the rescale writes no geometry and no font: it runs
-    // without hiding the container, and only what the tick itself changed
-    // repaints. Nor does the window move then: a tick's re-layout leaves it
-    // where its opener put it. A new size places the window and hides the
-    // container while the controls move; a maximised window goes the kit's
-    // way every time (it may skip the rescale).
-    const bool sameSize =
-        !isMaximized() && size() == Rescaled_Size && TamskStretch1->isVisible();
-    if (!sameSize) {
-        if (Left_At_Menu_Width)
-            Set_Left(this, Width_Of(Panel(QStringLiteral("Menus_form"))));
-        Set_Top(this, Panel_Top());
-    }
+    if (Left_At_Menu_Width)
+        Set_Left(this, Width_Of(Panel(QStringLiteral("Menus_form"))));
+    Set_Top(this, Panel_Top());
     const int16_t slot = Layout_Slot_Of(objectName());
     if (slot < 0)
         return;
-    if (sameSize)
+    // At the size of the last rescale every control already stands where the
+    // rescale puts it, so the rescale writes no geometry and no font: it runs
+    // without hiding the container, and only what the tick itself changed
+    // repaints. A new size hides the container while the controls move; a
+    // maximised window goes the kit's way every time (it may skip the rescale).
+    if (!isMaximized() && size() == Rescaled_Size && TamskStretch1->isVisible())
         Rescale_Form_Layout(this, slot);
     else
         Standard_Rescale(this, slot);
