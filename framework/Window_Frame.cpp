@@ -1,12 +1,14 @@
 #include "Window_Frame.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
@@ -82,8 +84,19 @@ QMargins Known_Frame()
     return Learnt();
 }
 
-// Once a window placed while not framed shows, and the window manager has
-// framed it, its frame goes where it was meant to be.
+// A window placed before the window manager has framed it and put it in its
+// place is settling: while it does, its place is the one it was given. The
+// window manager builds the frame first and places it after, and the window
+// meanwhile reports where the frame was being built (the corner of the
+// screen, say); taken as the window's place, that report would be written
+// back by the next placing of one edge (Set_Top keeps the left it reads) or
+// by the on-screen rule, and the window would stay there.
+//
+// A settling window is done once it shows, is framed and on the screen, its
+// frame stands where it was meant to and the window system has reported no
+// move for a moment. A report elsewhere once framed moves it back where it
+// was meant to be, a few times at most: a window manager that keeps placing
+// it its own way has the last word, as has one that never frames it.
 class Frame_Corrector : public QObject
 {
 public:
@@ -93,51 +106,117 @@ public:
         return *corrector;
     }
 
-    // Places w by its frame once framed: now when it shows, else once it does.
+    // Follows w until it has settled where it was meant to be.
     void Watch(QWidget *w)
     {
         w->removeEventFilter(this);
+        w->installEventFilter(this);
+        Last_Report(w, Clock().elapsed());
         if (w->isVisible())
-            Correct_When_Framed(w, 0);
-        else
-            w->installEventFilter(this);
+            Check_Soon(w);
     }
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Show) {
-            auto *w = static_cast<QWidget *>(o);
+        const QEvent::Type t = e->type();
+        if (t != QEvent::Show && t != QEvent::Move && t != QEvent::Expose)
+            return false;
+        auto *w = static_cast<QWidget *>(o);
+        if (!w->property(Pending_Outer).isValid()) {
             w->removeEventFilter(this);
-            Correct_When_Framed(w, 0);
+            return false;
         }
+        if ((t == QEvent::Move && e->spontaneous()) || t == QEvent::Show)
+            Last_Report(w, Clock().elapsed());
+        if (t == QEvent::Show)
+            Check_Soon(w);
         return false;
     }
 
 private:
     using QObject::QObject;
 
-    static void Correct_When_Framed(QWidget *w, int attempt)
+    static constexpr int Check_Ms = 25;
+    static constexpr qint64 Quiet_Ms = 100;     // no report for so long: placed
+    static constexpr qint64 Framing_Ms = 1500;  // a frame not come by then: none
+    static constexpr int Corrections = 5;
+    static constexpr const char *Checking = "lngsimSettleCheck";
+    static constexpr const char *Reported = "lngsimSettleReport";
+    static constexpr const char *Corrected = "lngsimSettleMoves";
+
+    static QElapsedTimer &Clock()
     {
+        static QElapsedTimer clock = [] {
+            QElapsedTimer c;
+            c.start();
+            return c;
+        }();
+        return clock;
+    }
+
+    static void Last_Report(QWidget *w, qint64 at) { w->setProperty(Reported, at); }
+
+    static bool Framed(const QWidget *w)
+    {
+        const QWindow *handle = w->windowHandle();
+        return handle && handle->isExposed() && (!Decorated(w) || !Own_Frame(w).isNull());
+    }
+
+    // One check at a time per window, every Check_Ms while it settles.
+    static void Check_Soon(QWidget *w)
+    {
+        if (w->property(Checking).toBool())
+            return;
+        w->setProperty(Checking, true);
         QPointer<QWidget> window(w);
-        QTimer::singleShot(25, qApp, [window, attempt] {
-            if (!window || !window->property(Pending_Outer).isValid() || !window->isVisible())
+        QTimer::singleShot(Check_Ms, qApp, [window] {
+            if (!window)
                 return;
-            // A decorated window waits for its frame; any managed window
-            // gives the manager a moment to place it.
-            const bool waiting = Decorated(window) ? Own_Frame(window).isNull() && attempt < 20
-                                                   : attempt < 4;
-            if (waiting) {
-                Correct_When_Framed(window, attempt + 1);
-                return;
-            }
-            const QPoint p = window->property(Pending_Outer).toPoint();
-            window->setProperty(Pending_Outer, QVariant());
-            Learn_From(window);
-            if (window->frameGeometry().topLeft() != p)
-                window->move(p); // a framed window that shows moves by its frame
-            Keep_On_Screen(window);
+            window->setProperty(Checking, QVariant());
+            Check(window);
         });
+    }
+
+    static void Settled(QWidget *w)
+    {
+        w->setProperty(Pending_Outer, QVariant());
+        w->setProperty(Corrected, QVariant());
+        w->setProperty(Reported, QVariant());
+        w->removeEventFilter(&Instance());
+        Learn_From(w);
+        Keep_On_Screen(w);
+    }
+
+    static void Check(QWidget *w)
+    {
+        // A hidden window settles once it shows again.
+        if (!w->property(Pending_Outer).isValid() || !w->isVisible())
+            return;
+        const qint64 now = Clock().elapsed();
+        const qint64 quiet = now - w->property(Reported).toLongLong();
+        if (!Framed(w)) {
+            if (quiet < Framing_Ms)
+                Check_Soon(w);
+            else
+                Settled(w);
+            return;
+        }
+        if (quiet < Quiet_Ms) {
+            Check_Soon(w);
+            return;
+        }
+        const QPoint p = w->property(Pending_Outer).toPoint();
+        const int moves = w->property(Corrected).toInt();
+        if (w->frameGeometry().topLeft() == p || moves >= Corrections) {
+            Settled(w);
+            return;
+        }
+        // A framed window that shows moves by its frame.
+        w->setProperty(Corrected, moves + 1);
+        Last_Report(w, now);
+        w->move(p);
+        Check_Soon(w);
     }
 };
 
@@ -159,7 +238,9 @@ QMargins Frame_Margins(const QWidget *w)
 
 QRect Outer_Geometry(const QWidget *w)
 {
-    return w->geometry().marginsAdded(Frame_Margins(w));
+    const QRect outer = w->geometry().marginsAdded(Frame_Margins(w));
+    const QVariant settling = w->property(Pending_Outer);
+    return settling.isValid() ? QRect(settling.toPoint(), outer.size()) : outer;
 }
 
 void Move_Outer(QWidget *w, const QPoint &p)
@@ -172,16 +253,19 @@ void Move_Outer(QWidget *w, const QPoint &p)
         return;
     }
     const QMargins m = Frame_Margins(w);
-    w->setProperty(Pending_Outer, QVariant());
-    if (w->isVisible() && (!Own_Frame(w).isNull() || !Decorated(w))) {
+    const bool settling = w->property(Pending_Outer).isValid();
+    if (!settling && w->isVisible() && (!Own_Frame(w).isNull() || !Decorated(w))) {
         w->move(p);
         Keep_On_Screen(w);
         return;
     }
-    // The client area goes inside the frame the window will get; once framed,
-    // the frame is checked (a window manager may place a new window its own
-    // way, and a frame not known yet may differ).
-    w->setGeometry(QRect(p + QPoint(m.left(), m.top()), w->size()));
+    // The client area goes inside the frame the window will get (a framed
+    // window moves by the frame it has); the place holds while the window
+    // settles (Frame_Corrector).
+    if (!Own_Frame(w).isNull())
+        w->move(p);
+    else
+        w->setGeometry(QRect(p + QPoint(m.left(), m.top()), w->size()));
     if (Managed(w)) {
         w->setProperty(Pending_Outer, p);
         Frame_Corrector::Instance().Watch(w);
