@@ -3,7 +3,8 @@
 # manager: build/bin/lngsim on the xcb platform under Xvfb and openbox, driven
 # by its test driver, each panel opened from the navigation menu in turn. A
 # panel's frame, as the X server has it, stands right of the menu and under
-# the instructor bar; the overview, shown by Accept, too.
+# the instructor bar, and is seen nowhere else on the way there; the overview,
+# shown by Accept, too.
 #
 #   window_places.py LNGSIM MODEL_LIBRARY SOURCE_DIR WIDTHxHEIGHT
 #
@@ -37,30 +38,36 @@ def frames():
     program, its frame included."""
     tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
     found = {}
-    pattern = (r'(0x[0-9a-f]+) "([^"]+)": \("lngsim" "lngsim"\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+)'
-               r'\s+\+(-?\d+)\+(-?\d+)')
-    for m in re.finditer(pattern, tree):
-        wid, caption = m.group(1), m.group(2)
-        w, h, rx, ry, ax, ay = map(int, m.groups()[2:])
+    for wid, caption in re.findall(r'(0x[0-9a-f]+) "([^"]+)": \("lngsim" "lngsim"\)', tree):
+        # One window's state and place read together: a place read from the
+        # tree may be older than the state.
         info = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True).stdout
-        if "IsViewable" in info:
-            # rx, ry: the client's place inside its frame (0, 0 undecorated).
-            found[caption] = (ax - rx, ay - ry, w + 2 * rx, h + ry + rx)
+        if "IsViewable" not in info:
+            continue
+        v = {k: int(n) for k, n in re.findall(r"(Absolute upper-left [XY]|Relative upper-left [XY]"
+                                               r"|Width|Height):\s+(-?\d+)", info)}
+        # The relative place is the client's inside its frame (0, 0 undecorated).
+        rx, ry = v["Relative upper-left X"], v["Relative upper-left Y"]
+        found[caption] = (v["Absolute upper-left X"] - rx, v["Absolute upper-left Y"] - ry,
+                          v["Width"] + 2 * rx, v["Height"] + ry + rx)
     return found
 
 
 def settled(caption, ms=6000):
-    """The frame of the window once it shows and has stood still for 400 ms."""
-    last, since = None, time.monotonic()
+    """The frame of the window once it shows and has stood still for 400 ms,
+    and the places it was seen at on the way."""
+    last, since, seen = None, time.monotonic(), []
     deadline = time.monotonic() + ms / 1000
     while time.monotonic() < deadline:
         now = frames().get(caption)
+        if now and now[:2] not in seen:
+            seen.append(now[:2])
         if now != last:
             last, since = now, time.monotonic()
         elif now and time.monotonic() - since >= 0.4:
-            return now
-        time.sleep(0.05)
-    return last
+            break
+        time.sleep(0.02)
+    return last, seen
 
 
 def inside(lngsim, model, source):
@@ -99,7 +106,7 @@ def inside(lngsim, model, source):
                 if not answer.startswith("ok"):
                     faults.append("entry %d: %s" % (entry, answer))
                     continue
-            place = settled(caption)
+            place, seen = settled(caption)
             shown = frames()
             menu = shown.get("lngsim")
             bar = shown.get("Instructor Menu")
@@ -111,6 +118,11 @@ def inside(lngsim, model, source):
             print(where)
             if abs(place[0] - left) > SLACK or abs(place[1] - top) > SLACK:
                 faults.append(where)
+            # A panel that shows somewhere else first jumps before the eyes.
+            for x, y in seen:
+                if abs(x - place[0]) > SLACK or abs(y - place[1]) > SLACK:
+                    faults.append("%s seen at %d,%d before it stood at %d,%d"
+                                  % (caption, x, y, place[0], place[1]))
     finally:
         if p.poll() is None:
             try:
