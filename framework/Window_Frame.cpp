@@ -206,16 +206,19 @@ private:
             Check_Soon(w);
             return;
         }
+        // Judged by the client area inside the frame: the frame Qt reports
+        // may still lag behind the one the window manager has drawn.
         const QPoint p = w->property(Pending_Outer).toPoint();
+        const QMargins m = Frame_Margins(w);
+        const QRect meant(p + QPoint(m.left(), m.top()), w->size());
         const int moves = w->property(Corrected).toInt();
-        if (w->frameGeometry().topLeft() == p || moves >= Corrections) {
+        if (w->geometry().topLeft() == meant.topLeft() || moves >= Corrections) {
             Settled(w);
             return;
         }
-        // A framed window that shows moves by its frame.
         w->setProperty(Corrected, moves + 1);
         Last_Report(w, now);
-        w->move(p);
+        w->setGeometry(meant);
         Check_Soon(w);
     }
 };
@@ -259,13 +262,9 @@ void Move_Outer(QWidget *w, const QPoint &p)
         Keep_On_Screen(w);
         return;
     }
-    // The client area goes inside the frame the window will get (a framed
-    // window moves by the frame it has); the place holds while the window
-    // settles (Frame_Corrector).
-    if (!Own_Frame(w).isNull())
-        w->move(p);
-    else
-        w->setGeometry(QRect(p + QPoint(m.left(), m.top()), w->size()));
+    // The client area goes inside the frame the window has or will get; the
+    // place holds while the window settles (Frame_Corrector).
+    w->setGeometry(QRect(p + QPoint(m.left(), m.top()), w->size()));
     if (Managed(w)) {
         w->setProperty(Pending_Outer, p);
         Frame_Corrector::Instance().Watch(w);
