@@ -58,11 +58,14 @@ bool Decorated(const QWidget *w)
 }
 
 // The frame the window manager gave w, when it shows and has one.
+// A frame seen half-way (its size known, not yet where the client stands in
+// it) is none yet.
 QMargins Own_Frame(const QWidget *w)
 {
     if (!w->isVisible())
         return {};
-    return Platform_Frame(w);
+    const QMargins m = Platform_Frame(w);
+    return m.top() > 0 || m.left() > 0 ? m : QMargins();
 }
 
 // A maximised or full-screen window loses borders: it teaches nothing.
@@ -92,11 +95,13 @@ QMargins Known_Frame()
 // back by the next placing of one edge (Set_Top keeps the left it reads) or
 // by the on-screen rule, and the window would stay there.
 //
-// A settling window is done once it shows, is framed and on the screen, its
-// frame stands where it was meant to and the window system has reported no
-// move for a moment. A report elsewhere once framed moves it back where it
-// was meant to be, a few times at most: a window manager that keeps placing
-// it its own way has the last word, as has one that never frames it.
+// A settling window is done once it shows, is framed and on the screen and
+// the window system has reported no move for a moment. Where the window
+// manager reported it elsewhere than it was meant to be, it is moved back,
+// judged by its client area (the frame Qt reports may lag behind), a few
+// times at most: a window manager that keeps placing it its own way has the
+// last word, as has one that never frames it. Without such a report nothing
+// is moved: the place Qt shows is then the one asked for.
 class Frame_Corrector : public QObject
 {
 public:
@@ -127,6 +132,8 @@ protected:
             w->removeEventFilter(this);
             return false;
         }
+        if (t == QEvent::Move && e->spontaneous())
+            w->setProperty(Placed_By_Manager, true);
         if ((t == QEvent::Move && e->spontaneous()) || t == QEvent::Show)
             Last_Report(w, Clock().elapsed());
         if (t == QEvent::Show)
@@ -144,6 +151,7 @@ private:
     static constexpr const char *Checking = "lngsimSettleCheck";
     static constexpr const char *Reported = "lngsimSettleReport";
     static constexpr const char *Corrected = "lngsimSettleMoves";
+    static constexpr const char *Placed_By_Manager = "lngsimSettleReported";
 
     static QElapsedTimer &Clock()
     {
@@ -183,6 +191,7 @@ private:
         w->setProperty(Pending_Outer, QVariant());
         w->setProperty(Corrected, QVariant());
         w->setProperty(Reported, QVariant());
+        w->setProperty(Placed_By_Manager, QVariant());
         w->removeEventFilter(&Instance());
         Learn_From(w);
         Keep_On_Screen(w);
@@ -211,8 +220,11 @@ private:
         const QPoint p = w->property(Pending_Outer).toPoint();
         const QMargins m = Frame_Margins(w);
         const QRect meant(p + QPoint(m.left(), m.top()), w->size());
+        // Without a report of the window system the place is the one asked
+        // for, as Qt echoes it: nothing to put right.
         const int moves = w->property(Corrected).toInt();
-        if (w->geometry().topLeft() == meant.topLeft() || moves >= Corrections) {
+        if (!w->property(Placed_By_Manager).toBool()
+            || w->geometry().topLeft() == meant.topLeft() || moves >= Corrections) {
             Settled(w);
             return;
         }
