@@ -188,12 +188,20 @@ TEST(Test_Bench_Program, WithBoilTestTheBenchRaisesSteamAndTurnsItsShaft)
     w->close();
     chart->close();
     single->raise();
+    // Burner 1 is the one the two-boiler window lit: its button here puts it
+    // out, and lights it again.
     QTest::mouseClick(Control<QPushButton>(single, QStringLiteral("Command1")), Qt::LeftButton);
+    EXPECT_EQ(Bench().Burner_On[1], 255);
     QTest::mouseClick(single->Burn_cmd, Qt::LeftButton);
+    EXPECT_EQ(Bench().Burner_On[1], 0);
+    QTest::mouseClick(single->Burn_cmd, Qt::LeftButton);
+    EXPECT_EQ(Bench().Burner_On[1], 255);
     single->VScroll1->setValue(20000);
     QTest::mouseClick(single->Pump2, Qt::LeftButton);
     ASSERT_TRUE(Running_Program::Refreshed(single, 4));
     EXPECT_EQ(single->List(4)->count(), 10);
+    EXPECT_EQ(single->Label(QStringLiteral("Q_steel"), 1)->text(),
+              QStringLiteral("Qsteel(1)  = 19000 kW"));
     QTest::qWait(300);
     Running_Program::Save_Screen(QStringLiteral("Boil_test_running"));
     Reset_Bench();
