@@ -7,6 +7,8 @@
 // saved on its own.
 #include "Program_Fixture.h"
 
+#include "List_Clicks.h"
+
 #include "Housekeeping.h"
 #include "Window_Frame.h"
 #include "PanelRegistry.h"
@@ -41,20 +43,6 @@ protected:
             w->raise();
         }
         return w;
-    }
-    static void Click_Item(QListWidget *l, int row, bool twice = false)
-    {
-        const QPoint at = l->visualItemRect(l->item(row)).center();
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
-        if (twice)
-            QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
-    }
-    static int Row_Starting(QListWidget *l, const QString &start)
-    {
-        for (int i = 0; i < l->count(); ++i)
-            if (l->item(i)->text().startsWith(start))
-                return i;
-        return -1;
     }
 };
 

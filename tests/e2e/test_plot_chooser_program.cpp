@@ -8,6 +8,8 @@
 // history browser with the loaded file are saved.
 #include "Program_Fixture.h"
 
+#include "List_Clicks.h"
+
 #include "CommandPath.h"
 #include "GraphFrm.h"
 #include "GraphTypes.h"
@@ -47,20 +49,6 @@ protected:
     {
         std::fill(std::begin(Pen_Channels), std::end(Pen_Channels), 0);
         Reset_Plot_Channels();
-    }
-    static void Click_Item(QListWidget *l, int row, bool twice = false)
-    {
-        const QPoint at = l->visualItemRect(l->item(row)).center();
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
-        if (twice)
-            QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
-    }
-    static int Row_Starting(QListWidget *l, const QString &start)
-    {
-        for (int i = 0; i < l->count(); ++i)
-            if (l->item(i)->text().startsWith(start))
-                return i;
-        return -1;
     }
 
     Running_Program program;

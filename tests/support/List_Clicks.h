@@ -1,0 +1,24 @@
+#pragma once
+// A list's rows clicked as a user clicks them, and a row found by its text.
+#include <QListWidget>
+#include <QString>
+#include <QTest>
+
+// A click on the row's centre; twice: a double-click there after it, as a
+// user's double-click first delivers a click.
+inline void Click_Item(QListWidget *l, int row, bool twice = false)
+{
+    const QPoint at = l->visualItemRect(l->item(row)).center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
+    if (twice)
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+}
+
+// The first row whose text starts with start; -1 when none does.
+inline int Row_Starting(QListWidget *l, const QString &start)
+{
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->text().startsWith(start))
+            return i;
+    return -1;
+}
