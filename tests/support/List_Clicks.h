@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QString>
 #include <QTest>
+#include <gtest/gtest.h>
 
 // A click on the row's centre; twice: a double-click there after it, as a
 // user's double-click first delivers a click.
@@ -21,4 +22,17 @@ inline int Row_Starting(QListWidget *l, const QString &start)
         if (l->item(i)->text().startsWith(start))
             return i;
     return -1;
+}
+
+// A click (twice: a double-click) on the first row whose text starts with
+// start; a failure naming start when no row does.
+inline ::testing::AssertionResult Click_Row_Starting(QListWidget *l, const QString &start,
+                                                     bool twice = false)
+{
+    const int row = Row_Starting(l, start);
+    if (row < 0)
+        return ::testing::AssertionFailure() << "no row starts with \"" << start.toStdString()
+                                             << "\"";
+    Click_Item(l, row, twice);
+    return ::testing::AssertionSuccess();
 }
