@@ -146,7 +146,7 @@ private:
 
     static constexpr int Check_Ms = 25;
     static constexpr qint64 Quiet_Ms = 100;     // no report for so long: placed
-    static constexpr qint64 Framing_Ms = 1500;  // a frame not come by then: none
+    static constexpr qint64 Framing_Ms = 5000;  // a frame not come by then: none
     static constexpr int Corrections = 5;
     static constexpr const char *Checking = "lngsimSettleCheck";
     static constexpr const char *Reported = "lngsimSettleReport";
