@@ -16,6 +16,14 @@
 //                   shape's FillColor, a line's BorderColor, else its
 //                   BackColor                        -> "colour <value>"
 //   shown W         whether window W is loaded and shows -> "shown 1" / "shown 0"
+//   row W C N       clicks row N of list C of window W as a mouse does
+//                                                  -> "ok row W C N"
+//   item W C TEXT   the first row of list C whose text holds TEXT, -1 for
+//                   none                               -> "item <row>"
+//   alarm N         this station's alarm_INTEGER(N): 1 present, 2 not
+//                   accepted, 4 accepted, 8 critical   -> "alarm <value>"
+//   pen N           the newest sample of the trend plotter's pen N in per
+//                   cent, -1 before the first          -> "pen <value>"
 //   pump N          what a panel's pump symbol does when clicked: pump N's
 //                   pop-up opens beside the panel on screen (no second pump,
 //                   no standby button)             -> "ok pump N"
