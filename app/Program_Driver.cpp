@@ -212,6 +212,14 @@ QString Execute(const QString &line)
             return QStringLiteral("error no pen %1").arg(w[1]);
         return QStringLiteral("pen %1").arg(g->Sample_Count > 0 ? g->Plot_Buffer[g->Points_Per_Pen][n] : -1);
     }
+    if (verb == QLatin1String("show") && w.size() == 2) {
+        // A window that nothing opens, by its registry name.
+        QWidget *window = Load_Panel(w[1]);
+        if (!window)
+            return QStringLiteral("error no window %1").arg(w[1]);
+        Show_And_Start(window);
+        return QStringLiteral("ok show %1").arg(w[1]);
+    }
     if (verb == QLatin1String("shown") && w.size() == 2) {
         QWidget *window = Panel(w[1]);
         return QStringLiteral("shown %1").arg(window && window->isVisible() ? 1 : 0);

@@ -15,6 +15,9 @@
 //   colour W C [I]  the colour it shows, &HBBGGRR as a decimal number: a
 //                   shape's FillColor, a line's BorderColor, else its
 //                   BackColor                        -> "colour <value>"
+//   show W          loads window W by its registry name and shows it with its
+//                   refresh running (the way in to a window nothing opens)
+//                                                  -> "ok show W"
 //   shown W         whether window W is loaded and shows -> "shown 1" / "shown 0"
 //   row W C N       clicks row N of list C of window W as a mouse does
 //                                                  -> "ok row W C N"

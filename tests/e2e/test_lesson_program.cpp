@@ -242,8 +242,11 @@ TEST(LessonProgram, AClassroomRunsALessonFromFaultToExit)
         {"the pen follows", Host, "pen 1", "pen 100", true},
     }));
 
-    // 6. Exit on the host ends the lesson, the log kept.
+    // 6. A window nothing opens, by its name; then Exit on the host ends the
+    // lesson, the log kept.
     ASSERT_TRUE(run({
+        {"the synchroscope by name", Host, "show frm_synch", "ok show frm_synch"},
+        {"shown", Host, "shown frm_synch", "shown 1", true},
         {"exit", Host, Bar(Menus_Instructor::Exit), Bar_Ok(Menus_Instructor::Exit)},
         {"save the log", Host, "click Save_Log_Files_form Command1", "ok click Save_Log_Files_form Command1 -1", true},
         {"end", Host, "click Exit_form Command1", "ok click Exit_form Command1 -1", true},
