@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QSlider>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -122,6 +123,14 @@ QString LNG_Value(const QString &name, int i)
         {"LD_LP_Trip", LD_LP_Trip, nullptr, 2},
         {"LD_HP_Trip", LD_HP_Trip, nullptr, 2},
         {"BOG_Auto", BOG_Auto, nullptr, 2},
+        {"Vent_Fan_Running", Vent_Fan_Running, nullptr, 2},
+        {"Hood_Fan_Running", Hood_Fan_Running, nullptr, 2},
+        {"Gas_Vent_Alarm", Gas_Vent_Alarm, nullptr, 2},
+        {"Gas_Hood_Alarm", Gas_Hood_Alarm, nullptr, 2},
+        {"Gas_Vent_Trip", Gas_Vent_Trip, nullptr, 2},
+        {"Gas_Hood_Trip", Gas_Hood_Trip, nullptr, 2},
+        {"Gas_Vent_LEL", nullptr, Gas_Vent_LEL, 2},
+        {"Gas_Hood_LEL", nullptr, Gas_Hood_LEL, 2},
     };
     for (const Array &a : arrays) {
         if (name != QLatin1String(a.name))
@@ -219,6 +228,29 @@ QString Execute(const QString &line)
             return QStringLiteral("error no window %1").arg(w[1]);
         Show_And_Start(window);
         return QStringLiteral("ok show %1").arg(w[1]);
+    }
+    if (verb == QLatin1String("slide") && w.size() == 5) {
+        QWidget *c = Control_Of(w[1], w[2], index, &error);
+        if (!c)
+            return error;
+        auto *slider = qobject_cast<QAbstractSlider *>(c);
+        if (!slider)
+            return QStringLiteral("error %1 of %2 is no slider").arg(w[2], w[1]);
+        if (!c->isVisible() || !c->isEnabled())
+            return QStringLiteral("error %1 of %2 does not show").arg(w[2], w[1]);
+        // As a drag ends there: the slider's own range holds the value.
+        slider->setSliderPosition(w[4].toInt());
+        return QStringLiteral("ok slide %1 %2 %3 %4").arg(w[1], w[2]).arg(index).arg(slider->value());
+    }
+    if (verb == QLatin1String("ends") && w.size() >= 3) {
+        QWidget *c = Control_Of(w[1], w[2], index, &error);
+        if (!c)
+            return error;
+        auto *line = qobject_cast<Line *>(c);
+        if (!line)
+            return QStringLiteral("error %1 of %2 is no line").arg(w[2], w[1]);
+        return QStringLiteral("ends %1 %2 %3 %4")
+            .arg(line->X1()).arg(line->Y1()).arg(line->X2()).arg(line->Y2());
     }
     if (verb == QLatin1String("shown") && w.size() == 2) {
         QWidget *window = Panel(w[1]);

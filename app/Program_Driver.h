@@ -27,6 +27,10 @@
 //                   accepted, 4 accepted, 8 critical   -> "alarm <value>"
 //   pen N           the newest sample of the trend plotter's pen N in per
 //                   cent, -1 before the first          -> "pen <value>"
+//   slide W C I V   moves slider C (element I) of window W to V as a drag
+//                   that ends there; only a slider that shows
+//                                                  -> "ok slide W C I <value>"
+//   ends W C [I]    the end points of a line, in twips -> "ends X1 Y1 X2 Y2"
 //   pump N          what a panel's pump symbol does when clicked: pump N's
 //                   pop-up opens beside the panel on screen (no second pump,
 //                   no standby button)             -> "ok pump N"
@@ -38,7 +42,10 @@
 //                   Header_Purge_Permissive, FG_Trip_Cause, Gas_Flame,
 //                   Gas_Node_Pressure, Header_Purged, Header_Purge_Percent,
 //                   Burner_Purged, Burner_Purge_Percent, LD_State,
-//                   LD_LP_Trip, LD_HP_Trip or BOG_Auto, or FG_Trip,
+//                   LD_LP_Trip, LD_HP_Trip, BOG_Auto, Vent_Fan_Running,
+//                   Hood_Fan_Running, Gas_Vent_Alarm, Gas_Hood_Alarm,
+//                   Gas_Vent_Trip, Gas_Hood_Trip, Gas_Vent_LEL or
+//                   Gas_Hood_LEL, or FG_Trip,
 //                   Main_Line_Purge_Permitted, Main_Line_Purge_Active,
 //                   Main_Line_Purged or Main_Line_Purge_Percent
 //                                                    -> "lng <value>"

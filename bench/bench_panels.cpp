@@ -22,6 +22,12 @@
 #include "BOP_Panel.h"
 #include "LNG_Panels.h"
 #include "boilers/Bunkers.h"
+#include "ConsoleImages.h"
+#include "IoDriver.h"
+#include "SimulatedIoDriver.h"
+#include <QTabBar>
+#include "Bench_Model.h"
+#include "Boilers.h"
 
 #include <algorithm>
 #include <chrono>
@@ -44,6 +50,7 @@ std::vector<Span> Plant_Spans()
     return {
         {STEAM_reals, sizeof STEAM_reals},
         {LNG_REALS, sizeof LNG_REALS},
+        {Plot_Values, sizeof Plot_Values},
         {State_String, sizeof State_String},
         {alarm_INTEGER, sizeof alarm_INTEGER},
         {elec_alarm_INTEGER, sizeof elec_alarm_INTEGER},
@@ -278,6 +285,30 @@ void BM_Condensate_4_Advanced(benchmark::State &state)
 }
 BENCHMARK(BM_Condensate_4_Advanced)->Arg(0)->Arg(1)->Iterations(Refreshes)->Unit(benchmark::kMicrosecond);
 
+// The test bench window running its own model: every tick a bench step and
+// its whole display (normal time), started from cold with both boilers fired,
+// the pumps running and the stop and ahead valves open. Its halted tick is
+// its BM_Refresh row.
+void BM_Boilers_Running_Tick(benchmark::State &state)
+{
+    Refresh(state, QStringLiteral("Boilers"), Plant::Steady, [](QWidget *panel) {
+        if (Bench().Bench_Running != 0)
+            return;
+        auto *w = static_cast<Boilers *>(panel);
+        w->Command1_Click();
+        for (int i = 1; i <= 2; ++i) {
+            Bench().Burner_On[i] = 255;
+            Bench().Firing_Rate[i] = 20000;
+            Bench().Bench_Valve_Open[i] = 1;
+        }
+        for (int i = 1; i <= 3; ++i)
+            w->Pump2_Click(i);
+        Bench().V_ahead_pos = 100;
+    });
+    Bench().Bench_Running = 0;
+}
+BENCHMARK(BM_Boilers_Running_Tick)->Iterations(Refreshes)->Unit(benchmark::kMicrosecond);
+
 // ---- The LNG plant's burner panel and its permissive panels -----------------------
 // On the laden voyage of the LNG benchmarks, the stand-in at sea on the
 // steam side. With 1 the plant's values move between refreshes (node
@@ -379,6 +410,46 @@ void BM_Start_Burner_Permissives_Refresh(benchmark::State &state)
 }
 BENCHMARK(BM_Start_Burner_Permissives_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
+// ---- The steam dump and gas detection panels ---------------------------------------
+// On the same voyage. With 1 the dump's and the detectors' values move
+// between refreshes (a control valve, a blinking dump valve, the hotwell,
+// two readings, a lamp, a fan); with 0 they stand.
+
+void Move_Dump_And_Gas_Values()
+{
+    static bool up = false;
+    up = !up;
+    Dump_Valve_Position[1] = up ? 40.0f : 60.0f;
+    LNG_Valve_State[11] = up ? 1 : 3;
+    STEAM_reals[465] = up ? 4.0f : 4.4f;
+    STEAM_reals[381] = up ? 60.0f : 62.5f;
+    Gas_Vent_LEL[1] = up ? 20.0f : 40.0f;
+    Gas_Hood_LEL[2] = up ? 5.0f : 55.0f;
+    Gas_Vent_Alarm[1] = up ? 0 : -1;
+    Vent_Fan_Running[2] = up ? -1 : 0;
+}
+
+void Dump_Or_Gas_Refresh(benchmark::State &state, const char *name)
+{
+    QWidget *panel = LNG_Panel_On_Voyage(state, name);
+    if (!panel)
+        return;
+    auto *timer = panel->findChild<Timer *>(QStringLiteral("Timer1"));
+    const bool changing = state.range(0) != 0;
+    for (auto _ : state) {
+        if (changing)
+            Move_Dump_And_Gas_Values();
+        emit timer->fired();
+    }
+    Unload_All();
+}
+
+void BM_Steam_Dump_Refresh(benchmark::State &state) { Dump_Or_Gas_Refresh(state, "Steam_Dump"); }
+BENCHMARK(BM_Steam_Dump_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void BM_Gas_Detect_Refresh(benchmark::State &state) { Dump_Or_Gas_Refresh(state, "Gas_Detect"); }
+BENCHMARK(BM_Gas_Detect_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
 // ---- The LD compressor panel and the BOG flow controller faceplates ---------------
 // On the same voyage. With 1 the compressor room's values move between
 // refreshes (nodes 1..3, the heater demand, a trip, compressor 2's state,
@@ -415,6 +486,54 @@ void BM_LD_Compressor_Refresh(benchmark::State &state)
     Unload_All();
 }
 BENCHMARK(BM_LD_Compressor_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// ---- The LNG tanks panel ------------------------------------------------------------
+// On the same voyage. With 1 every tank's readings move between refreshes
+// (temperatures, masses, pressures, flows, so every label and level bar is
+// rewritten), the clock runs, a vent strokes and another stands open (the
+// cloud drawn anew), a vapour valve travels and the fast-time mode flips;
+// with 0 they stand (a standing open vent still draws the cloud).
+
+void Move_Tank_Values()
+{
+    static bool up = false;
+    up = !up;
+    const double d = up ? 1.0 : -1.0;
+    for (int i = 0; i < 4; ++i) {
+        Tank_Liquid_Temp[i] += 0.01 * d;
+        Tank_Vapour_Temp[i] += 0.01 * d;
+        Tank_Liquid_Mass[i] += 150000 * d;
+        Tank_Vapour_Mass[i] += d;
+        Tank_SVP[i] += 0.001 * d;
+        Tank_Pressure[i] += 0.1 * d;
+        Tank_Boil_Off[i] += 0.01 * d;
+        Tank_Header_Flow[i] += 0.01 * d;
+        Tank_Heat_In[i] += d;
+    }
+    Sim_Date_Time = Sim_Date_Time.addSecs(1);
+    LNG_Valve_State[61] = up ? 1 : 2;
+    LNG_Valve_Travel[41] = up ? 0.5f : 1.5f;
+    Fast_Time_Mode = up ? 1 : 0;
+}
+
+void BM_LNG_form_Refresh(benchmark::State &state)
+{
+    QWidget *panel = LNG_Panel_On_Voyage(state, "LNG_form");
+    if (!panel)
+        return;
+    auto *timer = panel->findChild<Timer *>(QStringLiteral("Timer1"));
+    const bool changing = state.range(0) != 0;
+    LNG_Valve_State[63] = 3;
+    for (auto _ : state) {
+        if (changing)
+            Move_Tank_Values();
+        emit timer->fired();
+    }
+    LNG_Valve_State[61] = LNG_Valve_State[63] = 0;
+    Fast_Time_Mode = 0;
+    Unload_All();
+}
+BENCHMARK(BM_LNG_form_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // One 100 ms tick of the STBD faceplate in AUTO: with 1 the flow and the set
 // point move, with 0 they stand, with 2 the mode also flips every tick, so
@@ -468,6 +587,44 @@ void BM_Menus_form_Status_Box_Refresh(benchmark::State &state)
     Unload_All();
 }
 BENCHMARK(BM_Menus_form_Status_Box_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// One Timer1 tick of Hardware Testing on the simulated cards (the I/O cycle
+// and its page's monitor): Arg 0 the switch page with switch 5 changing every
+// tick, Arg 2 the potentiometer page with AI 3 moving 10 every tick, so the
+// list is rebuilt each time.
+void BM_Hardware_Test_Tick(benchmark::State &state)
+{
+    if (!Plant_At_Sea(state))
+        return;
+    Register_All_Windows();
+    auto driver = std::make_unique<SimulatedIoDriver>();
+    SimulatedIoDriver *cards = driver.get();
+    cards->Set_Logging(false);
+    Set_IO_Driver(std::move(driver));
+    auto *w = qobject_cast<Panel_Window *>(Load_Panel(QStringLiteral("FrmHardwareTest")));
+    if (!w) {
+        state.SkipWithError("not registered");
+        return;
+    }
+    w->show();
+    const int tab = int(state.range(0));
+    w->findChild<QTabBar *>(QStringLiteral("TabStrip1"))->setCurrentIndex(tab);
+    Refresh_Once(w->Timer1);
+    bool up = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        up = !up;
+        if (tab == 0)
+            cards->Set_Input_Block(1, 80, {uint8_t(up ? 32 : 0), 0, 0, 0});
+        else
+            cards->Set_Input_Block(1, 50, {0, 0, 0, 0, 0, 0, uint8_t(up ? 10 : 0), 0});
+        state.ResumeTiming();
+        emit w->Timer1->fired();
+    }
+    Unload_All();
+    Set_IO_Driver(nullptr);
+}
+BENCHMARK(BM_Hardware_Test_Tick)->Arg(0)->Arg(2)->Iterations(Refreshes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -2,7 +2,7 @@
 // eight pens sampled from the plant at sea: one sampling tick (the buffer
 // shifted, no drawing), one redraw tick (8 x 480 points sent, new time labels,
 // the replot; and one without a new sample), and the chart's bar mode with its eight bars updated and
-// replotted, as the bar plot window draws it.
+// replotted, as the bar plot window draws it; the bar plot window's own tick.
 #include "Plant_At_Sea.h"
 
 #include "CommandPath.h"
@@ -14,6 +14,7 @@
 #include "PlotVars.h"
 #include "Paths.h"
 #include "Trend_Windows.h"
+#include "frm_Plot1.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -226,6 +227,44 @@ void BM_GraphFrm_Load_History_8x480(benchmark::State &state)
     Unload_All();
 }
 BENCHMARK(BM_GraphFrm_Load_History_8x480)->Unit(benchmark::kMicrosecond);
+
+// The bar plot at its design size on eight chosen channels: one display tick
+// with the repaint it causes, the values moving (every bar redrawn) or
+// standing (nothing written, nothing drawn). At "10 mm/s" it ticks every
+// 10 ms.
+void BM_frm_Plot1_Tick(benchmark::State &state)
+{
+    if (!Plant_At_Sea(state))
+        return;
+    Register_Windows_And_Menu();
+    Register_Trend_Windows();
+    const int16_t variables[8] = {438, 54, 80, 30, 60, 70, 483, 38};
+    for (int i = 1; i <= 8; ++i)
+        Plot_Channel[i].Variable_Number = variables[i - 1];
+    auto *w = qobject_cast<frm_Plot1 *>(Load_Panel(QStringLiteral("frm_Plot1")));
+    if (!w) {
+        state.SkipWithError("no frm_Plot1");
+        return;
+    }
+    w->show();
+    w->Timer1->setEnabled(false);
+    QCoreApplication::processEvents();
+    const bool moving = state.range(0) == 1;
+    float wave = 0;
+    for (auto _ : state) {
+        if (moving) {
+            for (int i = 1; i <= 8; ++i)
+                Plot_Values[i] = 127.5f + 120.0f * std::sin(wave + float(i));
+            wave += 0.1f;
+        }
+        w->Tick();
+        QCoreApplication::processEvents();
+    }
+    state.counters["redraws"] = w->Graph1->Redraw_Count();
+    Unload_All();
+    Reset_Plot_Channels();
+}
+BENCHMARK(BM_frm_Plot1_Tick)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

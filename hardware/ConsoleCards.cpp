@@ -1,5 +1,6 @@
 #include "ConsoleCards.h"
 
+#include "DataBase.h"
 #include "Housekeeping.h"
 #include "IoDriver.h"
 #include "MessageBox.h"
@@ -52,5 +53,3 @@ void Close_IO_Cards()
     }
     Empty_DataBase_Procedure();
 }
-
-void Empty_DataBase_Procedure() {}

@@ -19,6 +19,3 @@ void Start_IO_Cards();
 // Host window unload: unless Part_Task_Trainer, IO_Exit of card 1 then card 2
 // (results not used); then Empty_DataBase_Procedure.
 void Close_IO_Cards();
-
-// Closes the I/O point database; nothing is open yet.
-void Empty_DataBase_Procedure();

@@ -583,4 +583,15 @@ void set_steam_AI(uint8_t *AI_0)
     });
 }
 
+void TEST_SSCOPE(float *Frequency, uint8_t *Relays_1)
+{
+    // Kept only: the stand-in has no console synchroscope to drive.
+    Guarded("TEST_SSCOPE", [&](Plant &p) {
+        if (Frequency)
+            p.scopeTestFrequency = *Frequency;
+        for (int k = 0; Relays_1 && k < ModelExtent::Scope_Relays; ++k)
+            p.scopeTestRelays[k] = Relays_1[k];
+    });
+}
+
 } // extern "C"

@@ -129,6 +129,10 @@ struct Plant {
     std::array<int16_t, 480> lngIntegers{};
     std::array<uint8_t, 3072> diReload{};
     std::array<uint8_t, 256> aiReload{};
+    // The console synchroscope test's last frequency difference and relays 1..7
+    // (TEST_SSCOPE), kept and not acted on.
+    float scopeTestFrequency = 0;
+    std::array<uint8_t, 7> scopeTestRelays{};
     float crossOverTarget = -1;               // STEAM_reals(438) travels to it; -1 none
     // The main busbar's consumers, as the initial condition gives them
     // (STEAM_reals 32 and 31): shared by the machines on the busbar.

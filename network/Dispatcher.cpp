@@ -97,6 +97,23 @@ bool Lng_Valve()
     return true;
 }
 
+bool Lng_Tanks()
+{
+    if (Net_Hooks().Apply_LNG_Tanks)
+        Net_Hooks().Apply_LNG_Tanks(Val(Field(2)));
+    return true;
+}
+
+bool Lng_Fast()
+{
+    const auto mode = Int_Field(2);
+    if (!mode)
+        return false;
+    if (Net_Hooks().Apply_LNG_Fast)
+        Net_Hooks().Apply_LNG_Fast(*mode);
+    return true;
+}
+
 bool Pcdi()
 {
     auto n = Int_Field(2);
@@ -227,6 +244,8 @@ const Row Rows[] = {
     {"SET_LNG_VALVE", Lng_Valve},
     {"SET_LNG_REAL", Lng_Real},
     {"SET_LNG", Lng_Logical},
+    {"SET_LNG_TANKS", Lng_Tanks},
+    {"SET_LNG_FAST", Lng_Fast},
     {"SET_PCDI", Pcdi},
     {"CLR_PCDI", Clear_Pcdi},
     {"SET_CV", [] { return Two_Int_Call(Model().set_CONTROLLER_VARS); }},

@@ -24,6 +24,9 @@ constexpr Keyword Keywords[] = {
     {"SET_LNG_VALVE", 2, true, "IL"},
     {"SET_LNG_REAL", 2, true, "IS"},
     {"SET_LNG", 2, true, "IL"},
+    // The instructor's tank preset and fast time, for the group's model.
+    {"SET_LNG_TANKS", 1, false, "S"},
+    {"SET_LNG_FAST", 1, false, "I"},
     {"SET_PCDI", 1, true, "I"},
     // Release of a push button (the valve pop-ups' STOP), so STOP works on a
     // student station too.

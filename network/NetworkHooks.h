@@ -14,6 +14,9 @@ struct Network_Hooks {
     std::function<void(int16_t item, int16_t value)> Apply_LNG_Logical;
     std::function<void(int16_t item, float value)> Apply_LNG_Real;
     std::function<void(int16_t valve, int16_t open)> Apply_LNG_Valve;
+    // The LNG tanks panel's preset (liquid temperature) and fast-time mode.
+    std::function<void(double temperature)> Apply_LNG_Tanks;
+    std::function<void(int16_t mode)> Apply_LNG_Fast;
 
     // Display units and advanced mode: read on the host for the status
     // string, written on a station from a received one. Apply_Units sets the

@@ -11,11 +11,12 @@ packages=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libopenal-dev
   xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev
-  ccache fonts-liberation openbox libqcustomplot-dev libmodbus-dev)
+  ccache fonts-liberation openbox libqcustomplot-dev libmodbus-dev libqt6sql6-sqlite)
 # ccache: a rebuild (CI builds a fresh clone each time) takes a fraction of a
 # cold build. fonts-liberation: Arial's metrics, which the windows ask for, so
 # captions fit as designed. openbox: a window manager for screenshots under Xvfb.
 # libqcustomplot-dev: the chart library of the trend windows (its Qt 6 build).
+# libqt6sql6-sqlite: Qt SQL's SQLite driver, for the I/O point database.
 
 missing=()
 for p in "${packages[@]}"; do

@@ -33,6 +33,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <iterator>
@@ -276,6 +277,21 @@ void frm_HOST_NOT_MDI::Halt_Model() {
     Spare_Step_Byte_1 = Spare_Step_Byte_2 = 0;
 }
 
+void frm_HOST_NOT_MDI::Hardware_Test_Procedure() {
+    Run_Flag_A = Run_Flag_B = 0;
+    IO_Running = 0;
+    if (QWidget *w = Load_Panel(QStringLiteral("FrmHardwareTest"))) {
+        // In the middle of the first screen, over the panels.
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            w->move(screen->availableGeometry().center() - w->frameGeometry().center()
+                    + w->pos());
+        w->show();
+        w->raise();
+        w->activateWindow();
+        m_hardwareTestShown = true;
+    }
+}
+
 void frm_HOST_NOT_MDI::Timer1_Timer() { Model_Cycle_Tick(); }
 
 void frm_HOST_NOT_MDI::Timer2_Timer() { Timer2_Tick(); }
@@ -287,4 +303,9 @@ void frm_HOST_NOT_MDI::Exec_Timer_Timer() { Exec_Timer_Tick(); }
 void frm_HOST_NOT_MDI::Timer3_Timer() {
     Timer3->stop();
     Timer3_Tick();
+    if (m_hardwareTestShown)
+        if (QWidget *w = Panel(QStringLiteral("FrmHardwareTest")); w && w->isVisible()) {
+            w->raise();
+            w->activateWindow();
+        }
 }

@@ -53,6 +53,12 @@ public:
     QFrame *Frame_FIX = nullptr;
     QPushButton *Command2 = nullptr;
 
+    // Halts the model and the host's console I/O (both run flags and
+    // IO_Running cleared), then loads the hardware test window and brings it
+    // to the front; it stays in front of the overview page that follows.
+    // Accept runs it when the command line holds "/HARDWARETEST".
+    void Hardware_Test_Procedure();
+
     // The unload: the console cards are closed (once, at close or at the
     // latest when the window goes).
     void Form_Unload();
@@ -67,4 +73,5 @@ private:
     void Initialise_Model();
     void Halt_Model();
     bool m_unloaded = false;
+    bool m_hardwareTestShown = false;
 };

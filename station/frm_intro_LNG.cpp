@@ -434,6 +434,8 @@ bool frm_intro_LNG::Form_Load(const QStringList &stationArguments)
     // 6
     const QString cmd = Upper_Command_Line(stationArguments);
     const Station_Role role = Decide_Station_Role(cmd, This_PC_number);
+    m_hardwareTest = Has_Switch(cmd, "/HARDWARETEST");
+    m_boilTest = Has_Switch(cmd, QStringLiteral("/BOILTEST"));
     Networked = role.Networked;
     Host_PC = role.Host_PC;
     Instructor_PC = role.Instructor_PC;
@@ -843,10 +845,24 @@ void frm_intro_LNG::Accept_Click(int16_t Index)
     QApplication::restoreOverrideCursor();
     Make_Log_Folder();
     Open_Session_Log();
+    // The commissioning start: the model halted, the hardware test window in front.
+    if (m_hardwareTest)
+        if (auto *host = qobject_cast<frm_HOST_NOT_MDI *>(Host_Window()))
+            host->Hardware_Test_Procedure();
     // 9. The start-up window goes, its timers with it.
     m_unloaded = true;
     Timer1->stop();
     Timer2->stop();
     Timer3->stop();
     close();
+    // 10. A developer's way into the single-boiler test bench: /BOILTEST
+    // shows Boil_test once the overview is up, in front of it.
+    if (m_boilTest) {
+        QTimer::singleShot(Boil_Test_Delay_ms, qApp, [] {
+            if (QWidget *w = Load_Panel(QStringLiteral("Boil_test"))) {
+                w->show();
+                w->raise();
+            }
+        });
+    }
 }

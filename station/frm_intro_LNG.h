@@ -67,6 +67,10 @@ public:
     static constexpr double Design_Width = 31617;
     static constexpr double Design_Height = 24138;
 
+    // After Accept, /BOILTEST shows the single-boiler test window this long
+    // after the hand-over (the overview follows a second after Accept).
+    static constexpr int Boil_Test_Delay_ms = 1500;
+
     explicit frm_intro_LNG(QWidget *parent = nullptr);
     ~frm_intro_LNG() override;
 
@@ -146,4 +150,8 @@ private:
     // Set by Accept and Exit: the window is unloaded and arms nothing more,
     // even before it is destroyed.
     bool m_unloaded = false;
+    // "/HARDWARETEST" on the command line: Accept opens the hardware test window.
+    bool m_hardwareTest = false;
+    // "/BOILTEST" on the command line: Boil_test is shown once the overview is up.
+    bool m_boilTest = false;
 };

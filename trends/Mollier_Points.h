@@ -1,22 +1,11 @@
 #pragma once
-// The Mollier chart's point table: the six states of the turbine expansion
-// (row 0 the isentropic end point at 0.047 bar, rows 1..5 HP inlet, HP bleed,
-// IP, LP bleed, LP outlet) in SI units, shared with the boiler test bench,
-// whose step writes P, h, T and dryness of rows 1..5 while it runs. The table
-// always stays in SI; the imperial figures are a converted copy for display.
+// The Mollier chart's work on its point table (Mollier_Point_Table.h): the
+// unit flag, the axis ends, the entropy and end-point computations and the
+// imperial conversion.
+#include "Mollier_Point_Table.h"
+
 #include <cstdint>
 
-constexpr int Mollier_Rows = 6;
-
-struct Mollier_Point_Table_Type {
-    float Mollier_Pressure[Mollier_Rows] = {};     // bar
-    float Mollier_Enthalpy[Mollier_Rows] = {};     // kJ/kg
-    float Mollier_Entropy[Mollier_Rows] = {};      // kJ/kg K
-    float Mollier_Temperature[Mollier_Rows] = {};  // degC
-    float Mollier_Dryness[Mollier_Rows] = {};
-};
-
-inline Mollier_Point_Table_Type Mollier_Point_Table;
 // -1 shows SI units, 0 imperial (0 at program start and after each closing).
 inline int16_t Mollier_SI_Units = 0;
 // Ends of the entropy (horizontal) and enthalpy (vertical) axes, in the units

@@ -72,7 +72,7 @@ void Plot_Chart::Rebuild_Sets()
     m_graph.fill(nullptr);
     m_bars.fill(nullptr);
     for (int s = 1; s <= m_sets; ++s) {
-        const QColor colour = Palette_Colour(m_colour[s]);
+        const QColor colour = Set_QColor(s);
         if (m_mode == Mode::Bar) {
             auto *bars = new QCPBars(xAxis, yAxis);
             bars->setWidth(0.6);
@@ -207,10 +207,31 @@ void Plot_Chart::Clear_XY()
 
 void Plot_Chart::Set_Colour(int set, int number)
 {
-    if (set < 1 || set > Max_Sets || m_colour[set] == number)
+    if (set < 1 || set > Max_Sets || (m_colour[set] == number && !m_rgb[set].isValid()))
         return;
     m_colour[set] = number;
-    const QColor colour = Palette_Colour(number);
+    m_rgb[set] = QColor();
+    Apply_Set_Colour(set);
+}
+
+void Plot_Chart::Set_Colour_RGB(int set, const QColor &colour)
+{
+    if (set < 1 || set > Max_Sets || !colour.isValid() || m_rgb[set] == colour)
+        return;
+    m_rgb[set] = colour;
+    Apply_Set_Colour(set);
+}
+
+QColor Plot_Chart::Set_QColor(int set) const
+{
+    if (set < 1 || set > Max_Sets)
+        return Palette_Colour(0);
+    return m_rgb[set].isValid() ? m_rgb[set] : Palette_Colour(m_colour[set]);
+}
+
+void Plot_Chart::Apply_Set_Colour(int set)
+{
+    const QColor colour = Set_QColor(set);
     if (QCPGraph *g = Graph_Of(set)) {
         g->setPen(QPen(colour, 1));
         if (m_mode == Mode::Scatter)

@@ -65,6 +65,11 @@ public:
     // ---- Sets ---------------------------------------------------------------------
     void Set_Colour(int set, int number);
     int Colour(int set) const;
+    // A colour of the set outside the palette (the bar plot's legend colours);
+    // a later Set_Colour with a palette number takes its place.
+    void Set_Colour_RGB(int set, const QColor &colour);
+    // The colour the set is drawn in.
+    QColor Set_QColor(int set) const;
     void Set_Legend_Text(int set, const QString &text);
     QString Legend_Text(int set) const;
 
@@ -117,6 +122,7 @@ public:
 
 private:
     void Apply_Overlay();
+    void Apply_Set_Colour(int set);
     void Rebuild_Sets();
     void Apply_X_Ticks();
     void Apply_Range();
@@ -126,6 +132,7 @@ private:
     int m_sets = 1;
     int m_points = 1;
     std::array<int, Max_Sets + 1> m_colour{};
+    std::array<QColor, Max_Sets + 1> m_rgb{}; // invalid: the palette colour
     std::array<QString, Max_Sets + 1> m_legend;
     std::array<QCPGraph *, Max_Sets + 1> m_graph{};
     std::array<QCPBars *, Max_Sets + 1> m_bars{};

@@ -10,6 +10,7 @@
 #include "PanelManagement.h"
 #include "PanelRegistration.h"
 #include "PopupControls.h"
+#include "Test_Bench_Windows.h"
 #include "Trend_Windows.h"
 #include "VRXmodule.h"
 #include "frm_config_NEW.h"
@@ -28,6 +29,7 @@ void Register_All_Windows()
     Register_Hardware_Windows();
     Register_Plant_Panels();
     Register_Trend_Windows();
+    Register_Test_Bench_Windows();
     Install_Panel_Hooks();
     Install_VRX_Hooks();
     Install_Action_Hooks();

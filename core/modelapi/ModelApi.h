@@ -71,6 +71,7 @@ constexpr int Console_DO = 4001;        // DO(0..4000) bytes
 constexpr int Console_AO = 501;         // AO(0..500) bytes
 constexpr int Console_DI = 4001;        // DI(0..4000) bytes
 constexpr int Console_AI = 201;         // AI(0..200) bytes
+constexpr int Scope_Relays = 7;         // TEST_SSCOPE relay bytes 1..7
 } // namespace ModelExtent
 
 // X(name, parameter list). Comments give each argument's meaning and extent.
@@ -168,6 +169,9 @@ constexpr int Console_AI = 201;         // AI(0..200) bytes
     X(get_steam_AO, (uint8_t * AO_0))                                                   \
     X(set_steam_DI, (uint8_t * DI_0))                                                   \
     X(set_steam_AI, (uint8_t * AI_0))                                                   \
+    /* Console synchroscope test: the frequency difference (-1..+1) and the seven  */  \
+    /* relay bytes 255/0: scope on, lock, park all, park scope, top, left, right    */  \
+    X(TEST_SSCOPE, (float *Frequency, uint8_t *Relays_1))                               \
     /* Steam tables: bar absolute, degC, kJ/kg, kJ/kg K, dryness 0..1 */                \
     X(get_Psat, (float *Psat, float *T))                                                \
     X(get_Tsat, (float *P, float *Tsat))                                                \

@@ -13,6 +13,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -130,8 +131,23 @@ void Telegraph_Panel::Form_Resize()
         Set_Left(this, Width_Of(Panel(QStringLiteral("Menus_form"))));
     Set_Top(this, Panel_Top());
     const int16_t slot = Layout_Slot_Of(objectName());
-    if (slot >= 0)
+    if (slot < 0)
+        return;
+    // At the size of the last rescale every control already stands where the
+    // rescale puts it, so the rescale writes no geometry and no font: it runs
+    // without hiding the container, and only what the tick itself changed
+    // repaints. A new size hides the container while the controls move; a
+    // maximised window goes the kit's way every time (it may skip the rescale).
+    if (!isMaximized() && size() == Rescaled_Size && TamskStretch1->isVisible())
+        Rescale_Form_Layout(this, slot);
+    else
         Standard_Rescale(this, slot);
+    Rescaled_Size = isMaximized() ? QSize() : size();
+    // The rescale puts dummybox at its recorded place scaled, which at a
+    // large scale lies inside the window's lower edge; it goes beneath it
+    // again, out of sight, as after a resize.
+    if (dummybox)
+        dummybox->move(0, height() + 8);
 }
 
 void Telegraph_Panel::Relayout_On_Change(int wordA, int wordB)

@@ -52,4 +52,6 @@ private:
                         double top);
 
     Click_Label *Lamps[3][2] = {};
+    // The window's size when its controls were last rescaled.
+    QSize Rescaled_Size;
 };

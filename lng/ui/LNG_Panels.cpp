@@ -1,41 +1,33 @@
-// LNG cargo and boil-off-gas panels and faceplates.
-// Each row is a window that is not built yet: its window name, caption (the
-// framework finds a panel by it), Timer1 interval and kind. A window built
-// later registers its own factory in place of its row.
+// LNG cargo and boil-off-gas panels and faceplates, registered by window name.
 #include "LNG_Panels.h"
 
 #include "BOG_Faceplate.h"
 #include "BOP_Panel.h"
+#include "Gas_Detect.h"
 #include "LD_Compressor.h"
+#include "LNG_form.h"
 #include "LNGState.h"
 #include "Methane_SVP_Form.h"
-#include "Mimic_Panel.h"
 #include "N2_Purge_Permissives.h"
 #include "PanelRegistry.h"
 #include "PopupControls.h"
 #include "Start_Burner_Permissives.h"
-
-namespace {
-using K = Panel_Kind;
-const Placeholder_Entry Rows[] = {
-    {"Steam_Dump", "Steam Dump", 500, K::Mimic},
-    {"Gas_Detect", "Gas Detection Panel", 500, K::Mimic},
-    {"LNG_form", "LNG Tanks", 500, K::Mimic},
-};
-} // namespace
+#include "Steam_Dump.h"
 
 void Register_LNG_Panels()
 {
-    Register_Placeholders(Rows);
     Register_Panel(QStringLiteral("Methane_SVP_Form"), [] { return new Methane_SVP_Form; });
     Register_Panel(QStringLiteral("BOP_Panel"), [] { return new BOP_Panel; });
     Register_Panel(QStringLiteral("LD_Compressor"), [] { return new LD_Compressor; });
+    Register_Panel(QStringLiteral("LNG_form"), [] { return new LNG_form; });
     Register_Panel(QStringLiteral("Controller_BOG_STBD"), [] { return new BOG_Faceplate(BOG_STBD); });
     Register_Panel(QStringLiteral("Controller_BOG_PORT"), [] { return new BOG_Faceplate(BOG_PORT); });
     Register_Panel(QStringLiteral("N2_Purge_Permissives"),
                    [] { return new N2_Purge_Permissives; });
     Register_Panel(QStringLiteral("Start_Burner_Permissives"),
                    [] { return new Start_Burner_Permissives; });
+    Register_Panel(QStringLiteral("Steam_Dump"), [] { return new Steam_Dump; });
+    Register_Panel(QStringLiteral("Gas_Detect"), [] { return new Gas_Detect; });
     Install_LNG_Popup_Readers();
 }
 

@@ -1,6 +1,7 @@
 #include "LNGBlocks.h"
 
 #include "LNGState.h"
+#include "LNGTanks.h"
 #include "ModelCycle.h"
 #include "PlantArrays.h"
 #include "CommandSender.h"
@@ -336,4 +337,34 @@ void Apply_LNG_Valve(int16_t valve, int16_t open)
         LNG_Valve_Open_Cmd[valve] = -1;
     else
         LNG_Valve_Close_Cmd[valve] = -1;
+}
+
+void Set_LNG_Tanks(double temperature)
+{
+    Apply_LNG_Tanks(temperature);
+    if (I_am_running_model)
+        return;
+    Send_Network_Command(QStringLiteral("#SET_LNG_TANKS#")
+                         + Format(temperature, QStringLiteral("0.00000")) + QLatin1Char('#'));
+}
+
+void Set_LNG_Fast(int16_t mode)
+{
+    Apply_LNG_Fast(mode);
+    if (I_am_running_model)
+        return;
+    Send_Network_Command(QStringLiteral("#SET_LNG_FAST#") + Format(mode, QStringLiteral("00000"))
+                         + QLatin1Char('#'));
+}
+
+void Apply_LNG_Tanks(double temperature)
+{
+    if (std::isfinite(temperature))
+        Set_Tank_Temperature(temperature);
+}
+
+void Apply_LNG_Fast(int16_t mode)
+{
+    if (mode >= 0 && mode <= 2)
+        Fast_Time_Mode = mode;
 }

@@ -36,3 +36,16 @@ void Apply_LNG_Logical(int16_t item, int16_t value);
 void Apply_LNG_Real(int16_t item, float value);
 // Valves 0..100; any other number is ignored.
 void Apply_LNG_Valve(int16_t valve, int16_t open);
+
+// The LNG tanks panel's presets and fast-time buttons act on this station's
+// own LNG state at once. A station that does not run its group's model also
+// sends them to the station that does, as "#SET_LNG_TANKS#" + the liquid
+// temperature "0.00000" + "#" and "#SET_LNG_FAST#" + the mode "00000" + "#"
+// (only the host sends them: the host refuses them from a student station).
+void Set_LNG_Tanks(double temperature);
+void Set_LNG_Fast(int16_t mode);
+// What the model station does with them: all four tanks at a finite
+// temperature (Set_Tank_Temperature), Fast_Time_Mode := a mode 0..2; any
+// other value is ignored.
+void Apply_LNG_Tanks(double temperature);
+void Apply_LNG_Fast(int16_t mode);

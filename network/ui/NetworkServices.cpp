@@ -23,6 +23,8 @@ void Install_Station_Network()
     net.Apply_LNG_Logical = Apply_LNG_Logical;
     net.Apply_LNG_Real = Apply_LNG_Real;
     net.Apply_LNG_Valve = Apply_LNG_Valve;
+    net.Apply_LNG_Tanks = Apply_LNG_Tanks;
+    net.Apply_LNG_Fast = Apply_LNG_Fast;
     net.SI_Units = [] { return SI_Units != 0; };
     net.Advanced_Mode = [] { return Advanced_Mode != 0; };
     net.Apply_Units = [](bool si) { Set_SI_Units(si); };

@@ -571,6 +571,21 @@ void Stbd_Boiler::Build_Buttons()
             [this] { Navigate(QStringLiteral("Turbines_and_Aux_Steam"), Navigation::Switch); });
     clicked("Command8",
             [this] { Navigate(QStringLiteral("Turbines_and_Aux_Steam"), Navigation::Switch); });
+
+    // The boiler test bench: "Command1" on the port window, an unlabelled
+    // small button on the starboard one.
+    QPushButton *bench = Is_Port()
+        ? Add_Button(QStringLiteral("Command1"), -1, QStringLiteral("Command1"), 840, 600, 1635, 555)
+        : Add_Button(QStringLiteral("Command7"), -1, QString(), 12600, 5820, 375, 435);
+    connect(bench, &QPushButton::clicked, this, [] { Show_Test_Bench(); });
+}
+
+void Stbd_Boiler::Show_Test_Bench()
+{
+    if (QWidget *w = Load_Panel(QStringLiteral("Boilers"))) {
+        w->show();
+        w->raise();
+    }
 }
 
 // ---------------------------------------------------------------------------

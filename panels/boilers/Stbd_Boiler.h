@@ -39,6 +39,9 @@ public:
     // "Steam Temp Control" (Command5) and "Drum Level Control" (Command6).
     void Command5_Click();
     void Command6_Click();
+    // Port "Command1", starboard "Command7": the test bench window Boilers,
+    // loaded on first use, shown non-modally.
+    static void Show_Test_Bench();
 
     // The gauge glass's percentage of a drum level in inches: 100 above
     // 8.9999, else the whole part of (L + 9) x 100 / 18, held to 1 at least.

@@ -14,7 +14,7 @@
 #include "Regulator_Displays.h"
 #include "StationState.h"
 #include "TamskValveV1_2.h"
-#include "TestBenchState.h"
+#include "Bench_Model.h"
 #include "Turbine_Drawing.h"
 #include "VB.h"
 #include "VRXmodule.h"
@@ -538,7 +538,7 @@ void Main_Turbines::Show_Advanced_Mode(bool advanced)
                  Format(R(int16_t(65 + i)), QStringLiteral("##0")) + QStringLiteral(" kJ/kg"));
     const int16_t bench[5] = {88, 89, 157, 158, 159};
     for (int i = 0; i < 5; ++i)
-        Fsteam[10 + i] = R(bench[i]);
+        Bench().Fsteam[10 + i] = R(bench[i]);
 }
 
 void Main_Turbines::Show_Throttles()
@@ -622,7 +622,7 @@ void Main_Turbines::sbyPUMP_Click()
 
 void Main_Turbines::HScroll1_Change()
 {
-    V_ahead_pos = float(HScroll1->value() * 0.1);
+    Bench().V_ahead_pos = float(HScroll1->value() * 0.1);
     Send_AI(17, int16_t(CInt(HScroll1->value() / 4.0)));
 }
 

@@ -17,7 +17,7 @@
 #include "Regulator_Displays.h"
 #include "StationState.h"
 #include "TamskValveV1_2.h"
-#include "TestBenchState.h"
+#include "Bench_Model.h"
 #include "Turbine_Drawing.h"
 #include "VB.h"
 #include "VRXmodule.h"
@@ -1117,7 +1117,7 @@ void Turbines_and_Aux_Steam::Show_Advanced_Mode(bool advanced)
     // The test bench's turbine flows follow the model's.
     const int16_t bench[5] = {88, 89, 157, 158, 159};
     for (int i = 0; i < 5; ++i)
-        Fsteam[10 + i] = R(bench[i]);
+        Bench().Fsteam[10 + i] = R(bench[i]);
 }
 
 void Turbines_and_Aux_Steam::Show_Throttles()

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -268,5 +269,85 @@ TEST_F(Engine_Room_Telegraph, TickSetsKnobsFromTheLeversLampsAndCaption)
             shown = Control<QWidget>(w, QString::fromLatin1(l.lamp), 1);
         QTest::mouseClick(shown, Qt::LeftButton);
         EXPECT_EQ(Pressed(), QStringList{Pcdi(l.input)}) << l.lamp;
+    }
+}
+
+namespace {
+// The widgets below one window that paint, by name; a widget of Qt's own
+// (a list's viewport) counts as the control holding it.
+class Painted : public QObject
+{
+public:
+    explicit Painted(QWidget *window) : Window(window) { qApp->installEventFilter(this); }
+    ~Painted() override { qApp->removeEventFilter(this); }
+    QSet<QString> names;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType()
+            && Window->isAncestorOf(static_cast<QWidget *>(o))) {
+            QObject *named = o;
+            while (named->parent() && named->objectName().startsWith(QLatin1String("qt_")))
+                named = named->parent();
+            names.insert(named->objectName());
+        }
+        return false;
+    }
+
+private:
+    QWidget *Window;
+};
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+} // namespace
+
+// A re-layout at the window's own size writes no geometry: a tick whose
+// watched words changed repaints only what those words moved, and a new
+// size rescales the controls once, after which the same holds again.
+TEST_F(Engine_Room_Telegraph, RelayoutAtTheSameSizeRepaintsOnlyWhatMoved)
+{
+    const struct {
+        const char *panel;
+        int word, value;
+        QSet<QString> painted;
+    } rows[] = {
+        {"Frm_EOT", 3, 77, {}},   // the bridge throttle word: watched, shown nowhere
+        {"Frm_EOT", 2, Shipped[5], {"EOTctl_DQL1", "List1"}},   // the order: knob and list
+        {"Frm_EOT_MECD", 0, 50, {"EOTctl_DQL1"}},   // the throttle lever: its knob
+        {"Frm_EOT_MECD", 1, Shipped[2], {"EOTctl_DQL1"}},   // the telegraph lever: its knob
+    };
+    for (const auto &r : rows) {
+        for (int k = 0; k < 4; ++k)
+            STEAM_words[k] = 127;
+        QWidget *w = r.panel == QLatin1String("Frm_EOT") ? static_cast<QWidget *>(Bridge())
+                                                         : Desk();
+        auto *panel = static_cast<Telegraph_Panel *>(w);
+        for (int pass = 0; pass < 2; ++pass) {
+            Refresh(w, 2);   // lays out, then stands
+            Settle();
+            const QRect eot = panel->EOTctl_DQL1->geometry();
+            STEAM_words[r.word] = static_cast<int16_t>(r.value + pass);
+            {
+                Painted painted(w);
+                Refresh(w);
+                Settle();
+                EXPECT_EQ(panel->Label1->text(), "RE-SIZED") << r.panel << r.word;
+                EXPECT_EQ(painted.names, r.painted)
+                    << r.panel << " word " << r.word << " pass " << pass << ": "
+                    << QStringList(painted.names.values()).join(' ').toStdString();
+            }
+            EXPECT_EQ(panel->EOTctl_DQL1->geometry(), eot);
+            if (pass == 0) {   // smaller: the window stays on the test's screen
+                w->resize(w->width() - 60, w->height() - 90);
+                Settle();
+                EXPECT_NE(panel->EOTctl_DQL1->height(), eot.height()) << r.panel;
+            }
+        }
+        Unload_Every_Window();
     }
 }

@@ -10,7 +10,7 @@
 #include "ConsoleImages.h"
 #include "FormLayouts.h"
 #include "TamskValveV1_2.h"
-#include "TestBenchState.h"
+#include "Bench_Model.h"
 #include "Trend_Windows.h"
 #include "Valve_Control_POTS.h"
 #include "turbines/Main_Turbines.h"
@@ -39,7 +39,7 @@ protected:
     void TearDown() override
     {
         std::memset(DO, 0, sizeof DO);
-        V_ahead_pos = 0;
+        Bench().V_ahead_pos = 0;
         Panel_Fixture::TearDown();
     }
     Main_Turbines *Open_Panel(bool instructor = true, bool trainer = true)
@@ -90,7 +90,7 @@ TEST_F(MainTurbines, FirstRefreshBringsTheThrottleSlidersToTheConsolePotentiomet
     EXPECT_EQ(panel->HScroll1->value(), 500);
     EXPECT_EQ(panel->HScroll2->value(), 124);
     EXPECT_EQ(Pressed(), (QStringList{"#setAI#00017#00125#", "#setAI#00018#00031#"}));
-    EXPECT_FLOAT_EQ(V_ahead_pos, 50);
+    EXPECT_FLOAT_EQ(Bench().V_ahead_pos, 50);
     EXPECT_EQ(Pot_Changed[17], 0);
     // No new change: nothing more is sent.
     sender.sent.clear();
@@ -100,7 +100,7 @@ TEST_F(MainTurbines, FirstRefreshBringsTheThrottleSlidersToTheConsolePotentiomet
     panel->HScroll1->setValue(10);
     panel->HScroll2->setValue(1000);
     EXPECT_EQ(Pressed(), (QStringList{"#setAI#00017#00002#", "#setAI#00018#00250#"}));
-    EXPECT_FLOAT_EQ(V_ahead_pos, 1);
+    EXPECT_FLOAT_EQ(Bench().V_ahead_pos, 1);
 }
 
 TEST_F(MainTurbines, SymbolsOpenThePopUpOfTheirModelValveOrChannel)
@@ -209,15 +209,15 @@ TEST_F(MainTurbines, AdvancedModeShowsAndWritesTheTurbineReadouts)
     EXPECT_EQ(Text("Hsteam10"), QStringLiteral("3400 kJ/kg"));
     EXPECT_EQ(Text("Hsteam_LP_out"), QStringLiteral("2300 kJ/kg"));
     EXPECT_EQ(Text("Fsteam_LP_out"), QStringLiteral("1.0 kg/s"));
-    EXPECT_FLOAT_EQ(Fsteam[10], 20);
-    EXPECT_FLOAT_EQ(Fsteam[13], 1);
+    EXPECT_FLOAT_EQ(Bench().Fsteam[10], 20);
+    EXPECT_FLOAT_EQ(Bench().Fsteam[13], 1);
     Advanced_Mode = 0;
     STEAM_reals[88] = 30;
     Refresh(panel);
     for (const char *name : {"Mollier_Command", "Turbine_Power_frame", "Steam_Calc_command",
                              "Hsteam_LP_out", "Fsteam16"})
         EXPECT_FALSE(Shown(name)) << name;
-    EXPECT_FLOAT_EQ(Fsteam[10], 20) << "not written outside advanced mode";
+    EXPECT_FLOAT_EQ(Bench().Fsteam[10], 20) << "not written outside advanced mode";
 }
 
 TEST_F(MainTurbines, RollOverNeedsRightsAndTheGuardianAutoSendsOnAnyStation)

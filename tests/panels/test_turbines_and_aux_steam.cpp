@@ -13,7 +13,7 @@
 #include "Pump.h"
 #include "Screenshots.h"
 #include "TamskValveV1_2.h"
-#include "TestBenchState.h"
+#include "Bench_Model.h"
 #include "Trend_Windows.h"
 #include "Valve_Control_POTS.h"
 #include "Value_Box.h"
@@ -38,7 +38,7 @@ protected:
         Register_Alarm_Windows();
         Register_Trend_Windows();
         std::memset(DO, 0, sizeof DO);
-        std::memset(Fsteam, 0, sizeof Fsteam);
+        std::memset(Bench().Fsteam, 0, sizeof Bench().Fsteam);
         Pump_DI_Table(1, 9) = 3011;
         Pump_DI_Table(3, 9) = 3012;
         Pump_DI_Table(4, 9) = 3013;
@@ -421,7 +421,7 @@ TEST_F(TurbinesAuxSteam, AdvancedModeShowsAndWritesItsReadoutsAndTheBenchFlows)
     Refresh(panel);
     EXPECT_EQ(Text("Fsteam10"), QStringLiteral("xx .x kg/s")) << "not written outside it";
     EXPECT_FALSE(Shown("Fsteam10"));
-    EXPECT_FLOAT_EQ(Fsteam[10], 0.0f);
+    EXPECT_FLOAT_EQ(Bench().Fsteam[10], 0.0f);
 
     Advanced_Mode = -1;
     const struct {
@@ -441,7 +441,7 @@ TEST_F(TurbinesAuxSteam, AdvancedModeShowsAndWritesItsReadoutsAndTheBenchFlows)
     EXPECT_EQ(Text("Power_label", 0), QStringLiteral("7300.0 kW"));
     EXPECT_EQ(Text("Hsteam10"), QStringLiteral("3420 kJ/kg"));
     for (int i = 10; i <= 14; ++i)
-        EXPECT_FLOAT_EQ(Fsteam[i], 1.0f) << i;
+        EXPECT_FLOAT_EQ(Bench().Fsteam[i], 1.0f) << i;
     for (const char *w : {"Mollier_Command", "Steam_Calc_command", "Turbine_Power_frame",
                           "Hsteam_LP_out", "Fsteam16"})
         EXPECT_TRUE(Shown(w)) << w;

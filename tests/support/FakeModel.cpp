@@ -1,5 +1,7 @@
 #include "FakeModel.h"
 
+#include <algorithm>
+
 namespace {
 
 FakeModel *current = nullptr;
@@ -67,6 +69,12 @@ FakeModel::FakeModel()
         Record("set_CONTROLLER_PID_constants");
         current->pidConstants.push_back({*k, *value, *c});
     };
+    api.TEST_SSCOPE = [](float *frequency, uint8_t *relays) {
+        Record("TEST_SSCOPE");
+        Scope_Call c{*frequency, {}};
+        std::copy(relays, relays + ModelExtent::Scope_Relays, c.relays.begin());
+        current->scopeTests.push_back(c);
+    };
     current = this;
     m_previous = Set_Model_Api(api);
 }
@@ -90,4 +98,5 @@ void FakeModel::Clear()
     logicals.clear();
     scrolls.clear();
     pidConstants.clear();
+    scopeTests.clear();
 }

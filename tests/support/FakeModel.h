@@ -8,12 +8,14 @@
 //   set_PCDI_VRX, set_PCDI_VRX_false, set_DI_VRX, set_AI_VRX  (number, value)
 //   set_CONTROLLER_VARS, set_STEAM_logicals, set_VSCROLL       (number, value)
 //   set_CONTROLLER_PID_constants                       (constant, value, controller)
+//   TEST_SSCOPE                                        (frequency, relays 1..7)
 // Only one FakeModel may exist at a time.
 #include "ModelLibrary.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -45,6 +47,12 @@ public:
         bool operator==(const Pid_Call &) const = default;
     };
     std::vector<Pid_Call> pidConstants;              // set_CONTROLLER_PID_constants
+    struct Scope_Call {
+        float frequency;
+        std::array<uint8_t, 7> relays; // relays 1..7 at 0..6
+        bool operator==(const Scope_Call &) const = default;
+    };
+    std::vector<Scope_Call> scopeTests;              // TEST_SSCOPE
 
     int Count(const QString &operation) const { return int(calls.count(operation)); }
     void Clear();

@@ -1,0 +1,137 @@
+// The bar plot and the engineering test windows in the real program on the
+// running stand-in at sea: the bar plot opened by name shows the two channels
+// chosen in the chooser at their values, and the synchroscope test leaves the
+// console exchange as it found it.
+//
+// With LNGSIM_SCREENSHOT_DIR set, each of the windows reached by name is
+// saved on its own.
+#include "Program_Fixture.h"
+
+#include "Housekeeping.h"
+#include "Window_Frame.h"
+#include "PanelRegistry.h"
+#include "PlantArrays.h"
+#include "PlotVars.h"
+#include "Plot_Chart.h"
+#include "frm_Plot1.h"
+#include "frm_PlotVars.h"
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+class Bar_Plot_Program : public Program_Test
+{
+protected:
+    void TearDown() override
+    {
+        Program_Test::TearDown();
+        Reset_Plot_Channels();
+    }
+    static QWidget *Open(const char *name)
+    {
+        QWidget *w = Load_Panel(QString::fromLatin1(name));
+        if (w) {
+            w->show();
+            w->raise();
+        }
+        return w;
+    }
+    static void Click_Item(QListWidget *l, int row, bool twice = false)
+    {
+        const QPoint at = l->visualItemRect(l->item(row)).center();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
+        if (twice)
+            QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+    }
+    static int Row_Starting(QListWidget *l, const QString &start)
+    {
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->text().startsWith(start))
+                return i;
+        return -1;
+    }
+};
+
+TEST_F(Bar_Plot_Program, TheBarPlotShowsTheChannelsChosenInTheChooserAtTheirValues)
+{
+    auto *w = qobject_cast<frm_Plot1 *>(Open("frm_Plot1"));
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->Configure, Qt::LeftButton);
+    auto *chooser = program.Window<frm_PlotVars>("frm_PlotVars");
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(chooser->isVisible());
+    const int boilers = Row_Starting(chooser->VarTypes, " Boilers ");
+    ASSERT_GE(boilers, 0);
+    Click_Item(chooser->VarTypes, boilers);
+    const int damper = Row_Starting(chooser->Description, "438 ");
+    ASSERT_GE(damper, 0);
+    Click_Item(chooser->Description, damper, true);
+    Click_Item(chooser->VarTypes, Row_Starting(chooser->VarTypes, " Turbines "));
+    const int shaft = Row_Starting(chooser->Description, "080 ");
+    ASSERT_GE(shaft, 0);
+    Click_Item(chooser->Description, shaft, true);
+    QTest::mouseClick(chooser->OK, Qt::LeftButton);
+    ASSERT_EQ(Plot_Channel[1].Variable_Number, 438);
+    ASSERT_EQ(Plot_Channel[2].Variable_Number, 80);
+    // The legend is the chooser's at the load: opened afresh, it names both.
+    EXPECT_TRUE(w->Label2[0]->text().isEmpty());
+    w->close();
+    w = qobject_cast<frm_Plot1 *>(Open("frm_Plot1"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Label2[0]->text(), Plot_Channel[1].Selection_Text);
+    EXPECT_EQ(w->Label2[1]->text(), Plot_Channel[2].Selection_Text);
+    EXPECT_FALSE(w->Label2[1]->text().isEmpty());
+
+    // The stand-in returns their values; the bar plot's own timer draws them.
+    ASSERT_TRUE(program.Wait_Model_Ticks(2));
+    ASSERT_TRUE(Running_Program::Wait_Until([w] {
+        return w->Graph1->Data(1, 1) > 0
+               && std::abs(w->Graph1->Data(1, 1) - Plot_Values[1] * 100.0 / 250.0) < 1e-3
+               && std::abs(w->Graph1->Data(2, 1) - Plot_Values[2] * 100.0 / 250.0) < 1e-3;
+    }));
+    // The damper stands at BOTH, half its travel.
+    EXPECT_NEAR(w->Graph1->Data(1, 1), 51, 1e-3);
+    for (int i = 3; i <= 8; ++i)
+        EXPECT_EQ(w->Graph1->Data(i, 1), 0) << i;
+    QTest::qWait(300);
+    Running_Program::Save_Screen(QStringLiteral("frm_Plot1_two_channels"));
+}
+
+TEST_F(Bar_Plot_Program, TheSynchroscopeTestLeavesTheConsoleExchangeAsItFoundIt)
+{
+    // As the program left it, and as a snapshot restore leaves it.
+    for (uint8_t found : {IO_Running, uint8_t(0)}) {
+        IO_Running = found;
+        QWidget *w = Open("TEST_SCOPE");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(IO_Running, 255);
+        ASSERT_TRUE(Running_Program::Refreshed(w));
+        w->close();
+        EXPECT_EQ(IO_Running, found) << int(found);
+        EXPECT_EQ(Panel(QStringLiteral("TEST_SCOPE")), nullptr);
+    }
+}
+
+TEST_F(Bar_Plot_Program, EachWindowReachedByNameOpensWhole)
+{
+    for (const char *name :
+         {"frm_Plot1", "SetUp", "comp_air", "Winsock_udp", "Real_PID", "TEST_SCOPE"}) {
+        QWidget *w = Open(name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_TRUE(w->isVisible()) << name;
+        QTest::qWait(700); // painted after a refresh
+        const QRect area = w->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(Outer_Geometry(w))) << name;
+        Running_Program::Save_Screen(QString::fromLatin1(name));
+        w->close();
+        EXPECT_EQ(Panel(QString::fromLatin1(name)), nullptr) << name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+// The steam dump and gas detection panels in the real program. In-process:
+// the menu's entries and the condensate panel's "Steam Dump" show them, and a
+// leak set on the stand-alone station's sliders lights its lamps. In a
+// classroom: student 1's START reaches the host's plant and student 2 shows
+// the fan running; the host's slider reaches student 2's meter and lamps.
+//
+// With LNGSIM_SCREENSHOT_DIR set, the whole screen is saved for a person to
+// look at.
+#include "Lngsim_Process.h"
+#include "Program_Fixture.h"
+
+#include "DisplayUnits.h"
+#include "Gas_Detect.h"
+#include "LNGState.h"
+#include "Menus_Instructor.h"
+#include "PanelManagement.h"
+#include "StationState.h"
+#include "Steam_Dump.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr int16_t Steam_Dump_Entry = 40;
+constexpr int16_t Gas_Detection_Entry = 50;
+constexpr int16_t Condensate_Entry = 24;
+
+} // namespace
+
+class DumpGasProgram : public Program_Test
+{
+};
+
+TEST_F(DumpGasProgram, MenuEntriesAndTheCondensateButtonShowThePanelsAndALeakLightsItsLamps)
+{
+    auto *dump = qobject_cast<Steam_Dump *>(program.Show_From_Menu(Steam_Dump_Entry));
+    ASSERT_NE(dump, nullptr);
+    EXPECT_EQ(Control<QLineEdit>(dump, "P_875_desup_OUT")->text(), "873 psi");
+    Running_Program::Save_Screen(QStringLiteral("Steam_Dump_imperial"));
+    Set_SI_Units(true);
+    ASSERT_TRUE(Running_Program::Refreshed(dump));
+    EXPECT_EQ(Control<QLineEdit>(dump, "P_875_desup_OUT")->text(), "60.2 Bar");
+    Running_Program::Save_Screen(QStringLiteral("Steam_Dump_bar"));
+    Advanced_Mode = -1;
+    ASSERT_TRUE(Running_Program::Refreshed(dump));
+    EXPECT_TRUE(Control<QWidget>(dump, "P_cond_out")->isVisible());
+    Running_Program::Save_Screen(QStringLiteral("Steam_Dump_bar_advanced"));
+    Advanced_Mode = 0;
+    Pressure_In_MPa = -1;
+    Set_SI_Units(true);
+    ASSERT_TRUE(Running_Program::Refreshed(dump));
+    EXPECT_FALSE(Control<QWidget>(dump, "P_cond_out")->isVisible());
+    EXPECT_EQ(Control<QLabel>(dump, "Label_875")->text(), "6.0 MPa De-Superheated Steam");
+    Running_Program::Save_Screen(QStringLiteral("Steam_Dump_MPa"));
+    Pressure_In_MPa = 0;
+    Set_SI_Units(false);
+
+    // The condensate panel's "Steam Dump" leads to it as well.
+    QWidget *condensate = program.Show_From_Menu(Condensate_Entry);
+    ASSERT_NE(condensate, nullptr);
+    EXPECT_FALSE(dump->isVisible());
+    QTest::mouseClick(Control<QPushButton>(condensate, "Command7"), Qt::LeftButton);
+    EXPECT_TRUE(dump->isVisible() && Timer1_Enabled(dump));
+    EXPECT_FALSE(condensate->isVisible());
+    EXPECT_NEAR(Left_Of(dump), Left_Of(condensate), 5 * 15.0);
+    // And its "Conden- sate" back.
+    QTest::mouseClick(Control<QPushButton>(dump, "Command3"), Qt::LeftButton);
+    EXPECT_TRUE(condensate->isVisible());
+
+    // Gas detection on the stand-alone station: its sliders show, and a leak
+    // of 55 % LEL on the STBD hood lights alarm and trip at the next steps.
+    auto *gas = qobject_cast<Gas_Detect *>(program.Show_From_Menu(Gas_Detection_Entry));
+    ASSERT_NE(gas, nullptr);
+    auto *slider = Control<QSlider>(gas, "Hood_slider", 1);
+    ASSERT_TRUE(slider && slider->isVisible());
+    slider->setSliderPosition(55);
+    EXPECT_EQ(Gas_Hood_LEL[1], 55.0f);
+    ASSERT_TRUE(Running_Program::Wait_Until([gas] {
+        return Control<Shape>(gas, "Gas_Hood_Trip", 1)->FillColor() == Gas_Detect::Red;
+    }));
+    EXPECT_EQ(Control<Shape>(gas, "Gas_Hood_Alarm", 1)->FillColor(), Gas_Detect::Red);
+    EXPECT_EQ(Control<Shape>(gas, "Gas_Vent_Alarm", 1)->FillColor(), Gas_Detect::Dark_Red);
+    Running_Program::Save_Screen(QStringLiteral("Gas_Detect_host_leak"));
+    slider->setSliderPosition(0);
+}
+
+TEST(DumpGasClassroom, AStudentsFanStartAndTheHostsLeakReachTheOtherStudent)
+{
+    TempInstall install(QStringLiteral("classroom/host"));
+    const int offset = Classroom_Port_Offset();
+    const QStringList networked = {QStringLiteral("/NETWORKED")};
+    Lngsim_Process host(install, QStringLiteral("classroom/host"), networked, offset);
+    Lngsim_Process student1(install, QStringLiteral("classroom/student1"), networked, offset);
+    Lngsim_Process student2(install, QStringLiteral("classroom/student2"), networked, offset);
+    ASSERT_TRUE(host.Start()) << host.Standard_Error().toStdString();
+    ASSERT_TRUE(student1.Start()) << student1.Standard_Error().toStdString();
+    ASSERT_TRUE(student2.Start()) << student2.Standard_Error().toStdString();
+    const QString run = QStringLiteral("click Menus_Instructor Menu_label %1")
+                            .arg(int(Menus_Instructor::Run));
+    ASSERT_TRUE(host.Ask(run).startsWith(QStringLiteral("ok click")));
+    auto stepping = [](const Shared_Plant_Block &b) { return b.sequence >= 3; };
+    ASSERT_TRUE(host.Plant_Until(stepping));
+    ASSERT_TRUE(student1.Plant_Until(stepping));
+    ASSERT_TRUE(student2.Plant_Until(stepping));
+
+    auto comes_to = [](Lngsim_Process &station, const QString &query, const QString &expected) {
+        return station.Ask_Until(query, [&expected](const QString &a) { return a == expected; });
+    };
+    const QString menu = QStringLiteral("click Menus_form Menu_label %1").arg(Gas_Detection_Entry);
+    for (Lngsim_Process *s : {&host, &student1, &student2}) {
+        EXPECT_EQ(s->Ask(menu),
+                  QStringLiteral("ok click Menus_form Menu_label %1").arg(Gas_Detection_Entry));
+        EXPECT_EQ(s->Ask(QStringLiteral("shown Gas_Detect")), QStringLiteral("shown 1"));
+    }
+    // Only the host's panel carries the leak sliders.
+    EXPECT_TRUE(student1.Ask(QStringLiteral("slide Gas_Detect Vent_slider 1 40"))
+                    .startsWith(QStringLiteral("error")));
+    // The cold plant's fans run: STOP goes up as "#SET_LNG#00001#FALSE#" and
+    // student 2 shows the fan stopped; START as "#SET_LNG#00001#TRUE#" (the
+    // supply stands at sea) and student 2 shows it running again.
+    auto colour = [](int32_t c) { return QStringLiteral("colour %1").arg(c); };
+    const QString start = QStringLiteral("colour Gas_Detect Vent_Fan_Start_cmd 1");
+    const QString stop = QStringLiteral("colour Gas_Detect Vent_Fan_Stop_cmd 1");
+    EXPECT_EQ(student1.Ask(QStringLiteral("click Gas_Detect Vent_Fan_Stop_cmd 1")),
+              QStringLiteral("ok click Gas_Detect Vent_Fan_Stop_cmd 1"));
+    EXPECT_EQ(comes_to(host, QStringLiteral("lng Vent_Fan_Running 1"), QStringLiteral("lng 0")),
+              QStringLiteral("lng 0"));
+    EXPECT_EQ(comes_to(student2, start, colour(Gas_Detect::Dark_Green)),
+              colour(Gas_Detect::Dark_Green));
+    EXPECT_EQ(student2.Ask(stop), colour(Gas_Detect::Red));
+
+    EXPECT_EQ(student1.Ask(QStringLiteral("click Gas_Detect Vent_Fan_Start_cmd 1")),
+              QStringLiteral("ok click Gas_Detect Vent_Fan_Start_cmd 1"));
+    EXPECT_EQ(comes_to(host, QStringLiteral("lng Vent_Fan_Running 1"), QStringLiteral("lng -1")),
+              QStringLiteral("lng -1"));
+    EXPECT_EQ(comes_to(student2, start, colour(Gas_Detect::Green)), colour(Gas_Detect::Green));
+    EXPECT_EQ(student2.Ask(stop), colour(Gas_Detect::Dark_Red));
+    EXPECT_EQ(student2.Ask(QStringLiteral("lng Vent_Fan_Running 1")), QStringLiteral("lng -1"));
+
+    // The host's slider: 50 % LEL on the STBD vent duct reaches student 2's
+    // reading, pointer (half way along its scale) and both lamps.
+    EXPECT_EQ(host.Ask(QStringLiteral("slide Gas_Detect Vent_slider 1 50")),
+              QStringLiteral("ok slide Gas_Detect Vent_slider 1 50"));
+    EXPECT_EQ(comes_to(student2, QStringLiteral("lng Gas_Vent_LEL 1"), QStringLiteral("lng 50")),
+              QStringLiteral("lng 50"));
+    EXPECT_EQ(comes_to(student2, QStringLiteral("colour Gas_Detect Gas_Vent_Trip 1"),
+                       QStringLiteral("colour %1").arg(Gas_Detect::Red)),
+              QStringLiteral("colour %1").arg(Gas_Detect::Red));
+    EXPECT_EQ(student2.Ask(QStringLiteral("colour Gas_Detect Gas_Vent_Alarm 1")),
+              QStringLiteral("colour %1").arg(Gas_Detect::Red));
+    EXPECT_EQ(student2.Ask(QStringLiteral("colour Gas_Detect Gas_Vent_Alarm 2")),
+              QStringLiteral("colour %1").arg(Gas_Detect::Dark_Red));
+    auto x1 = [&student2](const char *line) {
+        const QStringList w = student2.Ask(QStringLiteral("ends Gas_Detect %1 0").arg(line))
+                                  .split(QLatin1Char(' '));
+        return w.size() == 5 ? w[1].toDouble() : -1e9;
+    };
+    const double zero = x1("Zero_Line"), hundred = x1("One_Hundred_Line");
+    ASSERT_GT(hundred, zero);
+    EXPECT_TRUE(Running_Program::Wait_Until([&] {
+        return std::abs(x1("Pointer_Line") - (zero + hundred) / 2) < 1.0;
+    }, 15000)) << x1("Pointer_Line");
+
+    EXPECT_TRUE(student2.Quit());
+    EXPECT_TRUE(student1.Quit());
+    EXPECT_TRUE(host.Quit());
+}
