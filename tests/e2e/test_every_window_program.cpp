@@ -62,6 +62,8 @@ const Button_Opener Buttons[] = {
     {"Key_form", "Controllers_combustion", "Command5"},
     {"Controller_Stbd", "Controllers_combustion", "Command3"},
     {"frm_PlotVars", "GraphFrm", "CmdSetup"},
+    {"Methane_SVP_Form", "LNG_form", "Command9"},
+    {"Boilers", "Port_Boiler", "Command1"},
     // The pop-ups of the plant's symbols and value boxes.
     {"Pump_Control", "Lube_Oil_and_Purifier", "Pump1", 1},
     {"Pump_Control_Throttle", "Lube_Oil", "TamskPump1", 2},
@@ -90,8 +92,8 @@ const int16_t Bar_Items[] = {
 };
 
 // Windows whose title is empty on purpose: the group configuration window
-// shows its logo instead.
-const QStringList Untitled = {QStringLiteral("frm_config_NEW")};
+// shows its logo instead; the single-boiler test bench has none.
+const QStringList Untitled = {QStringLiteral("frm_config_NEW"), QStringLiteral("Boil_test")};
 
 // Windows that stay up the whole exercise: never hidden between windows.
 bool Stays_Up(const QString &name)
@@ -187,15 +189,17 @@ protected:
         Running_Program::Save_Screen(name);
     }
 
-    // Waits for two refreshes of each window of the list that has a Timer1
+    // Waits for two refreshes of each window of the list whose Timer1 runs
     // (together: a group of faceplates refreshes side by side).
     void Refresh_Twice(const QList<QPointer<QWidget>> &windows, const QString &how)
     {
         QList<QMetaObject::Connection> links;
         QHash<QWidget *, int> fired;
         for (const auto &w : windows) {
+            // A window whose opener leaves its Timer1 off (a calculator)
+            // has nothing to refresh.
             auto *timer = w ? w->findChild<Timer *>(QStringLiteral("Timer1")) : nullptr;
-            if (!timer)
+            if (!timer || !timer->Enabled())
                 continue;
             fired[w] = 0;
             QWidget *key = w;
