@@ -1,8 +1,9 @@
 // A lesson in a classroom of the real program: the host and students 1 and 2
 // as lngsim processes on loopback, driven through the test driver as the
 // instructor and the trainees drive them, and watched through the plant each
-// publishes. The instructor runs the plant and inserts a fault whose alarm
-// every station raises; student 1 accepts it and works the steam side,
+// publishes. The instructor runs the plant, inserts a fault whose alarm
+// every station raises and a gas leak every station's gas detection panel
+// shows; student 1 accepts it and works the steam side,
 // student 2 the gas side, and each sees the other's change; the instructor
 // saves a snapshot, the plant moves on, the snapshot comes back on all three
 // stations; a trend pen on the host follows a value a student moves; Exit on
@@ -10,6 +11,7 @@
 // with the station that made it.
 #include "Lngsim_Process.h"
 
+#include "Gas_Detect.h"
 #include "Menus_Instructor.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +141,25 @@ TEST(LessonProgram, AClassroomRunsALessonFromFaultToExit)
         {"listed active", Host, QStringLiteral("item frm_faults ActiveFaultList %1").arg(Water_Wall_Leak),
          "item 0", true},
     }, on_all(alarm, QStringLiteral("alarm 3"), "the alarm stands unaccepted"))));
+
+    // 1b. A gas leak: the instructor sets the stbd hood's leak to 55 % LEL on
+    // the gas detection panel; its alarm lamp lights on every station's panel;
+    // the leak is then taken away again.
+    const QString hood_alarm = QStringLiteral("colour Gas_Detect Gas_Hood_Alarm 1");
+    const QString lit = QStringLiteral("colour %1").arg(Gas_Detect::Red);
+    std::vector<Step> leak_steps = {
+        {"gas detection", Host, Menu(50), Menu_Ok(50)},
+        {"shown", Host, "shown Gas_Detect", "shown 1", true},
+        {"hood leak", Host, "slide Gas_Detect Hood_slider 1 55", "ok slide Gas_Detect Hood_slider 1 55"},
+    };
+    for (Station s : {S1, S2}) {
+        leak_steps.push_back({"gas detection", s, Menu(50), Menu_Ok(50)});
+        leak_steps.push_back({"shown", s, "shown Gas_Detect", "shown 1", true});
+    }
+    for (Station s : {Host, S1, S2})
+        leak_steps.push_back({"the hood alarm lit", s, hood_alarm, lit, true});
+    leak_steps.push_back({"leak off", Host, "slide Gas_Detect Hood_slider 1 0", "ok slide Gas_Detect Hood_slider 1 0"});
+    ASSERT_TRUE(run(leak_steps));
 
     // 2. Student 1 accepts it from the alarm window; every station shows it
     // accepted.
