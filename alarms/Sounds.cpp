@@ -1,5 +1,6 @@
 #include "Sounds.h"
 
+#include "LP_Logicals.h"
 #include "MessageBox.h"
 #include "ModelLibrary.h"
 #include "Paths.h"
@@ -44,8 +45,6 @@ namespace {
 
 QPointer<Sound_Control> Control;
 QSet<QString> Reported_Failures;
-// The value handed to set_STEAM_logicals by the one-shot resets.
-uint8_t Work_Logical_Value = 0;
 
 // ---- Sound_Trigger_Table ------------------------------------------------------
 // The plant values are Singles and so are the thresholds and the frequency

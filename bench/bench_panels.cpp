@@ -369,7 +369,9 @@ void Move_LNG_Values()
     FG_Trip_Cause[2] = up ? -1 : 0;
 }
 
-void LNG_Refresh(benchmark::State &state, const char *name)
+// The refresh of an LNG room panel on the voyage; with 1, move() changes its
+// values before each refresh.
+void LNG_Refresh(benchmark::State &state, const char *name, void (*move)() = Move_LNG_Values)
 {
     QWidget *panel = LNG_Panel_On_Voyage(state, name);
     if (!panel)
@@ -378,7 +380,7 @@ void LNG_Refresh(benchmark::State &state, const char *name)
     const bool changing = state.range(0) != 0;
     for (auto _ : state) {
         if (changing)
-            Move_LNG_Values();
+            move();
         emit timer->fired();
     }
     Unload_All();
@@ -437,25 +439,16 @@ void Move_Dump_And_Gas_Values()
     Vent_Fan_Running[2] = up ? -1 : 0;
 }
 
-void Dump_Or_Gas_Refresh(benchmark::State &state, const char *name)
+void BM_Steam_Dump_Refresh(benchmark::State &state)
 {
-    QWidget *panel = LNG_Panel_On_Voyage(state, name);
-    if (!panel)
-        return;
-    auto *timer = panel->findChild<Timer *>(QStringLiteral("Timer1"));
-    const bool changing = state.range(0) != 0;
-    for (auto _ : state) {
-        if (changing)
-            Move_Dump_And_Gas_Values();
-        emit timer->fired();
-    }
-    Unload_All();
+    LNG_Refresh(state, "Steam_Dump", Move_Dump_And_Gas_Values);
 }
-
-void BM_Steam_Dump_Refresh(benchmark::State &state) { Dump_Or_Gas_Refresh(state, "Steam_Dump"); }
 BENCHMARK(BM_Steam_Dump_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-void BM_Gas_Detect_Refresh(benchmark::State &state) { Dump_Or_Gas_Refresh(state, "Gas_Detect"); }
+void BM_Gas_Detect_Refresh(benchmark::State &state)
+{
+    LNG_Refresh(state, "Gas_Detect", Move_Dump_And_Gas_Values);
+}
 BENCHMARK(BM_Gas_Detect_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // ---- The LD compressor panel and the BOG flow controller faceplates ---------------
@@ -481,17 +474,7 @@ void Move_Compressor_Values()
 
 void BM_LD_Compressor_Refresh(benchmark::State &state)
 {
-    QWidget *panel = LNG_Panel_On_Voyage(state, "LD_Compressor");
-    if (!panel)
-        return;
-    auto *timer = panel->findChild<Timer *>(QStringLiteral("Timer1"));
-    const bool changing = state.range(0) != 0;
-    for (auto _ : state) {
-        if (changing)
-            Move_Compressor_Values();
-        emit timer->fired();
-    }
-    Unload_All();
+    LNG_Refresh(state, "LD_Compressor", Move_Compressor_Values);
 }
 BENCHMARK(BM_LD_Compressor_Refresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 

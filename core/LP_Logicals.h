@@ -5,3 +5,7 @@
 #include <cstdint>
 
 inline uint8_t LP_Logicals[201] = {}; // 0..200
+
+// The shared holder of a logical value (255 or 0) that a handler sets just
+// before passing it by reference to the model library's set_STEAM_logicals.
+inline uint8_t Work_Logical_Value = 0;

@@ -1,4 +1,4 @@
-#include "Bench_Halted.h"
+#include "Bench_Model.h"
 
 #include "VB.h"
 
@@ -73,7 +73,7 @@ QStringList Lines_Of(const Halted_Line (&lines)[N], const float *reals)
 
 } // namespace
 
-QString Halted_Caption(QStringView control, int index, const float *reals)
+QString Bench_Model::Halted_Caption(QStringView control, int index, const float *reals)
 {
     for (const Halted_Label &l : Halted_Labels) {
         if (control == QLatin1String(l.Name) && index == l.Index)
@@ -83,7 +83,7 @@ QString Halted_Caption(QStringView control, int index, const float *reals)
     return {};
 }
 
-QStringList Halted_Lines(Bench_Model &bench, QStringView control, int index, const float *reals)
+QStringList Bench_Model::Halted_Lines(QStringView control, int index, const float *reals)
 {
     if (control == QLatin1String("List1")) {
         switch (index) {
@@ -102,56 +102,56 @@ QStringList Halted_Lines(Bench_Model &bench, QStringView control, int index, con
     }
     if (control == QLatin1String("List8") && index == 0) {
         QStringList out = Lines_Of(List8_Lines, reals);
-        bench.Shaft_Power = reals[797] + reals[798] + reals[799] + reals[800];
-        out << QStringLiteral("shaft power = ") + Format(bench.Shaft_Power, QStringLiteral("##0.0")) +
+        Shaft_Power = reals[797] + reals[798] + reals[799] + reals[800];
+        out << QStringLiteral("shaft power = ") + Format(Shaft_Power, QStringLiteral("##0.0")) +
                    QStringLiteral(" kW");
         out << QStringLiteral("shaft power = ") +
-                   Format(double(bench.Shaft_Power) / 0.746, QStringLiteral("##0.0")) +
+                   Format(double(Shaft_Power) / 0.746, QStringLiteral("##0.0")) +
                    QStringLiteral(" hp");
         return out;
     }
     return {};
 }
 
-void Copy_Plant_Turbine_Points(Bench_Model &bench, const float *reals)
+void Bench_Model::Copy_Plant_Turbine_Points(const float *reals)
 {
     for (int k = 1; k <= 5; ++k) {
-        bench.Psteam[9 + k] = reals[59 + k];
-        bench.Hsteam[9 + k] = reals[64 + k];
-        bench.Tsteam[9 + k] = reals[69 + k];
-        bench.qDry[9 + k] = reals[74 + k];
+        Psteam[9 + k] = reals[59 + k];
+        Hsteam[9 + k] = reals[64 + k];
+        Tsteam[9 + k] = reals[69 + k];
+        qDry[9 + k] = reals[74 + k];
     }
-    bench.Fsteam[10] = reals[88];
-    bench.Fsteam[11] = reals[89];
-    bench.Fsteam[12] = reals[157];
-    bench.Fsteam[13] = reals[158];
-    bench.Fsteam[14] = reals[159];
+    Fsteam[10] = reals[88];
+    Fsteam[11] = reals[89];
+    Fsteam[12] = reals[157];
+    Fsteam[13] = reals[158];
+    Fsteam[14] = reals[159];
 }
 
-QStringList Halted_Node_Lines(Bench_Model &bench, const float *reals)
+QStringList Bench_Model::Halted_Node_Lines(const float *reals)
 {
     QStringList out;
     out.reserve(9);
     out << QStringLiteral("           Psteam( )    Tsteam( )    Hsteam( )       Fsteam( )      qDry( ) ");
     for (int n = 10; n <= 14; ++n) {
         out << QStringLiteral("(") + Format(n, QStringLiteral("00")) + QStringLiteral(")   ") +
-                   Format(bench.Psteam[n], QStringLiteral("000.00")) + QStringLiteral(" Bar    ") +
-                   Format(bench.Tsteam[n], QStringLiteral("000.0")) + Degree +
-                   QStringLiteral("C     ") + Format(bench.Hsteam[n], QStringLiteral("0000")) +
-                   QStringLiteral(" kJ/kg    ") + Format(bench.Fsteam[n], QStringLiteral("000.00")) +
-                   QStringLiteral(" kg/s   ") + Format(bench.qDry[n], QStringLiteral("##0.000"));
+                   Format(Psteam[n], QStringLiteral("000.00")) + QStringLiteral(" Bar    ") +
+                   Format(Tsteam[n], QStringLiteral("000.0")) + Degree +
+                   QStringLiteral("C     ") + Format(Hsteam[n], QStringLiteral("0000")) +
+                   QStringLiteral(" kJ/kg    ") + Format(Fsteam[n], QStringLiteral("000.00")) +
+                   QStringLiteral(" kg/s   ") + Format(qDry[n], QStringLiteral("##0.000"));
     }
-    bench.Tsteam[18] = reals[814];
-    bench.Fsteam[17] = reals[815];
+    Tsteam[18] = reals[814];
+    Fsteam[17] = reals[815];
     out << Blank;
-    out << QStringLiteral("  Tsteam(18) = ") + Format(bench.Tsteam[18], QStringLiteral("000.0")) +
+    out << QStringLiteral("  Tsteam(18) = ") + Format(Tsteam[18], QStringLiteral("000.0")) +
                Degree + QStringLiteral("C ");
-    out << QStringLiteral("  Fsteam(17) = ") + Format(bench.Fsteam[17], QStringLiteral("000.0")) +
+    out << QStringLiteral("  Fsteam(17) = ") + Format(Fsteam[17], QStringLiteral("000.0")) +
                QStringLiteral(" kg/s");
     return out;
 }
 
-void Bench_Halted_Tick(Bench_Model &bench, const float *reals, Bench_Halted_Display &out)
+void Bench_Model::Bench_Halted_Tick(const float *reals, Bench_Halted_Display &out)
 {
     for (int i = 0; i < 11; ++i) {
         const Halted_Label &l = Halted_Labels[i];
@@ -163,7 +163,7 @@ void Bench_Halted_Tick(Bench_Model &bench, const float *reals, Bench_Halted_Disp
     } lists[6] = {{"List1", 0}, {"List1", 1}, {"List2", 1}, {"List1", 2}, {"List2", 2}, {"List8", 0}};
     for (int i = 0; i < 6; ++i)
         out.Lists[i] = {lists[i].Name, lists[i].Index,
-                        Halted_Lines(bench, QString::fromLatin1(lists[i].Name), lists[i].Index, reals)};
-    Copy_Plant_Turbine_Points(bench, reals);
-    out.Lists[6] = {"List3", 1, Halted_Node_Lines(bench, reals)};
+                        Halted_Lines(QString::fromLatin1(lists[i].Name), lists[i].Index, reals)};
+    Copy_Plant_Turbine_Points(reals);
+    out.Lists[6] = {"List3", 1, Halted_Node_Lines(reals)};
 }

@@ -13,7 +13,9 @@
 // 3 secondary superheater, 4 attemperator coil, 5 superheater outlet, 10 feed
 // water. Plant-wide: 6 header, 10..14 the turbine line (14 the condenser),
 // 15..16 bleed flows, 17 condensate. Boiler arrays are indexed 1..2.
+#include "Bench_Halted.h"
 #include "Mollier_Point_Table.h"
+#include "Single_Boiler.h"
 #include "TestBenchState.h"
 
 #include <QString>
@@ -62,6 +64,7 @@ struct Bench_Data {
     float Cp_vapour = 0;  // kJ/kg K
     float Cp_metal = 0;   // kJ/kg K
     float T_ambient = 0;  // degC
+    float P_ambient = 0;  // bar; the single-boiler cold start sets it, Boil_test shows it
     int16_t Bench_Boiler = 0;      // boiler being stepped, 1 or 2
     int16_t Bench_Node_Offset = 0; // its node offset, 0 or 100
     float Bench_hf = 0, Bench_hfg = 0, Bench_hg = 0; // kJ/kg at the drum water
@@ -103,6 +106,9 @@ struct Bench_Data {
     // --- Valve symbol states of the last step, for the window to apply
     int32_t Valve_Colour = 0;    // Valve(0), the ahead valve: RGB value
     bool Valve_State[3] = {};    // Valve(1), Valve(2): stop valve open
+
+    // Value by value (padding between the members is not part of a state).
+    friend bool operator==(const Bench_Data &, const Bench_Data &) = default;
 };
 
 // One label or list box of the running display.
@@ -196,6 +202,57 @@ public:
     // with index_mask ("00" or "000").
     static QString Node_Header_Line();
     QString Node_Line(int n, const QString &index_mask) const;
+
+    // --- Halted display (Bench_Halted.cpp)
+    // While the bench does not run its own model, the window lists the plant
+    // model's values for what the bench models (evaporation, drum and
+    // superheater flows, pressures and temperatures, drum air, header, stage
+    // torques and powers, shaft), so the two models can be compared, and the
+    // bench's turbine line takes the plant's turbine points. The texts are
+    // built here from the model's reals; the window only copies them.
+
+    // Caption of label `control`(index) while halted: "F_evap" 1..2,
+    // "V_pos", "F_steam" 1..3, "F_steam_stbd" 1..3, "V_attemp_pos" 1..2; the
+    // text and the real in "##0.0000" (evaporation) or "#####0.00", no unit.
+    // Empty for any other name or index.
+    static QString Halted_Caption(QStringView control, int index, const float *reals);
+    // Lines of list box `control`(index) while halted: "List1" 0..2, "List2"
+    // 1..2 and "List8" from the reals in "#####0.00", " " lines between the
+    // groups. "List8" also sets Shaft_Power (the four stage powers) for its
+    // two closing lines, kW and hp. Empty for any other name or index.
+    QStringList Halted_Lines(QStringView control, int index, const float *reals);
+    // The plant's five turbine points into nodes 10..14 (pressure, enthalpy,
+    // temperature and dryness from reals 60..79, flows from 88, 89, 157, 158,
+    // 159).
+    void Copy_Plant_Turbine_Points(const float *reals);
+    // "List3"(1) while halted: the column header, nodes 10..14, then
+    // Tsteam(18) and Fsteam(17) take reals 814 and 815, a " " line and their
+    // two lines.
+    QStringList Halted_Node_Lines(const float *reals);
+    // Steps 2 to 5 of the halted tick: every caption and list, and the copies
+    // of the turbine points, in that order. (Step 1, the valve symbols, is
+    // the window's.)
+    void Bench_Halted_Tick(const float *reals, Bench_Halted_Display &out);
+
+    // --- The single-boiler bench of Boil_test (Single_Boiler.cpp)
+    // Boiler 1 (drum 1, superheater passes 2 and 3, attemperator coil 4,
+    // outlet 5, feed inlet 10) discharging through its stop valve and the
+    // ahead valve straight into a three-stage turbine path (nodes 6, 11, 12,
+    // 13) to the condenser node 14, and the one shaft. It steps the same
+    // state as the two-boiler tick: whatever one writes, the other sees.
+
+    // "RUN (COLD)" of Boil_test: ambient 20 degC and 1.013 bar, the turbine
+    // path's resistances, drum 1's water and steam, nodes 1..10, the
+    // condenser at 0.05 bar, both drums' air, the specific heats;
+    // Bench_Running set. Nodes 11..13, the shaft, the burner, the ahead valve
+    // and the stop valves stay.
+    void Single_Boiler_Cold_Start();
+    // One tick of Boil_test. While Bench_Running is clear only the two valve
+    // flags are given. T_effic is 1 for the three stages, so the shaft turns
+    // without the two-boiler tick. Nothing is computed while drum 1 has no
+    // volume or the turbine path no resistance (no cold start yet): the flags
+    // only, as halted.
+    Single_Boiler_Display Single_Boiler_Tick(const Single_Boiler_Inputs &in);
 
 private:
     bool State_Is_Finite() const;

@@ -1,18 +1,11 @@
 #pragma once
-// The single-boiler bench of Boil_test: boiler 1 of the bench (drum 1,
-// superheater passes 2 and 3, attemperator coil 4, outlet 5, feed inlet 10)
-// discharging through its stop valve and the ahead valve straight into a
-// three-stage turbine path (nodes 6, 11, 12, 13) to the condenser node 14,
-// and one shaft. It steps the program's bench state, which the two-boiler
-// window shares: whatever one writes, the other sees.
-#include "Bench_Model.h"
-
+// What Boil_test's tick reads of its window and gives it back to show
+// (Bench_Model::Single_Boiler_Tick), and the probes' number text.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-// The bench's ambient pressure, bar: the single-boiler cold start sets it to
-// 1.013 and only Boil_test shows it.
-inline float P_ambient = 0.0f;
+#include <cstdint>
 
 // What the tick reads of the window: the firing scroll bar and the two pumps.
 struct Single_Boiler_Inputs {
@@ -42,19 +35,7 @@ struct Single_Boiler_Display {
     float Fout1 = 0;     // always 0
 };
 
-// Boil_test's "RUN (COLD)": ambient 20 degC and 1.013 bar, the turbine path's
-// resistances, drum 1's water and steam, nodes 1..10, the condenser at 0.05
-// bar, both drums' air, the specific heats; Bench_Running set. Nodes 11..13,
-// the shaft, the burner, the ahead valve and the stop valves stay.
-void Single_Boiler_Cold_Start(Bench_Model &bench);
-
-// One tick of Boil_test. While Bench_Running is clear only the two valve
-// flags are given. T_effic is 1 for the three stages (the window's choice),
-// so the shaft turns without the two-boiler tick. Nothing is computed while
-// drum 1 has no volume or the turbine path no resistance (no cold start yet):
-// the flags only, as halted.
-Single_Boiler_Display Single_Boiler_Tick(Bench_Model &bench, const Single_Boiler_Inputs &in);
-
 // The steam-table probes' general number text: the shortest text that reads
-// back as the same Single.
+// back as the same Single. It formats a value of the steam tables and reads
+// nothing of the bench, so it stays a free function.
 QString Single_Text(float value);

@@ -3,6 +3,7 @@
 #include "BackColour.h"
 #include "Controls.h"
 #include "LNGBlocks.h"
+#include "LNG_Drawing.h"
 #include "LNGState.h"
 #include "LNGValveColours.h"
 #include "LNGValves.h"
@@ -27,6 +28,9 @@
 
 #include <algorithm>
 
+using LNG_Drawing::Paint;
+using LNG_Drawing::Set_Text;
+
 namespace {
 
 constexpr int32_t Gas_Pipe = BOP_Panel::Yellow;   // unpurged: full of gas
@@ -38,15 +42,6 @@ constexpr double Button_Points = 7;
 constexpr double Label_Points = 7;
 
 bool On(int16_t flag) { return flag != 0; }
-
-// A button or label in its state colour, its caption readable on it.
-void Paint(QWidget *button, int32_t colour)
-{
-    if (!button || Get_BackColor(button) == colour)
-        return;
-    Set_BackColor(button, colour);
-    Contrast_Text(button);
-}
 
 // The first colour while BOP_Flash is set, else the second.
 int32_t Blink(int32_t first, int32_t second) { return On(BOP_Flash) ? first : second; }
@@ -60,12 +55,6 @@ void Colour_Control_Valve(TamskValveV1_2 *symbol, double percent)
     const int32_t colour = RGB(0, Colour_Part(percent), 0);
     symbol->setColourOpen(colour);
     symbol->setColourClosed(colour);
-}
-
-void Set_Text(QLabel *label, const QString &text)
-{
-    if (label && label->text() != text)
-        label->setText(text);
 }
 
 } // namespace

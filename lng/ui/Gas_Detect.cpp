@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "LNGBlocks.h"
+#include "LNG_Drawing.h"
 #include "LNGState.h"
 #include "Nearest.h"
 #include "PlantArrays.h"
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+using LNG_Drawing::Paint;
 
 namespace {
 
@@ -47,14 +50,6 @@ QLabel *Text(QWidget *c, const char *name, int index, const QString &text, doubl
 {
     return Drawing_Label(c, QString::fromLatin1(name), index, text, l, t, w, h, points, bold,
                          align);
-}
-
-void Paint(QWidget *w, int32_t colour)
-{
-    if (w && Get_BackColor(w) != colour) {
-        Set_BackColor(w, colour);
-        Contrast_Text(w);
-    }
 }
 
 int32_t Lamp(int16_t flag) { return flag != 0 ? Gas_Detect::Red : Gas_Detect::Dark_Red; }

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "DisplayUnits.h"
 #include "LNGBlocks.h"
+#include "LNG_Drawing.h"
 #include "LNGState.h"
 #include "LNGValveColours.h"
 #include "Nearest.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace LNG_Drawing;
+
 namespace {
 
 constexpr int32_t Gas_Pipe = RGB(0, 128, 0);
@@ -24,39 +27,10 @@ constexpr int32_t Steam_Pipe = RGB(192, 0, 0);
 constexpr int32_t Liquid_Pipe = RGB(0, 0, 192);
 constexpr int32_t Signal_Line = RGB(96, 96, 96);
 constexpr int32_t Vessel = RGB(200, 200, 200);
-constexpr int Pipe_Pixels = 3;
-constexpr double Label_Points = 8;
 constexpr double Button_Points = 7.5;
 
 // The LNG valves of the room that the pop-up operates.
 bool Operated(int i) { return (i >= 53 && i <= 57) || i == 59 || i == 60; }
-
-void Paint(QWidget *w, int32_t colour)
-{
-    if (w && Get_BackColor(w) != colour) {
-        Set_BackColor(w, colour);
-        Contrast_Text(w);
-    }
-}
-
-void Set_Text(QLabel *label, const QString &text)
-{
-    if (label && label->text() != text)
-        label->setText(text);
-}
-
-QLabel *Text(QWidget *c, const char *name, int index, const QString &text, double l, double t,
-             double w, double h = 285, double points = Label_Points, bool bold = false,
-             Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    return Drawing_Label(c, QString::fromLatin1(name), index, text, l, t, w, h, points, bold,
-                         align);
-}
-
-void Pipe(QWidget *c, int &index, int32_t colour, std::initializer_list<double> points)
-{
-    Drawing_Pipe(c, QStringLiteral("Pipe"), index, colour, Pipe_Pixels, points);
-}
 
 } // namespace
 

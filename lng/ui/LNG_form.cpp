@@ -2,7 +2,9 @@
 
 #include "Controls.h"
 #include "FormLayouts.h"
+#include "Host_Share_Resize.h"
 #include "LNGBlocks.h"
+#include "LNG_Drawing.h"
 #include "LNGState.h"
 #include "LNGValveColours.h"
 #include "PanelManagement.h"
@@ -18,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace LNG_Drawing;
+
 namespace {
 
 constexpr int32_t Gas_Pipe = RGB(0, 128, 0);
@@ -25,8 +29,6 @@ constexpr int32_t Liquid_Pipe = RGB(0, 0, 192);
 constexpr int32_t Vent_Pipe = RGB(96, 96, 96);
 constexpr int32_t Cloud = RGB(230, 230, 230);
 constexpr int32_t White = RGB(255, 255, 255);
-constexpr int Pipe_Pixels = 3;
-constexpr double Label_Points = 8;
 constexpr double Button_Points = 8;
 
 // The tank columns: left edge of tank i's column and its width.
@@ -45,20 +47,6 @@ constexpr double Mast_Top = 1700;
 
 const QChar Degree(0xB0);
 
-void Paint(QWidget *w, int32_t colour)
-{
-    if (w && Get_BackColor(w) != colour) {
-        Set_BackColor(w, colour);
-        Contrast_Text(w);
-    }
-}
-
-void Set_Text(QLabel *label, const QString &text)
-{
-    if (label && label->text() != text)
-        label->setText(text);
-}
-
 void Set_Shown(QWidget *w, bool on)
 {
     if (w && w->isVisibleTo(w->parentWidget()) != on)
@@ -73,19 +61,6 @@ QString Celsius(double value, const char *mask)
 QString With_Unit(double value, const char *mask, const char *unit)
 {
     return Format(value, QString::fromLatin1(mask)) + QString::fromLatin1(unit);
-}
-
-QLabel *Text(QWidget *c, const char *name, int index, const QString &text, double l, double t,
-             double w, double h = 285, double points = Label_Points, bool bold = false,
-             Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    return Drawing_Label(c, QString::fromLatin1(name), index, text, l, t, w, h, points, bold,
-                         align);
-}
-
-void Pipe(QWidget *c, int &index, int32_t colour, std::initializer_list<double> points)
-{
-    Drawing_Pipe(c, QStringLiteral("Pipe"), index, colour, Pipe_Pixels, points);
 }
 
 } // namespace
@@ -297,24 +272,7 @@ void LNG_form::Colour_Controls()
 
 void LNG_form::Form_Resize()
 {
-    QWidget *menu = Panel(QStringLiteral("Menus_form"));
-    if (menu)
-        Set_Left(this, Width_Of(menu));
-    Set_Top(this, Panel_Top());
-    // The height from the host's free width at the recorded aspect, held to
-    // the room below the instructor bar; while the slot is not recorded (or
-    // no host window stands) it stays as it is.
-    const Form_Layout &L = Form_Layouts[Layout_Slot];
-    QWidget *host = Panel(QStringLiteral("frm_HOST_NOT_MDI"));
-    if (L.Recorded && L.Width > 0 && L.Height > 0 && host && menu) {
-        double h = (Inner_Width_Twips(host) - Width_Of(menu)) * Height_Share * L.Height / L.Width;
-        if (const double room = Room_Below_Panel_Top(this); room > 0)
-            h = std::min(h, room);
-        if (h > 0)
-            Resize_Window_Twips(this, Width_Of(this), h);
-    }
-    // Maximised while the host is minimised: no rescale.
-    Standard_Rescale(this, Layout_Slot);
+    Resize_To_Host_Share(this, Layout_Slot, Height_Share, Room_Below_Panel_Top);
 }
 
 // ---- Handlers ----------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "DisplayUnits.h"
 #include "Formatting.h"
 #include "LNGState.h"
+#include "LNG_Drawing.h"
 #include "Nearest.h"
 #include "PanelManagement.h"
 #include "PlantArrays.h"
@@ -18,6 +19,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+using LNG_Drawing::Pipe;
+using LNG_Drawing::Set_Text;
+
 namespace {
 
 constexpr int32_t Steam_Pipe = RGB(192, 0, 0);
@@ -25,7 +29,6 @@ constexpr int32_t Water_Pipe = RGB(0, 0, 192);
 constexpr int32_t Signal_Line = RGB(96, 96, 96);
 constexpr int32_t Vessel = RGB(200, 200, 200);
 constexpr int32_t Condenser_Fill = RGB(170, 200, 230);
-constexpr int Pipe_Pixels = 3;
 constexpr double Font = 8;
 
 // The dump valve symbols BV and the model valves of the condensate side.
@@ -35,11 +38,6 @@ constexpr int Last_Condensate_Valve = 275;
 // The control-air supply valve, drawn and never shown.
 constexpr int Air_Valve = 13;
 
-void Pipe(QWidget *c, int &index, int32_t colour, std::initializer_list<double> points)
-{
-    Drawing_Pipe(c, QStringLiteral("Pipe"), index, colour, Pipe_Pixels, points);
-}
-
 QLabel *Text(QWidget *c, const char *name, int index, const QString &text, double l, double t,
                 double w, double h = 285, bool bold = false,
                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
@@ -48,12 +46,6 @@ QLabel *Text(QWidget *c, const char *name, int index, const QString &text, doubl
                                   bold, align);
     label->setWordWrap(true);
     return label;
-}
-
-void Set_Text(QLabel *label, const QString &text)
-{
-    if (label && label->text() != text)
-        label->setText(text);
 }
 
 } // namespace

@@ -10,11 +10,6 @@
 // Layout slot 4.
 #include "Lube_Oil_and_Purifier.h"
 
-// Left := Menus_form's width, Top below the instructor bar, Height share x
-// what the host's width beside the menu gives at the slot's aspect (held to
-// the screen below the top), then the slot's rescale.
-void Resize_To_Host_Share(QWidget *panel, int16_t slot, double share);
-
 class Lube_Oil : public Lube_Oil_and_Purifier
 {
     Q_OBJECT

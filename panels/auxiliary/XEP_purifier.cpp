@@ -1,6 +1,5 @@
 #include "XEP_purifier.h"
 
-#include "Lube_Oil.h"
 #include "Separator_Lamp.h"
 
 #include "BackColour.h"
@@ -9,6 +8,7 @@
 #include "DeviVuzPump.h"
 #include "DisplayUnits.h"
 #include "Formatting.h"
+#include "Host_Share_Resize.h"
 #include "Nearest.h"
 #include "PanelManagement.h"
 #include "PlantArrays.h"
@@ -245,7 +245,7 @@ void XEP_purifier::Colour_Controls()
 
 void XEP_purifier::Form_Resize()
 {
-    Resize_To_Host_Share(this, Layout_Slot, Height_Share);
+    Resize_To_Host_Share(this, Layout_Slot, Height_Share, Screen_Room_Below_Panel_Top);
 }
 
 void XEP_purifier::Timer1_Timer()

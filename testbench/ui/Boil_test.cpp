@@ -263,7 +263,7 @@ void Boil_test::Build_Buttons()
 
 void Boil_test::Command1_Click()
 {
-    Single_Boiler_Cold_Start(m_bench);
+    m_bench.Single_Boiler_Cold_Start();
     Timer1->setEnabled(true);
 }
 
@@ -406,7 +406,7 @@ void Boil_test::Set_Lines(QListWidget *list, const QStringList &lines)
 void Boil_test::Timer1_Timer()
 {
     const Single_Boiler_Inputs in{VScroll1->value(), Pump1->PumpOn(), Pump2->PumpOn()};
-    const Single_Boiler_Display d = Single_Boiler_Tick(m_bench, in);
+    const Single_Boiler_Display d = m_bench.Single_Boiler_Tick(in);
     if (d.Shown) {
         Set_Lines(m_list[1], d.List1);
         Set_Lines(m_list[2], {});

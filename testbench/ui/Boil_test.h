@@ -1,7 +1,7 @@
 #pragma once
 // The single-boiler test window Boil_test (no caption): boiler 1 of the bench
 // with its stop valve, the ahead valve, a three-stage turbine path to the
-// condenser and one shaft (Single_Boiler.h), on the same bench state as the
+// condenser and one shaft (Bench_Model::Single_Boiler_Tick), on the same bench state as the
 // two-boiler window; five probes of the model library's steam tables, and a
 // button that calls the library's open_com_VRX. Its valve symbols open and
 // shut the bench's stop valves, which the two-boiler window reads but has no
@@ -10,8 +10,8 @@
 // A companion window; Timer1 (250 ms) is off at the load and "RUN (COLD)"
 // starts it. No menu opens it: /BOILTEST on the command line shows it after
 // Accept.
+#include "Bench_Model.h"
 #include "Companion_Window.h"
-#include "Single_Boiler.h"
 
 #include <QHash>
 

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "DeviVuzPump.h"
+#include "LP_Logicals.h"
 #include "ModelLibrary.h"
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
@@ -483,7 +484,7 @@ void Boilers::Bench_Halted_Tick()
 {
     for (int i = 1; i <= 4; ++i)
         Show_Valve_State(Valve[i], Valve_Numbers[i], i);
-    ::Bench_Halted_Tick(m_bench, STEAM_reals, m_halted);
+    m_bench.Bench_Halted_Tick(STEAM_reals, m_halted);
     for (const auto &c : m_halted.Captions)
         Set_Caption(Label(QLatin1String(c.Name), c.Index == 0 ? -1 : c.Index), c.Text);
     for (const auto &l : m_halted.Lists) {

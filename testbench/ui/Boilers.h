@@ -12,13 +12,10 @@
 // Timer1 (250 ms) running from the load; its close box unloads it. The bench
 // state lives on in the program's Bench_Model; the controls start again from
 // their design settings at the next load.
-#include "Bench_Halted.h"
+#include "Bench_Model.h"
 #include "Companion_Window.h"
 
 #include <QHash>
-
-// The holder of a logical value handed to set_STEAM_logicals by reference.
-inline uint8_t Work_Logical_Value = 0;
 
 class DeviVuzPump;
 class QLabel;

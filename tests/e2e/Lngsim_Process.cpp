@@ -112,6 +112,12 @@ QString Lngsim_Process::Ask_Until(const QString &command,
     return answer;
 }
 
+QString Lngsim_Process::Ask_Until_Answer(const QString &command, const QString &expected, int ms)
+{
+    return Ask_Until(
+        command, [&expected](const QString &a) { return a == expected; }, ms);
+}
+
 std::optional<Shared_Plant_Block> Lngsim_Process::Plant() const
 {
     QSharedMemory segment(m_key);

@@ -46,6 +46,8 @@ public:
     // Asks again every 100 ms until done(answer) holds, for at most ms.
     QString Ask_Until(const QString &command, const std::function<bool(const QString &)> &done,
                       int ms = 15000);
+    // Asks again until the answer is expected; the last answer.
+    QString Ask_Until_Answer(const QString &command, const QString &expected, int ms = 15000);
 
     // The plant state the station publishes; nothing before its first write.
     std::optional<Shared_Plant_Block> Plant() const;

@@ -7,6 +7,8 @@
 // saved on its own.
 #include "Program_Fixture.h"
 
+#include "List_Clicks.h"
+
 #include "Housekeeping.h"
 #include "Window_Frame.h"
 #include "PanelRegistry.h"
@@ -42,20 +44,6 @@ protected:
         }
         return w;
     }
-    static void Click_Item(QListWidget *l, int row, bool twice = false)
-    {
-        const QPoint at = l->visualItemRect(l->item(row)).center();
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
-        if (twice)
-            QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
-    }
-    static int Row_Starting(QListWidget *l, const QString &start)
-    {
-        for (int i = 0; i < l->count(); ++i)
-            if (l->item(i)->text().startsWith(start))
-                return i;
-        return -1;
-    }
 };
 
 TEST_F(Bar_Plot_Program, TheBarPlotShowsTheChannelsChosenInTheChooserAtTheirValues)
@@ -66,16 +54,10 @@ TEST_F(Bar_Plot_Program, TheBarPlotShowsTheChannelsChosenInTheChooserAtTheirValu
     auto *chooser = program.Window<frm_PlotVars>("frm_PlotVars");
     ASSERT_NE(chooser, nullptr);
     ASSERT_TRUE(chooser->isVisible());
-    const int boilers = Row_Starting(chooser->VarTypes, " Boilers ");
-    ASSERT_GE(boilers, 0);
-    Click_Item(chooser->VarTypes, boilers);
-    const int damper = Row_Starting(chooser->Description, "438 ");
-    ASSERT_GE(damper, 0);
-    Click_Item(chooser->Description, damper, true);
-    Click_Item(chooser->VarTypes, Row_Starting(chooser->VarTypes, " Turbines "));
-    const int shaft = Row_Starting(chooser->Description, "080 ");
-    ASSERT_GE(shaft, 0);
-    Click_Item(chooser->Description, shaft, true);
+    ASSERT_TRUE(Click_Row_Starting(chooser->VarTypes, " Boilers "));
+    ASSERT_TRUE(Click_Row_Starting(chooser->Description, "438 ", true));
+    ASSERT_TRUE(Click_Row_Starting(chooser->VarTypes, " Turbines "));
+    ASSERT_TRUE(Click_Row_Starting(chooser->Description, "080 ", true));
     QTest::mouseClick(chooser->OK, Qt::LeftButton);
     ASSERT_EQ(Plot_Channel[1].Variable_Number, 438);
     ASSERT_EQ(Plot_Channel[2].Variable_Number, 80);

@@ -12,7 +12,6 @@
 #include "DisplayUnits.h"
 #include "Gas_Detect.h"
 #include "LNGState.h"
-#include "Menus_Instructor.h"
 #include "PanelManagement.h"
 #include "StationState.h"
 #include "Steam_Dump.h"
@@ -94,26 +93,13 @@ TEST_F(DumpGasProgram, MenuEntriesAndTheCondensateButtonShowThePanelsAndALeakLig
 
 TEST(DumpGasClassroom, AStudentsFanStartAndTheHostsLeakReachTheOtherStudent)
 {
-    TempInstall install(QStringLiteral("classroom/host"));
-    const int offset = Classroom_Port_Offset();
-    const QStringList networked = {QStringLiteral("/NETWORKED")};
-    Lngsim_Process host(install, QStringLiteral("classroom/host"), networked, offset);
-    Lngsim_Process student1(install, QStringLiteral("classroom/student1"), networked, offset);
-    Lngsim_Process student2(install, QStringLiteral("classroom/student2"), networked, offset);
-    ASSERT_TRUE(host.Start()) << host.Standard_Error().toStdString();
-    ASSERT_TRUE(student1.Start()) << student1.Standard_Error().toStdString();
-    ASSERT_TRUE(student2.Start()) << student2.Standard_Error().toStdString();
-    const QString run = QStringLiteral("click Menus_Instructor Menu_label %1")
-                            .arg(int(Menus_Instructor::Run));
-    ASSERT_TRUE(host.Ask(run).startsWith(QStringLiteral("ok click")));
+    Lngsim_Classroom classroom;
     auto stepping = [](const Shared_Plant_Block &b) { return b.sequence >= 3; };
-    ASSERT_TRUE(host.Plant_Until(stepping));
-    ASSERT_TRUE(student1.Plant_Until(stepping));
-    ASSERT_TRUE(student2.Plant_Until(stepping));
+    ASSERT_TRUE(classroom.Start_And_Run(stepping)) << classroom.Failure().toStdString();
+    Lngsim_Process &host = classroom.host;
+    Lngsim_Process &student1 = classroom.student1;
+    Lngsim_Process &student2 = classroom.student2;
 
-    auto comes_to = [](Lngsim_Process &station, const QString &query, const QString &expected) {
-        return station.Ask_Until(query, [&expected](const QString &a) { return a == expected; });
-    };
     const QString menu = QStringLiteral("click Menus_form Menu_label %1").arg(Gas_Detection_Entry);
     for (Lngsim_Process *s : {&host, &student1, &student2}) {
         EXPECT_EQ(s->Ask(menu),
@@ -131,17 +117,20 @@ TEST(DumpGasClassroom, AStudentsFanStartAndTheHostsLeakReachTheOtherStudent)
     const QString stop = QStringLiteral("colour Gas_Detect Vent_Fan_Stop_cmd 1");
     EXPECT_EQ(student1.Ask(QStringLiteral("click Gas_Detect Vent_Fan_Stop_cmd 1")),
               QStringLiteral("ok click Gas_Detect Vent_Fan_Stop_cmd 1"));
-    EXPECT_EQ(comes_to(host, QStringLiteral("lng Vent_Fan_Running 1"), QStringLiteral("lng 0")),
-              QStringLiteral("lng 0"));
-    EXPECT_EQ(comes_to(student2, start, colour(Gas_Detect::Dark_Green)),
+    EXPECT_EQ(
+        host.Ask_Until_Answer(QStringLiteral("lng Vent_Fan_Running 1"), QStringLiteral("lng 0")),
+        QStringLiteral("lng 0"));
+    EXPECT_EQ(student2.Ask_Until_Answer(start, colour(Gas_Detect::Dark_Green)),
               colour(Gas_Detect::Dark_Green));
     EXPECT_EQ(student2.Ask(stop), colour(Gas_Detect::Red));
 
     EXPECT_EQ(student1.Ask(QStringLiteral("click Gas_Detect Vent_Fan_Start_cmd 1")),
               QStringLiteral("ok click Gas_Detect Vent_Fan_Start_cmd 1"));
-    EXPECT_EQ(comes_to(host, QStringLiteral("lng Vent_Fan_Running 1"), QStringLiteral("lng -1")),
-              QStringLiteral("lng -1"));
-    EXPECT_EQ(comes_to(student2, start, colour(Gas_Detect::Green)), colour(Gas_Detect::Green));
+    EXPECT_EQ(
+        host.Ask_Until_Answer(QStringLiteral("lng Vent_Fan_Running 1"), QStringLiteral("lng -1")),
+        QStringLiteral("lng -1"));
+    EXPECT_EQ(student2.Ask_Until_Answer(start, colour(Gas_Detect::Green)),
+              colour(Gas_Detect::Green));
     EXPECT_EQ(student2.Ask(stop), colour(Gas_Detect::Dark_Red));
     EXPECT_EQ(student2.Ask(QStringLiteral("lng Vent_Fan_Running 1")), QStringLiteral("lng -1"));
 
@@ -149,10 +138,11 @@ TEST(DumpGasClassroom, AStudentsFanStartAndTheHostsLeakReachTheOtherStudent)
     // reading, pointer (half way along its scale) and both lamps.
     EXPECT_EQ(host.Ask(QStringLiteral("slide Gas_Detect Vent_slider 1 50")),
               QStringLiteral("ok slide Gas_Detect Vent_slider 1 50"));
-    EXPECT_EQ(comes_to(student2, QStringLiteral("lng Gas_Vent_LEL 1"), QStringLiteral("lng 50")),
-              QStringLiteral("lng 50"));
-    EXPECT_EQ(comes_to(student2, QStringLiteral("colour Gas_Detect Gas_Vent_Trip 1"),
-                       QStringLiteral("colour %1").arg(Gas_Detect::Red)),
+    EXPECT_EQ(
+        student2.Ask_Until_Answer(QStringLiteral("lng Gas_Vent_LEL 1"), QStringLiteral("lng 50")),
+        QStringLiteral("lng 50"));
+    EXPECT_EQ(student2.Ask_Until_Answer(QStringLiteral("colour Gas_Detect Gas_Vent_Trip 1"),
+                                        QStringLiteral("colour %1").arg(Gas_Detect::Red)),
               QStringLiteral("colour %1").arg(Gas_Detect::Red));
     EXPECT_EQ(student2.Ask(QStringLiteral("colour Gas_Detect Gas_Vent_Alarm 1")),
               QStringLiteral("colour %1").arg(Gas_Detect::Red));

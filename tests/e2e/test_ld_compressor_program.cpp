@@ -13,7 +13,6 @@
 #include "BOG_Faceplate.h"
 #include "LD_Compressor.h"
 #include "LNGState.h"
-#include "Menus_Instructor.h"
 #include "Menus_form.h"
 #include "PanelManagement.h"
 #include "VB.h"
@@ -91,28 +90,13 @@ TEST(LDCompressorProgram, FlowControllersFromTheMenuAndTheBurnerPanelAndACompres
 
 TEST(LDCompressorClassroom, AStudentsStartAndAutoReachTheHostAndShowOnTheOtherStudent)
 {
-    TempInstall install(QStringLiteral("classroom/host"));
-    const int offset = Classroom_Port_Offset();
-    const QStringList networked = {QStringLiteral("/NETWORKED")};
-    Lngsim_Process host(install, QStringLiteral("classroom/host"), networked, offset);
-    Lngsim_Process student1(install, QStringLiteral("classroom/student1"), networked, offset);
-    Lngsim_Process student2(install, QStringLiteral("classroom/student2"), networked, offset);
-    ASSERT_TRUE(host.Start()) << host.Standard_Error().toStdString();
-    ASSERT_TRUE(student1.Start()) << student1.Standard_Error().toStdString();
-    ASSERT_TRUE(student2.Start()) << student2.Standard_Error().toStdString();
-    const QString run = QStringLiteral("click Menus_Instructor Menu_label %1")
-                            .arg(int(Menus_Instructor::Run));
-    ASSERT_TRUE(host.Ask(run).startsWith(QStringLiteral("ok click")));
+    Lngsim_Classroom classroom;
     auto stepping = [](const Shared_Plant_Block &b) { return b.sequence >= 3; };
-    ASSERT_TRUE(host.Plant_Until(stepping));
-    ASSERT_TRUE(student1.Plant_Until(stepping));
-    ASSERT_TRUE(student2.Plant_Until(stepping));
+    ASSERT_TRUE(classroom.Start_And_Run(stepping)) << classroom.Failure().toStdString();
+    Lngsim_Process &host = classroom.host;
+    Lngsim_Process &student1 = classroom.student1;
+    Lngsim_Process &student2 = classroom.student2;
 
-    auto comes_to = [](Lngsim_Process &station, const QString &query, const QString &expected,
-                       int ms = 15000) {
-        return station.Ask_Until(
-            query, [&expected](const QString &a) { return a == expected; }, ms);
-    };
     auto menu = [](int entry) { return QStringLiteral("click Menus_form Menu_label %1").arg(entry); };
     for (Lngsim_Process *s : {&student1, &student2}) {
         EXPECT_EQ(s->Ask(menu(LD_Compressors_Entry)),
@@ -128,14 +112,15 @@ TEST(LDCompressorClassroom, AStudentsStartAndAutoReachTheHostAndShowOnTheOtherSt
     // latched trips travel back, and student 2's panel shows them.
     EXPECT_EQ(student1.Ask(QStringLiteral("click LD_Compressor LD_start 1")),
               QStringLiteral("ok click LD_Compressor LD_start 1"));
-    EXPECT_EQ(comes_to(host, QStringLiteral("lng LD_LP_Trip 1"), QStringLiteral("lng -1")),
+    EXPECT_EQ(host.Ask_Until_Answer(QStringLiteral("lng LD_LP_Trip 1"), QStringLiteral("lng -1")),
               QStringLiteral("lng -1"));
     EXPECT_EQ(host.Ask(QStringLiteral("lng LD_State 1")), QStringLiteral("lng 0"));
-    EXPECT_EQ(comes_to(student2, QStringLiteral("lng LD_HP_Trip 1"), QStringLiteral("lng -1")),
-              QStringLiteral("lng -1"));
+    EXPECT_EQ(
+        student2.Ask_Until_Answer(QStringLiteral("lng LD_HP_Trip 1"), QStringLiteral("lng -1")),
+        QStringLiteral("lng -1"));
     EXPECT_EQ(student2.Ask(QStringLiteral("lng LD_State 1")), QStringLiteral("lng 0"));
-    EXPECT_EQ(comes_to(student2, QStringLiteral("colour LD_Compressor LP_Trip 1"),
-                       QStringLiteral("colour %1").arg(LD_Compressor::Red)),
+    EXPECT_EQ(student2.Ask_Until_Answer(QStringLiteral("colour LD_Compressor LP_Trip 1"),
+                                        QStringLiteral("colour %1").arg(LD_Compressor::Red)),
               QStringLiteral("colour %1").arg(LD_Compressor::Red));
     EXPECT_EQ(student2.Ask(QStringLiteral("colour LD_Compressor LD_stop 1")),
               QStringLiteral("colour %1").arg(LD_Compressor::Red));
@@ -149,13 +134,14 @@ TEST(LDCompressorClassroom, AStudentsStartAndAutoReachTheHostAndShowOnTheOtherSt
     }
     EXPECT_EQ(student1.Ask(QStringLiteral("click Controller_BOG_STBD AUTO_cmd")),
               QStringLiteral("ok click Controller_BOG_STBD AUTO_cmd -1"));
-    EXPECT_EQ(comes_to(host, QStringLiteral("lng BOG_Auto 1"), QStringLiteral("lng -1")),
+    EXPECT_EQ(host.Ask_Until_Answer(QStringLiteral("lng BOG_Auto 1"), QStringLiteral("lng -1")),
               QStringLiteral("lng -1"));
-    EXPECT_EQ(comes_to(student2, QStringLiteral("lng BOG_Auto 1"), QStringLiteral("lng -1")),
+    EXPECT_EQ(student2.Ask_Until_Answer(QStringLiteral("lng BOG_Auto 1"), QStringLiteral("lng -1")),
               QStringLiteral("lng -1"));
-    EXPECT_EQ(comes_to(student2, QStringLiteral("colour Controller_BOG_STBD AUTO_cmd"),
-                       QStringLiteral("colour %1").arg(Controller_Faceplate::Lamp_On)),
-              QStringLiteral("colour %1").arg(Controller_Faceplate::Lamp_On));
+    EXPECT_EQ(
+        student2.Ask_Until_Answer(QStringLiteral("colour Controller_BOG_STBD AUTO_cmd"),
+                                  QStringLiteral("colour %1").arg(Controller_Faceplate::Lamp_On)),
+        QStringLiteral("colour %1").arg(Controller_Faceplate::Lamp_On));
     EXPECT_EQ(student2.Ask(QStringLiteral("colour Controller_BOG_PORT AUTO_cmd")),
               QStringLiteral("colour %1").arg(Controller_Faceplate::Lamp_Off));
     EXPECT_EQ(student2.Ask(QStringLiteral("lng BOG_Auto 2")), QStringLiteral("lng 0"));

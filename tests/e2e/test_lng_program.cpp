@@ -8,7 +8,6 @@
 
 #include "AlarmTable.h"
 #include "LNGState.h"
-#include "Menus_Instructor.h"
 #include "PlantArrays.h"
 #include "PopupControls.h"
 #include "VB.h"
@@ -125,28 +124,13 @@ TEST(LNGClassroom, AnLNGValveOpenedByOneStudentShowsOnTheOtherStudentsStation)
 
 TEST(LNGClassroom, TheMainLinePurgeFromOneStudentsBurnerPanelReachesTheOtherStudent)
 {
-    TempInstall install(QStringLiteral("classroom/host"));
-    const int offset = Classroom_Port_Offset();
-    const QStringList networked = {QStringLiteral("/NETWORKED")};
-    Lngsim_Process host(install, QStringLiteral("classroom/host"), networked, offset);
-    Lngsim_Process student1(install, QStringLiteral("classroom/student1"), networked, offset);
-    Lngsim_Process student2(install, QStringLiteral("classroom/student2"), networked, offset);
-    ASSERT_TRUE(host.Start()) << host.Standard_Error().toStdString();
-    ASSERT_TRUE(student1.Start()) << student1.Standard_Error().toStdString();
-    ASSERT_TRUE(student2.Start()) << student2.Standard_Error().toStdString();
-    const QString run = QStringLiteral("click Menus_Instructor Menu_label %1")
-                            .arg(int(Menus_Instructor::Run));
-    ASSERT_TRUE(host.Ask(run).startsWith(QStringLiteral("ok click")));
+    Lngsim_Classroom classroom;
     auto stepping = [](const Shared_Plant_Block &b) { return b.sequence >= 3; };
-    ASSERT_TRUE(host.Plant_Until(stepping));
-    ASSERT_TRUE(student1.Plant_Until(stepping));
-    ASSERT_TRUE(student2.Plant_Until(stepping));
+    ASSERT_TRUE(classroom.Start_And_Run(stepping)) << classroom.Failure().toStdString();
+    Lngsim_Process &host = classroom.host;
+    Lngsim_Process &student1 = classroom.student1;
+    Lngsim_Process &student2 = classroom.student2;
 
-    auto comes_to = [](Lngsim_Process &station, const QString &query, const QString &expected,
-                       int ms = 15000) {
-        return station.Ask_Until(
-            query, [&expected](const QString &a) { return a == expected; }, ms);
-    };
     // Both students show the Burner Operation Panel from their menus
     // ("FG Bnr Mgt", Menu_label 38).
     for (Lngsim_Process *s : {&student1, &student2}) {
@@ -160,30 +144,31 @@ TEST(LNGClassroom, TheMainLinePurgeFromOneStudentsBurnerPanelReachesTheOtherStud
     // open supply gives comes back to student 1, whose purge button reads it.
     EXPECT_EQ(student1.Ask(QStringLiteral("click BOP_Panel N2_Open")),
               QStringLiteral("ok click BOP_Panel N2_Open -1"));
-    EXPECT_EQ(comes_to(host, QStringLiteral("lng LNG_Valve_State 17"), QStringLiteral("lng 3")),
-              QStringLiteral("lng 3"));
-    EXPECT_EQ(comes_to(student1, QStringLiteral("lng Main_Line_Purge_Permitted"),
-                       QStringLiteral("lng -1")),
+    EXPECT_EQ(
+        host.Ask_Until_Answer(QStringLiteral("lng LNG_Valve_State 17"), QStringLiteral("lng 3")),
+        QStringLiteral("lng 3"));
+    EXPECT_EQ(student1.Ask_Until_Answer(QStringLiteral("lng Main_Line_Purge_Permitted"),
+                                        QStringLiteral("lng -1")),
               QStringLiteral("lng -1"));
     EXPECT_EQ(student1.Ask(QStringLiteral("click BOP_Panel N2_PURGE_main_line")),
               QStringLiteral("ok click BOP_Panel N2_PURGE_main_line -1"));
-    EXPECT_EQ(comes_to(host, QStringLiteral("lng Main_Line_Purge_Active"),
-                       QStringLiteral("lng -1")),
+    EXPECT_EQ(host.Ask_Until_Answer(QStringLiteral("lng Main_Line_Purge_Active"),
+                                    QStringLiteral("lng -1")),
               QStringLiteral("lng -1"));
 
     // The purge runs 18 s on the host; student 2's copy shows it purged,
     // with its percent, which rides in the real block's element 78.
-    EXPECT_EQ(comes_to(student2, QStringLiteral("lng Main_Line_Purged"), QStringLiteral("lng -1"),
-                       40000),
+    EXPECT_EQ(student2.Ask_Until_Answer(QStringLiteral("lng Main_Line_Purged"),
+                                        QStringLiteral("lng -1"), 40000),
               QStringLiteral("lng -1"));
-    EXPECT_EQ(comes_to(student2, QStringLiteral("lng Main_Line_Purge_Percent"),
-                       QStringLiteral("lng 99")),
+    EXPECT_EQ(student2.Ask_Until_Answer(QStringLiteral("lng Main_Line_Purge_Percent"),
+                                        QStringLiteral("lng 99")),
               QStringLiteral("lng 99"));
-    EXPECT_EQ(comes_to(student2, QStringLiteral("colour BOP_Panel ML_Purged"),
-                       QStringLiteral("colour %1").arg(0x00FF00)),
+    EXPECT_EQ(student2.Ask_Until_Answer(QStringLiteral("colour BOP_Panel ML_Purged"),
+                                        QStringLiteral("colour %1").arg(0x00FF00)),
               QStringLiteral("colour %1").arg(0x00FF00));
-    EXPECT_EQ(comes_to(student2, QStringLiteral("colour BOP_Panel Main_Line 0"),
-                       QStringLiteral("colour %1").arg(RGB(3, 3, 0))),
+    EXPECT_EQ(student2.Ask_Until_Answer(QStringLiteral("colour BOP_Panel Main_Line 0"),
+                                        QStringLiteral("colour %1").arg(RGB(3, 3, 0))),
               QStringLiteral("colour %1").arg(RGB(3, 3, 0)));
 
     EXPECT_TRUE(student2.Quit());

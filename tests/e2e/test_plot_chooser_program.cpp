@@ -8,6 +8,8 @@
 // history browser with the loaded file are saved.
 #include "Program_Fixture.h"
 
+#include "List_Clicks.h"
+
 #include "CommandPath.h"
 #include "GraphFrm.h"
 #include "GraphTypes.h"
@@ -48,20 +50,6 @@ protected:
         std::fill(std::begin(Pen_Channels), std::end(Pen_Channels), 0);
         Reset_Plot_Channels();
     }
-    static void Click_Item(QListWidget *l, int row, bool twice = false)
-    {
-        const QPoint at = l->visualItemRect(l->item(row)).center();
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
-        if (twice)
-            QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
-    }
-    static int Row_Starting(QListWidget *l, const QString &start)
-    {
-        for (int i = 0; i < l->count(); ++i)
-            if (l->item(i)->text().startsWith(start))
-                return i;
-        return -1;
-    }
 
     Running_Program program;
     Menus_Instructor *bar = nullptr;
@@ -77,20 +65,15 @@ TEST_F(Plot_Chooser_Program, TheChosenDamperIsPlottedRecordedAndLoadedBack)
     ASSERT_NE(chooser, nullptr);
     ASSERT_TRUE(chooser->isVisible());
 
-    const int boilers = Row_Starting(chooser->VarTypes, " Boilers ");
-    ASSERT_GE(boilers, 0);
-    Click_Item(chooser->VarTypes, boilers);
-    const int damper = Row_Starting(chooser->Description, "438 ");
-    ASSERT_GE(damper, 0);
-    Click_Item(chooser->Description, damper, true);
+    ASSERT_TRUE(Click_Row_Starting(chooser->VarTypes, " Boilers "));
+    ASSERT_TRUE(Click_Row_Starting(chooser->Description, "438 ", true));
     EXPECT_EQ(Plot_Channels[1], 438);
     EXPECT_EQ(Pen_Channels[0], 438);
     EXPECT_EQ(g->Label2[0]->text(), "Cross-over damper (STBD, BOTH, PORT)");
     // Two more channels for the picture.
-    const int electrical = Row_Starting(chooser->VarTypes, " Turbines ");
-    Click_Item(chooser->VarTypes, electrical);
-    Click_Item(chooser->Description, Row_Starting(chooser->Description, "060 "), true);
-    Click_Item(chooser->Description, Row_Starting(chooser->Description, "080 "), true);
+    ASSERT_TRUE(Click_Row_Starting(chooser->VarTypes, " Turbines "));
+    ASSERT_TRUE(Click_Row_Starting(chooser->Description, "060 ", true));
+    ASSERT_TRUE(Click_Row_Starting(chooser->Description, "080 ", true));
     EXPECT_EQ(Pen_Channels[2], 80);
     chooser->raise();
     QTest::qWait(800); // painted before the picture

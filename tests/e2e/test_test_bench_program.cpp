@@ -4,8 +4,8 @@
 // and opens the condenser panel and the Mollier chart. With /BOILTEST the
 // single-boiler window shows after Accept; its valves open the bench's stop
 // valves, and the bench, started from cold and fired in fast time, raises
-// steam into the header, turns its shaft and draws its own turbine states on
-// the Mollier chart until it is halted.
+// steam into the header, turns its shaft forwards and draws its own turbine
+// states, and their expansion line, on the Mollier chart until it is halted.
 //
 // With LNGSIM_SCREENSHOT_DIR set, the tests also save the whole screen.
 #include "Program_Fixture.h"
@@ -27,9 +27,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <cmath>
+#include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -127,20 +130,41 @@ TEST(Test_Bench_Program, WithBoilTestTheBenchRaisesSteamAndTurnsItsShaft)
     auto *chart = program.Window<Mollier>("Mollier");
     ASSERT_NE(chart, nullptr);
 
-    // Within 30 s of real time (12 model minutes at 25 times real time).
-    // (The bench's own equations turn the shaft backwards once the header
-    // stands at the drums' pressure; turning is what counts here.)
-    ASSERT_TRUE(Running_Program::Wait_Until(
-        [] { return Bench().Msteam[6] > 1 && std::fabs(Bench().shaft_rpm) > 1; }, 30000))
-        << "drum 1 " << Bench().Psteam[1] << " bar, header " << Bench().Psteam[6]
-        << " bar, " << Bench().Msteam[6] << " kg, shaft " << Bench().shaft_rpm << " rpm";
+    // Within 30 s of real time: the drums' first air and steam fill the
+    // header, which holds them with their enthalpy and passes them on, the
+    // shaft turns forwards, and the chart's rows are the bench's turbine
+    // nodes, not the plant's.
+    QElapsedTimer clock;
+    clock.start();
+    const auto state = [] {
+        std::ostringstream s;
+        s << "drum 1 " << Bench().Pdrum[1] << " bar, header " << Bench().Psteam[6] << " bar "
+          << Bench().Msteam[6] << " kg " << Bench().Hsteam[6] << " kJ/kg, condenser "
+          << Bench().Psteam[14] << " bar, shaft " << Bench().shaft_rpm << " rpm";
+        return s.str();
+    };
+    ASSERT_TRUE(Running_Program::Wait_Until([] {
+        const Mollier_Point_Table_Type &t = Mollier_Point_Table;
+        return Bench().Msteam[6] > 1 && Bench().Hsteam[6] > 0 && Bench().shaft_rpm > 0.05f &&
+               t.Mollier_Enthalpy[1] > 0 && std::abs(t.Mollier_Pressure[1] - STEAM_reals[60]) > 1;
+    }, 30000)) << state();
     EXPECT_GT(Bench().Twater[1], 20.5f) << "drum 1 warming";
     EXPECT_GT(Bench().Twater[101], 20.5f) << "drum 2 warming";
+    const qint64 first = clock.elapsed();
+
+    // Once the drums raise steam itself (some 14 model minutes from cold,
+    // about as long again in real time), the condenser draws its vacuum,
+    // the shaft runs up, and every turbine state stands on the chart: its
+    // expansion line draws.
+    ASSERT_TRUE(Running_Program::Wait_Until([&] {
+        return Bench().Hsteam[6] > 2600 && Bench().Psteam[14] < 0.1f && Bench().shaft_rpm > 10 &&
+               chart->Display_Option == 1;
+    }, 120000)) << state() << " after " << clock.elapsed() << " ms";
     EXPECT_NE(Bench().Bench_Running, 0);
-    // The chart's rows are the bench's turbine nodes, not the plant's.
-    ASSERT_TRUE(Running_Program::Wait_Until([] {
-        return std::abs(Mollier_Point_Table.Mollier_Pressure[1] - STEAM_reals[60]) > 1;
-    }, 6000));
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_GT(Mollier_Point_Table.Mollier_Enthalpy[i], 2000) << "row " << i;
+    std::cout << "bench: header filled, shaft turning after " << first
+              << " ms; expansion line after " << clock.elapsed() << " ms\n";
     ASSERT_TRUE(Running_Program::Refreshed(chart));
     chart->raise();
     QTest::qWait(300);
@@ -164,12 +188,20 @@ TEST(Test_Bench_Program, WithBoilTestTheBenchRaisesSteamAndTurnsItsShaft)
     w->close();
     chart->close();
     single->raise();
+    // Burner 1 is the one the two-boiler window lit: its button here puts it
+    // out, and lights it again.
     QTest::mouseClick(Control<QPushButton>(single, QStringLiteral("Command1")), Qt::LeftButton);
+    EXPECT_EQ(Bench().Burner_On[1], 255);
     QTest::mouseClick(single->Burn_cmd, Qt::LeftButton);
+    EXPECT_EQ(Bench().Burner_On[1], 0);
+    QTest::mouseClick(single->Burn_cmd, Qt::LeftButton);
+    EXPECT_EQ(Bench().Burner_On[1], 255);
     single->VScroll1->setValue(20000);
     QTest::mouseClick(single->Pump2, Qt::LeftButton);
     ASSERT_TRUE(Running_Program::Refreshed(single, 4));
     EXPECT_EQ(single->List(4)->count(), 10);
+    EXPECT_EQ(single->Label(QStringLiteral("Q_steel"), 1)->text(),
+              QStringLiteral("Qsteel(1)  = 19000 kW"));
     QTest::qWait(300);
     Running_Program::Save_Screen(QStringLiteral("Boil_test_running"));
     Reset_Bench();

@@ -1,5 +1,6 @@
 // "Hardware Testing" on the simulated cards, driven with clicks and keys:
 // what reaches the cards and what the pages show.
+#include "Console_Image_Reset.h"
 #include "ConsoleImages.h"
 #include "DataBase.h"
 #include "FrmHardwareTest.h"
@@ -34,7 +35,7 @@ protected:
         Set_IO_Driver(std::move(driver));
         std::memset(Prev_DI_State, 0, sizeof Prev_DI_State);
         std::memset(AI_Reference, 0, sizeof AI_Reference);
-        Clear_Images();
+        Clear_Console_Images();
         w = Open<FrmHardwareTest>("FrmHardwareTest");
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -46,14 +47,7 @@ protected:
     {
         Panel_Fixture::TearDown();
         Set_IO_Driver(nullptr);
-        Clear_Images();
-    }
-    static void Clear_Images()
-    {
-        std::memset(DO, 0, sizeof DO);
-        std::memset(AO, 0, sizeof AO);
-        std::memset(DI, 0, sizeof DI);
-        std::memset(AI, 0, sizeof AI);
+        Clear_Console_Images();
     }
     template <class T>
     T *C(const char *name, int index = -1)

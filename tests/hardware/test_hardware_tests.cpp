@@ -1,5 +1,6 @@
 // The hardware test window's logic without a screen: block of a channel,
 // the switch and potentiometer monitors, the test patterns.
+#include "Console_Image_Reset.h"
 #include "ConsoleImages.h"
 #include "HardwareTests.h"
 #include "PointTexts.h"
@@ -19,10 +20,7 @@ protected:
     void TearDown() override { Clear(); }
     static void Clear()
     {
-        std::memset(DO, 0, sizeof DO);
-        std::memset(AO, 0, sizeof AO);
-        std::memset(DI, 0, sizeof DI);
-        std::memset(AI, 0, sizeof AI);
+        Clear_Console_Images();
         std::memset(Prev_DI_State, 0, sizeof Prev_DI_State);
         std::memset(AI_Reference, 0, sizeof AI_Reference);
         AI_List_Changed = false;

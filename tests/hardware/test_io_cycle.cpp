@@ -2,6 +2,7 @@
 // switch and potentiometer reads, the order of the 162 card calls, and what a
 // failed call stops; Timer_IO around it; the cards' start-up and unload.
 #include "ConsoleCards.h"
+#include "Console_Image_Reset.h"
 #include "ConsoleImages.h"
 #include "Housekeeping.h"
 #include "IO.h"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         Reset_IO_State();
-        Clear_Images();
+        Clear_Console_Images();
         auto driver = std::make_unique<SimulatedIoDriver>();
         cards = driver.get();
         Set_IO_Driver(std::move(driver));
@@ -42,14 +43,7 @@ protected:
     {
         Set_IO_Driver(nullptr);
         Reset_IO_State();
-        Clear_Images();
-    }
-    static void Clear_Images()
-    {
-        std::memset(DO, 0, sizeof DO);
-        std::memset(AO, 0, sizeof AO);
-        std::memset(DI, 0, sizeof DI);
-        std::memset(AI, 0, sizeof AI);
+        Clear_Console_Images();
     }
     bool Cycle() { return IO_Cycle(timer); }
 

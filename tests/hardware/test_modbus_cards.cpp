@@ -2,6 +2,7 @@
 // register map and its packing, the requests of one cycle, and how each kind
 // of failure reaches the user.
 #include "ConsoleCards.h"
+#include "Console_Image_Reset.h"
 #include "ConsoleImages.h"
 #include "Housekeeping.h"
 #include "IO.h"
@@ -34,7 +35,7 @@ protected:
     void SetUp() override
     {
         Reset_IO_State();
-        Clear_Images();
+        Clear_Console_Images();
         Reset_Housekeeping_State();
         Housekeeping_Services &h = Housekeeping_Hooks();
         h = Housekeeping_Services();
@@ -58,14 +59,7 @@ protected:
         Host_PC = 0;
         Part_Task_Trainer = -1;
         Reset_IO_State();
-        Clear_Images();
-    }
-    static void Clear_Images()
-    {
-        std::memset(DO, 0, sizeof DO);
-        std::memset(AO, 0, sizeof AO);
-        std::memset(DI, 0, sizeof DI);
-        std::memset(AI, 0, sizeof AI);
+        Clear_Console_Images();
     }
     // Both cards on the given servers, opened as the host opens them.
     void Open(const ModbusTestServer &one, const ModbusTestServer &two)

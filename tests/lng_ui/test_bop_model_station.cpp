@@ -2,10 +2,9 @@
 // stand-in model at sea and the LNG plant from its cold state: the
 // main-line purge from the panel's buttons, its trip-cause lamp, its purged
 // label and the shading of the main line.
-#include "LNG_Panel_Fixture.h"
+#include "LNG_Model_Station.h"
 
 #include "BOP_Panel.h"
-#include "LNGModel.h"
 #include "LNGValves.h"
 #include "N2_Purge_Permissives.h"
 #include "Screenshots.h"
@@ -14,37 +13,14 @@
 #include <QPushButton>
 #include <QTest>
 
-class BOP_Model_Station : public LNG_Panel_Fixture
+class BOP_Model_Station : public LNG_Model_Station<BOP_Panel>
 {
 protected:
-    void SetUp() override
+    // Half a second of the host, then the panel's shading.
+    void Half_Second() override
     {
-        LNG_Panel_Fixture::SetUp();
-        Start_Plant_At_Sea();
-        I_am_running_model = -1; // commands apply here at once
-        Install_LNG_Cycle_Hooks();
-        Init_LNG_Model();
-        panel = Open<BOP_Panel>("BOP_Panel");
-        ASSERT_NE(panel, nullptr);
-    }
-    // Half a second of the host: five 100 ms control calls, two model ticks
-    // (one LNG step), the panel's refresh and its shading.
-    void Half_Second()
-    {
-        for (int i = 0; i < 5; ++i)
-            Run_LNG_Controls();
-        Tick(2);
-        Refresh(panel);
+        LNG_Model_Station::Half_Second();
         emit panel->Timer3->fired();
-    }
-    bool Run_Until(const std::function<bool()> &done, int halfSeconds)
-    {
-        for (int n = 0; n < halfSeconds; ++n) {
-            if (done())
-                return true;
-            Half_Second();
-        }
-        return done();
     }
     void Click(const char *name)
     {
@@ -54,7 +30,6 @@ protected:
     {
         return Get_BackColor(Control<QWidget>(panel, name, index));
     }
-    BOP_Panel *panel = nullptr;
 };
 
 TEST_F(BOP_Model_Station, TheMainLinePurgeRunsFromTheN2SupplyToPurged)

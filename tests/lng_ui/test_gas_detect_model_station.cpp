@@ -3,10 +3,9 @@
 // state: a leak slider lights its lamps at the next LNG step at the
 // thresholds and not below, a START runs the fan the plant's supply allows,
 // and the dump panel shows the stand-in's condenser and pumps.
-#include "LNG_Panel_Fixture.h"
+#include "LNG_Model_Station.h"
 
 #include "Gas_Detect.h"
-#include "LNGModel.h"
 #include "Steam_Dump.h"
 #include "TamskValveV1_2.h"
 
@@ -14,18 +13,14 @@
 #include <QSlider>
 #include <QTest>
 
-class Gas_Model_Station : public LNG_Panel_Fixture
+class Gas_Model_Station : public LNG_Model_Station<Gas_Detect>
 {
 protected:
     void SetUp() override
     {
-        LNG_Panel_Fixture::SetUp();
-        Start_Plant_At_Sea();
-        I_am_running_model = -1; // commands apply here at once
-        Install_LNG_Cycle_Hooks();
-        Init_LNG_Model();
-        panel = Open<Gas_Detect>("Gas_Detect");
-        ASSERT_NE(panel, nullptr);
+        LNG_Model_Station::SetUp();
+        if (HasFatalFailure())
+            return;
         Tick(8); // past the ticks after a reset in which the LNG model rests
         Refresh(panel);
     }
@@ -39,7 +34,6 @@ protected:
     {
         return Control<Shape>(panel, name, i)->FillColor();
     }
-    Gas_Detect *panel = nullptr;
 };
 
 TEST_F(Gas_Model_Station, ALeakLightsTheAlarmLampFromThirtyAndTheTripLampFromFifty)

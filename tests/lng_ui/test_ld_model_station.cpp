@@ -3,10 +3,9 @@
 // against closed valves trips the compressor, the resets clear the trip
 // buttons, and standby with both valves open starts the compressor
 // at the next step, the header being far below its start pressure.
-#include "LNG_Panel_Fixture.h"
+#include "LNG_Model_Station.h"
 
 #include "LD_Compressor.h"
-#include "LNGModel.h"
 #include "TamskValveV1_2.h"
 #include "Valve_Control.h"
 
@@ -16,37 +15,9 @@
 
 #include <functional>
 
-class LD_Model_Station : public LNG_Panel_Fixture
+class LD_Model_Station : public LNG_Model_Station<LD_Compressor>
 {
 protected:
-    void SetUp() override
-    {
-        LNG_Panel_Fixture::SetUp();
-        Start_Plant_At_Sea();
-        I_am_running_model = -1; // commands apply here at once
-        Install_LNG_Cycle_Hooks();
-        Init_LNG_Model();
-        panel = Open<LD_Compressor>("LD_Compressor");
-        ASSERT_NE(panel, nullptr);
-    }
-    // Half a second of the host: five 100 ms control calls, two model ticks
-    // (one LNG step) and the panel's refresh.
-    void Half_Second()
-    {
-        for (int i = 0; i < 5; ++i)
-            Run_LNG_Controls();
-        Tick(2);
-        Refresh(panel);
-    }
-    bool Run_Until(const std::function<bool()> &done, int halfSeconds)
-    {
-        for (int n = 0; n < halfSeconds; ++n) {
-            if (done())
-                return true;
-            Half_Second();
-        }
-        return done();
-    }
     void Click(const char *name, int index = -1)
     {
         QTest::mouseClick(Control<QWidget>(panel, name, index), Qt::LeftButton);
@@ -62,7 +33,6 @@ protected:
         ASSERT_NE(popup, nullptr) << v;
         QTest::mouseClick(popup->Right_arrow, Qt::LeftButton);
     }
-    LD_Compressor *panel = nullptr;
 };
 
 TEST_F(LD_Model_Station, AStartFromColdTripsAndStandbyWithOpenValvesStartsAtTheNextStep)

@@ -5,10 +5,9 @@
 // presets and fast time to the model station from an instructor station
 // without the model: the model station applies sound ones, and the host
 // refuses them from a student station.
-#include "LNG_Panel_Fixture.h"
+#include "LNG_Model_Station.h"
 
 #include "GroupTables.h"
-#include "LNGModel.h"
 #include "LNG_form.h"
 #include "NetCodec.h"
 #include "NetworkHooks.h"
@@ -16,19 +15,9 @@
 
 #include <QTest>
 
-class Tanks_Model_Station : public LNG_Panel_Fixture
+class Tanks_Model_Station : public LNG_Model_Station<LNG_form>
 {
 protected:
-    void SetUp() override
-    {
-        LNG_Panel_Fixture::SetUp();
-        Start_Plant_At_Sea();
-        I_am_running_model = -1; // the buttons act on the plant here
-        Install_LNG_Cycle_Hooks();
-        Init_LNG_Model();
-        panel = Open<LNG_form>("LNG_form");
-        ASSERT_NE(panel, nullptr);
-    }
     // One LNG step: two model ticks.
     static void Step() { Tick(2); }
     // Seconds the simulated clock moves in one step.
@@ -39,7 +28,6 @@ protected:
         return before.secsTo(Sim_Date_Time);
     }
     void Click(const char *name) { Click_Control(panel, name); }
-    LNG_form *panel = nullptr;
 };
 
 TEST_F(Tanks_Model_Station, FastTimeMovesTheClockByTheStepAndNormalTimeASecondEverySecondStep)

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -15,7 +14,7 @@ using Bench_Step = Bench_Fixture;
 
 bool Same_State(const Bench_Data &a, const Bench_Data &b)
 {
-    return std::memcmp(&a, &b, sizeof(Bench_Data)) == 0;
+    return a == b;
 }
 
 TEST_F(Bench_Cold_Start, SetsTheLadderTheDrumAirAndTheConstants)

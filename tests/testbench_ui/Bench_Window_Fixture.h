@@ -8,7 +8,7 @@
 #include "Boilers.h"
 #include "Controls.h"
 #include "Menus_form.h"
-#include "ModelLibrary.h"
+#include "Test_Model_Library.h"
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "PlantArrays.h"
@@ -28,11 +28,7 @@ class Bench_Window_Fixture : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        QString path = qEnvironmentVariable("LNGSIM_MODEL_LIBRARY");
-        if (path.isEmpty())
-            path = QStringLiteral(LNGSIM_MODEL_PATH);
-        QString error;
-        ASSERT_TRUE(Load_Model_Library(path, &error)) << error.toStdString();
+        ASSERT_TRUE(Load_Test_Model_Library());
     }
 
     void SetUp() override { Reset(); }

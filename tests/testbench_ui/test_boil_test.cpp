@@ -7,7 +7,7 @@
 
 #include "DeviVuzPump.h"
 #include "FakeModel.h"
-#include "Single_Boiler.h"
+#include "Bench_Model.h"
 #include "TamskValveV1_2.h"
 #include "VB.h"
 
@@ -45,7 +45,7 @@ protected:
     {
         Bench_Window_Fixture::SetUp();
         Bench().Bench_dt = 0.25;
-        Single_Boiler_Cold_Start(Bench());
+        Bench().Single_Boiler_Cold_Start();
     }
 };
 
@@ -89,7 +89,7 @@ TEST_F(Single_Boiler_Bench, TheAheadValvesResistanceAndColour)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.position);
         Bench().V_ahead_pos = c.position;
-        const Single_Boiler_Display d = Single_Boiler_Tick(Bench(), {});
+        const Single_Boiler_Display d = Bench().Single_Boiler_Tick({});
         EXPECT_NEAR(Bench().R_Ahead, c.resistance, c.tolerance);
         EXPECT_FLOAT_EQ(Bench().R_Total, Bench().R_Node10 + Bench().R_Ahead);
         EXPECT_EQ(d.Ahead_Valve_Colour, RGB(0, c.green, 0));
@@ -112,13 +112,13 @@ TEST_F(Single_Boiler_Bench, TheDrumsOutflowsThroughPumpAndStopValve)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.pump << " " << c.valve << " " << c.drum);
-        Single_Boiler_Cold_Start(Bench());
+        Bench().Single_Boiler_Cold_Start();
         Bench().Msteam[1] = 100;
         Bench().Psteam[1] = c.drum;
         Bench().Bench_Valve_Open[1] = c.valve;
         Bench().V_ahead_pos = 100;
         const float mair = Bench().Mair[1];
-        const Single_Boiler_Display d = Single_Boiler_Tick(Bench(), {0, c.pump, false});
+        const Single_Boiler_Display d = Bench().Single_Boiler_Tick({0, c.pump, false});
         EXPECT_FLOAT_EQ(d.Fout1, 0);
         // The pump's share is still shown when the valve's flows replace it.
         if (c.pump)
@@ -139,13 +139,13 @@ TEST_F(Single_Boiler_Bench, TheDrumsOutflowsThroughPumpAndStopValve)
 TEST_F(Single_Boiler_Bench, TheFeedPumpAndTheBurnerHeat)
 {
     Bench().Twater[1] = 80;
-    Single_Boiler_Tick(Bench(), {20000, false, true});
+    Bench().Single_Boiler_Tick({20000, false, true});
     EXPECT_FLOAT_EQ(Bench().Fwater[10], 12.0f);
     EXPECT_FLOAT_EQ(Bench().Twater[10], 78.0f);
     EXPECT_FLOAT_EQ(Bench().Qheat[1], -Bench().Qloss[1]) << "burner off: the losses only";
     Bench().Burner_On[1] = 255;
     Bench().T_ambient = 35;
-    Single_Boiler_Tick(Bench(), {20000, false, false});
+    Bench().Single_Boiler_Tick({20000, false, false});
     EXPECT_FLOAT_EQ(Bench().Fwater[10], 0);
     EXPECT_FLOAT_EQ(Bench().Twater[10], 20.0f) << "whatever the ambient";
     EXPECT_FLOAT_EQ(Bench().Qheat[1], 19000);
@@ -159,10 +159,10 @@ TEST_F(Single_Boiler_Bench, TheAttemperatorsDemandAtItsEdges)
     } cases[] = {{505.9f, 0}, {506, 0}, {510, 50}, {514, 100}, {514.1f, 100}, {600, 100}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.outlet);
-        Single_Boiler_Cold_Start(Bench());
+        Bench().Single_Boiler_Cold_Start();
         Bench().Tsteam[5] = c.outlet;
         Bench().Tsteel[5] = c.outlet;
-        Single_Boiler_Tick(Bench(), {});
+        Bench().Single_Boiler_Tick({});
         EXPECT_NEAR(Bench().Attemp_Demand[1], c.demand, 0.001f);
     }
 }

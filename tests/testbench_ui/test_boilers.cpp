@@ -296,12 +296,24 @@ TEST_F(Boilers_Window, RunningTheTickStepsTheBenchShowsItAndFeedsTheMollierRows)
     EXPECT_EQ(w->Valve[0]->ColourClosed(), RGB(0, 250, 0));
     // Each running tick first puts the turbine nodes of the tick before on
     // the Mollier chart's rows 1..5.
-    float before[6] = {};
-    for (int k = 1; k <= 5; ++k)
-        before[k] = Bench().Psteam[9 + k];
+    // The drum's first flow reaches the header and the turbine line with its
+    // enthalpy, so the rows carry one too.
+    float before[6][4] = {};
+    for (int k = 1; k <= 5; ++k) {
+        before[k][0] = Bench().Psteam[9 + k];
+        before[k][1] = Bench().Hsteam[9 + k];
+        before[k][2] = Bench().Tsteam[9 + k];
+        before[k][3] = Bench().qDry[9 + k];
+    }
     Tick(w);
-    for (int k = 1; k <= 5; ++k)
-        EXPECT_FLOAT_EQ(Mollier_Point_Table.Mollier_Pressure[k], before[k]) << k;
+    const Mollier_Point_Table_Type &t = Mollier_Point_Table;
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_FLOAT_EQ(t.Mollier_Pressure[k], before[k][0]) << k;
+        EXPECT_FLOAT_EQ(t.Mollier_Enthalpy[k], before[k][1]) << k;
+        EXPECT_FLOAT_EQ(t.Mollier_Temperature[k], before[k][2]) << k;
+        EXPECT_FLOAT_EQ(t.Mollier_Dryness[k], before[k][3]) << k;
+    }
+    EXPECT_GT(t.Mollier_Enthalpy[1], 0) << "the header's enthalpy at the turbine inlet";
     EXPECT_EQ(caption("V_pos"), QStringLiteral("V_ahead_pos = 100.0 %"));
 
     // Halted again: the plant model's values take over at the next tick.

@@ -4,6 +4,7 @@
 #include "Trend_Fixture.h"
 
 #include "DataBase.h"
+#include "List_Clicks.h"
 #include "SetUp.h"
 
 #include <QComboBox>
@@ -65,11 +66,6 @@ protected:
             w->show();
         return w;
     }
-    static void Click_Row(QListWidget *l, int row)
-    {
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
-                          l->visualItemRect(l->item(row)).center());
-    }
 };
 
 TEST_F(Graph_SetUp, LoadFreesEveryPenAndListsTheMeters)
@@ -107,7 +103,7 @@ TEST_F(Graph_SetUp, PointClicksWalkThePensAndNameThePlottersLegendSetBySet)
     auto *plotter = qobject_cast<GraphFrm *>(Load_Panel(QStringLiteral("GraphFrm")));
     ASSERT_NE(plotter, nullptr);
     for (int k = 0; k < 9; ++k) {
-        Click_Row(w->List2, k);
+        Click_Item(w->List2, k);
         const int pen = std::min(k, 7) + 1; // the ninth click stays on pen 8
         EXPECT_EQ(Pen_Channels[pen - 1], Meters[k].point) << k;
         EXPECT_EQ(Pen_Names[pen - 1], Meters[k].text) << k;
@@ -131,8 +127,8 @@ TEST_F(Graph_SetUp, ClearSeriesFreesThePenAndANewClickCountsAgain)
 {
     ::SetUp *w = Open_SetUp();
     ASSERT_NE(w, nullptr);
-    Click_Row(w->List2, 3); // pen 1
-    Click_Row(w->List2, 4); // pen 2
+    Click_Item(w->List2, 3); // pen 1
+    Click_Item(w->List2, 4); // pen 2
     w->Combo1->setCurrentIndex(0);
     EXPECT_TRUE(w->Command4->isEnabled());
     QTest::mouseClick(w->Command4, Qt::LeftButton);
@@ -145,7 +141,7 @@ TEST_F(Graph_SetUp, ClearSeriesFreesThePenAndANewClickCountsAgain)
     w->Combo1->setCurrentIndex(1);
     w->Combo1->setCurrentIndex(0);
     EXPECT_FALSE(w->Command4->isEnabled());
-    Click_Row(w->List2, 0);
+    Click_Item(w->List2, 0);
     EXPECT_EQ(Pen_Channels[0], 1);
     EXPECT_EQ(w->Assignments(), 3);
     EXPECT_EQ(w->Combo1->currentIndex(), 1);

@@ -3,7 +3,7 @@
 // and its buttons.
 #include "Mollier.h"
 #include "Mollier_Points.h"
-#include "ModelLibrary.h"
+#include "Test_Model_Library.h"
 #include "TestBenchState.h"
 #include "Trend_Fixture.h"
 
@@ -28,11 +28,7 @@ class Mollier_Test : public Trend_Fixture
 protected:
     static void SetUpTestSuite()
     {
-        QString path = qEnvironmentVariable("LNGSIM_MODEL_LIBRARY");
-        if (path.isEmpty())
-            path = QStringLiteral(LNGSIM_MODEL_PATH);
-        QString error;
-        ASSERT_TRUE(Load_Model_Library(path, &error)) << error.toStdString();
+        ASSERT_TRUE(Load_Test_Model_Library());
     }
     void SetUp() override
     {

@@ -1,7 +1,7 @@
 // The steam calculator on the real window, driven by clicks, against the
 // model library's steam tables.
 #include "Steam_Calculator.h"
-#include "ModelLibrary.h"
+#include "Test_Model_Library.h"
 #include "TestBenchState.h"
 #include "Trend_Fixture.h"
 #include "VB.h"
@@ -19,11 +19,7 @@ class Steam_Calculator_Test : public Trend_Fixture
 protected:
     static void SetUpTestSuite()
     {
-        QString path = qEnvironmentVariable("LNGSIM_MODEL_LIBRARY");
-        if (path.isEmpty())
-            path = QStringLiteral(LNGSIM_MODEL_PATH);
-        QString error;
-        ASSERT_TRUE(Load_Model_Library(path, &error)) << error.toStdString();
+        ASSERT_TRUE(Load_Test_Model_Library());
     }
     void SetUp() override
     {
