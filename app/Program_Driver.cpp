@@ -5,14 +5,18 @@
 #include "PanelRegistry.h"
 #include "PopupControls.h"
 #include "PanelManagement.h"
+#include "StationState.h"
 #include "VRXmodule.h"
 #include "frm_HOST_NOT_MDI.h"
 #include "frm_intro_LNG.h"
+#include "GraphFrm.h"
+#include "PlantArrays.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -173,6 +177,58 @@ QString Execute(const QString &line)
         Click(c);
         return QStringLiteral("ok click %1 %2 %3").arg(w[1], w[2]).arg(index);
     }
+    if ((verb == QLatin1String("row") || verb == QLatin1String("item")) && w.size() >= 4) {
+        QWidget *c = Control_Of(w[1], w[2], -1, &error);
+        if (!c)
+            return error;
+        auto *list = qobject_cast<QListWidget *>(c);
+        if (!list)
+            return QStringLiteral("error %1 of %2 is no list").arg(w[2], w[1]);
+        if (verb == QLatin1String("item")) {
+            // The first row whose text holds the rest of the line.
+            const QString wanted = w.mid(3).join(QLatin1Char(' '));
+            for (int i = 0; i < list->count(); ++i) {
+                if (list->item(i)->text().contains(wanted))
+                    return QStringLiteral("item %1").arg(i);
+            }
+            return QStringLiteral("item -1");
+        }
+        QListWidgetItem *item = list->item(w[3].toInt());
+        if (!item || !list->isVisible())
+            return QStringLiteral("error no row %1 in %2 of %3").arg(w[3], w[2], w[1]);
+        list->scrollToItem(item);
+        const QPoint at = list->visualItemRect(item).center();
+        QWidget *view = list->viewport();
+        const QPointF global = view->mapToGlobal(QPointF(at));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &release);
+        return QStringLiteral("ok row %1 %2 %3").arg(w[1], w[2], w[3]);
+    }
+    if (verb == QLatin1String("alarm") && w.size() == 2) {
+        const int n = w[1].toInt();
+        if (n < 1 || n > 450)
+            return QStringLiteral("error no alarm %1").arg(w[1]);
+        return QStringLiteral("alarm %1").arg(alarm_INTEGER[n]);
+    }
+    if (verb == QLatin1String("pen") && w.size() == 2) {
+        auto *g = qobject_cast<GraphFrm *>(Panel(QStringLiteral("GraphFrm")));
+        const int n = w[1].toInt();
+        if (!g || n < 1 || n > 8)
+            return QStringLiteral("error no pen %1").arg(w[1]);
+        return QStringLiteral("pen %1").arg(g->Sample_Count > 0 ? g->Plot_Buffer[g->Points_Per_Pen][n] : -1);
+    }
+    if (verb == QLatin1String("show") && w.size() == 2) {
+        // A window that nothing opens, by its registry name.
+        QWidget *window = Load_Panel(w[1]);
+        if (!window)
+            return QStringLiteral("error no window %1").arg(w[1]);
+        Show_And_Start(window);
+        return QStringLiteral("ok show %1").arg(w[1]);
+    }
     if (verb == QLatin1String("slide") && w.size() == 5) {
         QWidget *c = Control_Of(w[1], w[2], index, &error);
         if (!c)
@@ -283,10 +339,15 @@ void Watch_Start_Up(frm_intro_LNG *intro)
             return;
         }
         if (window->Details_Required->isVisible()) {
+            // The name carries the station's PC name, so that the exercise
+            // log tells the stations of a classroom apart.
+            const QString name = This_PC_name.trimmed().isEmpty()
+                                     ? QStringLiteral("Trainee")
+                                     : QStringLiteral("Trainee ") + This_PC_name.trimmed();
             for (QLineEdit *box : {window->InstrNameBox, window->ClassNameBox,
                                    window->CourseTitleBox}) {
                 if (box->isVisible() && box->text().isEmpty())
-                    box->setText(QStringLiteral("Trainee"));
+                    box->setText(box == window->InstrNameBox ? name : QStringLiteral("Trainee"));
             }
         }
         if (!window->Accept[0]->isVisible())

@@ -15,7 +15,18 @@
 //   colour W C [I]  the colour it shows, &HBBGGRR as a decimal number: a
 //                   shape's FillColor, a line's BorderColor, else its
 //                   BackColor                        -> "colour <value>"
+//   show W          loads window W by its registry name and shows it with its
+//                   refresh running (the way in to a window nothing opens)
+//                                                  -> "ok show W"
 //   shown W         whether window W is loaded and shows -> "shown 1" / "shown 0"
+//   row W C N       clicks row N of list C of window W as a mouse does
+//                                                  -> "ok row W C N"
+//   item W C TEXT   the first row of list C whose text holds TEXT, -1 for
+//                   none                               -> "item <row>"
+//   alarm N         this station's alarm_INTEGER(N): 1 present, 2 not
+//                   accepted, 4 accepted, 8 critical   -> "alarm <value>"
+//   pen N           the newest sample of the trend plotter's pen N in per
+//                   cent, -1 before the first          -> "pen <value>"
 //   slide W C I V   moves slider C (element I) of window W to V as a drag
 //                   that ends there; only a slider that shows
 //                                                  -> "ok slide W C I <value>"

@@ -9,6 +9,7 @@
 // The time is the panel's Timer1; the painting the refresh causes (the
 // posted events processed after it) is timed apart, as the counter
 // paint_us, the average a refresh.
+#include "GraphFrm.h"
 #include "Plant_At_Sea.h"
 
 #include "DisplayUnits.h"
@@ -25,6 +26,7 @@
 #include "ConsoleImages.h"
 #include "IoDriver.h"
 #include "SimulatedIoDriver.h"
+#include <QTemporaryDir>
 #include <QTabBar>
 #include "Bench_Model.h"
 #include "Boilers.h"
@@ -184,6 +186,12 @@ void Refresh(benchmark::State &state, const QString &name, Plant plant,
     if (!panel) {
         state.SkipWithError("not registered");
         return;
+    }
+    // The plotter records a full series into a scratch folder, not into the
+    // sample installation's Plots, which every test's installation copies.
+    if (auto *g = qobject_cast<GraphFrm *>(panel)) {
+        static QTemporaryDir plots;
+        g->Plots_Folder = plots.path();
     }
     auto *timer = panel->findChild<Timer *>(QStringLiteral("Timer1"));
     const Image at_sea = Take_Plant();

@@ -26,6 +26,8 @@ constexpr Fixed_Text PC_DI_Fixed[] = {
     {15, "FW Cooler Pump # 1 STOP "},      {16, "FW Cooler Pump # 1 START "},
     {17, "FW Cooler Pump # 1 STBY "},      {21, "FO Transfer Pump # 2 STOP "},
     {22, "FO Transfer Pump # 2 START"},    {23, "FO Transfer Pump # 2 STBY "},
+    // The ballast pump No 2 pop-up's own STOP and START inputs.
+    {30, "Ballast pump # 2 STOP "},        {31, "Ballast pump # 2 START"},
     {33, "LO Purifier STOP "},             {34, "LO Purifier START"},
     {35, "LO Purifier AUTO "},             {36, "Ballast pump # 1 STOP "},
     {37, "Ballast pump # 1 START"},        {38, "Ballast pump # 1 STBY "},

@@ -39,7 +39,3 @@ void Open_Steam_Calculator(const QWidget *opener)
     }
 }
 
-void Placeholder_Companion::Form_Load()
-{
-    Add_Placeholder_Label(this);
-}

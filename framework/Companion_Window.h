@@ -29,16 +29,3 @@ protected:
 // "Steam Calc".
 void Open_Steam_Calculator(const QWidget *opener);
 
-// The design size of a companion window not built yet.
-constexpr double Placeholder_Companion_Width = 6000;
-constexpr double Placeholder_Companion_Height = 4000;
-
-class Placeholder_Companion : public Companion_Window
-{
-    Q_OBJECT
-public:
-    using Companion_Window::Companion_Window;
-
-protected:
-    void Form_Load() override;
-};

@@ -407,10 +407,3 @@ void Open_Panel_From_Faceplate(const QWidget *faceplate, const QString &panel, i
     const QWidget *first = Main_Menu();
     Set_Top(target, Instructor_Menu_Shown && first ? Top_Of(first) + Instructor_Menu_Height : 0);
 }
-
-// ---------------------------------------------------------------------------
-
-void Placeholder_Faceplate::Form_Load()
-{
-    Add_Placeholder_Label(this);
-}

@@ -201,12 +201,3 @@ private:
     bool m_has_record = false;
 };
 
-class Placeholder_Faceplate : public Controller_Faceplate
-{
-    Q_OBJECT
-public:
-    using Controller_Faceplate::Controller_Faceplate;
-
-protected:
-    void Form_Load() override;
-};

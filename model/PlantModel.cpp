@@ -826,6 +826,11 @@ bool Load_Snapshot(Plant &p, int slot, bool shared, std::string *error)
     loaded.acceptInputs = p.acceptInputs;
     loaded.resetInputs = p.resetInputs;
     loaded.controllerReports = p.controllerReports;
+    // The trend scales and the meter lines come with the initial condition,
+    // as the tables do: a snapshot holds neither, and without them every
+    // pen would read 0 and every meter stand still after a reload.
+    loaded.plotLines = p.plotLines;
+    loaded.meters = p.meters;
     loaded.alarmSource = p.alarmSource;
     loaded.busDemandKilowatts = p.busDemandKilowatts;
     loaded.busDemandAmperes = p.busDemandAmperes;

@@ -73,6 +73,7 @@ TEST_F(PointTexts, ScreenPushButtonsHaveTheirFixedTexts)
         {3014, "DI(14) is not assignied"},      {3035, "LO Purifier AUTO "},
         {3053, "GS pump STBY "},                {3115, "FW Cooler Pump # 2 START "},
         {3128, "Service Air Compressor STBY "}, {3199, "DI(199) is not assignied"},
+        {3030, "Ballast pump # 2 STOP "},       {3031, "Ballast pump # 2 START"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(DI(c.input), c.text) << c.input;
@@ -80,7 +81,7 @@ TEST_F(PointTexts, ScreenPushButtonsHaveTheirFixedTexts)
     int named = 0;
     for (const QString &t : PC_DI_Text)
         named += t.endsWith("is not assignied") ? 0 : 1;
-    EXPECT_EQ(named, 47);
+    EXPECT_EQ(named, 49);
 }
 
 TEST_F(PointTexts, RecordsAndFixedConsoleTexts)

@@ -3,6 +3,7 @@
 // boiler panels' mass-flow text, the edge gauge's Single value and the
 // picture border.
 #include "BackColour.h"
+#include "Placeholder_Windows.h"
 #include "Companion_Window.h"
 #include "Controls.h"
 #include "DisplayUnits.h"

@@ -3,6 +3,7 @@
 // start-up progress steps, the pop-ups closed after hiding, closing at exit
 // and the combustion faceplates around the plant master.
 #include "Alarm_Windows.h"
+#include "Placeholder_Windows.h"
 #include "Controller_Faceplate.h"
 #include "Hardware_Windows.h"
 #include "Instructor_Windows.h"

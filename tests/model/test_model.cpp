@@ -386,6 +386,8 @@ TEST_F(ModelTest, SnapshotReloadRestoresTheSavedState)
     Press(Pump_DI_Table(1, 42));
     Press(Valve_Open_Input);
     Model().set_AI_VRX(std::array<int16_t, 1>{9}.data(), std::array<int16_t, 1>{77}.data());
+    int16_t channels[8] = {80, 0, 0, 0, 0, 0, 0, 0}; // a pen on "plot 80 80 0 100"
+    Model().set_plot_channels_VRX(channels);
     Run_Ticks(4);
     const ReadOut saved(Model());
     int16_t slot = 3, mode = 1, shared = 0;
@@ -404,6 +406,9 @@ TEST_F(ModelTest, SnapshotReloadRestoresTheSavedState)
     EXPECT_EQ(ai[9], 77);
     Run_Ticks(1); // the valve goes on opening from where it was saved
     EXPECT_GT(Test_Valve_Position(), Packed_First(saved.ints[798 + 10]));
+    // The pen still follows its variable on the trend scale.
+    EXPECT_GT(Plot_Values[1], 0.0f);
+    EXPECT_FLOAT_EQ(Plot_Values[1], STEAM_reals[80] * 255.0f / 100.0f);
 }
 
 TEST_F(ModelTest, MissingOrCorruptSnapshotChangesNothing)

@@ -3,6 +3,7 @@
 // resets of the first creation (and none on a later one), and the buttons
 // that open their panels beside it.
 #include "ExerciseReset.h"
+#include "Placeholder_Windows.h"
 #include "Screenshots.h"
 #include "Waits.h"
 #include "LNGState.h"
