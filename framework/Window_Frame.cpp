@@ -420,11 +420,17 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         const QEvent::Type t = e->type();
+        if (t == QEvent::Hide && static_cast<QWidget *>(o)->isWindow())
+            Remember_Place(static_cast<QWidget *>(o));
         if (t != QEvent::Show && t != QEvent::Move && t != QEvent::Resize)
             return false;
         auto *w = static_cast<QWidget *>(o);
         if (!w->isWindow() || w->property(Keeping).toInt() > 0)
             return false;
+        // A window shown again keeps the place it had: the window manager
+        // frames it anew and meanwhile reports it where the frame is built.
+        if (t == QEvent::Show)
+            Settle_Again(w);
         // At once when it shows, and again once its own show handler, which
         // may place it, has run.
         if (t == QEvent::Show)
@@ -445,6 +451,26 @@ protected:
 private:
     using QObject::QObject;
     static constexpr const char *Pending_Keep = "lngsimKeepPending";
+    static constexpr const char *Shown_At = "lngsimShownAt";
+
+    static void Settle_Again(QWidget *w)
+    {
+        if (!Window_Manager() || !Managed(w) || w->property(Pending_Outer).isValid())
+            return;
+        const QVariant before = w->property(Shown_At);
+        if (before.isValid()) {
+            w->setProperty(Pending_Outer, before.toPoint());
+            Frame_Corrector::Instance().Watch(w);
+        }
+    }
+
+public:
+    // Where the window stood when it was last hidden, for its next showing.
+    static void Remember_Place(QWidget *w)
+    {
+        if (Window_Manager() && Managed(w) && !w->property(Pending_Outer).isValid())
+            w->setProperty(Shown_At, Outer_Geometry(w).topLeft());
+    }
 };
 
 } // namespace
