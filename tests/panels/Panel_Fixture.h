@@ -36,6 +36,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -126,6 +129,25 @@ protected:
         QWidget *c = Control<QWidget>(window, QString::fromLatin1(name), index);
         ASSERT_NE(c, nullptr) << name << " " << index;
         QTest::mouseClick(c, Qt::LeftButton);
+    }
+    // The text of a window's value box, label or button; "<none>" for any
+    // other control or none of that name.
+    static QString Control_Text(QWidget *window, const char *name, int index = -1)
+    {
+        QWidget *w = Control<QWidget>(window, QString::fromLatin1(name), index);
+        if (auto *b = qobject_cast<QLineEdit *>(w))
+            return b->text();
+        if (auto *l = qobject_cast<QLabel *>(w))
+            return l->text();
+        if (auto *b = qobject_cast<QPushButton *>(w))
+            return b->text();
+        return QStringLiteral("<none>");
+    }
+    // The display units as the station's unit buttons set them.
+    static void Set_Units(bool si, float pressFactor)
+    {
+        Set_SI_Units(si);
+        Press_Factor = pressFactor;
     }
     // The rows (HH, H, L, LL) of the alarm set-point editor; -1 each while it
     // does not show.

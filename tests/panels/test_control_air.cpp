@@ -62,15 +62,7 @@ protected:
     {
         return Control<QWidget>(panel, QString::fromLatin1(name), index);
     }
-    QString Text(const char *name) const
-    {
-        QWidget *w = Item(name);
-        if (auto *b = qobject_cast<QLineEdit *>(w))
-            return b->text();
-        if (auto *l = qobject_cast<QLabel *>(w))
-            return l->text();
-        return QStringLiteral("<none>");
-    }
+    QString Text(const char *name) const { return Control_Text(panel, name); }
     TamskValveV1_2 *Symbol(const char *name, int n) const
     {
         return Control<TamskValveV1_2>(panel, QString::fromLatin1(name), n);
@@ -82,11 +74,6 @@ protected:
         if (!n)
             return {};
         return {n->Label1[0]->text(), n->Label1[1]->text(), n->Label1[2]->text()};
-    }
-    static void Set_Units(bool si, float pressFactor)
-    {
-        Set_SI_Units(si);
-        Press_Factor = pressFactor;
     }
 
     QWidget *panel = nullptr;

@@ -41,12 +41,7 @@ protected:
         auto *b = Control<Value_Box>(panel, name);
         return b ? b->text() : QStringLiteral("<none>");
     }
-    void Click(QWidget *w, const char *name, int index = -1)
-    {
-        QWidget *c = Control<QWidget>(w, name, index);
-        ASSERT_NE(c, nullptr) << name << index;
-        QTest::mouseClick(c, Qt::LeftButton);
-    }
+    void Click(QWidget *w, const char *name, int index = -1) { Click_Control(w, name, index); }
 
     Gland_Steam_Plus_Vac_Pump *panel = nullptr;
 };

@@ -49,25 +49,12 @@ protected:
     {
         return Control<QWidget>(panel, QString::fromLatin1(name), index);
     }
-    QString Text(const char *name) const
-    {
-        QWidget *w = Item(name);
-        if (auto *b = qobject_cast<QLineEdit *>(w))
-            return b->text();
-        if (auto *l = qobject_cast<QLabel *>(w))
-            return l->text();
-        return QStringLiteral("<none>");
-    }
+    QString Text(const char *name) const { return Control_Text(panel, name); }
     TamskValveV1_2 *Valve(int n) const
     {
         return Control<TamskValveV1_2>(panel, QStringLiteral("valve"), n);
     }
     void Click(const char *name, int index = -1) { Click_Control(panel, name, index); }
-    static void Set_Units(bool si, float pressFactor)
-    {
-        Set_SI_Units(si);
-        Press_Factor = pressFactor;
-    }
 
     QWidget *panel = nullptr;
 };
