@@ -33,6 +33,19 @@ enum class Load_Occasion { Start_Up, During_Exercise };
 // failed: -1 when the file cannot be opened (then every line is empty), else 0.
 void Read_Text_File(const QString &name, int16_t &failed);
 
+// What the last Read_Text_File saw beside the lines, so that a reader can
+// tell a damaged file from a good one: the number of lines in the file, the
+// first line (from 1) holding a control character other than tab, carriage
+// return or end-of-file mark, 0 when none (a file that is not text), and
+// whether the last line ended with a line feed (one that did not may have
+// been cut short).
+struct Text_File_Facts {
+    int Lines = 0;
+    int First_Binary_Line = 0;
+    bool Last_Line_Ended = true;
+};
+inline Text_File_Facts Text_File_Read;
+
 // Fills Breaker_Table and Valve_Table from text\Breakers.dat and
 // text\ValvesAndText.txt, allocates the virtual valves' inputs and outputs,
 // writes their input texts into text\VirtualValveText.dat and hands both tables

@@ -52,16 +52,20 @@ Catalogue_Result Parse_Plot_Catalogue(const QStringList &lines)
     Plot_Group.clear();
     Highest_Plot_Variable = 0;
     int d = 1;
+    // The group being read keeps the lines read so far.
+    const auto stop = [&d](Catalogue_Result result) {
+        if (!Plot_Group.empty())
+            Plot_Group.back().Last = static_cast<int16_t>(d - 1);
+        return result;
+    };
     for (const QString &raw : lines) {
         const QString L = raw.trimmed();
-        if (L.contains(End_Marker)) {
-            if (!Plot_Group.empty())
-                Plot_Group.back().Last = static_cast<int16_t>(d - 1);
-            return Catalogue_Result::Read;
-        }
+        if (L.contains(End_Marker))
+            return Plot_Group.empty() ? Catalogue_Result::Early_End_Marker
+                                      : stop(Catalogue_Result::Read);
         if (L.contains(QLatin1Char('{'))) {
             if (int(Plot_Group.size()) == Max_Plot_Groups)
-                return Catalogue_Result::Too_Many_Groups;
+                return stop(Catalogue_Result::Too_Many_Groups);
             QString name = L;
             name[name.indexOf(QLatin1Char('{'))] = QLatin1Char(' ');
             if (const int close = name.indexOf(QLatin1Char('}')); close >= 0)
@@ -73,15 +77,15 @@ Catalogue_Result Parse_Plot_Catalogue(const QStringList &lines)
             const int n = Plot_Number(L.left(4));
             if (n <= Max_Plot_Descriptions) {
                 if (d > Max_Plot_Descriptions)
-                    return Catalogue_Result::Too_Many_Lines;
+                    return stop(Catalogue_Result::Too_Many_Lines);
                 Plot_Descriptions[d++] = L;
             }
             if (n > Highest_Plot_Variable)
                 Highest_Plot_Variable = static_cast<int16_t>(std::min(n, 32767));
         }
     }
-    // No end marker: the last group keeps its last index 0, so lists nothing.
-    return Catalogue_Result::Read;
+    // No end marker: the file may have been cut short.
+    return stop(Catalogue_Result::No_End_Marker);
 }
 
 QStringList Description_Entries(int first, int last)

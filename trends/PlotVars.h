@@ -43,8 +43,18 @@ std::function<QTime()> &Plot_Clock();
 // Back to the state at system start: every channel free and unused.
 void Reset_Plot_Channels();
 
-// Parses the catalogue's lines into Plot_Group and Plot_Descriptions.
-enum class Catalogue_Result { Read, Too_Many_Groups, Too_Many_Lines };
+// Parses the catalogue's lines into Plot_Group and Plot_Descriptions. Every
+// result but Read is a damaged catalogue; what was read before the fault
+// stays: the groups and lines before a 66th group or a 1001st stored line,
+// and, without the end marker, every group with all its lines. An end marker
+// before the first group leaves no group.
+enum class Catalogue_Result {
+    Read,
+    No_End_Marker,
+    Early_End_Marker,
+    Too_Many_Groups,
+    Too_Many_Lines
+};
 Catalogue_Result Parse_Plot_Catalogue(const QStringList &lines);
 
 // The variable list of descriptions first..last: "012  Drum level".

@@ -21,10 +21,33 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <functional>
+
 namespace {
 // The emptied selection box.
 const QString Blank_Box(50, QLatin1Char(' '));
 const QString Chooser_Title = QStringLiteral("Plot variables ");
+// The captions of the window, the four labels and the four buttons.
+constexpr int Caption_Lines = 9;
+
+void File_Error(const QString &text)
+{
+    MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("File Error"));
+}
+
+// The lines of the text file read last that were read whole: those before
+// its first line that is not text, and not a last line that ends without a
+// line end before the lines a reader needs (cut short).
+int Whole_Text_Lines(int needed)
+{
+    const Text_File_Facts &f = Text_File_Read;
+    int whole = std::min(f.Lines, int(Text_File_Lines.size()) - 1);
+    if (f.First_Binary_Line != 0)
+        whole = std::min(whole, f.First_Binary_Line - 1);
+    else if (!f.Last_Line_Ended && f.Lines < needed)
+        whole = std::min(whole, f.Lines - 1);
+    return whole;
+}
 // Rows of the channel list in twips, so that each key line is level with its row.
 constexpr double List_Top = 1380;
 constexpr double Row_Height = 285;
@@ -159,23 +182,46 @@ void frm_PlotVars::Place_Window()
 
 void frm_PlotVars::Read_Captions()
 {
+    const QString file = Paths::Install_File(QStringLiteral("text/E_PlotVars.txt"));
     int16_t failed = 0;
     Read_Text_File(QStringLiteral("PlotVars.txt"), failed);
     if (failed) {
-        MsgBox(QStringLiteral("The file ") + Paths::Install_File(QStringLiteral("text/E_PlotVars.txt"))
-                   + QStringLiteral(" could not be read: the chooser keeps its own captions."),
-               MsgButtons::OK, MsgIcon::Exclamation, Chooser_Title);
+        File_Error(QStringLiteral("The file ") + file
+                   + QStringLiteral(" could not be read: the chooser keeps its own captions."));
         return;
     }
-    setWindowTitle(Text_File_Lines[1]);
-    Label1->setText(Text_File_Lines[2]);
-    Label2->setText(Text_File_Lines[3]);
-    Label3->setText(Text_File_Lines[4]);
-    Label4->setText(Text_File_Lines[5]);
-    EnterCommand->setText(Text_File_Lines[6]);
-    ClearCommand->setText(Text_File_Lines[7]);
-    ClearAll->setText(Text_File_Lines[8]);
-    OK->setText(Text_File_Lines[9]);
+    // Only lines read whole become captions; the others keep the design's.
+    const int whole = Whole_Text_Lines(Caption_Lines);
+    const std::function<void(const QString &)> caption[Caption_Lines] = {
+        [this](const QString &t) { setWindowTitle(t); },
+        [this](const QString &t) { Label1->setText(t); },
+        [this](const QString &t) { Label2->setText(t); },
+        [this](const QString &t) { Label3->setText(t); },
+        [this](const QString &t) { Label4->setText(t); },
+        [this](const QString &t) { EnterCommand->setText(t); },
+        [this](const QString &t) { ClearCommand->setText(t); },
+        [this](const QString &t) { ClearAll->setText(t); },
+        [this](const QString &t) { OK->setText(t); }};
+    for (int k = 1; k <= std::min(whole, Caption_Lines); ++k)
+        caption[k - 1](Text_File_Lines[size_t(k)]);
+    if (whole >= Caption_Lines)
+        return;
+    const QString kept = QStringLiteral(": the captions of lines %1 to %2 keep their own text.")
+                             .arg(whole + 1)
+                             .arg(Caption_Lines);
+    if (Text_File_Read.First_Binary_Line != 0)
+        File_Error(QStringLiteral("The file %1 is not text from line %2 on")
+                       .arg(file)
+                       .arg(Text_File_Read.First_Binary_Line)
+                   + kept);
+    else
+        File_Error(QStringLiteral("The file %1 ends %2 line %3 of %4")
+                       .arg(file,
+                            Text_File_Read.Last_Line_Ended ? QStringLiteral("after")
+                                                           : QStringLiteral("within"))
+                       .arg(Text_File_Read.Lines)
+                       .arg(Caption_Lines)
+                   + kept);
 }
 
 void frm_PlotVars::Read_Catalogue()
@@ -186,24 +232,41 @@ void frm_PlotVars::Read_Catalogue()
     if (failed) {
         Plot_Group.clear();
         Highest_Plot_Variable = 0;
-        MsgBox(QStringLiteral("The plot catalogue ") + file
-                   + QStringLiteral(" could not be read: no variables can be chosen."),
-               MsgButtons::OK, MsgIcon::Exclamation, Chooser_Title);
+        File_Error(QStringLiteral("The plot catalogue ") + file
+                   + QStringLiteral(" could not be read: no variables can be chosen."));
         return;
     }
-    const QStringList lines(Text_File_Lines.begin() + 1, Text_File_Lines.end());
+    // A last line cut short (no line end) is not taken for a variable; an
+    // end marker there still ends the catalogue.
+    int whole = Whole_Text_Lines(0);
+    if (whole == Text_File_Read.Lines && !Text_File_Read.Last_Line_Ended
+        && !Text_File_Lines[size_t(whole)].contains(QStringLiteral("END OF TEXT")))
+        --whole;
+    const QStringList lines(Text_File_Lines.begin() + 1, Text_File_Lines.begin() + 1 + whole);
+    const QString named = QStringLiteral("The plot catalogue ") + file;
     switch (Parse_Plot_Catalogue(lines)) {
     case Catalogue_Result::Read:
         break;
+    case Catalogue_Result::No_End_Marker:
+        if (Text_File_Read.First_Binary_Line != 0)
+            File_Error(named
+                       + QStringLiteral(" is not text from line %1 on: the groups before it are kept.")
+                             .arg(Text_File_Read.First_Binary_Line));
+        else
+            File_Error(named
+                       + QStringLiteral(" has no end line \"*END OF TEXT*\": it may have been cut "
+                                        "short; the groups read are kept."));
+        break;
+    case Catalogue_Result::Early_End_Marker:
+        File_Error(named
+                   + QStringLiteral(" ends (\"*END OF TEXT*\") before its first group: no "
+                                    "variables can be chosen."));
+        break;
     case Catalogue_Result::Too_Many_Groups:
-        MsgBox(QStringLiteral("The plot catalogue ") + file
-                   + QStringLiteral(" holds more than 65 groups: the rest is not read."),
-               MsgButtons::OK, MsgIcon::Exclamation, Chooser_Title);
+        File_Error(named + QStringLiteral(" holds more than 65 groups: the rest is not read."));
         break;
     case Catalogue_Result::Too_Many_Lines:
-        MsgBox(QStringLiteral("The plot catalogue ") + file
-                   + QStringLiteral(" holds more than 1000 variables: the rest is not read."),
-               MsgButtons::OK, MsgIcon::Exclamation, Chooser_Title);
+        File_Error(named + QStringLiteral(" holds more than 1000 variables: the rest is not read."));
         break;
     }
 }

@@ -25,7 +25,8 @@ const QByteArray Fixture_Catalogue = "0099 Before any group\r\n"
                                      "0014 a\r\n"
                                      "1200 Not stored\r\n"
                                      "{Turbines}\r\n"
-                                     "0060 HP inlet pressure\r\n";
+                                     "0060 HP inlet pressure\r\n"
+                                     "*END OF TEXT*\r\n";
 } // namespace
 
 class PlotVars_Window : public Trend_Fixture
@@ -43,9 +44,10 @@ protected:
         Instructor_PC = 0;
         Trend_Fixture::TearDown();
     }
-    void Write_Catalogue(const QByteArray &text)
+    void Write_Catalogue(const QByteArray &text) { Write_Text("E_Steam_AO_text.txt", text); }
+    void Write_Text(const QString &name, const QByteArray &text)
     {
-        QFile f(install.installDir() + "/text/E_Steam_AO_text.txt");
+        QFile f(install.installDir() + "/text/" + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(text);
     }
@@ -116,8 +118,8 @@ TEST_F(PlotVars_Window, LoadsCaptionsGroupsAndChoices)
 
     Click_Item(w->VarTypes, 0);
     EXPECT_EQ(Items(w->Description), (QStringList{"012  Drum level", "013  Drum pressure"}));
-    Click_Item(w->VarTypes, 1); // no end marker: the last group is empty
-    EXPECT_TRUE(Items(w->Description).isEmpty());
+    Click_Item(w->VarTypes, 1);
+    EXPECT_EQ(Items(w->Description), QStringList{"060  HP inlet pressure"});
     EXPECT_EQ(Highest_Plot_Variable, 1200);
 
     // Grid style.
@@ -233,6 +235,103 @@ TEST_F(PlotVars_Window, MissingCatalogueIsNamed)
     EXPECT_TRUE(boxes.boxes[0].text.contains("E_Steam_AO_text.txt"));
     EXPECT_EQ(w->VarTypes->count(), 0);
     EXPECT_EQ(w->Combo2->currentText(), "1 sec"); // the rest of the load is done
+}
+
+TEST_F(PlotVars_Window, DamagedTextFilesAreNamedAndWhatWasReadWholeIsKept)
+{
+    // Bytes as a damaged disk or a bad copy leaves them: control characters
+    // on the first line, braces and high characters all through.
+    QByteArray noise;
+    for (int i = 0; i < 4000; ++i)
+        noise += char((i * 7919 + 13) % 256);
+    // Captions of another language, so that each read is seen.
+    const QByteArray captions = "Chooser\r\nGroups\r\nVariables\r\nChannels\r\nSelection\r\n"
+                                "Take\r\nFree\r\nFree All\r\nDone\r\n";
+    const QStringList read = {"Chooser", "Groups", "Variables", "Channels", "Selection",
+                              "Take",    "Free",   "Free All",  "Done"};
+    const QStringList design = {"Plot variables ",   "Variable Types", "Description",
+                                "Variables to Plot", "Selected Variable", "Enter",
+                                "Clear",             "Clear All",      "OK"};
+    const QByteArray catalogue = Fixture_Catalogue;
+    const QString captionsFile = install.installDir() + "/text/E_PlotVars.txt";
+    const QString catalogueFile = install.installDir() + "/text/E_Steam_AO_text.txt";
+    const QStringList both = {" Boilers ", " Turbines "};
+    const QStringList turbines = {"060  HP inlet pressure"};
+    const QString noEnd =
+        "has no end line \"*END OF TEXT*\": it may have been cut short; the groups read are kept.";
+    const struct {
+        const char *what;
+        QByteArray captions, catalogue;
+        QString file;   // named in the box; empty: no box
+        QString reason; // what the box says is wrong
+        int captionsRead;
+        QStringList groups;
+        QStringList lastGroup; // the variables the last group lists
+    } cases[] = {
+        {"whole files", captions, catalogue, {}, {}, 9, both, turbines},
+        {"captions cut to 3 lines", captions.left(captions.indexOf("Channels")), catalogue,
+         captionsFile, "ends after line 3 of 9: the captions of lines 4 to 9 keep their own text.",
+         3, both, turbines},
+        {"captions cut within line 6", captions.left(captions.indexOf("Take") + 2), catalogue,
+         captionsFile, "ends within line 6 of 9: the captions of lines 6 to 9 keep their own text.",
+         5, both, turbines},
+        {"captions of random bytes", noise, catalogue, captionsFile,
+         "is not text from line 1 on: the captions of lines 1 to 9 keep their own text.", 0, both,
+         turbines},
+        {"captions whole, the last line without its line end", captions.chopped(2), catalogue, {},
+         {}, 9, both, turbines},
+        {"catalogue cut within its last variable", captions,
+         catalogue.left(catalogue.indexOf("0060") + 8), catalogueFile, noEnd, 9, both, {}},
+        {"catalogue without its end line", captions, catalogue.left(catalogue.indexOf("*END")),
+         catalogueFile, noEnd, 9, both, turbines},
+        {"catalogue of random bytes", captions, noise, catalogueFile,
+         "is not text from line 1 on: the groups before it are kept.", 9, {}, {}},
+        {"catalogue damaged in its second group", captions,
+         catalogue.left(catalogue.indexOf("0060")) + noise, catalogueFile,
+         "is not text from line 8 on: the groups before it are kept.", 9, both, {}},
+        {"catalogue ending before its first group", captions, "*END OF TEXT*\r\n" + catalogue,
+         catalogueFile,
+         "ends (\"*END OF TEXT*\") before its first group: no variables can be chosen.", 9, {},
+         {}},
+        {"catalogue whole, its end line without its line end", captions, catalogue.chopped(2), {},
+         {}, 9, both, turbines},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.boxes.clear();
+        Write_Text("E_PlotVars.txt", c.captions);
+        Write_Catalogue(c.catalogue);
+        frm_PlotVars *w = Open_Chooser();
+        ASSERT_TRUE(w);
+        if (c.file.isEmpty()) {
+            EXPECT_TRUE(boxes.boxes.isEmpty());
+        } else {
+            ASSERT_EQ(boxes.boxes.size(), 1);
+            const QString text = boxes.boxes[0].text;
+            EXPECT_EQ(boxes.boxes[0].title, "File Error");
+            EXPECT_TRUE(text.contains(c.file)) << text.toStdString();
+            EXPECT_TRUE(text.endsWith(c.reason)) << text.toStdString();
+            EXPECT_FALSE(text.contains('\n'));
+        }
+        // Each caption read whole, the design's for the rest: none empty, none noise.
+        const QStringList shown = {w->windowTitle(),        w->Label1->text(),
+                                   w->Label2->text(),       w->Label3->text(),
+                                   w->Label4->text(),       w->EnterCommand->text(),
+                                   w->ClearCommand->text(), w->ClearAll->text(),
+                                   w->OK->text()};
+        EXPECT_EQ(shown, read.mid(0, c.captionsRead) + design.mid(c.captionsRead));
+        EXPECT_EQ(Items(w->VarTypes), c.groups);
+        if (!c.groups.isEmpty()) {
+            Click_Item(w->VarTypes, 0);
+            EXPECT_EQ(Items(w->Description), (QStringList{"012  Drum level", "013  Drum pressure"}));
+            Click_Item(w->VarTypes, int(c.groups.size()) - 1);
+            EXPECT_EQ(Items(w->Description), c.lastGroup);
+        }
+        // The rest of the load is done.
+        EXPECT_EQ(w->Combo2->currentText(), "1 sec");
+        Unload_Panel("frm_PlotVars");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(PlotVars_Window, SelectionsAreLoggedOnAnInstructorStation)

@@ -37,24 +37,32 @@ protected:
 
 TEST_F(PlotVars_Module, CatalogueParsing)
 {
-    EXPECT_EQ(Parse_Plot_Catalogue(Fixture_Catalogue), Catalogue_Result::Read);
+    QStringList marked = Fixture_Catalogue;
+    marked << QStringLiteral("xx*END OF TEXT*yy") << QStringLiteral("{Ignored}");
+    EXPECT_EQ(Parse_Plot_Catalogue(marked), Catalogue_Result::Read);
     ASSERT_EQ(Plot_Group.size(), 2u);
     EXPECT_EQ(Plot_Group[0].Name, " Boilers ");
     EXPECT_EQ(Plot_Group[1].Name, " Turbines"); // no closing brace
     EXPECT_EQ(Description_Entries(Plot_Group[0].First, Plot_Group[0].Last),
               (QStringList{"012  Drum level", "013  Drum pressure"}));
-    // Without the end marker the last group lists nothing.
-    EXPECT_EQ(Plot_Group[1].Last, 0);
-    EXPECT_TRUE(Description_Entries(Plot_Group[1].First, Plot_Group[1].Last).isEmpty());
+    EXPECT_EQ(Description_Entries(Plot_Group[1].First, Plot_Group[1].Last),
+              QStringList{"060  HP inlet pressure"});
     // 1200 is not stored but raises the highest number; the early line does not count.
     EXPECT_EQ(Highest_Plot_Variable, 1200);
 
-    QStringList marked = Fixture_Catalogue;
-    marked << QStringLiteral("xx*END OF TEXT*yy") << QStringLiteral("{Ignored}");
-    Parse_Plot_Catalogue(marked);
+    // Without the end marker the catalogue may be cut short: it is said, and
+    // the last group keeps the lines read.
+    EXPECT_EQ(Parse_Plot_Catalogue(Fixture_Catalogue), Catalogue_Result::No_End_Marker);
     ASSERT_EQ(Plot_Group.size(), 2u);
     EXPECT_EQ(Description_Entries(Plot_Group[1].First, Plot_Group[1].Last),
               QStringList{"060  HP inlet pressure"});
+
+    // An end marker before the first group is a load error: no group.
+    QStringList early{QStringLiteral("1300 Before any group"), QStringLiteral("*END OF TEXT*")};
+    early << Fixture_Catalogue;
+    EXPECT_EQ(Parse_Plot_Catalogue(early), Catalogue_Result::Early_End_Marker);
+    EXPECT_TRUE(Plot_Group.empty());
+    EXPECT_EQ(Highest_Plot_Variable, 0);
 
     // Limits: 66 groups, 1001 stored lines; what was read stays.
     QStringList groups;
@@ -67,6 +75,7 @@ TEST_F(PlotVars_Module, CatalogueParsing)
         lines << QStringLiteral("0001 Variable %1").arg(i);
     EXPECT_EQ(Parse_Plot_Catalogue(lines), Catalogue_Result::Too_Many_Lines);
     EXPECT_EQ(Plot_Descriptions[1000], "0001 Variable 999");
+    EXPECT_EQ(Description_Entries(Plot_Group[0].First, Plot_Group[0].Last).size(), 1000);
 }
 
 TEST_F(PlotVars_Module, EnterClearAndRebuildWithoutAModel)
