@@ -8,6 +8,7 @@
 #include "PanelRegistry.h"
 #include "PlotVars.h"
 #include "Plot_Chart.h"
+#include "Plot_History_File.h"
 #include "ScreenPrint.h"
 #include "StationState.h"
 #include "VB.h"
@@ -470,65 +471,45 @@ void GraphFrm::File_List_Click(const QString &file)
 
 bool GraphFrm::Load_History_File(const QString &path)
 {
-    const auto lines = Read_Latin1_Lines(path);
-    auto fail = [&path] {
+    Plot_History h;
+    const Plot_History_Read read = Read_Plot_History(path, h);
+    if (read == Plot_History_Read::Longer) {
+        MsgBox(QStringLiteral("The plot file %1 is longer than its header says (%2 pens of %3 "
+                              "points): it is not loaded.")
+                   .arg(QFileInfo(path).fileName())
+                   .arg(h.Pens)
+                   .arg(h.Points),
+               MsgButtons::OK, MsgIcon::Exclamation, File_Error);
+        return false;
+    }
+    if (read != Plot_History_Read::Read || !Plot_Time_Of(h.Option)) {
         MsgBox(QStringLiteral("The plot file could not be read: ") + QFileInfo(path).fileName(),
                MsgButtons::OK, MsgIcon::Exclamation, File_Error);
         return false;
-    };
-    if (!lines || lines->size() < 14)
-        return fail();
-    const QStringList &L = *lines;
-    auto unquote = [](const QString &t) {
-        const QString s = t.trimmed();
-        return s.size() >= 2 && s.startsWith(QLatin1Char('"')) && s.endsWith(QLatin1Char('"'))
-                   ? s.mid(1, s.size() - 2)
-                   : s;
-    };
-    bool ok = true;
-    auto integer = [&ok](const QString &t) {
-        bool good = false;
-        const int v = t.trimmed().toInt(&good);
-        ok = ok && good;
-        return v;
-    };
-    const int points = integer(L[2]);
-    const int pens = integer(L[3]);
-    const int option = integer(L[12]);
-    if (!ok || points < 1 || points > Max_Points || pens < 0 || pens > 8
-        || !Plot_Time_Of(option) || L.size() < 14 + pens * points)
-        return fail();
-    std::vector<int16_t> samples;
-    samples.reserve(size_t(pens) * points);
-    for (int k = 0; k < pens * points; ++k) {
-        const int v = integer(L[13 + k]);
-        samples.push_back(static_cast<int16_t>(std::clamp(v, -32768, 32767)));
     }
-    const QString timeText = L[13 + pens * points].trimmed();
-    const QTime end = QTime::fromString(timeText.mid(1, timeText.size() - 2), QStringLiteral("hh:mm:ss"));
-    if (!ok || !timeText.startsWith(QLatin1Char('#')) || !timeText.endsWith(QLatin1Char('#'))
-        || !end.isValid())
-        return fail();
 
     // The whole file is good: it replaces the plot.
-    const QString title = unquote(L[0]);
-    const QString date = unquote(L[1]);
+    const int points = h.Points;
+    const int pens = h.Pens;
     Points_Per_Pen = static_cast<int16_t>(points);
     Channels_In_Use = static_cast<int16_t>(pens);
     for (int i = 0; i < 8; ++i)
-        Set_Pen_Legend(i + 1, unquote(L[4 + i]));
-    Plot_Time_option.value(option)->setChecked(true);
+        Set_Pen_Legend(i + 1, h.Legends[size_t(i)]);
+    Plot_Time_option.value(h.Option)->setChecked(true);
     Initialise_the_Graph();
     for (int n = 1; n <= pens; ++n)
         for (int p = 1; p <= points; ++p)
-            Plot_Buffer[p][n] = samples[size_t(n - 1) * points + (p - 1)];
+            Plot_Buffer[p][n] = h.Samples[size_t(n - 1) * points + (p - 1)];
     for (int n = pens + 1; n <= 8; ++n)
         for (int p = 1; p <= points; ++p) {
             Plot_Buffer[p][n] = 0;
             Graph1->Set_Data(n, p, 0);
         }
-    Axis_End_Time = end;
-    Graph1->Set_X_Title(title + QStringLiteral("  ") + date);
+    Axis_End_Time = h.End;
+    // The loaded window is full: the next record comes after a whole window
+    // of new samples, whatever was counted before.
+    Sample_Count = 0;
+    Graph1->Set_X_Title(h.Title + QStringLiteral("  ") + h.Date);
     Update_the_graph();
     return true;
 }
@@ -550,8 +531,13 @@ void GraphFrm::Timer1_Timer()
     Axis_End_Time = Last_Sample_Time;
     New_Data = true;
 
-    if (++Sample_Count != Points_Per_Pen)
+    // A count that reaches or passes the window's length records, so that a
+    // count above a shorter window never waits for the counter to wrap.
+    const int count = Sample_Count + 1;
+    if (count < Points_Per_Pen) {
+        Sample_Count = static_cast<int16_t>(count);
         return;
+    }
     Sample_Count = 0;
     Record_History();
     if (++Plots_Done == Plots_To_Record) {

@@ -271,6 +271,60 @@ TEST_F(GraphPlotter, StopRecordsOnceAndARestartCountsAfresh)
     EXPECT_FALSE(g->Timer1->Enabled()); // "1" plot
 }
 
+TEST_F(GraphPlotter, TheNextRecordComesAfterAWholeWindowWhateverWasCountedOrLoaded)
+{
+    // The sampling a menu starts, with history files loaded meanwhile.
+    const auto write_plot = [this](int points) {
+        QStringList l{"\"Loaded\"", "\"15-Dec-26\"", QString::number(points), "1"};
+        for (int i = 1; i <= 8; ++i)
+            l << QString("\"Pen %1\"").arg(i);
+        l << (points == 480 ? "2" : "20");
+        for (int k = 0; k < points; ++k)
+            l << "40";
+        l << "#12:00:00#";
+        const QString path = Paths::Install_File("Plots") + QString("/plot %1").arg(points);
+        EXPECT_TRUE(Write_Latin1_Lines(path, l));
+        return path;
+    };
+    const struct {
+        const char *what;
+        int firstFile;   // points of a file loaded before sampling, 0: none
+        int before;      // samples taken before the second file or the count set
+        int secondFile;  // points of the file loaded then, 0: none
+        int count;       // Sample_Count set then, -1: left
+        int expected;    // samples from then to the next record
+    } cases[] = {
+        {"count reaching the window's length", 0, 0, 0, -1, 120},
+        {"a shorter file loaded after 300 samples of a 480-point one", 480, 300, 120, -1, 120},
+        {"a longer file loaded after 100 samples of a 120-point window", 0, 100, 480, -1, 480},
+        {"a count past the window's length", 0, 10, 0, 200, 1},
+        {"a count at the counter's limit", 0, 10, 0, 32767, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        records.clear();
+        GraphFrm *g = Open();
+        ASSERT_TRUE(g);
+        Set_Captions(g, {"Damper"});
+        if (c.firstFile)
+            ASSERT_TRUE(g->Load_History_File(write_plot(c.firstFile)));
+        Sample(g, c.before);
+        ASSERT_TRUE(records.empty());
+        if (c.secondFile)
+            ASSERT_TRUE(g->Load_History_File(write_plot(c.secondFile)));
+        if (c.count >= 0)
+            g->Sample_Count = int16_t(c.count);
+        ticksAtRecord = ticks;
+        Sample(g, 1000);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].samples, c.expected);
+        EXPECT_EQ(g->Sample_Count, 0);
+        EXPECT_FALSE(g->Timer1->Enabled()); // the "1" plot done
+        Unload_Panel("GraphFrm");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(GraphPlotter, HiddenByNavigationItPausesAndShownAgainItResumes)
 {
     GraphFrm *g = Open();

@@ -205,6 +205,48 @@ TEST_F(PlotHistory, AFileThatCannotBeReadLeavesThePlot)
     EXPECT_EQ(boxes.boxes.size(), 1);
 }
 
+TEST_F(PlotHistory, AFileLongerThanItsHeaderSaysIsRefused)
+{
+    const QString path = Plots() + "/long file";
+    const QByteArray good = (Plot_File(120, 2, 0).join("\r\n") + "\r\n").toLatin1();
+    const struct {
+        const char *what;
+        QByteArray tail; // after a good file
+        bool loads;
+    } cases[] = {
+        {"blank lines after the time", "\r\n  \r\n\r\n", true},
+        {"one more sample", "55\r\n", false},
+        {"a second time line", "#12:00:01#\r\n", false},
+        {"a 30 MB junk tail", QByteArray(30 << 20, 'j'), false},
+        {"30 MB of blank lines", QByteArray(30 << 20, '\n'), false},
+    };
+    Set_Captions(g, {"Kept"});
+    g->Plot_Buffer[60][1] = 42;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.boxes.clear();
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(good + c.tail);
+        }
+        EXPECT_EQ(g->Load_History_File(path), c.loads);
+        if (c.loads) {
+            EXPECT_TRUE(boxes.boxes.isEmpty());
+            EXPECT_EQ(g->Label2[0]->text(), "Pen 1");
+            Set_Captions(g, {"Kept"});
+            g->Plot_Buffer[60][1] = 42;
+            continue;
+        }
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes[0].title, "File Error");
+        EXPECT_EQ(boxes.boxes[0].text, "The plot file long file is longer than its header says "
+                                       "(2 pens of 120 points): it is not loaded.");
+        EXPECT_EQ(g->Label2[0]->text(), "Kept");
+        EXPECT_EQ(g->Plot_Buffer[60][1], 42);
+    }
+}
+
 TEST_F(PlotHistory, RecordsGoToTodayWhileAnotherDayIsShown)
 {
     const QString other = Plots() + "/01-Jan-20";
