@@ -14,11 +14,16 @@
 #include "PlotVars.h"
 #include "Paths.h"
 #include "Trend_Windows.h"
+#include "StationNetwork.h"
+#include "StationState.h"
+#include "Winsock_udp.h"
 #include "frm_Plot1.h"
 
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QUdpSocket>
 
 #include <cmath>
 
@@ -265,6 +270,52 @@ void BM_frm_Plot1_Tick(benchmark::State &state)
     Reset_Plot_Channels();
 }
 BENCHMARK(BM_frm_Plot1_Tick)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// One pass of the UDP test window under a flood: a hundred datagrams from
+// its peer waiting (sent outside the timing), read and shown with the
+// window already holding its last hundred arrivals. The longest the flood
+// holds the GUI thread at a time, so the model cycle's gap is at most this
+// beyond its tick.
+void BM_Winsock_udp_Flood_Pass(benchmark::State &state)
+{
+    Register_Windows_And_Menu();
+    Register_Trend_Windows();
+    Station_IP_Address[1] = QStringLiteral("127.0.0.1");
+    Set_Port_Offset(36000 + int(QCoreApplication::applicationPid() % 1000) * 3);
+    auto *w = qobject_cast<Winsock_udp *>(Load_Panel(QStringLiteral("Winsock_udp")));
+    if (!w) {
+        state.SkipWithError("no Winsock_udp");
+        return;
+    }
+    w->show();
+    const QHostAddress local(QStringLiteral("127.0.0.1"));
+    QUdpSocket peer;
+    if (!peer.bind(local, quint16(w->Peer_Port()))) {
+        state.SkipWithError("the peer's port is taken");
+        return;
+    }
+    int n = 0;
+    const auto send_pass = [&] {
+        for (int i = 0; i < Winsock_udp::Datagrams_Per_Pass; ++i)
+            peer.writeDatagram("P" + QByteArray::number(++n).rightJustified(6, '0'), local,
+                               quint16(w->Local_Port()));
+        while (!w->Winsock1->hasPendingDatagrams())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 1);
+    };
+    for (int i = 0; i < 3; ++i) {
+        send_pass();
+        QCoreApplication::processEvents();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        send_pass();
+        state.ResumeTiming();
+        QCoreApplication::processEvents();
+    }
+    Unload_All();
+    Set_Port_Offset(0);
+}
+BENCHMARK(BM_Winsock_udp_Flood_Pass)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

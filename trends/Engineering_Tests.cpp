@@ -112,16 +112,15 @@ QStringList Scope_List_Items()
 
 QString Datagram_Line(const QByteArray &datagram)
 {
-    return QString::fromLatin1(datagram)
-        .left(Datagram_Line_Length)
+    return QString::fromLatin1(datagram.left(Datagram_Line_Length))
         .leftJustified(Datagram_Line_Length, QLatin1Char(' '));
 }
 
 Udp_Setting Udp_Setting_For(const QString &pcName)
 {
     if (pcName == QLatin1String("PC02"))
-        return {1, 2000, 2001};
-    return {2, 2001, 2002};
+        return {1, 2000, 2001, 2001};
+    return {2, 2001, 2002, 2000};
 }
 
 std::array<float, 6> Udp_Test_Singles()

@@ -68,9 +68,12 @@ struct Udp_Setting {
     int station;     // the test PC whose address is the remote host (1 or 2)
     int localPort;   // before the port offset
     int remotePort;
+    int peerPort;    // the port the peer's own window sends from: its local port
 };
 // "Set PC Name": exactly "PC02" talks to test PC 1 from local port 2000 to
-// 2001; any other name to test PC 2 from 2001 to 2002.
+// 2001; any other name to test PC 2 from 2001 to 2002. The peer of a "PC02"
+// is a PC of another name, bound to 2001; the peer of any other name is the
+// "PC02", bound to 2000.
 Udp_Setting Udp_Setting_For(const QString &pcName);
 // "Send  ARRAY": the Singles i + 0.567 and the Bytes 41 + i, i = 0..5.
 std::array<float, 6> Udp_Test_Singles();

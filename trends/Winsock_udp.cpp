@@ -13,6 +13,8 @@
 #include <QTextEdit>
 #include <QUdpSocket>
 
+#include <algorithm>
+
 namespace {
 
 const QString Title = QStringLiteral("WinSock UDP");
@@ -86,14 +88,15 @@ void Winsock_udp::Form_Load()
     connect(Command3, &QPushButton::clicked, this, &Winsock_udp::Command3_Click);
     connect(clear, &QPushButton::clicked, this, &Winsock_udp::clear_Click);
     // The drawing's setting: test PC 1, local port 2000, remote port 2001.
-    Set_Peer(1, 2000, 2001);
+    Set_Peer(Udp_Setting_For(QStringLiteral("PC02")));
 }
 
-void Winsock_udp::Set_Peer(int station, int localPort, int remotePort)
+void Winsock_udp::Set_Peer(const Udp_Setting &setting)
 {
-    m_remoteHost = Station_Address(station);
-    m_remotePort = remotePort + Port_Offset();
-    m_localPort = localPort + Port_Offset();
+    m_remoteHost = Station_Address(setting.station);
+    m_remotePort = setting.remotePort + Port_Offset();
+    m_localPort = setting.localPort + Port_Offset();
+    m_peerPort = setting.peerPort + Port_Offset();
     if (Winsock1->state() != QAbstractSocket::UnconnectedState)
         Winsock1->close();
     // Not shared: a second socket on the port would take some of the peer's
@@ -108,8 +111,7 @@ void Winsock_udp::Set_Peer(int station, int localPort, int remotePort)
 
 void Winsock_udp::Command2_Click()
 {
-    const Udp_Setting s = Udp_Setting_For(PC_name->text());
-    Set_Peer(s.station, s.localPort, s.remotePort);
+    Set_Peer(Udp_Setting_For(PC_name->text()));
 }
 
 void Winsock_udp::Send(const QByteArray &datagram)
@@ -142,19 +144,31 @@ void Winsock_udp::Command3_Click()
 
 void Winsock_udp::Arrival()
 {
-    while (Winsock1->hasPendingDatagrams()) {
+    // At most a pass's worth: the socket tells again on the next pass while
+    // datagrams wait, and the timers run in between.
+    int read = 0;
+    bool shown = false;
+    while (read < Datagrams_Per_Pass && Winsock1->hasPendingDatagrams()) {
         const QNetworkDatagram d = Winsock1->receiveDatagram();
+        ++read;
         // Only the peer's datagrams are shown; anything else is dropped.
-        if (!d.isValid() || !d.senderAddress().isEqual(m_remoteHost,
-                                                       QHostAddress::ConvertV4MappedToIPv4))
+        if (!d.isValid() || d.senderPort() != m_peerPort
+            || !d.senderAddress().isEqual(m_remoteHost, QHostAddress::ConvertV4MappedToIPv4))
             continue;
-        QTextCursor end = Text1->textCursor();
-        end.movePosition(QTextCursor::End);
-        end.insertText(Datagram_Line(d.data()));
+        m_shown.append(Datagram_Line(d.data()));
+        shown = true;
     }
+    m_largestPass = std::max(m_largestPass, read);
+    if (!shown)
+        return;
+    if (m_shown.size() > Shown_Arrivals)
+        m_shown.remove(0, m_shown.size() - Shown_Arrivals);
+    Text1->setPlainText(m_shown.join(QString()));
+    Text1->moveCursor(QTextCursor::End);
 }
 
 void Winsock_udp::clear_Click()
 {
+    m_shown.clear();
     Text1->clear();
 }

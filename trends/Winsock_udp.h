@@ -4,18 +4,24 @@
 // PC's name ("PC02" talks to station 1 from local port 2000 to 2001, any
 // other name to station 2 from 2001 to 2002, every port moved by the
 // program's port offset); "Send" sends Text3, "Send  ARRAY" six bytes, and
-// each datagram from the peer's address is shown in Text1 as a line of
-// exactly 100 characters. A port that cannot be opened and a send that fails
-// are told, naming the port. A companion window for the engineers; nothing in
-// the menus opens it.
+// each datagram from the peer (its address and the port its own window is
+// bound to) is shown in Text1 as a line of exactly 100 characters. A port
+// that cannot be opened and a send that fails are told, naming the port. A
+// companion window for the engineers; nothing in the menus opens it.
+//
+// A flood cannot hold the station: Text1 shows the last 100 arrivals only,
+// and one pass of the event loop reads at most 100 datagrams, so the timers
+// (the model cycle among them) run between passes.
 #include "Companion_Window.h"
 
 #include <QHostAddress>
+#include <QStringList>
 
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
 class QUdpSocket;
+struct Udp_Setting;
 
 class Winsock_udp : public Companion_Window
 {
@@ -23,6 +29,9 @@ class Winsock_udp : public Companion_Window
 public:
     static constexpr double Form_Width = 7200;
     static constexpr double Form_Height = 4680;
+    // Arrivals shown in Text1, and datagrams read in one pass of the event loop.
+    static constexpr int Shown_Arrivals = 100;
+    static constexpr int Datagrams_Per_Pass = 100;
 
     Winsock_udp();
 
@@ -35,6 +44,9 @@ public:
     QHostAddress Remote_Host() const { return m_remoteHost; }
     int Remote_Port() const { return m_remotePort; }
     int Local_Port() const { return m_localPort; }
+    int Peer_Port() const { return m_peerPort; }
+    // The most datagrams one pass has read (a test's check on the drain).
+    int Largest_Pass() const { return m_largestPass; }
 
     QTextEdit *Text1 = nullptr;
     QLineEdit *Text2 = nullptr;
@@ -51,13 +63,17 @@ protected:
     void Form_Load() override;
 
 private:
-    // The peer of test station 1 or 2, from local port to remote port (both
-    // before the offset); the socket is bound afresh to the local port.
-    void Set_Peer(int station, int localPort, int remotePort);
+    // The peer of test station 1 or 2, from local port to remote port, its
+    // datagrams taken from its own port (all before the offset); the socket
+    // is bound afresh to the local port.
+    void Set_Peer(const Udp_Setting &setting);
     void Send(const QByteArray &datagram);
     void Arrival();
 
     QHostAddress m_remoteHost;
     int m_remotePort = 0;
     int m_localPort = 0;
+    int m_peerPort = 0;
+    QStringList m_shown; // the lines Text1 shows, oldest first
+    int m_largestPass = 0;
 };

@@ -3,6 +3,7 @@
 // test's relays, frequency and console exchange, and the UDP test on loopback
 // against a test socket.
 #include "Trend_Fixture.h"
+#include "Udp_Flood.h"
 
 #include "ConsoleImages.h"
 #include "Engineering_Tests.h"
@@ -29,6 +30,8 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QUdpSocket>
+
+#include <iostream>
 
 namespace {
 
@@ -322,12 +325,12 @@ TEST_F(Udp_Test, SetPcNameChoosesThePeerByTheExactName)
     const struct {
         const char *name;
         const char *host;
-        int local, remote;
-    } cases[] = {{nullptr, "127.0.0.1", 2000, 2001}, // as loaded
-                 {"pc02", "127.0.0.3", 2001, 2002},
-                 {"PC02", "127.0.0.1", 2000, 2001},
-                 {"PC02 ", "127.0.0.3", 2001, 2002},
-                 {"PC01", "127.0.0.3", 2001, 2002}};
+        int local, remote, peer; // peer: the port the peer's datagrams come from
+    } cases[] = {{nullptr, "127.0.0.1", 2000, 2001, 2001}, // as loaded
+                 {"pc02", "127.0.0.3", 2001, 2002, 2000},
+                 {"PC02", "127.0.0.1", 2000, 2001, 2001},
+                 {"PC02 ", "127.0.0.3", 2001, 2002, 2000},
+                 {"PC01", "127.0.0.3", 2001, 2002, 2000}};
     for (const auto &c : cases) {
         if (c.name) {
             w->PC_name->setText(QString::fromLatin1(c.name));
@@ -336,6 +339,7 @@ TEST_F(Udp_Test, SetPcNameChoosesThePeerByTheExactName)
         EXPECT_EQ(w->Remote_Host(), QHostAddress(QString::fromLatin1(c.host))) << c.name;
         EXPECT_EQ(w->Local_Port(), c.local + offset) << c.name;
         EXPECT_EQ(w->Remote_Port(), c.remote + offset) << c.name;
+        EXPECT_EQ(w->Peer_Port(), c.peer + offset) << c.name;
         EXPECT_EQ(w->Winsock1->localPort(), c.local + offset) << c.name;
     }
     EXPECT_TRUE(boxes.boxes.isEmpty());
@@ -345,14 +349,16 @@ TEST_F(Udp_Test, ArrivalsFromThePeerAreShownAsLinesOfAHundredCharacters)
 {
     auto *w = Open_Window<Winsock_udp>("Winsock_udp");
     ASSERT_NE(w, nullptr);
-    QUdpSocket peer, stranger;
-    ASSERT_TRUE(peer.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+    QUdpSocket peer, stranger, otherPort;
+    ASSERT_TRUE(peer.bind(QHostAddress(QStringLiteral("127.0.0.1")), quint16(2001 + offset)));
     ASSERT_TRUE(stranger.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+    ASSERT_TRUE(otherPort.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
     const QHostAddress to(QStringLiteral("127.0.0.1"));
     const quint16 port = quint16(2000 + offset);
 
     const QByteArray longer(120, 'x');
     stranger.writeDatagram("not for us", to, port); // another address: dropped
+    otherPort.writeDatagram("nor this", to, port);  // the peer's address, not its port
     peer.writeDatagram("abc", to, port);
     peer.writeDatagram(longer, to, port);
     ASSERT_TRUE(Wait_For_Text(w, 200));
@@ -371,6 +377,65 @@ TEST_F(Udp_Test, ArrivalsFromThePeerAreShownAsLinesOfAHundredCharacters)
                  {"a\tb", QStringLiteral("a\tb") + QString(97, QLatin1Char(' '))}};
     for (const auto &l : lines)
         EXPECT_EQ(Datagram_Line(l.datagram), l.line);
+}
+
+TEST_F(Udp_Test, AFloodFromThePeerIsReadAHundredAPassAndShowsTheLastHundred)
+{
+    auto *w = Open_Window<Winsock_udp>("Winsock_udp");
+    ASSERT_NE(w, nullptr);
+    const QHostAddress local(QStringLiteral("127.0.0.1"));
+    const quint16 port = quint16(2000 + offset);
+    ASSERT_EQ(w->Peer_Port(), 2001 + offset);
+    QUdpSocket stranger, otherPort;
+    ASSERT_TRUE(stranger.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+    ASSERT_TRUE(otherPort.bind(local, 0)); // the peer's address, another port
+
+    // The model cycle's stand-in: a 250 ms timer whose longest gap is told.
+    QTimer cycle;
+    cycle.setInterval(250);
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    QObject::connect(&cycle, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    clock.start();
+    cycle.start();
+    int passes = 0;
+    QTimer pass; // counts the event loop's passes during the flood
+    QObject::connect(&pass, &QTimer::timeout, [&passes] { ++passes; });
+    pass.start(0);
+    {
+        Udp_Flood flood(local, quint16(2001 + offset), local, port, 20000, 350);
+        for (int i = 0; i < 50; ++i) {
+            stranger.writeDatagram("S from another address", local, port);
+            otherPort.writeDatagram("S from another port", local, port);
+            QTest::qWait(5);
+        }
+        QTest::qWaitFor([&flood] { return flood.Done(); }, 10000);
+        ASSERT_TRUE(flood.Bound());
+        EXPECT_GT(flood.Sent(), 0);
+    }
+    QTest::qWaitFor([w] { return !w->Winsock1->hasPendingDatagrams(); }, 10000);
+    QTest::qWait(600);
+    pass.stop();
+    cycle.stop();
+    std::cout << "UDP flood: longest gap of the 250 ms cycle " << longest << " ms, "
+              << passes << " passes of the event loop" << std::endl;
+    RecordProperty("longest_cycle_gap_ms", int(longest));
+
+    EXPECT_LE(w->Largest_Pass(), Winsock_udp::Datagrams_Per_Pass);
+    EXPECT_GT(passes, 1);
+    const QString shown = w->Text1->toPlainText();
+    ASSERT_EQ(shown.size(), Winsock_udp::Shown_Arrivals * Datagram_Line_Length);
+    int previous = 0;
+    for (int k = 0; k < Winsock_udp::Shown_Arrivals; ++k) {
+        const QString line = shown.mid(k * Datagram_Line_Length, Datagram_Line_Length);
+        ASSERT_TRUE(line.startsWith('P')) << line.toStdString(); // the peer's only
+        const int n = line.mid(1, 6).toInt();
+        EXPECT_GT(n, previous);
+        previous = n;
+    }
 }
 
 TEST_F(Udp_Test, SendAndSendArrayReachThePeersPort)
