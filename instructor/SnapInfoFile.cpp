@@ -194,8 +194,16 @@ bool Write_Default_Snap_Info(Snap_Info_Error *error)
     QFile file(Snapshot_Info_File());
     if (!Open_For_Records(file, error))
         return false;
+    const QByteArray held = file.read(qint64(Snap_Info_Records) * Snap_Info_Record_Length);
+    if (file.error() != QFileDevice::NoError)
+        return Fail(error, Io_Error(file));
     const QDateTime now = Snap_Now();
     for (int n = 1; n <= Snap_Info_Records; ++n) {
+        const QByteArray record = held.mid((n - 1) * Snap_Info_Record_Length, Snap_Info_Record_Length);
+        // A record cut by the file's end, or without its own number, is not whole.
+        if (record.size() == Snap_Info_Record_Length
+            && Val(QString::fromLatin1(record.left(Slot_Field_Length))) == n)
+            continue;
         if (!Put_Record(file, n, Default_Snap_Record(n, now), error))
             return false;
     }

@@ -71,7 +71,9 @@ bool Read_Snap_Info(QStringList &records, Snap_Info_Error *error);
 // Puts record n (1..25); the file and its folder are created when missing.
 bool Write_Snap_Record(int n, const QString &record, Snap_Info_Error *error);
 
-// Writes the 25 default records, stamped now.
+// Rebuilds the file: every record that the file holds whole (200 bytes
+// carrying its own slot number) stays, the others become default records
+// stamped now.
 bool Write_Default_Snap_Info(Snap_Info_Error *error);
 
 // Whether the record carries a slot number (its leading characters read as a

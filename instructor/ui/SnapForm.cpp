@@ -230,9 +230,16 @@ void SnapForm::FillSnapList()
                    + QDir::toNativeSeparators(Snapshot_Info_File()) + "\r\n"
                    + "Do you wish create default information ?",
                MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Snapshot Information"));
-    // The rows stay as read until the dialog is next opened.
-    if (answer == MsgResult::Yes)
-        Fill_Default_Snap_Info_File();
+    if (answer != MsgResult::Yes)
+        return;
+    Fill_Default_Snap_Info_File();
+    // The rows show the rebuilt file, so that a row chosen next is a slot.
+    if (Read_Snap_Info(records, &error)) {
+        List1->clear();
+        List1->addItems(records);
+    } else {
+        Show_File_Error(error);
+    }
 }
 
 void SnapForm::Fill_Default_Snap_Info_File()
@@ -296,7 +303,11 @@ void SnapForm::TakeSnapOK_Click()
     const double v = Val(SnapNumSelected->text());
     const int16_t slot = CInt(v);
     if (!(v > 0 && v <= Snap_Slots) || slot < 1) {
-        if (!saving)
+        if (saving)
+            MsgBox(QStringLiteral("No snapshot was saved: the row chosen carries no slot "
+                                  "number from 1 to 25."),
+                   MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Snapshot Information"));
+        else
             Resync_Potentiometers();
         Snap_Closing_Steps();
         return;

@@ -30,8 +30,8 @@ public:
     explicit SnapForm(QWidget *parent = nullptr);
 
     // Form_Load: colours, the fault window closed, the list filled (asking
-    // for default information when the file has none), captions from the
-    // mode, placed and shown modeless.
+    // for default information when the file has none, and showing the file
+    // rebuilt after Yes), captions from the mode, placed and shown modeless.
     Q_INVOKABLE void Load();
     // Right of the navigation menu, below the instructor menu while it shows.
     void Form_Resize();
@@ -41,7 +41,8 @@ public:
     // Save mode: the record of the selected slot written from the names of
     // the start-up form and the description box, and put in the list.
     void SaveSnapList();
-    // Writes the 25 default records.
+    // Rebuilds the file: the records it holds whole stay, the others become
+    // default records.
     void Fill_Default_Snap_Info_File();
 
     void List1_Click();

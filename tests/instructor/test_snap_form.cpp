@@ -216,14 +216,24 @@ TEST_F(SnapDialog, ReservedSlotsNeedTheReservedName)
 
 TEST_F(SnapDialog, NoSlotNumberInTheLastRecordAsksForDefaults)
 {
+    // Ten saved records and a part of the eleventh, as a cut copy leaves them.
+    QByteArray cut;
+    for (int n = 1; n <= 11; ++n)
+        cut += Saved_Snap_Record({QString::number(n), "Jones", "Class B", "Steam 2",
+                                  QStringLiteral("Kept %1").arg(n)},
+                                 Snap_Now())
+                   .toLatin1();
+    cut.chop(100);
     const struct {
         const char *what;
         QByteArray content; // empty: no file at all
         MsgResult answer;
+        int kept; // saved records the rebuild keeps
     } cases[] = {
-        {"missing file, Yes", QByteArray(), MsgResult::Yes},
-        {"24 records, Yes", QByteArray(24 * 200, ' '), MsgResult::Yes},
-        {"blank last record, No", QByteArray(5000, ' '), MsgResult::No},
+        {"missing file, Yes", QByteArray(), MsgResult::Yes, 0},
+        {"24 records, Yes", QByteArray(24 * 200, ' '), MsgResult::Yes, 0},
+        {"cut within record 11, Yes", cut, MsgResult::Yes, 10},
+        {"blank last record, No", QByteArray(5000, ' '), MsgResult::No, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -235,7 +245,7 @@ TEST_F(SnapDialog, NoSlotNumberInTheLastRecordAsksForDefaults)
             file.write(c.content);
         }
         boxes.answer(c.answer);
-        SnapForm *f = Open_Dialog(false);
+        SnapForm *f = Open_Dialog(true);
         ASSERT_EQ(boxes.boxes.size(), 1);
         EXPECT_EQ(boxes.boxes[0].text,
                   "Could not find snapshot information in "
@@ -243,22 +253,38 @@ TEST_F(SnapDialog, NoSlotNumberInTheLastRecordAsksForDefaults)
                       + "\r\nDo you wish create default information ?");
         EXPECT_EQ(boxes.boxes[0].title, "Snapshot Information");
         EXPECT_EQ(boxes.boxes[0].buttons, MsgButtons::YesNo);
-        // The rows stay as read.
         ASSERT_EQ(f->List1->count(), 25);
-        EXPECT_EQ(f->List1->item(24)->text(), QString(200, ' '));
-        Unload_Window(f);
+        if (c.answer == MsgResult::No) {
+            // The rows stay as read, and the file as it was.
+            EXPECT_EQ(f->List1->item(24)->text(), QString(200, ' '));
+            EXPECT_EQ(Info_Bytes(), c.content);
+            Unload_Window(f);
+            QTest::qWait(0);
+            continue;
+        }
+        // After Yes the rows show the rebuilt file: the whole records kept,
+        // defaults for the rest.
+        EXPECT_EQ(Info_Bytes().size(), 5000);
+        EXPECT_EQ(Info_Bytes().left(200 * c.kept), c.content.left(200 * c.kept));
+        for (int row = 0; row < 25; ++row)
+            EXPECT_EQ(f->List1->item(row)->text(), QString::fromLatin1(Info_Bytes().mid(row * 200, 200)))
+                << row;
+        EXPECT_EQ(f->List1->item(24)->text().left(4), "  25");
+        EXPECT_EQ(f->List1->item(c.kept)->text().mid(9, 10), "Instructor");
+
+        // A save straight after goes into the slot of the row chosen.
+        Click_Row(f, 11);
+        EXPECT_EQ(f->SnapNumSelected->text(), " 12");
+        const int snaps = Model_Spy::snaps;
+        QTest::mouseClick(f->TakeSnapOK, Qt::LeftButton);
+        EXPECT_EQ(Model_Spy::snaps, snaps + 1);
+        EXPECT_EQ(Info_Bytes().mid(11 * 200, 3), "12 ");
+        EXPECT_EQ(boxes.boxes.size(), 1);
         QTest::qWait(0);
 
         boxes.boxes.clear();
         f = Open_Dialog(false);
-        if (c.answer == MsgResult::Yes) {
-            EXPECT_EQ(Info_Bytes().size(), 5000);
-            EXPECT_TRUE(boxes.boxes.isEmpty());
-            EXPECT_EQ(f->List1->item(24)->text().left(4), "  25");
-            EXPECT_EQ(f->List1->item(0)->text().mid(9, 10), "Instructor");
-        } else {
-            EXPECT_EQ(boxes.boxes.size(), 1);
-        }
+        EXPECT_TRUE(boxes.boxes.isEmpty());
         Unload_Window(f);
         QTest::qWait(0);
     }
@@ -285,6 +311,14 @@ TEST_F(SnapDialog, ARowWithoutASlotNumberClosesTheDialogWithNothingDone)
         EXPECT_EQ(Run_Flag_A, 255);
         EXPECT_EQ(Pot_Changed[1] == -1 && Pot_Changed[48] == -1, !save);
         EXPECT_EQ(Snap_Sequence_Running, 0);
+        // A save that does not happen says why.
+        ASSERT_EQ(boxes.boxes.size(), save ? 2 : 1);
+        if (save) {
+            EXPECT_EQ(boxes.boxes[1].text, "No snapshot was saved: the row chosen carries no "
+                                           "slot number from 1 to 25.");
+            EXPECT_EQ(boxes.boxes[1].title, "Snapshot Information");
+        }
+        boxes.boxes.clear();
     }
     EXPECT_FALSE(Log_Text().contains("SNAPSHOT Number"));
 }

@@ -14,6 +14,9 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const QDateTime Fixed_Time(QDate(2025, 3, 7), QTime(14, 5, 9));
@@ -115,6 +118,7 @@ TEST_F(SnapInfoFile, LongFieldsAreOverwrittenByTheNextAndCutAtTheRecordsEnd)
 
 TEST_F(SnapInfoFile, RecordsArePutInPlaceAndNeverSpillIntoTheNext)
 {
+    QFile::remove(Snapshot_Info_File()); // no record to keep
     Snap_Info_Error error;
     ASSERT_TRUE(Write_Default_Snap_Info(&error)) << error.Message().toStdString();
     QByteArray bytes = File_Bytes();
@@ -161,6 +165,61 @@ TEST_F(SnapInfoFile, MissingOrShortFilesReadAsBlankRecords)
     ASSERT_TRUE(Read_Snap_Info(records, &error));
     EXPECT_EQ(records[2], record);
     EXPECT_EQ(records[3], QString(200, ' '));
+}
+
+TEST_F(SnapInfoFile, TheRebuildKeepsEveryWholeRecordAndDefaultsTheRest)
+{
+    const QDateTime taken(QDate(2024, 11, 2), QTime(9, 30, 0));
+    QByteArray saved;
+    for (int n = 1; n <= 25; ++n)
+        saved += Saved_Snap_Record({QString::number(n), "Smith", "Class A", "Steam 1",
+                                    QStringLiteral("Slot %1").arg(n)},
+                                   taken)
+                     .toLatin1();
+    QByteArray wrongNumber = saved;
+    wrongNumber.replace(3 * 200, 4, "9   ");
+    QByteArray gap = saved.left(200 * 6);
+    gap.replace(200, 200, QByteArray(200, ' '));
+    // Slots first..last, but the one given.
+    const auto slot_range = [](int first, int last, int but = 0) {
+        std::vector<int> v;
+        for (int n = first; n <= last; ++n)
+            if (n != but)
+                v.push_back(n);
+        return v;
+    };
+    const struct {
+        const char *what;
+        QByteArray content;
+        std::vector<int> kept; // slots whose saved record stays
+    } cases[] = {
+        {"cut within record 11", saved.left(200 * 10 + 100), slot_range(1, 10)},
+        {"cut at record 24's end", saved.left(200 * 24), slot_range(1, 24)},
+        {"record 4 carrying another number, 25 missing", wrongNumber.left(200 * 24),
+         slot_range(1, 24, 4)},
+        {"a blank record 2 in six", gap, slot_range(1, 6, 2)},
+        {"nothing but noise", QByteArray(3000, '\xff'), {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<int> &kept = c.kept;
+        QFile::remove(Snapshot_Info_File());
+        {
+            QFile f(Snapshot_Info_File());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.content);
+        }
+        Snap_Info_Error error;
+        ASSERT_TRUE(Write_Default_Snap_Info(&error)) << error.Message().toStdString();
+        const QByteArray bytes = File_Bytes();
+        ASSERT_EQ(bytes.size(), 5000);
+        for (int n = 1; n <= 25; ++n) {
+            const bool keep = std::find(kept.begin(), kept.end(), n) != kept.end();
+            EXPECT_EQ(bytes.mid((n - 1) * 200, 200),
+                      keep ? saved.mid((n - 1) * 200, 200) : Default_Snap_Record(n, Fixed_Time).toLatin1())
+                << n;
+        }
+    }
 }
 
 TEST_F(SnapInfoFile, TheShippedFileHoldsTheDefaultRecords)
