@@ -9,6 +9,7 @@
 #include "Program_Fixture.h"
 
 #include "List_Clicks.h"
+#include "Plot_Chooser_Steps.h"
 
 #include "CommandPath.h"
 #include "GraphFrm.h"
@@ -57,13 +58,10 @@ protected:
 
 TEST_F(Plot_Chooser_Program, TheChosenDamperIsPlottedRecordedAndLoadedBack)
 {
-    QTest::mouseClick(bar->Item_Label(Menus_Instructor::Plot), Qt::LeftButton);
-    auto *g = program.Window<GraphFrm>("GraphFrm");
+    GraphFrm *g = nullptr;
+    frm_PlotVars *chooser = Open_Plot_Chooser(program, &g);
     ASSERT_NE(g, nullptr);
-    QTest::mouseClick(g->CmdSetup, Qt::LeftButton);
-    auto *chooser = program.Window<frm_PlotVars>("frm_PlotVars");
     ASSERT_NE(chooser, nullptr);
-    ASSERT_TRUE(chooser->isVisible());
 
     ASSERT_TRUE(Click_Row_Starting(chooser->VarTypes, " Boilers "));
     ASSERT_TRUE(Click_Row_Starting(chooser->Description, "438 ", true));
