@@ -469,6 +469,8 @@ void GraphFrm::File_List_Click(const QString &file)
     Load_History_File(folder + QLatin1Char('/') + file);
 }
 
+static_assert(Plot_History_Max_Points == GraphFrm::Max_Points);
+
 bool GraphFrm::Load_History_File(const QString &path)
 {
     Plot_History h;
