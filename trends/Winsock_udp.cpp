@@ -11,6 +11,7 @@
 #include <QNetworkDatagram>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <algorithm>
@@ -80,6 +81,10 @@ void Winsock_udp::Form_Load()
     Command2 = Button(c, "Command2", "Set PC Name", 2160, 3930, 1800);
     clear = Button(c, "clear", "CLEAR", 5160, 3930, 1800);
 
+    m_showTimer = new QTimer(this);
+    m_showTimer->setSingleShot(true);
+    m_showTimer->setInterval(Show_Interval);
+    connect(m_showTimer, &QTimer::timeout, this, &Winsock_udp::Show_Arrivals);
     Winsock1 = new QUdpSocket(this);
     Winsock1->setObjectName(QStringLiteral("Winsock1"));
     connect(Winsock1, &QUdpSocket::readyRead, this, &Winsock_udp::Arrival);
@@ -163,6 +168,14 @@ void Winsock_udp::Arrival()
         return;
     if (m_shown.size() > Shown_Arrivals)
         m_shown.remove(0, m_shown.size() - Shown_Arrivals);
+    // Text1 is laid out again at most every Show_Interval ms, however fast
+    // datagrams come.
+    if (!m_showTimer->isActive())
+        m_showTimer->start();
+}
+
+void Winsock_udp::Show_Arrivals()
+{
     Text1->setPlainText(m_shown.join(QString()));
     Text1->moveCursor(QTextCursor::End);
 }
@@ -170,5 +183,6 @@ void Winsock_udp::Arrival()
 void Winsock_udp::clear_Click()
 {
     m_shown.clear();
+    m_showTimer->stop();
     Text1->clear();
 }

@@ -10,8 +10,9 @@
 // companion window for the engineers; nothing in the menus opens it.
 //
 // A flood cannot hold the station: Text1 shows the last 100 arrivals only,
-// and one pass of the event loop reads at most 100 datagrams, so the timers
-// (the model cycle among them) run between passes.
+// laid out again at most ten times a second, and one pass of the event loop
+// reads at most 100 datagrams, so the timers (the model cycle among them)
+// run between passes.
 #include "Companion_Window.h"
 
 #include <QHostAddress>
@@ -20,6 +21,7 @@
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
+class QTimer;
 class QUdpSocket;
 struct Udp_Setting;
 
@@ -32,6 +34,8 @@ public:
     // Arrivals shown in Text1, and datagrams read in one pass of the event loop.
     static constexpr int Shown_Arrivals = 100;
     static constexpr int Datagrams_Per_Pass = 100;
+    // The longest an arrival waits to be shown (ms).
+    static constexpr int Show_Interval = 100;
 
     Winsock_udp();
 
@@ -69,11 +73,13 @@ private:
     void Set_Peer(const Udp_Setting &setting);
     void Send(const QByteArray &datagram);
     void Arrival();
+    void Show_Arrivals();
 
     QHostAddress m_remoteHost;
     int m_remotePort = 0;
     int m_localPort = 0;
     int m_peerPort = 0;
     QStringList m_shown; // the lines Text1 shows, oldest first
+    QTimer *m_showTimer = nullptr;
     int m_largestPass = 0;
 };

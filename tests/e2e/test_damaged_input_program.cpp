@@ -81,7 +81,7 @@ TEST(DamagedInputProgram, CutChooserFilesAreNamedAndWhatWasReadWholeIsKept)
     };
     Running_Program program(QStringLiteral("station"), {}, cut);
     ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-    ASSERT_TRUE(program.Accept());
+    ASSERT_TRUE(program.Accept_And_Run()); // the overview shown, the menus in place
     frm_PlotVars *chooser = Open_Plot_Chooser(program);
     ASSERT_NE(chooser, nullptr);
 
@@ -137,7 +137,7 @@ TEST(DamagedInputProgram, ACutSnapshotListIsRebuiltKeepingItsWholeRecords)
     };
     Running_Program program(QStringLiteral("station"), {}, cut);
     ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
-    ASSERT_TRUE(program.Accept());
+    ASSERT_TRUE(program.Accept_And_Run()); // the overview shown, the menus in place
     auto &boxes = program.Boxes().boxes;
     boxes.clear();
     auto *bar = program.Window<Menus_Instructor>("Menus_Instructor");

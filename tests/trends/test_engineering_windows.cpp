@@ -412,11 +412,11 @@ TEST_F(Udp_Test, AFloodFromThePeerIsReadAHundredAPassAndShowsTheLastHundred)
             otherPort.writeDatagram("S from another port", local, port);
             QTest::qWait(5);
         }
-        QTest::qWaitFor([&flood] { return flood.Done(); }, 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&flood] { return flood.Done(); }, 10000));
         ASSERT_TRUE(flood.Bound());
         EXPECT_GT(flood.Sent(), 0);
     }
-    QTest::qWaitFor([w] { return !w->Winsock1->hasPendingDatagrams(); }, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->Winsock1->hasPendingDatagrams(); }, 10000));
     QTest::qWait(600);
     pass.stop();
     cycle.stop();
