@@ -273,7 +273,7 @@ bool Read_Virtual_Valve_Text(int n, QString &text)
 void Read_Text_File(const QString &name, int16_t &failed)
 {
     failed = VB_False;
-    Text_File_Read = {};
+    Last_Text_File = {};
     QFile file(Paths::Install_File("text\\E_" + name));
     if (!file.open(QIODevice::ReadOnly)) {
         failed = VB_True;
@@ -301,13 +301,13 @@ void Read_Text_File(const QString &name, int16_t &failed)
             store();
         else if (c >= 32)
             line += QChar(c);
-        else if (c != 9 && c != 13 && c != 26 && Text_File_Read.First_Binary_Line == 0)
-            Text_File_Read.First_Binary_Line = i;
+        else if (c != 9 && c != 13 && c != 26 && Last_Text_File.First_Binary_Line == 0)
+            Last_Text_File.First_Binary_Line = i;
     }
-    Text_File_Read.Last_Line_Ended = !pending;
+    Last_Text_File.Last_Line_Ended = !pending;
     if (pending)
         store();
-    Text_File_Read.Lines = i - 1;
+    Last_Text_File.Lines = i - 1;
     for (; i < int(Text_File_Lines.size()); ++i)
         Text_File_Lines[i].clear();
     Text_File_Lines[0].clear();

@@ -44,7 +44,7 @@ struct Text_File_Facts {
     int First_Binary_Line = 0;
     bool Last_Line_Ended = true;
 };
-inline Text_File_Facts Text_File_Read;
+inline Text_File_Facts Last_Text_File;
 
 // Fills Breaker_Table and Valve_Table from text\Breakers.dat and
 // text\ValvesAndText.txt, allocates the virtual valves' inputs and outputs,

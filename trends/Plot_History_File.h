@@ -4,8 +4,8 @@
 //   1 "title"   2 "date"   3 points per pen P   4 pens N (0..8)
 //   5..12 "legend" of pens 1..8   13 Plot Time option
 //   14 .. 13 + N x P the samples, pen by pen, oldest first   last #hh:mm:ss#
-// The file is read line by line and never beyond what its header says, so a
-// damaged file costs no more memory than a good one.
+// The file is read line by line, and no more than a few kilobytes past what
+// its header says, so a damaged file costs no more memory than a good one.
 #include <QString>
 #include <QTime>
 

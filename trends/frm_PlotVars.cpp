@@ -40,7 +40,7 @@ void File_Error(const QString &text)
 // line end before the lines a reader needs (cut short).
 int Whole_Text_Lines(int needed)
 {
-    const Text_File_Facts &f = Text_File_Read;
+    const Text_File_Facts &f = Last_Text_File;
     int whole = std::min(f.Lines, int(Text_File_Lines.size()) - 1);
     if (f.First_Binary_Line != 0)
         whole = std::min(whole, f.First_Binary_Line - 1);
@@ -48,6 +48,7 @@ int Whole_Text_Lines(int needed)
         whole = std::min(whole, f.Lines - 1);
     return whole;
 }
+
 // Rows of the channel list in twips, so that each key line is level with its row.
 constexpr double List_Top = 1380;
 constexpr double Row_Height = 285;
@@ -209,17 +210,17 @@ void frm_PlotVars::Read_Captions()
     const QString kept = QStringLiteral(": the captions of lines %1 to %2 keep their own text.")
                              .arg(whole + 1)
                              .arg(Caption_Lines);
-    if (Text_File_Read.First_Binary_Line != 0)
+    if (Last_Text_File.First_Binary_Line != 0)
         File_Error(QStringLiteral("The file %1 is not text from line %2 on")
                        .arg(file)
-                       .arg(Text_File_Read.First_Binary_Line)
+                       .arg(Last_Text_File.First_Binary_Line)
                    + kept);
     else
         File_Error(QStringLiteral("The file %1 ends %2 line %3 of %4")
                        .arg(file,
-                            Text_File_Read.Last_Line_Ended ? QStringLiteral("after")
+                            Last_Text_File.Last_Line_Ended ? QStringLiteral("after")
                                                            : QStringLiteral("within"))
-                       .arg(Text_File_Read.Lines)
+                       .arg(Last_Text_File.Lines)
                        .arg(Caption_Lines)
                    + kept);
 }
@@ -239,7 +240,7 @@ void frm_PlotVars::Read_Catalogue()
     // A last line cut short (no line end) is not taken for a variable; an
     // end marker there still ends the catalogue.
     int whole = Whole_Text_Lines(0);
-    if (whole == Text_File_Read.Lines && !Text_File_Read.Last_Line_Ended
+    if (whole == Last_Text_File.Lines && !Last_Text_File.Last_Line_Ended
         && !Text_File_Lines[size_t(whole)].contains(QStringLiteral("END OF TEXT")))
         --whole;
     const QStringList lines(Text_File_Lines.begin() + 1, Text_File_Lines.begin() + 1 + whole);
@@ -248,10 +249,10 @@ void frm_PlotVars::Read_Catalogue()
     case Catalogue_Result::Read:
         break;
     case Catalogue_Result::No_End_Marker:
-        if (Text_File_Read.First_Binary_Line != 0)
+        if (Last_Text_File.First_Binary_Line != 0)
             File_Error(named
                        + QStringLiteral(" is not text from line %1 on: the groups before it are kept.")
-                             .arg(Text_File_Read.First_Binary_Line));
+                             .arg(Last_Text_File.First_Binary_Line));
         else
             File_Error(named
                        + QStringLiteral(" has no end line \"*END OF TEXT*\": it may have been cut "
