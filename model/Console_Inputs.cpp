@@ -3,11 +3,13 @@
 // button of the "console_di" rows that closes acts as the screen's push
 // button of the same meaning, at the next step; a held one (the governors'
 // raise and lower) again at every cycle while it is held, as the screen's
-// hold-to-repeat sends it. A potentiometer that moved is taken as the
-// screen's slider is (set_AI_VRX): its position, and its regulator after the
-// next step; one that stands still leaves the plant's value to the last that
-// moved it (the screen, the governor's raise and lower). The "lamp" rows
-// light console lamps from the plant (get_steam_DO).
+// hold-to-repeat sends it. The potentiometers' image is kept whole (a
+// snapshot stores it, and a reload is compared with the consoles by it); a
+// potentiometer that moved is taken as the screen's slider is (set_AI_VRX):
+// its position in Pot_Positions, and its regulator after the next step; one
+// that stands still leaves Pot_Positions to the last that moved it (the
+// screen, the governors' raise and lower). The "lamp" rows light console
+// lamps from the plant (get_steam_DO).
 #include "Plant_Rules.h"
 
 #include "PlantModel.h"
@@ -84,6 +86,7 @@ void Set_Console_Pots(Plant &p, const uint8_t *ai_0)
     for (int k = 0; k < Console_Pots; ++k) {
         if (ai_0[k] != p.consoleAi[k])
             Set_Analogue_Input(p, int16_t(k), ai_0[k]);
+        p.ai[k] = ai_0[k]; // the consoles' image, as a snapshot keeps it
         p.consoleAi[k] = ai_0[k];
     }
 }

@@ -36,8 +36,9 @@ void Step_Services(Plant &p);
 // set_steam_DI: a console push button that closes acts as its push-button
 // input at the next step; the switches are kept as the maintained inputs.
 void Set_Console_Switches(Plant &p, const uint8_t *di_0);
-// set_steam_AI: a potentiometer that moved since the last cycle is taken as
-// set_AI_VRX takes the screen's slider; one that stands still changes nothing.
+// set_steam_AI: the image is kept; a potentiometer that moved since the last
+// cycle is taken as set_AI_VRX takes the screen's slider, one that stands
+// still leaves its position and regulator as they are.
 void Set_Console_Pots(Plant &p, const uint8_t *ai_0);
 // get_steam_DO: the console lamps of the lamp lines, over the alarm lamps.
 void Light_Console_Lamps(const Plant &p, uint8_t *do_0);
