@@ -5,6 +5,7 @@
 #include "ModelApi.h"
 #include "Emergency_Switchboard.h"
 #include "PlantModel.h"
+#include "Plant_Rules.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -541,7 +542,8 @@ void set_LNG_Network_INTEGERS(int16_t *LNG_INTEGERS_0)
 
 void get_steam_DO(uint8_t *DO_0)
 {
-    // Lamp of alarm n: element 2n flashes while unaccepted, 2n + 1 is steady while present.
+    // Lamp of alarm n: element 2n flashes while unaccepted, 2n + 1 is steady while
+    // present; then the lamps of the initial condition's lamp lines.
     Guarded("get_steam_DO", [&](Plant &p) {
         if (!DO_0)
             return;
@@ -550,6 +552,7 @@ void get_steam_DO(uint8_t *DO_0)
             DO_0[2 * n] = (p.alarmWord[n] & 2) ? 255 : 0;
             DO_0[2 * n + 1] = (p.alarmWord[n] & 4) ? 255 : 0;
         }
+        lngmodel::Light_Console_Lamps(p, DO_0);
     });
 }
 
@@ -561,26 +564,18 @@ void get_steam_AO(uint8_t *AO_0)
         std::memset(AO_0, 0, 501);
         for (int k = 0; k <= 255; ++k)
             AO_0[k] = static_cast<uint8_t>(std::clamp<int>(p.ao[k], 0, 255));
+        std::copy(p.upperMeters.begin(), p.upperMeters.end(), AO_0 + 256);
     });
 }
 
 void set_steam_DI(uint8_t *DI_0)
 {
-    Guarded("set_steam_DI", [&](Plant &p) {
-        for (int k = 0; DI_0 && k <= 3071; ++k)
-            p.di[k] = DI_0[k] ? 255 : 0;
-    });
+    Guarded("set_steam_DI", [&](Plant &p) { lngmodel::Set_Console_Switches(p, DI_0); });
 }
 
 void set_steam_AI(uint8_t *AI_0)
 {
-    Guarded("set_steam_AI", [&](Plant &p) {
-        for (int k = 0; AI_0 && k <= 200; ++k) {
-            p.ai[k] = AI_0[k];
-            if (In(k, 1, 48))
-                p.pots[k] = AI_0[k];
-        }
-    });
+    Guarded("set_steam_AI", [&](Plant &p) { lngmodel::Set_Console_Pots(p, AI_0); });
 }
 
 void TEST_SSCOPE(float *Frequency, uint8_t *Relays_1)

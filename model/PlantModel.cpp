@@ -1,4 +1,5 @@
 #include "PlantModel.h"
+#include "Plant_Rules.h"
 #include "Telegraph.h"
 #include "Alternator_Locals.h"
 #include "Emergency_Switchboard.h"
@@ -242,30 +243,6 @@ void Apply_Remote_Selector(Plant &p, int16_t input)
     }
 }
 
-// The contaminated-drain-tank pump's START and STOP (4404, 4405) set and
-// clear its running flag, VRX logical 100.
-constexpr int16_t CDT_Pump_Start = 4404;
-constexpr int16_t CDT_Pump_Stop = 4405;
-constexpr int CDT_Pump_Running = 100;
-
-void Apply_CDT_Pump_Input(Plant &p, int16_t input)
-{
-    if (input == CDT_Pump_Start)
-        p.vrx[CDT_Pump_Running] = 255;
-    else if (input == CDT_Pump_Stop)
-        p.vrx[CDT_Pump_Running] = 0;
-}
-
-// The throttle hydraulic pump's START (297) runs it: VRX logical 29.
-constexpr int16_t Throttle_Pump_Start = 297;
-constexpr int Throttle_Pump_Running = 29;
-
-void Apply_Throttle_Pump_Input(Plant &p, int16_t input)
-{
-    if (input == Throttle_Pump_Start)
-        p.vrx[Throttle_Pump_Running] = 255;
-}
-
 // The LO separator's three-way valve (287) turns its path over: VRX logical
 // 1, set while the separator takes its oil by the second path.
 constexpr int16_t Separator_Three_Way_Input = 287;
@@ -277,31 +254,6 @@ void Apply_Separator_Three_Way_Input(Plant &p, int16_t input)
         uint8_t &path = p.vrx[Separator_Three_Way];
         path = path ? 0 : 255;
     }
-}
-
-// The shaft line: the turning gear IN (246) and OUT (243) engage and
-// disengage it (logical 94); the roll-over OFF (291) stops it and leaves
-// automatic (logicals 137, 138), AUTO (292) puts it in automatic.
-void Apply_Shaft_Line_Input(Plant &p, int16_t input)
-{
-    switch (input) {
-    case 246: p.logicals[94] = 255; break;
-    case 243: p.logicals[94] = 0; break;
-    case 291: p.logicals[137] = p.logicals[138] = 0; break;
-    case 292: p.logicals[138] = 255; break;
-    default: break;
-    }
-}
-
-// The salinometer's point selector: inputs 178..183 select sampling point
-// 0..5 (logical 156 + i set, the other five cleared), 184, the test position,
-// clears all six.
-void Apply_Salinometer_Input(Plant &p, int16_t input)
-{
-    if (input < 178 || input > 184)
-        return;
-    for (int i = 0; i < 6; ++i)
-        p.logicals[156 + i] = input == 178 + i ? 255 : 0;
 }
 
 void Move_Cross_Over(Plant &p)
@@ -353,7 +305,7 @@ void Parse_Line(Plant &p, const std::string &line)
     } else if (kind == "meter") {
         int real = -1;
         float low = 0, high = 0;
-        if (in >> a >> real >> low >> high && a >= 0 && a <= 255 && real >= 0 && real <= 899
+        if (in >> a >> real >> low >> high && a >= 0 && a <= 500 && real >= 0 && real <= 899
             && high != low)
             p.meters.push_back({int16_t(a), int16_t(real), low, high});
     } else if (kind == "pot") {
@@ -434,7 +386,7 @@ void Parse_Line(Plant &p, const std::string &line)
     } else if (kind == "severity") {
         float v = 0;
         if (in >> a >> v && a >= 1 && a <= 1400) p.faultSeverity[a] = v;
-    } else if (!Parse_Telegraph_Line(p, kind, in)) {
+    } else if (!Parse_Telegraph_Line(p, kind, in) && !Parse_Rule_Line(p, kind, in)) {
         Parse_Controller_Line(p, kind, in);
     }
 }
@@ -487,6 +439,7 @@ bool Load_Initial_Condition(Plant &p, const std::string &dataDir)
             line.pop_back();
         Parse_Line(fresh, line);
     }
+    Finish_Rules(fresh);
     for (int i = 1; i <= 6; ++i)
         fresh.fuel[i] = fresh.reals[128 + i]; // the analysis burnt at the start
     fresh.busDemandKilowatts = fresh.reals[32];
@@ -516,11 +469,8 @@ void Apply_Input(Plant &p, int16_t input)
     Apply_Breaker_Input(p, input);
     Apply_Mode_Input(p, input);
     Apply_Remote_Selector(p, input);
-    Apply_CDT_Pump_Input(p, input);
-    Apply_Shaft_Line_Input(p, input);
-    Apply_Throttle_Pump_Input(p, input);
     Apply_Separator_Three_Way_Input(p, input);
-    Apply_Salinometer_Input(p, input);
+    Apply_Selector_Input(p, input);
     Apply_Telegraph_Input(p, input);
 }
 
@@ -528,10 +478,14 @@ void Apply_Input(Plant &p, int16_t input)
 void Move_Meters(Plant &p)
 {
     for (const Plant::Meter_Row &m : p.meters) {
-        if (p.aoSet[m.output])
+        if (m.output <= 255 && p.aoSet[m.output])
             continue;
         const float fraction = (p.reals[m.real] - m.low) / (m.high - m.low);
-        p.ao[m.output] = int16_t(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 255.0f));
+        const auto v = int16_t(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 255.0f));
+        if (m.output <= 255)
+            p.ao[m.output] = v;
+        else
+            p.upperMeters[m.output - 256] = uint8_t(v);
     }
 }
 
@@ -554,6 +508,8 @@ void Step(Plant &p)
     Step_Emergency_Switchboard(p);
     Report_Controllers(p);
     Step_Telegraph(p);
+    Step_Propulsion(p);
+    Step_Services(p);
     ++p.ticks;
     Refresh_Derived(p);
     Move_Meters(p);
@@ -831,6 +787,11 @@ bool Load_Snapshot(Plant &p, int slot, bool shared, std::string *error)
     // pen would read 0 and every meter stand still after a reload.
     loaded.plotLines = p.plotLines;
     loaded.meters = p.meters;
+    loaded.upperMeters = p.upperMeters;
+    loaded.rules = p.rules;
+    // The console's images are the hardware's, not the plant's.
+    loaded.consoleDi = p.consoleDi;
+    loaded.consoleAi = p.consoleAi;
     loaded.alarmSource = p.alarmSource;
     loaded.busDemandKilowatts = p.busDemandKilowatts;
     loaded.busDemandAmperes = p.busDemandAmperes;

@@ -77,6 +77,135 @@ struct Plot_Line {
     float hi = 1;
 };
 
+// ---- Rules of the initial condition (Plant_Rules.h) -----------------------------
+// Tables that come with the initial condition, as the meter and plot lines do;
+// a snapshot holds none of them.
+
+// An element of STEAM_logicals (vrx false) or VRX_logicals that a selector
+// input sets or clears.
+struct Logical_Item {
+    bool vrx = false;
+    int16_t n = 0;
+    bool set = false;
+};
+struct Selector_Row {
+    int16_t input = 0;
+    std::vector<Logical_Item> items;
+};
+
+// Valves in line: the path is as open as its least open valve.
+using Valve_Path = std::vector<int16_t>;
+
+// A header whose pressure STEAM_reals(real) follows what its pumps give and its
+// outlets take, with a time constant of tau seconds.
+struct Header_Row {
+    int16_t real = 0;
+    float tau = 1;
+};
+struct Header_Pump {
+    int16_t real = 0;
+    int16_t pump = 0;
+    float head = 0;   // the header's pressure the pump gives on its open path
+    Valve_Path path;
+};
+struct Header_Outlet {
+    int16_t real = 0;
+    int16_t valve = 0;
+    float drop = 0;   // the pressure the outlet takes, fully open
+};
+
+// A ballast pump, its capacity and its own valves; a tank, its level (a
+// fraction 0..1 at STEAM_reals(real)), its volume and the valve paths to it.
+struct Ballast_Pump {
+    int16_t pump = 0;
+    float m3h = 0;
+    Valve_Path path;
+};
+struct Tank_Row {
+    int16_t real = 0;
+    float m3 = 1;
+    std::vector<Valve_Path> paths;
+};
+
+// While the logical is set the salinometer reads STEAM_reals(real).
+struct Sample_Row {
+    int16_t logical = 0;
+    int16_t real = 0;
+};
+// While the fault stands, STEAM_reals(real) moves to rest + (value - rest) x
+// severity, otherwise back to rest (its initial value), time constant tau s.
+struct Fault_Drive {
+    int16_t fault = 0;
+    int16_t real = 0;
+    float value = 0;
+    float tau = 1;
+    float rest = 0;
+};
+// The logical is set whenever STEAM_reals(real) passes the limit; only the
+// program clears it.
+struct Limit_Latch {
+    int16_t real = 0;
+    float limit = 0;
+    int16_t logical = 0;
+};
+
+// Telegraph positions: a lever above `above` orders `rpm` (the first such
+// row, the rows from the highest lever down).
+struct Telegraph_Step {
+    int16_t above = 0;
+    float rpm = 0;
+};
+// STEAM_reals(real) with the propeller's power: `stop` with the shaft
+// stopped, `full` (its initial value) at full ahead, `astern` at full astern.
+struct Load_Row {
+    int16_t real = 0;
+    float stop = 0;
+    float astern = 0;
+    float full = 0;
+};
+
+// A console push button: switch di, as it closes, acts as push-button input
+// `input`; a held one acts again at every console cycle while held.
+struct Console_Switch {
+    int16_t di = 0;
+    int16_t input = 0;
+    bool held = false;
+};
+// A console lamp: DO element `element` lit while State_String(state) is c,
+// or (state 0) while STEAM_reals(real) is above `above`.
+struct Console_Lamp {
+    int16_t element = 0;
+    int16_t state = 0;
+    char c = 0;
+    int16_t real = 0;
+    float above = 0;
+};
+
+struct Rule_Tables {
+    std::vector<Selector_Row> selectors;
+    std::vector<Header_Row> headers;
+    std::vector<Header_Pump> headerPumps;
+    std::vector<Header_Outlet> headerOutlets;
+    std::vector<Ballast_Pump> ballastPumps;
+    std::vector<Tank_Row> tanks;
+    Valve_Path ballastSea, ballastOverboard;
+    int16_t salinometerReal = -1;
+    float salinometerTest = 0;   // the reading at the test position
+    std::vector<Sample_Row> samples;
+    std::vector<Fault_Drive> faultDrives;
+    std::vector<Limit_Latch> latches;
+    // Propulsion (Propulsion.cpp): "propulsion" line, telegraph steps, loads.
+    bool propulsion = false;
+    float knotsAhead = 0, knotsAstern = 0; // the ship's speed at full ahead / astern
+    float shaftRate = 1;                   // rpm a second
+    float shipTau = 1;                     // the ship's time constant, s
+    std::vector<Telegraph_Step> telegraph;
+    std::vector<Load_Row> loads;
+    // Consoles (Console_Inputs.cpp).
+    std::vector<Console_Switch> consoleSwitches;
+    std::vector<Console_Lamp> consoleLamps;
+};
+
 struct Plant {
     // ---- Read-out state (what the frames carry) -------------------------------
     std::array<float, 900> reals{};
@@ -120,6 +249,9 @@ struct Plant {
         float high;
     };
     std::vector<Meter_Row> meters;
+    // AO 256..500 (card 2's meter blocks from 15 on), which only meter lines
+    // move; set again from the plant at every step, so no snapshot keeps them.
+    std::array<uint8_t, 245> upperMeters{};
     std::array<uint8_t, 3072> di{};           // maintained switches
     std::array<uint8_t, 256> ai{};            // analogue inputs 0..255
     std::array<float, 16 * 8> pid{};          // controller 0..15, kind 0..7
@@ -158,6 +290,11 @@ struct Plant {
     std::vector<int16_t> acceptInputs, resetInputs;
     Controller_Reports controllerReports;
     std::vector<Plot_Line> plotLines;
+    Rule_Tables rules;
+    // The console cards' switch and potentiometer images of the last console
+    // cycle (set_steam_DI, set_steam_AI), to find what changed.
+    std::array<uint8_t, 3072> consoleDi{};
+    std::array<uint8_t, 256> consoleAi{};
     // Controller variables and PID constants set since the last step.
     std::vector<int16_t> cvarsSet;
     std::vector<std::pair<int16_t, float>> pidSet;

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -154,6 +155,60 @@ TEST_F(ConsoleProgram, ADroppedCardShowsTheDriverErrorOnceAndConsoleIoStops)
     const int requests = card1.Requests();
     ASSERT_TRUE(program->Wait_Model_Ticks(4));
     EXPECT_EQ(card1.Requests(), requests);
+}
+
+// The console's push buttons and pots act as their screen counterparts: the
+// MECD's alarm accept (DI 93: block 82, byte 3 bit 5, register 329's low
+// half) accepts the alarm in the alarm window, its cross-over damper PORT
+// (DI 109: block 83, byte 1 bit 5, register 332's low half) moves the
+// damper, and pot AI 4 (block 51, byte 0, register 204's high half) the
+// starboard auxiliary-feed valve.
+TEST_F(ConsoleProgram, ConsoleAlarmAcceptDamperAndPotActAsTheirScreenCounterparts)
+{
+    auto program = Start_With_Cards();
+    ASSERT_TRUE(program->Started()) << "exit code " << program->Start().exitCode;
+    ASSERT_TRUE(program->Accept_And_Run());
+    ASSERT_TRUE(Running_Program::Wait_Until([this] { return card2.Requests() > 100; }));
+
+    Send_Fault(1, 3);
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return alarm_FLASH[Alarm] != 0; }));
+    auto *bar = program->Window<Menus_Instructor>("Menus_Instructor");
+    ASSERT_NE(bar, nullptr);
+    QTest::mouseClick(bar->Item_Label(Menus_Instructor::Alarms), Qt::LeftButton);
+    auto *alarms = program->Window<Alarm_form>("Alarm_form");
+    ASSERT_TRUE(alarms && alarms->isVisible());
+    auto marker = [alarms] {
+        alarms->Rebuild();
+        for (int i = 0; i < alarms->List2->count(); ++i) {
+            const QString row = alarms->List2->item(i)->text();
+            if (row.mid(11, 8) == QStringLiteral("  003   "))
+                return row.left(3);
+        }
+        return QStringLiteral("none");
+    };
+    std::set<QString> blinking;
+    for (int i = 0; i < 4; ++i)
+        blinking.insert(marker());
+    EXPECT_EQ(blinking.size(), 2U) << "unaccepted, its marker blinks";
+    Running_Program::Save_Screen(QStringLiteral("Console_alarm_unaccepted"));
+
+    card1.Set_Input(329, 0x0020);
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return alarm_STEADY[Alarm] != 0; }));
+    card1.Set_Input(329, 0);
+    ASSERT_TRUE(program->Wait_Model_Ticks(1));
+    EXPECT_EQ(marker(), QStringLiteral("   "));
+    EXPECT_EQ(marker(), QStringLiteral("   ")) << "accepted, it stands";
+    Running_Program::Save_Screen(QStringLiteral("Console_alarm_accepted"));
+
+    EXPECT_FLOAT_EQ(STEAM_reals[438], 6) << "the cross-over damper in the middle";
+    card1.Set_Input(332, 0x0020);
+    EXPECT_TRUE(Running_Program::Wait_Until([] { return STEAM_reals[438] == 12; }));
+    card1.Set_Input(332, 0);
+
+    card1.Set_Input(204, 125 << 8);
+    EXPECT_TRUE(Running_Program::Wait_Until([] { return STEAM_reals[483] == 50; }));
+    EXPECT_EQ(Pot_Positions[4], 125);
+    EXPECT_TRUE(Card_Boxes(program->Boxes()).isEmpty());
 }
 
 TEST(ConsoleProgramShipped, TheShippedStationDrivesNoCards)
