@@ -168,9 +168,8 @@ QString Execute(const QString &line)
         QWidget *c = Control_Of(w[1], w[2], index, &error);
         if (!c)
             return error;
-        if (verb == QLatin1String("text")) // one line: a line break as \n
-            return QStringLiteral("text ")
-                   + Text_Of(c).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+        if (verb == QLatin1String("text"))
+            return QStringLiteral("text ") + Text_Of(c);
         if (verb == QLatin1String("colour"))
             return QStringLiteral("colour %1").arg(Colour_Of(c));
         if (!c->isVisible() || !c->isEnabled())

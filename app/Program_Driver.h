@@ -11,8 +11,7 @@
 //   click W C [I]   clicks control C (element I) of window W as a mouse
 //                   does; only a control that shows can be clicked
 //                                                  -> "ok click W C I"
-//   text W C [I]    the text of a label, button or box, a line break in it
-//                   written as the two characters \n   -> "text <text>"
+//   text W C [I]    the text of a label, button or box  -> "text <text>"
 //   colour W C [I]  the colour it shows, &HBBGGRR as a decimal number: a
 //                   shape's FillColor, a line's BorderColor, else its
 //                   BackColor                        -> "colour <value>"

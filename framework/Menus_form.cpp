@@ -461,9 +461,12 @@ void Menus_form::Timer2_Timer()
     // A student whose host has gone quiet or ended the exercise says so here,
     // in place of a run state that no longer moves; no box stops the timers.
     const QString host = Host_Link_Status ? Host_Link_Status() : QString();
-    QString group = host.isEmpty() ? Group_Text() : host;
-    for (const QString &note : Station_Notes())
-        group += QLatin1Char('\n') + note;
+    // What stays wrong on the station takes the group's place too: the box
+    // has room for two lines.
+    const QStringList notes = Station_Notes();
+    const QString group = !host.isEmpty()   ? host
+                          : !notes.isEmpty() ? notes.join(QLatin1Char('\n'))
+                                             : Group_Text();
     const QString run = !host.isEmpty() ? QString()
                         : Group_Run_State == -1 ? QStringLiteral("RUN")
                                                 : QStringLiteral("HALT");

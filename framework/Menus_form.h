@@ -121,7 +121,7 @@ public:
     // The Group_label text for this station.
     static QString Group_Text();
     // What stays wrong on this station until the program ends ("Console I/O
-    // stopped"), a line each under the group text.
+    // stopped"), a line each, shown in place of the group text.
     static QStringList Station_Notes();
 
     Shape *Shape1 = nullptr;

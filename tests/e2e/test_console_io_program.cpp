@@ -175,7 +175,7 @@ TEST_F(ConsoleProgram, ADroppedCardShowsTheDriverErrorOnceAndConsoleIoStops)
     auto *menu = program->Window<Menus_form>("Menus_form");
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(Running_Program::Wait_Until(
-        [menu] { return menu->Group_label->text().endsWith("\nConsole I/O stopped"); }))
+        [menu] { return menu->Group_label->text() == "Console I/O stopped"; }))
         << menu->Group_label->text().toStdString();
     Running_Program::Save_Screen(QStringLiteral("console_io_stopped"));
 }
@@ -262,9 +262,8 @@ TEST(ConsoleLngsim, DrivesTheCardsAndRunsOnWhenOneIsKilled)
             .arg(card2.Port());
     ASSERT_TRUE(Running_Program::Wait_Until([&] { return lngsim.Standard_Error().contains(stop); }))
         << lngsim.Standard_Error().toStdString();
-    EXPECT_EQ(lngsim.Ask_Until_Answer("text Menus_form Group_label",
-                                      "text Host for Group 0\\nConsole I/O stopped"),
-              "text Host for Group 0\\nConsole I/O stopped");
+    EXPECT_EQ(lngsim.Ask_Until_Answer("text Menus_form Group_label", "text Console I/O stopped"),
+              "text Console I/O stopped");
     // The station runs on, and the cards hear no more.
     const int requests = card1.Requests();
     const auto before = lngsim.Plant();
