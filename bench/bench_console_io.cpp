@@ -1,13 +1,19 @@
-// One console I/O cycle (162 card calls): on the simulated cards, and on two
-// Modbus TCP servers on loopback, the cards' round trips included. The cycle
-// runs inside the host's 250 ms Timer_IO tick on the GUI thread.
+// The console I/O on the GUI thread: one I/O cycle (162 card calls) on the
+// simulated cards, and one whole Timer_IO tick of the host (the images from
+// and to the stand-in model at sea, the cycle, the input logging) on two
+// Modbus TCP servers on loopback. The network is the I/O thread's: the tick only hands
+// over and takes images, and the thread's exchange is let end between ticks
+// outside the timing, as the 250 ms between two ticks let it.
 #include "ConsoleImages.h"
+#include "Housekeeping.h"
 #include "IO.h"
 #include "IoDriver.h"
 #include "ModbusIoDriver.h"
 #include "SimulatedIoDriver.h"
+#include "StationState.h"
 
 #include "ModbusTestServer.h"
+#include "Plant_At_Sea.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,29 +50,52 @@ void BM_IO_Cycle_Simulated(benchmark::State &state)
 }
 BENCHMARK(BM_IO_Cycle_Simulated)->Unit(benchmark::kMicrosecond);
 
-void BM_IO_Cycle_Modbus_Loopback(benchmark::State &state)
+void BM_Timer_IO_Tick_Modbus_Loopback(benchmark::State &state)
 {
+    if (!Plant_At_Sea(state))
+        return;
     ModbusTestServer card1, card2;
-    Set_IO_Driver(std::make_unique<ModbusIoDriver>(
+    auto owned = std::make_unique<ModbusIoDriver>(
         ModbusIoDriver::Address{QStringLiteral("127.0.0.1"), card1.Port()},
-        ModbusIoDriver::Address{QStringLiteral("127.0.0.1"), card2.Port()}));
+        ModbusIoDriver::Address{QStringLiteral("127.0.0.1"), card2.Port()});
+    ModbusIoDriver *cards = owned.get();
+    Set_IO_Driver(std::move(owned));
     int16_t status = 0;
     if (!IO_Driver().IO_Init(1, status) || !IO_Driver().IO_Init(2, status)) {
         state.SkipWithError("the loopback servers did not answer");
         Set_IO_Driver(nullptr);
         return;
     }
-    Fill_Output_Images();
-    Never_Stopped timer;
+    Housekeeping_Services &h = Housekeeping_Hooks();
+    h.DO = DO;
+    h.AO = AO;
+    h.DI = DI;
+    h.AI = AI;
+    bool cycled = true;
+    h.IO_Cycle = [&cycled] {
+        Never_Stopped timer;
+        return cycled = IO_Cycle(timer);
+    };
+    Host_PC = -1;
+    IO_Running = 255;
+    IO_Cards_OK = -1;
+    cards->Wait_Until_Idle(2000);
     for (auto _ : state) {
-        if (!IO_Cycle(timer)) {
-            state.SkipWithError("a card call failed");
+        Timer_IO_Tick();
+        state.PauseTiming();
+        const bool ended = cards->Wait_Until_Idle(2000);
+        state.ResumeTiming();
+        if (!cycled || !ended) {
+            state.SkipWithError("a card failed or did not answer");
             break;
         }
     }
+    h = Housekeeping_Services();
+    IO_Running = 0;
+    IO_Cards_OK = 0;
     Set_IO_Driver(nullptr);
 }
-BENCHMARK(BM_IO_Cycle_Modbus_Loopback)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Timer_IO_Tick_Modbus_Loopback)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -36,6 +36,8 @@ enum Log_Kind : int16_t {
     Log_Console_Pot = 9,
     // What the network refused or could not take, on the host.
     Log_Network_Note = 10,
+    // The console cards' I/O stopping, on the host.
+    Log_Console_Note = 11,
 };
 
 // Writes one line of the given kind; forwards kinds 1, 3 and 4 from student

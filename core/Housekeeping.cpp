@@ -153,6 +153,7 @@ void Reset_Housekeeping_State()
     IO_Running = 0;
     IO_Active = 0;
     IO_Cards_OK = 0;
+    Console_IO_Stopped = 0;
     Last_Run_Flag = 0;
     Reset_Logical_Seconds = 0;
     Applied_Speed = -123;

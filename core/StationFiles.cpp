@@ -15,9 +15,10 @@ namespace {
 const char *const kSecondLine = "You must ensure this file is correct before proceeding";
 const char *const kTitle = "Initialization Error";
 
-bool failed(const QString &fileName, int line = 0)
+bool failed(const QString &fileName, int line = 0, const QString &why = QString())
 {
-    MsgBox(Station_File_Error_Text(fileName, line), MsgButtons::OK, MsgIcon::Critical, kTitle);
+    MsgBox(Station_File_Error_Text(fileName, line, why), MsgButtons::OK, MsgIcon::Critical,
+           kTitle);
     return false;
 }
 
@@ -118,10 +119,12 @@ bool Presence_Mark_Is_Sound(const QString &field)
            || rest.contains(QLatin1String("no"), Qt::CaseInsensitive);
 }
 
-QString Station_File_Error_Text(const QString &fileName, int line)
+QString Station_File_Error_Text(const QString &fileName, int line, const QString &why)
 {
     const QString path = QDir::toNativeSeparators(Paths::Station_File(fileName));
-    const QString where = line > 0 ? QStringLiteral(", line %1").arg(line) : QString();
+    QString where = line > 0 ? QStringLiteral(", line %1").arg(line) : QString();
+    if (!why.isEmpty())
+        where += ": " + why;
     if (fileName.compare("TCPIP_15.INI", Qt::CaseInsensitive) == 0)
         return QStringLiteral("There was an error reading the from the TCPIP.INI file: ") + path
                + where + "\n" + kSecondLine;
@@ -137,7 +140,7 @@ QString Drive_Letter_From_Field(const QString &field)
     return rest.isEmpty() ? QStringLiteral(" ") : rest.left(1);
 }
 
-bool Card_Address_From_Field(const QString &field, QString *host, uint16_t *port)
+bool Card_Address_From_Field(const QString &field, QString *host, uint16_t *port, QString *why)
 {
     const qsizetype colon = field.indexOf(':');
     if (colon < 0)
@@ -148,10 +151,16 @@ bool Card_Address_From_Field(const QString &field, QString *host, uint16_t *port
     uint16_t number = 502;
     if (last >= 0) {
         name = address.left(last).trimmed();
+        const QString given = address.mid(last + 1).trimmed();
         bool ok = false;
-        const uint port = address.mid(last + 1).trimmed().toUInt(&ok);
-        if (!ok || port < 1 || port > 65535)
+        const uint port = given.toUInt(&ok);
+        if (!ok || port < 1 || port > 65535) {
+            if (why && !name.isEmpty())
+                *why = given.isEmpty()
+                           ? QStringLiteral("no port after the last colon")
+                           : QStringLiteral("port %1 is not a number from 1 to 65535").arg(given);
             return false;
+        }
         number = uint16_t(port);
     }
     if (name.isEmpty())
@@ -254,14 +263,25 @@ bool read_STEAM_INI_file()
     }
 
     // The console cards' lines may be missing; a line without an address
-    // names no card.
+    // names no card. A port that is no port, or both cards at one address,
+    // is an error of the line.
     for (int card = 1; card <= 2; ++card) {
         Console_Card_Host[card].clear();
         Console_Card_Port[card] = 502;
         const auto f = fields->Next();
-        if (f)
-            Card_Address_From_Field(*f, &Console_Card_Host[card], &Console_Card_Port[card]);
+        QString why;
+        if (f && !Card_Address_From_Field(*f, &Console_Card_Host[card], &Console_Card_Port[card],
+                                          &why)
+            && !why.isEmpty())
+            return failed(name, fields->Line(), why);
     }
+    if (!Console_Card_Host[1].isEmpty()
+        && Console_Card_Host[1].compare(Console_Card_Host[2], Qt::CaseInsensitive) == 0
+        && Console_Card_Port[1] == Console_Card_Port[2])
+        return failed(name, fields->Line(),
+                      QStringLiteral("console card 2 has card 1's address %1:%2")
+                          .arg(Console_Card_Host[1])
+                          .arg(Console_Card_Port[1]));
     return true;
 }
 

@@ -27,8 +27,10 @@ QString Drive_Letter_From_Field(const QString &field);
 // Fields 6 and 7 of Steam.ini ("Console card 1 (MECD): 192.168.1.21:502"):
 // the text after the first colon, trimmed, is host[:port], split at its last
 // colon; port 502 when it has none. False (no card) when no host is left or
-// the port is not a number from 1 to 65535.
-bool Card_Address_From_Field(const QString &field, QString *host, uint16_t *port);
+// the port is not a number from 1 to 65535; in the second case, with a host
+// given, why says so (the line is then in error).
+bool Card_Address_From_Field(const QString &field, QString *host, uint16_t *port,
+                             QString *why = nullptr);
 
 // The station number from the PC name: the number at the start of its last two
 // characters (PC07 -> 7, PC5 -> 0). Nothing when the name is shorter than two.
@@ -77,8 +79,10 @@ bool read_PC_config_INI_file(int desktopWidthPixels);
 bool read_TCPIP_INI_file();
 
 // The text of the error box of each file, as shown to the user: the file's
-// real path, and the line at fault when one is known (line > 0).
-QString Station_File_Error_Text(const QString &fileName, int line = 0);
+// real path, the line at fault when one is known (line > 0) and why, when
+// the reader can say.
+QString Station_File_Error_Text(const QString &fileName, int line = 0,
+                                const QString &why = QString());
 
 // ---- Checks of the values read (pure) --------------------------------------------
 // Every value must be what its field can mean, or the file is in error:

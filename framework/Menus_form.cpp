@@ -3,6 +3,7 @@
 #include "BackColour.h"
 #include "FormLayouts.h"
 #include "GroupTables.h"
+#include "Housekeeping.h"
 #include "Menus_form_Second_Screen.h"
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
@@ -434,6 +435,14 @@ void Menus_form::Colour_Status_Box()
     Shape1->setBorderColor(Entry_Text);
 }
 
+QStringList Menus_form::Station_Notes()
+{
+    QStringList notes;
+    if (Console_IO_Stopped != 0)
+        notes << QStringLiteral("Console I/O stopped");
+    return notes;
+}
+
 QString Menus_form::Group_Text()
 {
     const int s = This_PC_number >= 0 && This_PC_number <= 15 ? This_PC_number : 0;
@@ -452,7 +461,12 @@ void Menus_form::Timer2_Timer()
     // A student whose host has gone quiet or ended the exercise says so here,
     // in place of a run state that no longer moves; no box stops the timers.
     const QString host = Host_Link_Status ? Host_Link_Status() : QString();
-    const QString group = host.isEmpty() ? Group_Text() : host;
+    // What stays wrong on the station takes the group's place too: the box
+    // has room for two lines.
+    const QStringList notes = Station_Notes();
+    const QString group = !host.isEmpty()   ? host
+                          : !notes.isEmpty() ? notes.join(QLatin1Char('\n'))
+                                             : Group_Text();
     const QString run = !host.isEmpty() ? QString()
                         : Group_Run_State == -1 ? QStringLiteral("RUN")
                                                 : QStringLiteral("HALT");

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -119,6 +120,9 @@ public:
     void Timer2_Timer();
     // The Group_label text for this station.
     static QString Group_Text();
+    // What stays wrong on this station until the program ends ("Console I/O
+    // stopped"), a line each, shown in place of the group text.
+    static QStringList Station_Notes();
 
     Shape *Shape1 = nullptr;
     QLabel *Status_label = nullptr;

@@ -1,10 +1,13 @@
 #include "IO.h"
 
 #include "ConsoleImages.h"
+#include "ExerciseLog.h"
+#include "Housekeeping.h"
 #include "IOBlockMap.h"
 #include "IoDriver.h"
 #include "MessageBox.h"
 
+#include <QDebug>
 #include <QTimer>
 
 void IO_QTimer::Disable()
@@ -15,10 +18,21 @@ void IO_QTimer::Disable()
 
 namespace {
 
-// A failed driver call: the timer goes off first, then the box.
-bool Failed(IO_Driving_Timer &timer, int16_t status)
+// Cards whose stop has been told (element 0 unused).
+bool Stop_Told[3] = {};
+
+// A failed driver call: the timer goes off first; the stop is told once a
+// card, in the exercise log and on standard error; then the box.
+bool Failed(IO_Driving_Timer &timer, int16_t card, int16_t status)
 {
     timer.Disable();
+    Console_IO_Stopped = -1;
+    if (card >= 1 && card <= 2 && !Stop_Told[card]) {
+        Stop_Told[card] = true;
+        const QString line = Console_IO_Stopped_Text(card, status);
+        qWarning().noquote() << line;
+        Write_Log_Line(line, Log_Console_Note);
+    }
     Show_IO_Error(status);
     return false;
 }
@@ -134,7 +148,7 @@ bool Write_Output_Block(const uint8_t *buffer, IO_Driving_Timer &timer, int16_t 
 {
     int16_t status = 0;
     if (!IO_Driver().IO_WriteQByte(card, block, 0, count, buffer, status))
-        return Failed(timer, status);
+        return Failed(timer, card, status);
     return true;
 }
 
@@ -142,7 +156,7 @@ bool Refresh_Outputs(IO_Driving_Timer &timer, int16_t card)
 {
     int16_t status = 0;
     if (!IO_Driver().IO_RefreshOutput(card, status))
-        return Failed(timer, status);
+        return Failed(timer, card, status);
     return true;
 }
 
@@ -151,9 +165,9 @@ bool Read_Input_Block(uint8_t *buffer, IO_Driving_Timer &timer, int16_t card, in
 {
     int16_t status = 0;
     if (!IO_Driver().IO_RefreshInput(card, status))
-        return Failed(timer, status);
+        return Failed(timer, card, status);
     if (!IO_Driver().IO_ReadIByte(card, block, 0, count, buffer, status))
-        return Failed(timer, status);
+        return Failed(timer, card, status);
     return true;
 }
 
@@ -176,6 +190,16 @@ QString IO_Error_Text(int16_t status)
     }
 }
 
+QString Console_IO_Stopped_Text(int16_t card, int16_t status)
+{
+    const QString name = card == 1   ? QStringLiteral(" (MECD)")
+                         : card == 2 ? QStringLiteral(" (Electrical)")
+                                     : QString();
+    return QStringLiteral("Console I/O stopped: card %1%2 at %3: %4")
+        .arg(card)
+        .arg(name, IO_Driver().Card_Address(card), IO_Driver().Failure_Cause(card, status));
+}
+
 void Show_IO_Error(int16_t status)
 {
     MsgBox(IO_Error_Text(status), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
@@ -185,4 +209,5 @@ void Reset_IO_State()
 {
     Lamp_Flash_Toggle[1] = 0;
     Lamp_Flash_Toggle[2] = 0;
+    Stop_Told[1] = Stop_Told[2] = false;
 }

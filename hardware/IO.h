@@ -7,7 +7,10 @@
 //
 // Every routine takes the timer that drives it: the first failed driver call
 // disables that timer (before the message box, so that no further tick starts
-// while the box is open), shows the driver's error and ends the cycle.
+// while the box is open), shows the driver's error and ends the cycle. It
+// also sets Console_IO_Stopped (the status box says so until the program
+// ends) and, the first time a card fails, writes Console_IO_Stopped_Text to
+// the exercise log and to standard error.
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -52,6 +55,9 @@ bool Read_Input_Block(uint8_t *buffer, IO_Driving_Timer &timer, int16_t card, in
 void Show_IO_Error(int16_t status);
 // The text of that box for a status; empty for a code the driver does not name.
 QString IO_Error_Text(int16_t status);
+// "Console I/O stopped: card 2 (Electrical) at 10.0.0.7:502: " and the cause
+// the driver gives for the status.
+QString Console_IO_Stopped_Text(int16_t card, int16_t status);
 
 // Lamp bit: a flashing lamp (F not 0) is lit while the card's toggle is 0 and
 // ignores its steady byte; otherwise the steady byte S decides.
@@ -66,5 +72,5 @@ constexpr uint8_t Meter_Companion(uint8_t value)
     return value > 192 ? 255 : value > 64 ? 128 : 0;
 }
 
-// Flash toggles back to their program-start zeros (tests).
+// Flash toggles back to their program-start zeros, no stop told (tests).
 void Reset_IO_State();

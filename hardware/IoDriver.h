@@ -4,6 +4,8 @@
 // leaves the reason in status (the codes below). One driver is in use at a
 // time, chosen when the host starts (ConsoleCards.h); until then, and on every
 // station without cards, it is the simulated one.
+#include <QString>
+
 #include <cstdint>
 #include <memory>
 
@@ -21,14 +23,21 @@ public:
 
     virtual bool IO_Init(int16_t card, int16_t &status) = 0;
     virtual bool IO_Exit(int16_t card, int16_t &status) = 0;
-    // Takes the card's current inputs; the reads that follow return them.
+    // Takes the card's inputs; the reads that follow return them (the Modbus
+    // cards: the last complete image their I/O thread read).
     virtual bool IO_RefreshInput(int16_t card, int16_t &status) = 0;
-    // Sends the output blocks written since the last refresh to the card.
+    // Sends the output blocks written since the last refresh to the card (the
+    // Modbus cards: hands them to their I/O thread for its next exchange).
     virtual bool IO_RefreshOutput(int16_t card, int16_t &status) = 0;
     virtual bool IO_ReadIByte(int16_t card, int16_t block, int16_t offset, int16_t count,
                               uint8_t *buffer, int16_t &status) = 0;
     virtual bool IO_WriteQByte(int16_t card, int16_t block, int16_t offset, int16_t count,
                                const uint8_t *buffer, int16_t &status) = 0;
+
+    // For the line that says console I/O stopped: where the card is, and
+    // what made its call fail with the status.
+    virtual QString Card_Address(int16_t card) const;
+    virtual QString Failure_Cause(int16_t card, int16_t status) const;
 };
 
 // The driver in use (the simulated one until another is installed).

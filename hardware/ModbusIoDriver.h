@@ -1,20 +1,42 @@
 #pragma once
-// The console cards on Modbus TCP: one server a card (unit 255, a response
-// within 200 ms). Lamp and meter blocks are holding registers, switch and
-// potentiometer blocks input registers; block b starts at register 4b, and
-// bytes 2r and 2r + 1 of a block are its register r, byte 2r the high half.
+// The console cards on Modbus TCP: one server a card (unit 255). Lamp and
+// meter blocks are holding registers, switch and potentiometer blocks input
+// registers; block b starts at register 4b (register numbers are the 0-based
+// addresses of the request, as on the wire), and bytes 2r and 2r + 1 of a
+// block are its register r, byte 2r the high half.
 //
-// IO_WriteQByte and IO_ReadIByte touch only the driver's copy of the
-// registers; IO_RefreshOutput writes the registers changed since the last
-// refresh (one request a contiguous run, at most 123 registers each) and
-// IO_RefreshInput reads the card's input registers of the block map. Every
-// Modbus failure is reported as one of the five status codes.
+// The driver's one I/O thread does all the network work of both cards; the
+// six operations act on the driver's images and never wait on a socket:
+//   IO_WriteQByte    sets registers of the output image;
+//   IO_RefreshOutput hands the registers written since the last refresh to
+//                    the thread, for its next exchange with the card;
+//   IO_RefreshInput  the first after an output refresh takes the card's last
+//                    complete input image and starts the card's next
+//                    exchange; the others of the same cycle keep that image;
+//   IO_ReadIByte     reads the image taken.
+// An exchange writes the handed registers (one request a contiguous run of
+// at most 123) and then reads the card's input registers of the block map
+// (one request a contiguous range: card 1 200-219 and 320-373, card 2 80-87
+// and 180-225). Each answer must come whole within the response timeout
+// (200 ms) and the whole exchange within the cycle (250 ms); a card that is
+// later fails, as does any answer that is not exactly the answer to the
+// request (transaction id, protocol id, unit id, MBAP length, function,
+// byte count, echoed address and count). The first failure stops the card
+// for good: every later operation on it reports the same status. IO_Init
+// connects on the caller's thread (once, at start-up, within the response
+// timeout); IO_Exit leaves the closing to the I/O thread.
 #include "IoDriver.h"
 
 #include <QString>
 
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 struct _modbus;
 
@@ -27,11 +49,15 @@ public:
     };
     static constexpr int Registers = 400; // above the highest register of the map
     static constexpr int Max_Write_Registers = 123;
+    static constexpr int Max_Read_Registers = 125;
     static constexpr int Unit_Id = 255;
     static constexpr int Response_Timeout_Ms = 200;
+    static constexpr int Cycle_Ms = 250;
 
-    // Addresses of cards 1 and 2; the response timeout of every request.
-    ModbusIoDriver(Address card1, Address card2, int responseTimeoutMs = Response_Timeout_Ms);
+    // Addresses of cards 1 and 2; the time a whole answer may take, and a
+    // whole exchange.
+    ModbusIoDriver(Address card1, Address card2, int responseTimeoutMs = Response_Timeout_Ms,
+                   int cycleMs = Cycle_Ms);
     ~ModbusIoDriver() override;
     ModbusIoDriver(const ModbusIoDriver &) = delete;
     ModbusIoDriver &operator=(const ModbusIoDriver &) = delete;
@@ -45,21 +71,72 @@ public:
     bool IO_WriteQByte(int16_t card, int16_t block, int16_t offset, int16_t count,
                        const uint8_t *buffer, int16_t &status) override;
 
+    // "192.168.1.21:502"; the cause of the card's failure with that status.
+    QString Card_Address(int16_t card) const override;
+    QString Failure_Cause(int16_t card, int16_t status) const override;
+
+    // Waits until the I/O thread has no exchange of either card running or
+    // asked for, at most ms; false when one still is (tests, benchmarks).
+    bool Wait_Until_Idle(int ms) const;
+
     // The status a failed libmodbus call leaves in errno stands for.
     static int16_t Status_From_Errno(int error);
 
+    // What is wrong with an answer to a request (both whole frames, MBAP
+    // header first), or nothing when it is the answer asked for.
+    struct Fault {
+        int16_t Status = IO_Status_Inaccessible;
+        QString Cause;
+    };
+    static std::optional<Fault> Check_Answer(const uint8_t *request, int requestLength,
+                                             const uint8_t *answer, int answerLength);
+
 private:
+    using Clock = std::chrono::steady_clock;
+    using Image = std::array<uint16_t, Registers>;
     struct Card {
         Address Where;
+        // The caller's side.
+        bool Open = false;
+        Image Holding{};
+        std::array<bool, Registers> Written{};
+        Image Input{};
+        bool Taken = false; // this cycle's input image taken
+        // Shared with the I/O thread, under m_lock.
         _modbus *Context = nullptr;
-        std::array<uint16_t, Registers> Holding{};
-        std::array<bool, Registers> Changed{};
-        std::array<uint16_t, Registers> Input{};
+        bool Close_Asked = false;
+        Image Out{};
+        std::array<bool, Registers> Out_Due{};
+        Image Latest{};
+        bool Due = false;     // an exchange asked for
+        bool Running = false; // the thread is in an exchange of the card
+        Clock::time_point Started;
+        int16_t Stopped = 0; // the status the card stopped with
+        QString Cause;
+        uint16_t Transaction = 0; // the I/O thread's alone
+        std::atomic<bool> Abandon{false};
     };
-    int m_timeout_ms;
+    struct Exchange_Job;
+
     // The card, or null with the status set (47 no such card, 45 not opened).
     Card *Open_Card(int16_t card, int16_t &status);
-    void Close(Card &card);
+    // The card's stop under m_lock: false with its status when it stopped.
+    bool Running_Card(const Card &c, int16_t &status) const;
+    void Stop_Card(Card &c, int16_t status, const QString &cause);
+    void Serve();
+    // One exchange of the card on the I/O thread; its fault, if any (none to
+    // keep when the card was let go meanwhile).
+    std::optional<Fault> Exchange(Card &c, int card, Exchange_Job &job);
+    std::optional<Fault> Transact(Card &c, const uint8_t *pdu, int pduLength, uint8_t *answer,
+                                  int &answerLength);
+    static void Free(_modbus *&context);
 
+    int m_timeout_ms;
+    int m_cycle_ms;
     std::array<Card, 3> m_cards; // 1 and 2
+    mutable std::mutex m_lock;
+    std::condition_variable m_wake;
+    mutable std::condition_variable m_idle;
+    bool m_stop = false;
+    std::thread m_thread;
 };

@@ -74,6 +74,14 @@ void Set_Range(UpDown *u, int lo, int hi)
     }
 }
 
+// A slider put where the window wants it: only a user's move acts on the
+// meters, so the window's own setting changes no image.
+void Set_Slider(QSlider *slider, int value)
+{
+    const QSignalBlocker quiet(slider);
+    slider->setValue(value);
+}
+
 // The whole number a text box shows (its leading number).
 int Box_Number(const QLineEdit *box) { return static_cast<int>(Val(box->text())); }
 
@@ -340,11 +348,14 @@ bool FrmHardwareTest::eventFilter(QObject *watched, QEvent *e)
 
 void FrmHardwareTest::Form_Activate()
 {
+    // Once a driver failure has stopped Timer1 the window sends nothing more:
+    // coming back from its own error box (or any later activation) writes
+    // no lamp block and shows no second box.
     IO_Window_Timer timer(Timer1);
     const Card_Item ticked = Ticked_Item();
-    if (ticked == Card_Item::MECD || ticked == Card_Item::Both)
+    if (Timer1->Enabled() && (ticked == Card_Item::MECD || ticked == Card_Item::Both))
         Write_Lamp_Blocks(timer, 1, First_Block_Card1, Last_Block_Card1);
-    if (ticked == Card_Item::Electrical || ticked == Card_Item::Both)
+    if (Timer1->Enabled() && (ticked == Card_Item::Electrical || ticked == Card_Item::Both))
         Write_Lamp_Blocks(timer, 2, First_Block_Card2, 37);
     switch (ticked) {
     case Card_Item::MECD:
@@ -466,8 +477,8 @@ void FrmHardwareTest::Configure_For_Card()
     TBSwitchDes->clear();
     TBSwitchDes->setEnabled(false);
     Select(optAOOption[2]);
-    SliderAll->setValue(0);
-    SliderOne->setValue(0);
+    Set_Slider(SliderAll, 0);
+    Set_Slider(SliderOne, 0);
     SliderAll->setEnabled(false);
     SliderOne->setEnabled(false);
     TBGaugeNum->setText(QStringLiteral("0"));
@@ -632,14 +643,14 @@ void FrmHardwareTest::optAOOption_Click(int index)
     case 1:
     case 2:
         Set_AO_Range(0, 280, index == 0 ? 255 : index == 1 ? 128 : 0);
-        SliderAll->setValue(0);
-        SliderOne->setValue(0);
+        Set_Slider(SliderAll, 0);
+        Set_Slider(SliderOne, 0);
         SliderAll->setEnabled(false);
         SliderOne->setEnabled(false);
         TBGaugeNum->setEnabled(false);
         break;
     case 3:
-        SliderOne->setValue(0);
+        Set_Slider(SliderOne, 0);
         Set_AO_Range(0, 280, 0);
         SliderAll->setEnabled(true);
         SliderOne->setEnabled(false);
@@ -648,7 +659,7 @@ void FrmHardwareTest::optAOOption_Click(int index)
     default:
         Set_AO_Range(0, 280, 0);
         SliderAll->setEnabled(false);
-        SliderAll->setValue(0);
+        Set_Slider(SliderAll, 0);
         SliderOne->setEnabled(true);
         TBGaugeNum->setEnabled(true);
         break;

@@ -34,8 +34,9 @@ public:
     FrmHardwareTest();
     ~FrmHardwareTest() override;
 
-    // Every activation: the ticked card's lamp blocks written once and the
-    // switch states taken as seen; then the window's colours.
+    // Every activation: the ticked card's lamp blocks written once (unless a
+    // driver failure has stopped Timer1) and the switch states taken as
+    // seen; then the window's colours.
     void Form_Activate();
 
     // Card menu items.

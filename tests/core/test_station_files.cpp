@@ -191,24 +191,31 @@ TEST(StationFieldRules, ConsoleCardAddressAfterTheFirstColonSplitAtTheLast)
         bool card;
         const char *host;
         uint16_t port;
+        const char *why; // a line in error says why
     };
     const Case cases[] = {
-        {"Console card 1 (MECD): 192.168.1.21:502", true, "192.168.1.21", 502},
-        {"Console card 2 (Electrical):  10.0.0.7 : 1502 ", true, "10.0.0.7", 1502},
-        {"Console card 1 (MECD): consoles.local", true, "consoles.local", 502},
-        {"Card:127.0.0.1:65535", true, "127.0.0.1", 65535},
-        {"Console card 1 (MECD):", false, "", 0},
-        {"Console card 1 (MECD):   ", false, "", 0},
-        {"Console card 1 (MECD): :502", false, "", 0},
-        {"Console card 1 (MECD): 192.168.1.21:0", false, "", 0},
-        {"Console card 1 (MECD): 192.168.1.21:70000", false, "", 0},
-        {"Console card 1 (MECD): 192.168.1.21:port", false, "", 0},
-        {"no colon at all", false, "", 0},
+        {"Console card 1 (MECD): 192.168.1.21:502", true, "192.168.1.21", 502, ""},
+        {"Console card 2 (Electrical):  10.0.0.7 : 1502 ", true, "10.0.0.7", 1502, ""},
+        {"Console card 1 (MECD): consoles.local", true, "consoles.local", 502, ""},
+        {"Card:127.0.0.1:65535", true, "127.0.0.1", 65535, ""},
+        {"Console card 1 (MECD):", false, "", 0, ""},
+        {"Console card 1 (MECD):   ", false, "", 0, ""},
+        {"Console card 1 (MECD): :502", false, "", 0, ""},
+        {"Console card 1 (MECD): 192.168.1.21:0", false, "", 0,
+         "port 0 is not a number from 1 to 65535"},
+        {"Console card 1 (MECD): 192.168.1.21:99999", false, "", 0,
+         "port 99999 is not a number from 1 to 65535"},
+        {"Console card 1 (MECD): 192.168.1.21:port", false, "", 0,
+         "port port is not a number from 1 to 65535"},
+        {"Console card 1 (MECD): 192.168.1.21:", false, "", 0,
+         "no port after the last colon"},
+        {"no colon at all", false, "", 0, ""},
     };
     for (const Case &c : cases) {
-        QString host = "unchanged";
+        QString host = "unchanged", why;
         uint16_t port = 1;
-        EXPECT_EQ(Card_Address_From_Field(c.field, &host, &port), c.card) << c.field;
+        EXPECT_EQ(Card_Address_From_Field(c.field, &host, &port, &why), c.card) << c.field;
+        EXPECT_EQ(why, c.why) << c.field;
         if (c.card) {
             EXPECT_EQ(host, c.host) << c.field;
             EXPECT_EQ(port, c.port) << c.field;
@@ -245,6 +252,46 @@ TEST_F(StationFiles, ConsoleCardLinesAfterTheFiveDecideWhetherConsolesAreInUse)
         EXPECT_EQ(Consoles_In_Use(), c.inUse) << c.cards;
     }
     EXPECT_EQ(Console_Card_Port[1], 502);
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+// Two cards at one address would overwrite each other's meters; a port that
+// is no port would leave its card out: both are errors of their line.
+TEST_F(StationFiles, ConsoleCardLinesThatCannotBothServeAreReadErrorsNamingTheLineAndWhy)
+{
+    const struct {
+        const char *cards;
+        const char *where;
+    } cases[] = {
+        {"Console card 1 (MECD): 127.0.0.1:1502\r\n"
+         "Console card 2 (Electrical): 127.0.0.1:1502\r\n",
+         ", line 7: console card 2 has card 1's address 127.0.0.1:1502"},
+        {"Console card 1 (MECD): Consoles.local\r\n"
+         "Console card 2 (Electrical): consoles.LOCAL:502\r\n",
+         ", line 7: console card 2 has card 1's address Consoles.local:502"},
+        {"Console card 1 (MECD): 127.0.0.1:99999\r\n",
+         ", line 6: port 99999 is not a number from 1 to 65535"},
+        {"Console card 1 (MECD): 127.0.0.1:1502\r\n"
+         "Console card 2 (Electrical): 10.0.0.2:0\r\n",
+         ", line 7: port 0 is not a number from 1 to 65535"},
+    };
+    for (const auto &c : cases) {
+        boxes.boxes.clear();
+        install.writeStationFile("Steam.ini", steamIni("Network drive:U",
+                                                       "Hardware consoles fitted: yes", "no", "no",
+                                                       "no")
+                                                  + c.cards);
+        EXPECT_FALSE(read_STEAM_INI_file()) << c.cards;
+        expectErrorBox("There was an error reading " + shownPath("Steam.ini") + c.where);
+    }
+    // Two cards on one host at two ports are two cards.
+    install.writeStationFile("Steam.ini",
+                             steamIni("Network drive:U", "Hardware consoles fitted: yes", "no",
+                                      "no", "no")
+                                 + "Console card 1 (MECD): 127.0.0.1:1502\r\n"
+                                   "Console card 2 (Electrical): 127.0.0.1:1503\r\n");
+    boxes.boxes.clear();
+    EXPECT_TRUE(read_STEAM_INI_file());
     EXPECT_TRUE(boxes.boxes.isEmpty());
 }
 

@@ -1,14 +1,18 @@
 // The console cards in the real program: a station whose Steam.ini fits the
 // consoles and names two Modbus TCP servers (test servers on loopback) drives
-// them from Timer_IO; the shipped station drives none.
+// them from Timer_IO; the shipped station drives none. In this process, and
+// as build/bin/lngsim.
+#include "Lngsim_Process.h"
 #include "Program_Fixture.h"
 
 #include "Alarm_form.h"
 #include "CommandPath.h"
 #include "ConsoleImages.h"
+#include "ExerciseLog.h"
 #include "Housekeeping.h"
 #include "IoDriver.h"
 #include "Menus_Instructor.h"
+#include "Menus_form.h"
 #include "ModelCycle.h"
 #include "PlantArrays.h"
 #include "SimulatedIoDriver.h"
@@ -19,9 +23,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -136,6 +143,9 @@ TEST_F(ConsoleProgram, ConsolesInUseExchangeLampsSwitchesPotsAndMetersAndExitClo
     EXPECT_EQ(program->Exit_Code(), 0);
 }
 
+// A card gone: its box once, a line in the exercise log naming the card, its
+// address and the cause, "Console I/O stopped" in the status box, and the
+// exercise runs on without the cards.
 TEST_F(ConsoleProgram, ADroppedCardShowsTheDriverErrorOnceAndConsoleIoStops)
 {
     auto program = Start_With_Cards();
@@ -155,6 +165,123 @@ TEST_F(ConsoleProgram, ADroppedCardShowsTheDriverErrorOnceAndConsoleIoStops)
     const int requests = card1.Requests();
     ASSERT_TRUE(program->Wait_Model_Ticks(4));
     EXPECT_EQ(card1.Requests(), requests);
+
+    QFile log(Log_Path + Log_File_Name);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+    const QString lines = QString::fromLatin1(log.readAll());
+    const QString stop =
+        QStringLiteral("Console I/O stopped: card 2 (Electrical) at 127.0.0.1:%1: ")
+            .arg(card2.Port());
+    EXPECT_EQ(lines.count(stop), 1) << lines.toStdString();
+    auto *menu = program->Window<Menus_form>("Menus_form");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(Running_Program::Wait_Until(
+        [menu] { return menu->Group_label->text() == "Console I/O stopped"; }))
+        << menu->Group_label->text().toStdString();
+    Running_Program::Save_Screen(QStringLiteral("console_io_stopped"));
+}
+
+// Cards that answer 150 ms late fail the cycle: the GUI thread never waits
+// for them, and the model steps four times a second as before.
+TEST_F(ConsoleProgram, LateCardsNeverStallTheStation)
+{
+    auto program = Start_With_Cards();
+    ASSERT_TRUE(program->Started());
+    ASSERT_TRUE(program->Accept_And_Run());
+    // The GUI thread's time in every console I/O cycle from now on.
+    qint64 longest = 0;
+    int cycles = 0;
+    auto &cycle = Housekeeping_Hooks().IO_Cycle;
+    const auto inner = cycle;
+    const auto restore = qScopeGuard([&cycle, inner] { cycle = inner; });
+    cycle = [inner, &longest, &cycles] {
+        QElapsedTimer clock;
+        clock.start();
+        const bool ok = inner();
+        longest = std::max(longest, clock.nsecsElapsed());
+        ++cycles;
+        return ok;
+    };
+    ASSERT_TRUE(program->Wait_Model_Ticks(2));
+    card1.Set_Answer_Delay(150);
+    card2.Set_Answer_Delay(150);
+    QWidget *host = Panel(QStringLiteral("frm_HOST_NOT_MDI"));
+    auto *model = host->findChild<QTimer *>(QStringLiteral("Timer1"));
+    int steps = 0;
+    const auto counting = QObject::connect(model, &QTimer::timeout, [&steps] { ++steps; });
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(4000);
+    QObject::disconnect(counting);
+    const double perSecond = steps * 1000.0 / double(clock.elapsed());
+    RecordProperty("steps_per_second", QString::number(perSecond).toStdString());
+    RecordProperty("longest_cycle_ns", QString::number(longest).toStdString());
+    RecordProperty("cycles", cycles);
+    EXPECT_GE(perSecond, 3.5) << steps << " steps in " << clock.elapsed() << " ms";
+    EXPECT_GE(cycles, 3);
+    EXPECT_LT(longest, 5'000'000) << longest << " ns in one cycle, " << cycles << " cycles";
+    const auto boxes = Card_Boxes(program->Boxes());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, "Applicom Driver Inacessable");
+    EXPECT_FALSE(Timer_IO()->isActive());
+}
+
+// The program a user runs, with the consoles fitted and both cards on
+// loopback: a lamp and a meter reach the cards and a switch acts; a card
+// killed shows its box once, says what stopped on standard error, in the
+// exercise log and in the status box, and the station runs on.
+TEST(ConsoleLngsim, DrivesTheCardsAndRunsOnWhenOneIsKilled)
+{
+    ModbusTestServer card1, card2;
+    TempInstall install;
+    install.writeStationFile("Steam.ini", Steam_Ini_With_Cards(card1.Port(), card2.Port()));
+    Lngsim_Process lngsim(install, QStringLiteral("station"));
+    ASSERT_TRUE(lngsim.Start()) << lngsim.Standard_Error().toStdString();
+    const QString run =
+        QStringLiteral("click Menus_Instructor Menu_label %1").arg(int(Menus_Instructor::Run));
+    ASSERT_EQ(lngsim.Ask(run), "ok " + run);
+
+    // Meter 1, main steam: register 5's high half.
+    EXPECT_TRUE(Running_Program::Wait_Until([&] { return (card1.Holding(5) >> 8) != 0; }));
+    // Fault 107 raises alarm 13, whose lamp flashes: card 1 block 60, byte 1
+    // bit 5, register 240's low half.
+    for (const char *step : {"show frm_faults", "row frm_faults FaultTypes 0",
+                             "row frm_faults Description 4", "click frm_faults FaultEnterCommand"})
+        ASSERT_TRUE(lngsim.Ask(QString::fromLatin1(step)).startsWith("ok")) << step;
+    EXPECT_TRUE(Running_Program::Wait_Until([&] { return (card1.Holding(240) & 0x0020) != 0; }));
+    // DI 753 on card 2 (register 193's high half, bit 1): the emergency
+    // switchboard's phase lamp goes green.
+    ASSERT_EQ(lngsim.Ask("show Emerg_SB_Gauges"), "ok show Emerg_SB_Gauges");
+    const QString phase = QStringLiteral("colour Emerg_SB_Gauges Phase_Direction_Clockwise");
+    const QString dark = lngsim.Ask(phase);
+    card2.Set_Input(193, 0x0200);
+    EXPECT_NE(lngsim.Ask_Until(phase, [&dark](const QString &a) { return a != dark; }), dark);
+
+    card2.Kill();
+    const QString stop =
+        QStringLiteral("Console I/O stopped: card 2 (Electrical) at 127.0.0.1:%1: ")
+            .arg(card2.Port());
+    ASSERT_TRUE(Running_Program::Wait_Until([&] { return lngsim.Standard_Error().contains(stop); }))
+        << lngsim.Standard_Error().toStdString();
+    EXPECT_EQ(lngsim.Ask_Until_Answer("text Menus_form Group_label", "text Console I/O stopped"),
+              "text Console I/O stopped");
+    // The station runs on, and the cards hear no more.
+    const int requests = card1.Requests();
+    const auto before = lngsim.Plant();
+    ASSERT_TRUE(before);
+    EXPECT_TRUE(lngsim.Plant_Until(
+        [&](const Shared_Plant_Block &b) { return b.sequence >= before->sequence + 8; }));
+    EXPECT_EQ(card1.Requests(), requests);
+    const QString said = lngsim.Standard_Error();
+    EXPECT_EQ(said.count(stop), 1) << said.toStdString();
+    EXPECT_EQ(said.count("Error: Applicom Driver Inacessable"), 1) << said.toStdString();
+    ASSERT_TRUE(lngsim.Quit());
+    const QDir logs(install.installDir() + "/Logs");
+    const QStringList files = logs.entryList({QStringLiteral("L*.log")}, QDir::Files, QDir::Time);
+    ASSERT_FALSE(files.isEmpty());
+    QFile log(logs.filePath(files.first()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(log.readAll()).count(stop), 1);
 }
 
 // The console's push buttons and pots act as their screen counterparts: the

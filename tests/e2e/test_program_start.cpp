@@ -82,6 +82,15 @@ TEST(ProgramStart, ABadStationFileEndsTheStartNamingItsPathAndCode2)
         {"Steam.ini", QByteArray("\x01\x9f\xfe\x00garbage\x07\x1b", 12), ", line 1"},
         {"PC_config.ini", "PCxx\r\n", ", line 1"},
         {"TCPIP_15.INI", "127.0.0.1\r\n999.0.0.1      yes\r\n", ", line 2"},
+        {"Steam.ini",
+         "Network drive:U\r\nHardware consoles fitted: yes\r\nForce SI units: no\r\n"
+         "Names required: no\r\nPressure in MPa: no\r\n"
+         "Console card 1 (MECD): 127.0.0.1:1502\r\nConsole card 2 (Electrical): 127.0.0.1:1502\r\n",
+         ", line 7: console card 2 has card 1's address 127.0.0.1:1502"},
+        {"Steam.ini",
+         "Network drive:U\r\nHardware consoles fitted: yes\r\nForce SI units: no\r\n"
+         "Names required: no\r\nPressure in MPa: no\r\nConsole card 1 (MECD): 127.0.0.1:99999\r\n",
+         ", line 6: port 99999 is not a number from 1 to 65535"},
     };
     for (const auto &c : cases) {
         TempInstall install;

@@ -5,6 +5,7 @@
 #include "DataBase.h"
 #include "FrmHardwareTest.h"
 #include "Hardware_Windows.h"
+#include "IO.h"
 #include "IoDriver.h"
 #include "Panel_Fixture.h"
 #include "PointTexts.h"
@@ -12,6 +13,7 @@
 #include "UpDown.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -313,18 +315,80 @@ TEST_F(Hardware_Test_Window, PointListFromTheShippedDatabaseLightsItsElement)
     EXPECT_TRUE(boxes.boxes.isEmpty());
 }
 
+// A card that has failed fails every call after (as one gone from the
+// network, or never opened): one box, Timer1 off, and nothing more is sent.
 TEST_F(Hardware_Test_Window, DriverFailureShowsOneBoxAndStopsTimer1)
 {
-    cards->Clear_Log();
-    cards->Fail_Call(1, 95);
-    Refresh(w);
-    ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_EQ(boxes.boxes[0].text, "Applicom Driver Inacessable");
-    EXPECT_FALSE(w->Timer1->Enabled());
-    // the tick on leaving the lamp page needs Timer1: none now
-    Tab(1);
-    Tab(2);
-    EXPECT_EQ(boxes.boxes.size(), 1);
+    const auto activate = [this] {
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(w, &activation);
+    };
+    const struct {
+        const char *how;
+        std::function<void()> run;
+        int16_t status;
+    } cases[] = {
+        {"a tick", [this] { Refresh(w); }, 95},
+        {"an activation", activate, 45},
+    };
+    for (const auto &c : cases) {
+        boxes.boxes.clear();
+        w->Timer1->setEnabled(true);
+        cards->Clear_Log();
+        for (int k = 1; k <= 400; ++k)
+            cards->Fail_Call(k, c.status);
+        c.run();
+        ASSERT_EQ(boxes.boxes.size(), 1) << c.how;
+        EXPECT_EQ(boxes.boxes[0].text, IO_Error_Text(c.status)) << c.how;
+        EXPECT_FALSE(w->Timer1->Enabled()) << c.how;
+        const size_t calls = cards->Log().size();
+        // coming back from the box, and any later activation, send nothing;
+        // the tick on leaving the lamp page needs Timer1: none now
+        activate();
+        activate();
+        Tab(1);
+        Tab(2);
+        EXPECT_EQ(boxes.boxes.size(), 1) << c.how;
+        EXPECT_EQ(cards->Log().size(), calls) << c.how;
+    }
+}
+
+// "All GaugesFull Scale" and "All Gauges Half Scale" put 255 and 128 in every
+// meter byte of both cards whatever a slider did before: the window's own
+// setting of the sliders to 0 moves no meter, only a user's move does.
+TEST_F(Hardware_Test_Window, FullAndHalfScaleAfterASliderMove)
+{
+    Tab(3);
+    const struct {
+        int sliderOption; // "All Gauges" or "Single Gauge"
+        const char *slider;
+        int scaleOption;
+        uint8_t value;
+    } cases[] = {
+        {3, "SliderAll", 0, 255},
+        {3, "SliderAll", 1, 128},
+        {4, "SliderOne", 0, 255},
+        {4, "SliderOne", 1, 128},
+    };
+    for (const auto &c : cases) {
+        Click("optAOOption", c.sliderOption);
+        auto *slider = C<QSlider>(c.slider);
+        ASSERT_TRUE(slider->isEnabled()) << c.slider;
+        QTest::keyClick(slider, Qt::Key_PageUp); // a user's move: 10 %
+        EXPECT_EQ(AO[0], 26) << c.slider;
+        Click("optAOOption", c.scaleOption);
+        EXPECT_EQ(slider->value(), 0) << c.slider;
+        Refresh(w);
+        const std::vector<uint8_t> meters(8, c.value);
+        for (int block = 1; block <= 42; ++block)
+            ASSERT_EQ(Out(1, block), meters) << c.slider << " card 1 block " << block;
+        for (int block = 1; block <= 18; ++block)
+            ASSERT_EQ(Out(2, block), meters) << c.slider << " card 2 block " << block;
+    }
+    // the sliders still act when moved
+    Click("optAOOption", 3);
+    QTest::keyClick(C<QSlider>("SliderAll"), Qt::Key_End);
+    EXPECT_EQ(AO[500], 255);
 }
 
 TEST_F(Hardware_Test_Window, MissingDatabaseShowsTheBoxAndTheWindowGoesOn)

@@ -1,6 +1,7 @@
 // The console cards on Modbus TCP, against libmodbus servers on loopback: the
-// register map and its packing, the requests of one cycle, and how each kind
-// of failure reaches the user.
+// register map and its packing, the requests of one cycle, the I/O thread
+// that keeps the cards' answers off the caller, and how each kind of failure
+// (a late card, a spoilt answer, a link gone) reaches the user.
 #include "ConsoleCards.h"
 #include "Console_Image_Reset.h"
 #include "ConsoleImages.h"
@@ -15,11 +16,16 @@
 
 #include <modbus/modbus.h>
 
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -28,6 +34,22 @@ ModbusIoDriver::Address Loopback(const ModbusTestServer &server)
 {
     return {QStringLiteral("127.0.0.1"), server.Port()};
 }
+
+// The stop lines the program writes on standard error while it lives.
+struct Stderr_Capture {
+    static inline QStringList lines;
+    QtMessageHandler previous;
+    Stderr_Capture()
+    {
+        lines.clear();
+        previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) {
+                if (text.startsWith(QLatin1String("Console I/O")))
+                    lines << text;
+            });
+    }
+    ~Stderr_Capture() { qInstallMessageHandler(previous); }
+};
 
 class ModbusCards : public ::testing::Test
 {
@@ -61,19 +83,32 @@ protected:
         Reset_IO_State();
         Clear_Console_Images();
     }
-    // Both cards on the given servers, opened as the host opens them.
-    void Open(const ModbusTestServer &one, const ModbusTestServer &two)
+    // Both cards on the given servers, opened as the host opens them, and
+    // their first input image read. A loaded test machine can hold a
+    // loopback answer past the cards' 200 ms and an exchange past the 250 ms
+    // cycle: only the tests of those limits keep them.
+    void Open(const ModbusTestServer &one, const ModbusTestServer &two, int timeoutMs = 2000,
+              int cycleMs = 5000)
     {
-        // A loaded test machine can hold a loopback answer past the cards'
-        // 200 ms; no test here is about the timeout itself.
-        Set_IO_Driver(std::make_unique<ModbusIoDriver>(Loopback(one), Loopback(two), 2000));
+        auto driver = std::make_unique<ModbusIoDriver>(Loopback(one), Loopback(two), timeoutMs,
+                                                       cycleMs);
+        cards = driver.get();
+        Set_IO_Driver(std::move(driver));
         Start_IO_Cards();
         Timer_IO.start(250);
     }
+    // Until the I/O thread has ended its exchanges.
+    void Settle() { ASSERT_TRUE(cards->Wait_Until_Idle(10000)); }
     void Tick()
     {
         if (Timer_IO.isActive())
             Timer_IO_Tick();
+    }
+    // A tick, and the exchange it began ended.
+    void Cycle()
+    {
+        Tick();
+        Settle();
     }
     int Handed_Over() const
     {
@@ -83,6 +118,7 @@ protected:
     QTimer Timer_IO;
     FakeModel model;
     RecordingMessageBox boxes;
+    ModbusIoDriver *cards = nullptr;
 };
 
 TEST_F(ModbusCards, InputRegistersReachTheImagesAndTheModel)
@@ -96,7 +132,8 @@ TEST_F(ModbusCards, InputRegistersReachTheImagesAndTheModel)
     two.Set_Input(85, 0x2022);  // pot 45
     Open(one, two);
     ASSERT_EQ(IO_Cards_OK, -1);
-    Tick();
+    Settle();
+    Tick(); // the image the cards' first exchange read
     EXPECT_TRUE(boxes.boxes.isEmpty());
     EXPECT_EQ(DI[1], 255);
     EXPECT_EQ(DI[8], 255);
@@ -121,7 +158,9 @@ TEST_F(ModbusCards, OutputBlocksReachHoldingRegistersHighByteFirst)
     DO[17] = 255;       // lamp 8: byte 1, register 240 low byte
     DO[1280 + 33] = 255; // card 2 block 25 lamp 16: byte 2, register 101 high byte
     Open(one, two);
-    Tick();
+    Settle();
+    const int before1 = one.Requests(), before2 = two.Requests();
+    Cycle();
     ASSERT_TRUE(boxes.boxes.isEmpty());
     EXPECT_EQ(one.Holding(4), (200 << 8) | 255);
     EXPECT_EQ(one.Holding(171), (70 << 8) | 128);
@@ -130,16 +169,41 @@ TEST_F(ModbusCards, OutputBlocksReachHoldingRegistersHighByteFirst)
     EXPECT_EQ(one.Holding(241), 0);
     EXPECT_EQ(two.Holding(101), 0x0100);
     // A request a contiguous run of at most 123 registers: card 1's 19 lamp
-    // blocks, its meters 4..171 in two; every block read after its own
-    // refresh, two ranges each.
-    EXPECT_EQ(one.Requests(), 19 + 2 + 2 * (14 + 5));
-    EXPECT_EQ(two.Requests(), 13 + 1 + 2 * (12 + 2));
+    // blocks, its meters 4..171 in two; then each input range once.
+    EXPECT_EQ(one.Requests() - before1, 19 + 2 + 2);
+    EXPECT_EQ(two.Requests() - before2, 13 + 1 + 2);
+    // The next cycle again.
+    Cycle();
+    EXPECT_EQ(one.Requests() - before1, 2 * (19 + 2 + 2));
+    EXPECT_EQ(two.Requests() - before2, 2 * (13 + 1 + 2));
+}
+
+TEST_F(ModbusCards, ACycleWhileTheLastExchangeRunsKeepsItsImageAndSendsItsOutputsNext)
+{
+    ModbusTestServer one, two;
+    one.Set_Input(320, 0x0100); // DI 0
+    Open(one, two);
+    Settle();
+    one.Set_Answer_Delay(20);
+    Tick(); // the exchange of this cycle is still under way ...
+    AO[0] = 77;
+    one.Set_Input(320, 0);
+    Tick(); // ... when the next cycle comes (as a second timer's does)
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    EXPECT_EQ(DI[0], 255); // the last complete image
+    Settle();
+    Cycle();
+    EXPECT_EQ(one.Holding(4) >> 8, 77);
+    Tick();
+    EXPECT_EQ(DI[0], 0);
+    EXPECT_TRUE(boxes.boxes.isEmpty());
 }
 
 TEST_F(ModbusCards, TooSmallAMappingIsAnInvalidAddress)
 {
     ModbusTestServer one(100), two;
     Open(one, two);
+    Settle();
     Tick();
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].text, "Invalid WinBloc Address");
@@ -168,22 +232,180 @@ TEST_F(ModbusCards, NoServerFailsToInitialise)
 TEST_F(ModbusCards, DroppedConnectionMidCycleShowsTheDriverErrorOnce)
 {
     ModbusTestServer one, two;
-    two.Drop_After(5); // card 2's lamp refresh finds the link gone part-way
+    two.Drop_After(5); // card 2's first lamp writes find the link gone part-way
     Open(one, two);
+    Settle();
+    Cycle(); // its inputs of the first exchange go to the model
     Tick();
     Tick();
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].text, "Applicom Driver Inacessable");
     EXPECT_FALSE(Timer_IO.isActive());
+    EXPECT_EQ(Handed_Over(), 2);
+    EXPECT_EQ(model.Count("get_steam_DO"), 2);
+}
+
+// The cards are never waited for: an answer that trickles in fails its
+// request once the 200 ms for a whole answer are up.
+TEST_F(ModbusCards, AnAnswerAByteEvery100msFailsWithin300ms)
+{
+    ModbusTestServer one, two;
+    one.Set_Byte_Gap(100);
+    QElapsedTimer clock;
+    clock.start();
+    Open(one, two, ModbusIoDriver::Response_Timeout_Ms, ModbusIoDriver::Cycle_Ms);
+    Settle();
+    EXPECT_LT(clock.elapsed(), 300);
+    Tick();
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, "Applicom Driver Inacessable");
     EXPECT_EQ(Handed_Over(), 0);
-    EXPECT_EQ(model.Count("get_steam_DO"), 1);
+}
+
+// A card whose exchange outlasts the cycle fails that cycle: the box, and
+// Timer_IO off (the end-to-end test measures that the GUI thread never
+// waits for it).
+TEST_F(ModbusCards, ACardLaterThanTheCycleFailsItAndNeverHoldsTheCaller)
+{
+    ModbusTestServer one, two;
+    Open(one, two, ModbusIoDriver::Response_Timeout_Ms, ModbusIoDriver::Cycle_Ms);
+    Settle();
+    one.Set_Answer_Delay(150);
+    for (int i = 0; i < 6 && Timer_IO.isActive(); ++i) {
+        Tick();
+        QTest::qWait(250);
+    }
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, "Applicom Driver Inacessable");
+    EXPECT_FALSE(Timer_IO.isActive());
+    EXPECT_EQ(cards->Failure_Cause(1, 95), "no answer within the 250 ms cycle");
+}
+
+// An answer whose header or body is not exactly the answer to the request
+// is a failure (95), however good its registers look, and none of them
+// reach the images or the model.
+struct Spoilt_Answer {
+    const char *what;
+    std::function<void(std::vector<uint8_t> &)> spoil;
+    const char *cause; // the start of the cause told
+};
+
+class ModbusSpoiltAnswers : public ModbusCards, public ::testing::WithParamInterface<Spoilt_Answer>
+{};
+
+TEST_P(ModbusSpoiltAnswers, AreFailuresAndNothingOfThemReachesTheImages)
+{
+    Stderr_Capture said;
+    ModbusTestServer one, two;
+    for (int r = 0; r < ModbusIoDriver::Registers; ++r) {
+        one.Set_Input(r, 0xFFFF);
+        two.Set_Input(r, 0xFFFF);
+    }
+    // Only the answers to reads: the writes of a cycle go through.
+    const auto spoil = GetParam().spoil;
+    two.Set_Answer_Change([spoil](std::vector<uint8_t> &a) {
+        if (a.size() > 7 && a[7] == 0x04)
+            spoil(a);
+    });
+    Open(one, two);
+    Settle();
+    Cycle();
+    Tick();
+    ASSERT_EQ(boxes.boxes.size(), 1) << GetParam().what;
+    EXPECT_EQ(boxes.boxes[0].text, "Applicom Driver Inacessable") << GetParam().what;
+    EXPECT_EQ(Handed_Over(), 0) << GetParam().what;
+    for (int e = 640; e <= 1023; ++e)
+        ASSERT_EQ(DI[e], 0) << GetParam().what << " DI " << e;
+    for (int e = 40; e <= 47; ++e)
+        ASSERT_EQ(AI[e], 0) << GetParam().what << " AI " << e;
+    ASSERT_EQ(said.lines.size(), 1);
+    EXPECT_TRUE(said.lines[0].startsWith(
+        QStringLiteral("Console I/O stopped: card 2 (Electrical) at 127.0.0.1:%1: %2")
+            .arg(two.Port())
+            .arg(GetParam().cause)))
+        << said.lines[0].toStdString();
+}
+
+void Set_Word(std::vector<uint8_t> &a, size_t at, int value)
+{
+    a[at] = uint8_t(value >> 8);
+    a[at + 1] = uint8_t(value);
+}
+int Word_At(const std::vector<uint8_t> &a, size_t at) { return (a[at] << 8) | a[at + 1]; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Header, ModbusSpoiltAnswers,
+    ::testing::Values(
+        Spoilt_Answer{"transaction id",
+                      [](auto &a) { Set_Word(a, 0, Word_At(a, 0) + 1); },
+                      "an answer with transaction id"},
+        Spoilt_Answer{"protocol id 7", [](auto &a) { Set_Word(a, 2, 7); },
+                      "an answer with protocol id 7"},
+        Spoilt_Answer{"unit id 0", [](auto &a) { a[6] = 0; }, "an answer from unit id 0"},
+        Spoilt_Answer{"unit id 1", [](auto &a) { a[6] = 1; }, "an answer from unit id 1"},
+        Spoilt_Answer{"length 10 too long", [](auto &a) { Set_Word(a, 4, Word_At(a, 4) + 10); },
+                      "an answer whose MBAP length"},
+        Spoilt_Answer{"length 3 short", [](auto &a) { Set_Word(a, 4, Word_At(a, 4) - 3); },
+                      "an answer whose MBAP length"},
+        Spoilt_Answer{"function code", [](auto &a) { a[7] = 0x03; },
+                      "an answer with function code 3"},
+        Spoilt_Answer{"byte count",
+                      [](auto &a) {
+                          a[8] = uint8_t(a[8] - 2);
+                          a.resize(a.size() - 2);
+                          Set_Word(a, 4, int(a.size()) - 6);
+                      },
+                      "an answer of"},
+        Spoilt_Answer{"garbage",
+                      [](auto &a) {
+                          const char junk[] = "GARBAGE!\x01";
+                          a.assign(junk, junk + 9);
+                      },
+                      "an answer with transaction id"}),
+    [](const ::testing::TestParamInfo<Spoilt_Answer> &info) {
+        std::string name = info.param.what;
+        for (char &c : name)
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+// When console I/O stops, the box, one line in the exercise log and on
+// standard error naming the card, its address and the cause, and the flag
+// the menu's status box shows; a second timer's failure tells no more.
+TEST_F(ModbusCards, AStopIsToldOnceWithTheCardItsAddressAndTheCause)
+{
+    Stderr_Capture said;
+    ModbusTestServer one, two;
+    Open(one, two);
+    Settle();
+    Cycle();
+    EXPECT_EQ(Console_IO_Stopped, 0);
+    one.Kill();
+    for (int i = 0; i < 400 && one.Client_Connected(); ++i)
+        QTest::qWait(5);
+    Cycle();
+    Tick();
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(Console_IO_Stopped, -1);
+    ASSERT_EQ(said.lines.size(), 1);
+    const QString card =
+        QStringLiteral("Console I/O stopped: card 1 (MECD) at 127.0.0.1:%1: ").arg(one.Port());
+    EXPECT_TRUE(said.lines[0].startsWith(card)) << said.lines[0].toStdString();
+    EXPECT_GT(said.lines[0].size(), card.size()); // and the cause
+    QTimer other;
+    other.start(300);
+    IO_QTimer driving(&other);
+    EXPECT_FALSE(IO_Cycle(driving));
+    EXPECT_FALSE(other.isActive());
+    EXPECT_EQ(boxes.boxes.size(), 2);
+    EXPECT_EQ(said.lines.size(), 1);
 }
 
 TEST_F(ModbusCards, UnloadClosesBothConnections)
 {
     ModbusTestServer one, two;
     Open(one, two);
-    Tick();
+    Cycle();
     ASSERT_TRUE(one.Client_Connected());
     ASSERT_TRUE(two.Client_Connected());
     Close_IO_Cards();
@@ -196,7 +418,7 @@ TEST_F(ModbusCards, UnloadClosesBothConnections)
 TEST(ModbusStatus, EveryFailureIsOneOfTheFiveCodes)
 {
     const std::pair<int, int16_t> cases[] = {
-        {EMBXILADD, 36},    {EMBXILFUN, 32},  {EMBXILVAL, 32},   {EMBBADDATA, 32},
+        {EMBXILADD, 36},    {EMBXILFUN, 32},  {EMBXILVAL, 32},   {EMBBADDATA, 95},
         {ECONNREFUSED, 95}, {ETIMEDOUT, 95},  {ECONNRESET, 95},  {EPIPE, 95},
         {EMBXSFAIL, 95},    {EMBXGPATH, 95},  {0, 95},
     };

@@ -3,6 +3,7 @@
 #include <modbus/modbus.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -20,6 +21,7 @@ ModbusTestServer::ModbusTestServer(int registers)
     socklen_t length = sizeof address;
     if (m_listen >= 0 && getsockname(m_listen, reinterpret_cast<sockaddr *>(&address), &length) == 0)
         m_port = ntohs(address.sin_port);
+    ::socketpair(AF_UNIX, SOCK_STREAM, 0, m_pair);
     m_thread = std::thread([this] { Serve(); });
 }
 
@@ -30,6 +32,10 @@ ModbusTestServer::~ModbusTestServer()
     Close_Client();
     if (m_listen >= 0)
         ::close(m_listen);
+    for (int s : m_pair) {
+        if (s >= 0)
+            ::close(s);
+    }
     modbus_mapping_free(m_mapping);
     modbus_free(m_context);
 }
@@ -50,12 +56,57 @@ void ModbusTestServer::Drop() { m_dropped = true; }
 
 void ModbusTestServer::Drop_After(int requests) { m_dropAfter = requests; }
 
-void ModbusTestServer::Close_Client()
+void ModbusTestServer::Kill()
 {
-    if (m_client >= 0)
+    m_killed = true;
+    m_dropped = true;
+}
+
+void ModbusTestServer::Set_Answer_Change(Answer_Change alter)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_alter = std::move(alter);
+}
+
+void ModbusTestServer::Close_Client(bool reset)
+{
+    if (m_client >= 0) {
+        if (reset) {
+            const linger now{1, 0};
+            ::setsockopt(m_client, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+        }
         ::close(m_client);
+    }
     m_client = -1;
     m_clientConnected = false;
+}
+
+void ModbusTestServer::Pause(int ms) const
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!m_stop && !m_dropped && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void ModbusTestServer::Send_Answer(std::vector<uint8_t> answer)
+{
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        if (m_alter)
+            m_alter(answer);
+    }
+    Pause(m_delayMs);
+    const int gap = m_byteGapMs;
+    if (gap <= 0) {
+        if (!m_dropped && m_client >= 0)
+            ::send(m_client, answer.data(), answer.size(), MSG_NOSIGNAL);
+        return;
+    }
+    for (size_t i = 0; i < answer.size() && !m_stop && !m_dropped && m_client >= 0; ++i) {
+        if (i > 0)
+            Pause(gap);
+        ::send(m_client, &answer[i], 1, MSG_NOSIGNAL);
+    }
 }
 
 void ModbusTestServer::Serve()
@@ -63,7 +114,7 @@ void ModbusTestServer::Serve()
     uint8_t query[MODBUS_TCP_MAX_ADU_LENGTH];
     while (!m_stop) {
         if (m_dropped) {
-            Close_Client();
+            Close_Client(m_killed);
             if (m_listen >= 0) {
                 ::close(m_listen);
                 m_listen = -1;
@@ -109,10 +160,20 @@ void ModbusTestServer::Serve()
             continue;
         }
         m_lastUnit = query[6];
+        m_lastTransaction = (query[0] << 8) | query[1];
+        // libmodbus answers into the pair; the answer then goes out as the
+        // test wants it.
+        std::vector<uint8_t> answer;
         {
             std::lock_guard<std::mutex> hold(m_lock);
+            modbus_set_socket(m_context, m_pair[0]);
             modbus_reply(m_context, query, n, m_mapping);
+            uint8_t bytes[MODBUS_TCP_MAX_ADU_LENGTH];
+            ssize_t got = 0;
+            while ((got = ::recv(m_pair[1], bytes, sizeof bytes, MSG_DONTWAIT)) > 0)
+                answer.insert(answer.end(), bytes, bytes + got);
         }
-        ++m_requests;
+        ++m_requests; // counted before the client can have its answer
+        Send_Answer(std::move(answer));
     }
 }

@@ -4,11 +4,17 @@
 // test reads the holding registers the cards were sent and sets the input
 // registers the cards will read; both under the server's lock. The server
 // can drop its client (and refuse new ones), at once or after a number of
-// requests.
+// requests, or die as a killed process does (the link reset).
+//
+// How it answers can be spoilt: each answer held back a while, sent a byte
+// at a time, or changed before it goes (any byte of the whole frame, MBAP
+// header first: a wrong transaction, protocol or unit id, a wrong length).
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 struct _modbus;
 struct _modbus_mapping_t;
@@ -31,28 +37,51 @@ public:
     // requests have been answered (the next one finds the link gone).
     void Drop();
     void Drop_After(int requests);
+    // As Drop, but the link is reset (a server process killed).
+    void Kill();
 
+    // Every answer from now on: sent ms after its request; its bytes sent ms
+    // apart (0: at once, whole); changed by alter before it goes (the whole
+    // frame; an empty function leaves it).
+    void Set_Answer_Delay(int ms) { m_delayMs = ms; }
+    void Set_Byte_Gap(int ms) { m_byteGapMs = ms; }
+    using Answer_Change = std::function<void(std::vector<uint8_t> &answer)>;
+    void Set_Answer_Change(Answer_Change alter);
+
+    // Requests taken up (each counted before its answer goes).
     int Requests() const { return m_requests; }
     int Accepted() const { return m_accepted; }
     bool Client_Connected() const { return m_clientConnected; }
     int Last_Unit_Id() const { return m_lastUnit; }
+    // The transaction id of the last request.
+    int Last_Transaction() const { return m_lastTransaction; }
 
 private:
     void Serve();
-    void Close_Client();
+    void Close_Client(bool reset = false);
+    // Sends the answer libmodbus made as the test has it spoilt.
+    void Send_Answer(std::vector<uint8_t> answer);
+    // Sleeps ms, or less when the server is stopped or dropped.
+    void Pause(int ms) const;
 
     _modbus *m_context = nullptr;
     _modbus_mapping_t *m_mapping = nullptr;
     int m_listen = -1;
     int m_client = -1;
+    int m_pair[2] = {-1, -1}; // libmodbus answers into [0]; the server reads [1]
     uint16_t m_port = 0;
     mutable std::mutex m_lock;
+    Answer_Change m_alter;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_dropped{false};
+    std::atomic<bool> m_killed{false};
     std::atomic<int> m_dropAfter{-1};
+    std::atomic<int> m_delayMs{0};
+    std::atomic<int> m_byteGapMs{0};
     std::atomic<int> m_requests{0};
     std::atomic<int> m_accepted{0};
     std::atomic<bool> m_clientConnected{false};
     std::atomic<int> m_lastUnit{-1};
+    std::atomic<int> m_lastTransaction{-1};
     std::thread m_thread;
 };
