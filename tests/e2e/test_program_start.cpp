@@ -81,6 +81,8 @@ TEST(ProgramStart, ABadStationFileEndsTheStartNamingItsPathAndCode2)
     } cases[] = {
         {"Steam.ini", QByteArray("\x01\x9f\xfe\x00garbage\x07\x1b", 12), ", line 1"},
         {"PC_config.ini", "PCxx\r\n", ", line 1"},
+        // Read as a number its last two characters would make it the host.
+        {"PC_config.ini", "PCx5\r\n", ", line 1"},
         {"TCPIP_15.INI", "127.0.0.1\r\n999.0.0.1      yes\r\n", ", line 2"},
     };
     for (const auto &c : cases) {
