@@ -54,6 +54,8 @@ Lngsim_Process::~Lngsim_Process()
         m_process.kill();
         m_process.waitForFinished(3000);
     }
+    // A station that was killed leaves its segment and lock behind.
+    Remove_Stale_Shared_Memory(m_key);
 }
 
 bool Lngsim_Process::Start(int ms)
