@@ -158,6 +158,17 @@ struct Fake_Station {
     }
 };
 
+// Plays the host's three downlinks to this station, s; true once all are in.
+bool Connect_Downlinks_Of(int s, QTcpSocket (&down)[3])
+{
+    for (int k = 0; k < 3; ++k)
+        down[k].connectToHost(Loopback, quint16(Station_Listen_Port(3 * (s - 1) + k)));
+    return Wait_For([] {
+        return Client_Sock_Rx_Is_Connected(0) && Client_Sock_Rx_Is_Connected(1)
+               && Client_Sock_Rx_Is_Connected(2);
+    });
+}
+
 class Links : public ::testing::Test
 {
 protected:
@@ -263,12 +274,7 @@ TEST_F(Links, StudentStationTakesStatusCommandsAndFramesInAnyPieces)
     ASSERT_TRUE(Wait_For([&] { return hostUp[0] && hostUp[1] && Client_Tx_Connected == 255; }));
 
     QTcpSocket down[3];
-    for (int k = 0; k < 3; ++k)
-        down[k].connectToHost(Loopback, quint16(Station_Listen_Port(12 + k)));
-    ASSERT_TRUE(Wait_For([] {
-        return Client_Sock_Rx_Is_Connected(0) && Client_Sock_Rx_Is_Connected(1)
-               && Client_Sock_Rx_Is_Connected(2);
-    }));
+    ASSERT_TRUE(Connect_Downlinks_Of(5, down));
     EXPECT_EQ(PC_is_CONNECTED[5], -1);
 
     // A status string and a command in one write: both are taken.
@@ -812,12 +818,7 @@ TEST_F(Links, AMemberSaysGroupLeaderNotRespondingWhileItsHostIsHeard)
     This_PC_number = 7;
     tcpip_initialise();
     QTcpSocket down[3];
-    for (int k = 0; k < 3; ++k)
-        down[k].connectToHost(Loopback, quint16(Station_Listen_Port(18 + k)));
-    ASSERT_TRUE(Wait_For([] {
-        return Client_Sock_Rx_Is_Connected(0) && Client_Sock_Rx_Is_Connected(1)
-               && Client_Sock_Rx_Is_Connected(2);
-    }));
+    ASSERT_TRUE(Connect_Downlinks_Of(7, down));
     // The instructor, 4 and 7 in group 1, all running.
     QByteArray status = "INST" + QByteArray(48, '0') + QByteArray(16, 'F') + QByteArray(16, 'F')
                         + QByteArray(96, '0') + "TF_END";
