@@ -4,32 +4,11 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QSharedMemory>
-#include <QSystemSemaphore>
 #include <cstring>
 #include <memory>
 
-#if defined(Q_OS_UNIX) && !defined(QT_POSIX_IPC)
-#include <sys/ipc.h>
-#include <sys/shm.h>
-#define LNGSIM_SYSV_SEGMENTS 1
-#endif
-
 namespace {
-
-#ifdef LNGSIM_SYSV_SEGMENTS
-// Qt keeps a segment as System V shared memory whose key is ftok of its
-// native key's file with the project letter 'Q'.
-int Segment_Id(const QString &key)
-{
-    const QString file = QSharedMemory(key).nativeKey();
-    if (file.isEmpty() || !QFile::exists(file))
-        return -1;
-    const key_t ipcKey = ::ftok(QFile::encodeName(file).constData(), 'Q');
-    return ipcKey == key_t(-1) ? -1 : ::shmget(ipcKey, 0, 0);
-}
-#endif
 
 constexpr char Magic[8] = {'L', 'N', 'G', 'P', 'L', 'A', 'N', 'T'};
 
@@ -39,9 +18,6 @@ std::unique_ptr<QSharedMemory> &Segment() {
 }
 
 void Open_Segment() {
-    // A segment of this key that a killed station left is this station's to
-    // take anew, with a lock that is not held.
-    Remove_Stale_Shared_Memory(Shared_Memory_Key());
     auto segment = std::make_unique<QSharedMemory>(Shared_Memory_Key());
     const auto size = qsizetype(sizeof(Shared_Plant_Block));
     if (!segment->create(size)) {
@@ -93,40 +69,3 @@ void share_memory(uint8_t first, uint8_t second, char *stateString,
 }
 
 void Close_Shared_Memory() { Segment().reset(); }
-
-int Shared_Memory_Attached(const QString &key) {
-#ifdef LNGSIM_SYSV_SEGMENTS
-    const int id = Segment_Id(key);
-    shmid_ds status{};
-    if (id < 0 || ::shmctl(id, IPC_STAT, &status) != 0)
-        return -1;
-    return int(status.shm_nattch);
-#else
-    QSharedMemory probe(key);
-    if (!probe.attach(QSharedMemory::ReadOnly))
-        return -1;
-    return 1; // this platform removes a segment with its last process
-#endif
-}
-
-bool Remove_Stale_Shared_Memory(const QString &key) {
-    const int attached = key.isEmpty() ? 1 : Shared_Memory_Attached(key);
-    if (attached > 0)
-        return false;
-    bool removed = false;
-    if (attached == 0) {
-        // Attaching and leaving as the last one removes the segment.
-        QSharedMemory stale(key);
-        if (stale.attach(QSharedMemory::ReadOnly))
-            removed = stale.detach();
-    }
-    // The lock, when its file shows it was left too: a semaphore taken over
-    // in Create mode is removed with its taker.
-    QString lockFile = QSharedMemory(key).nativeKey();
-    lockFile.replace(QStringLiteral("qipc_sharedmemory_"), QStringLiteral("qipc_systemsem_"));
-    if (!lockFile.isEmpty() && QFile::exists(lockFile)) {
-        QSystemSemaphore lock(key, 1, QSystemSemaphore::Create);
-        removed = true;
-    }
-    return removed;
-}

@@ -34,15 +34,6 @@ void share_memory(uint8_t first, uint8_t second, char *stateString,
                   const float *steamReals0);
 
 // Detaches from the segment (end of program, tests); the last one to leave
-// removes it.
+// removes it. What a killed station leaves is reclaimed by the station's
+// platform side (station/Stale_Shared_Memory.h).
 void Close_Shared_Memory();
-
-// A segment whose station was killed stays behind, with its lock, since no
-// one detaches from it. Removes the segment of key and its lock when no live
-// process attaches the segment; true when there was one to remove. A station
-// reclaims its own key's this way as it opens the exchange, and the tests
-// clean up after the stations they end.
-bool Remove_Stale_Shared_Memory(const QString &key);
-
-// How many processes attach the segment of key; -1 when there is none.
-int Shared_Memory_Attached(const QString &key);

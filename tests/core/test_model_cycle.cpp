@@ -13,15 +13,10 @@
 #include "StationState.h"
 #include "TempInstall.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSharedMemory>
 #include <gtest/gtest.h>
-
-#include <sys/ipc.h>
-#include <sys/sem.h>
-#include <sys/shm.h>
 
 #include <cstring>
 #include <tuple>
@@ -378,70 +373,5 @@ TEST(SharedMemory, ACompanionProcessSeesThePlantStateAfterEachExchange) {
 
     reader.detach();
     Close_Shared_Memory();
-    Clear_Plant_Arrays();
-}
-
-namespace {
-
-// A segment and a lock as a station killed with kill -9 leaves them: the
-// segment (of the given size) attached by no one, the lock free. Made the
-// way Qt names them (System V, keys from the files of the native key).
-void Leave_Stale_Segment(const QString &key, size_t size)
-{
-    const QString segmentFile = QSharedMemory(key).nativeKey();
-    QString lockFile = segmentFile;
-    lockFile.replace(QStringLiteral("qipc_sharedmemory_"), QStringLiteral("qipc_systemsem_"));
-    for (const QString &f : {segmentFile, lockFile}) {
-        QFile file(f);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    const key_t segmentKey = ::ftok(QFile::encodeName(segmentFile).constData(), 'Q');
-    ASSERT_GE(::shmget(segmentKey, size, IPC_CREAT | IPC_EXCL | 0600), 0);
-    const key_t lockKey = ::ftok(QFile::encodeName(lockFile).constData(), 'Q');
-    const int lock = ::semget(lockKey, 1, IPC_CREAT | IPC_EXCL | 0600);
-    ASSERT_GE(lock, 0);
-    ASSERT_EQ(::semctl(lock, 0, SETVAL, 1), 0);
-}
-
-} // namespace
-
-// A station reclaims a segment of its own key that no live process attaches
-// (one too small to hold the block, as another program's would be), takes
-// it anew with its lock, and leaves nothing behind when it closes; a segment
-// that a live process attaches is left alone.
-TEST(SharedMemory, AStationReclaimsASegmentThatAKilledStationLeft) {
-    const QString key = QStringLiteral("lngsim-test-stale-%1").arg(QCoreApplication::applicationPid());
-    Remove_Stale_Shared_Memory(key);
-    Leave_Stale_Segment(key, 16);
-    ASSERT_EQ(Shared_Memory_Attached(key), 0);
-    qputenv("LNGSIM_SHARED_MEMORY_KEY", key.toLocal8Bit());
-    Clear_Plant_Arrays();
-    STEAM_reals[3] = 4.5f;
-    share_memory(255, 255, State_String, &VRX_logicals[1], &Status_Code[1], &STEAM_reals[0]);
-    EXPECT_EQ(Shared_Memory_Attached(key), 1);
-    {
-        QSharedMemory reader(key);
-        ASSERT_TRUE(reader.attach(QSharedMemory::ReadOnly));
-        ASSERT_GE(reader.size(), qsizetype(sizeof(Shared_Plant_Block)));
-        ASSERT_TRUE(reader.lock());
-        Shared_Plant_Block block;
-        std::memcpy(&block, reader.constData(), sizeof block);
-        reader.unlock();
-        EXPECT_EQ(std::string(block.magic, 8), "LNGPLANT");
-        EXPECT_EQ(block.STEAM_reals[3], 4.5f);
-    }
-    EXPECT_FALSE(Remove_Stale_Shared_Memory(key)) << "a station's own live segment stays";
-    Close_Shared_Memory();
-    EXPECT_EQ(Shared_Memory_Attached(key), -1) << "gone with its station";
-    QString lockFile = QSharedMemory(key).nativeKey();
-    lockFile.replace(QStringLiteral("qipc_sharedmemory_"), QStringLiteral("qipc_systemsem_"));
-    EXPECT_FALSE(QFile::exists(lockFile)) << "and so is its lock";
-
-    // What a test leaves behind after a killed station is removed the same way.
-    Leave_Stale_Segment(key, sizeof(Shared_Plant_Block));
-    EXPECT_TRUE(Remove_Stale_Shared_Memory(key));
-    EXPECT_EQ(Shared_Memory_Attached(key), -1);
-    EXPECT_FALSE(QFile::exists(lockFile));
-    qunsetenv("LNGSIM_SHARED_MEMORY_KEY");
     Clear_Plant_Arrays();
 }

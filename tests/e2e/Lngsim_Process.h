@@ -66,8 +66,10 @@ public:
     // Everything the program wrote on standard error so far.
     QString Standard_Error();
     QProcess &Process() { return m_process; }
-    // The key of the station's shared-memory exchange.
+    // The key of the station's shared-memory exchange; another one for a
+    // station not started yet.
     QString Memory_Key() const { return m_key; }
+    void Use_Memory_Key(const QString &key);
 
 private:
     QString Next_Line(int ms);

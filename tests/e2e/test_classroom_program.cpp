@@ -8,6 +8,7 @@
 #include "Lngsim_Process.h"
 
 #include "Menus_Instructor.h"
+#include "Stale_Shared_Memory.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,12 @@
 // that cannot be used stops the start with a message and exit code 2, and
 // SIGTERM or SIGINT end a running station as Exit does.
 #include "Lngsim_Process.h"
+#include "Stale_Segment.h"
+#include "Stale_Shared_Memory.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -103,4 +106,36 @@ TEST(ProgramStart, ABadStationFileEndsTheStartNamingItsPathAndCode2)
     Lngsim_Process program(install, QStringLiteral("station"));
     ASSERT_TRUE(program.Start());
     EXPECT_TRUE(program.Quit());
+}
+
+// A station killed with kill -9 leaves its shared memory, which its test
+// removes; a station that starts on a segment of its key that no one
+// attaches (here one too small for the plant, as a killed station of an
+// older build would leave) reclaims it and publishes its plant.
+TEST(ProgramStart, AStationReclaimsTheSharedMemoryThatAKilledOneLeft)
+{
+    TempInstall install;
+    QString key;
+    {
+        Lngsim_Process killed(install, QStringLiteral("station"));
+        key = killed.Memory_Key();
+        ASSERT_TRUE(killed.Start()) << killed.Standard_Error().toStdString();
+        ASSERT_TRUE(killed.Ask(QStringLiteral("shown Menus_form")).startsWith(QLatin1String("shown")));
+        killed.Process().kill();
+        ASSERT_TRUE(killed.Process().waitForFinished(5000));
+        EXPECT_EQ(Shared_Memory_Attached(key), 0) << "left behind";
+    }
+    EXPECT_EQ(Shared_Memory_Attached(key), -1) << "removed by its test";
+
+    const QString stale = QStringLiteral("lngsim-e2e-stale-%1").arg(QCoreApplication::applicationPid());
+    Remove_Stale_Shared_Memory(stale);
+    ASSERT_TRUE(Leave_Stale_Segment(stale, 16));
+    Lngsim_Process station(install, QStringLiteral("station"));
+    station.Use_Memory_Key(stale);
+    ASSERT_TRUE(station.Start()) << station.Standard_Error().toStdString();
+    EXPECT_TRUE(station.Plant_Until([](const Shared_Plant_Block &b) { return b.sequence >= 1; }))
+        << "the station publishes its plant";
+    EXPECT_TRUE(station.Quit());
+    EXPECT_EQ(Shared_Memory_Attached(stale), -1);
+    EXPECT_FALSE(QFile::exists(Lock_File_Of(stale)));
 }

@@ -5,7 +5,7 @@
 // status string carries groups, run flags and units, and a student restarted
 // in the middle of the exercise joins again.
 #include "ClassroomPorts.h"
-#include "SharedMemory.h"
+#include "Stale_Shared_Memory.h"
 #include "TempInstall.h"
 
 #include <gtest/gtest.h>
