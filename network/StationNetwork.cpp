@@ -293,13 +293,17 @@ void Read_Receiver(Receiver &rx, const QString &what, Handler handle)
 
 // TCP keep-alive of every link: an idle connection whose other end has gone
 // without a word (its computer off, its cable out) is found gone within
-// Keep_Alive_Idle_S + Keep_Alive_Probes x Keep_Alive_Interval_S = 10 s, and
-// so is one whose writes stay unanswered that long.
+// Keep_Alive_Idle_S + Keep_Alive_Probes x Keep_Alive_Interval_S = 10 s, and,
+// where unanswered is set, so is one whose writes stay unanswered that long
+// (a student's command sent to a host that is no more). The host's downlinks
+// go without that: a station that stops reading for a while would lose them
+// for good, since only its next uplink connects them again; the backlog limit
+// keeps the host's memory bounded meanwhile.
 constexpr int Keep_Alive_Idle_S = 4;
 constexpr int Keep_Alive_Interval_S = 2;
 constexpr int Keep_Alive_Probes = 3;
 
-void Keep_Alive(QTcpSocket *s)
+void Keep_Alive(QTcpSocket *s, bool unanswered = true)
 {
     if (!s)
         return;
@@ -310,12 +314,16 @@ void Keep_Alive(QTcpSocket *s)
         return;
     const int idle = Keep_Alive_Idle_S, interval = Keep_Alive_Interval_S,
               probes = Keep_Alive_Probes;
-    const unsigned int unanswered =
-        unsigned((Keep_Alive_Idle_S + Keep_Alive_Probes * Keep_Alive_Interval_S) * 1000);
     ::setsockopt(int(fd), IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
     ::setsockopt(int(fd), IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
     ::setsockopt(int(fd), IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
-    ::setsockopt(int(fd), IPPROTO_TCP, TCP_USER_TIMEOUT, &unanswered, sizeof unanswered);
+    if (unanswered) {
+        const unsigned int ms =
+            unsigned((Keep_Alive_Idle_S + Keep_Alive_Probes * Keep_Alive_Interval_S) * 1000);
+        ::setsockopt(int(fd), IPPROTO_TCP, TCP_USER_TIMEOUT, &ms, sizeof ms);
+    }
+#else
+    Q_UNUSED(unanswered);
 #endif
 }
 
@@ -467,7 +475,7 @@ QTcpSocket *Host_Tx(int16_t j)
         slot = new QTcpSocket();
         QTcpSocket *s = slot;
         QObject::connect(s, &QTcpSocket::connected, s, [j, s] {
-            Keep_Alive(s);
+            Keep_Alive(s, false);
             HostSockTxConnected[j] = 255;
             if (j % 3 == 0)
                 PC_is_CONNECTED[j / 3 + 1] = -1;
