@@ -55,6 +55,16 @@ void Close_File()
     Log_File_Open = 0;
 }
 
+// Closes the exercise log; one that holds no line is removed. True when it
+// was removed.
+bool Close_Exercise_Log()
+{
+    const bool empty = log_().file && log_().file->size() == 0;
+    const QString path = log_().path;
+    Close_File();
+    return empty && QFile::remove(path);
+}
+
 bool Open_For_Append(const QString &path, QIODevice::OpenMode extra = {})
 {
     auto file = std::make_unique<QFile>(path);
@@ -216,23 +226,54 @@ Log_Clock Set_Log_Clock(Log_Clock clock)
     return clock;
 }
 
-void Write_Log_Line(const QString &text, int16_t kind)
+namespace {
+// Writes one line into this station's own log: on a station with instructor
+// rights while the log is open. user is the name of the tag of kinds 1, 3 and
+// 4 (none when it is one character or less).
+void Write_Own_Line(const QString &text, int16_t kind, const QString &user)
 {
+    if (Instructor_PC == 0 || Log_File_Open != 255 || !log_().file)
+        return;
     const QString prefix =
         kind == Log_Header ? QString() : Format_Date(Now(), QStringLiteral("hh:mm:ss")) + "   ";
-    if (Instructor_PC != 0 && Log_File_Open == 255 && log_().file) {
-        QString line = prefix + text;
-        if (Is_Forwarded(kind) && Log_User_Name.size() > 1)
-            line += " [" + Log_User_Name + "]";
-        line += '\n';
-        QFile &file = *log_().file;
-        if (file.write(Quoted_Record(line).toLatin1()) >= 0)
-            file.flush();
-    }
+    QString line = prefix + text;
+    if (Is_Forwarded(kind) && user.size() > 1)
+        line += " [" + user + "]";
+    line += '\n';
+    QFile &file = *log_().file;
+    if (file.write(Quoted_Record(line).toLatin1()) >= 0)
+        file.flush();
+}
+} // namespace
+
+void Write_Log_Line(const QString &text, int16_t kind)
+{
+    Write_Own_Line(text, kind, Log_User_Name);
     if (Is_Forwarded(kind) && Forwards_Lines()) {
         Tx_Message = "#SET_LOG#" + Without_Hash(text) + "#" + Without_Hash(Log_User_Name) + "#";
         Send_Network_Command(Tx_Message);
     }
+}
+
+QString Loggable_Text(const QString &text)
+{
+    QString kept = text.left(Max_Received_Log_Text);
+    for (QChar &c : kept) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0))
+            c = QLatin1Char(' ');
+    }
+    return kept;
+}
+
+QString Station_Log_Tag(int16_t s)
+{
+    return QStringLiteral("Trainee PC") + QStringLiteral("%1").arg(int(s), 2, 10, QLatin1Char('0'));
+}
+
+void Write_Station_Log_Line(const QString &text, int16_t s)
+{
+    Write_Own_Line(Loggable_Text(text), Log_Student_Action, Station_Log_Tag(s));
 }
 
 QString Log_Folder()
@@ -250,7 +291,7 @@ QString Log_File_Name_For(const QDateTime &when)
 
 void Open_Session_Log()
 {
-    Close_File();
+    Close_Exercise_Log();
     const QDateTime now = Now();
     Log_Path = Log_Folder();
     const QString base = Log_File_Name_For(now);
@@ -287,7 +328,8 @@ void Close_Session_Log()
 {
     if (Log_File_Open != 255)
         return;
-    Close_File();
+    if (Close_Exercise_Log())
+        return; // nothing to view
     MsgBox("The log file named " + Log_File_Name + " has been closed \n"
                + "You can view it now by selecting the Log View option",
            MsgButtons::OK, MsgIcon::None, QStringLiteral("Logging"));
@@ -296,7 +338,7 @@ void Close_Session_Log()
 void Close_Log_File()
 {
     if (Log_File_Open == 255)
-        Close_File();
+        Close_Exercise_Log();
 }
 
 bool Load_Log_Text(const QString &file)

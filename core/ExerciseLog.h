@@ -44,11 +44,28 @@ enum Log_Kind : int16_t {
 // stations and group leaders. Failures end the call silently.
 void Write_Log_Line(const QString &text, int16_t kind);
 
+// The longest text that a line received from another station keeps.
+constexpr int Max_Received_Log_Text = 255;
+// A text received from another station as a log line would be written: its
+// control characters blanks (so it stays one line), cut at
+// Max_Received_Log_Text characters.
+QString Loggable_Text(const QString &text);
+// The tag of the lines received from station s: "Trainee PC" and its number
+// in two digits.
+QString Station_Log_Tag(int16_t s);
+// Writes a line received from station s as a student action (kind 1), under
+// the station's tag in place of any name the sender gave; forwards nothing.
+void Write_Station_Log_Line(const QString &text, int16_t s);
+
 // Opens a new exercise log (folder and name by the rules below) and writes its
 // ten header lines. A folder that cannot be written leaves the log closed.
 void Open_Session_Log();
 
-// Closes the exercise log and says so; a closed log is left alone.
+// Closing a log: one that holds no line (a student station's, which writes
+// nothing locally) is removed, so that the shared folder keeps only the logs
+// of what happened.
+// Closes the exercise log and says so (a removed empty one without a word);
+// a closed log is left alone.
 void Close_Session_Log();
 // Closes the exercise log without a word (leaving the exercise); a closed
 // log is left alone.

@@ -33,5 +33,7 @@ void share_memory(uint8_t first, uint8_t second, char *stateString,
                   const uint8_t *vrxLogicals1, const int16_t *statusCode1,
                   const float *steamReals0);
 
-// Detaches from the segment (end of program, tests).
+// Detaches from the segment (end of program, tests); the last one to leave
+// removes it. What a killed station leaves is reclaimed by the station's
+// platform side (station/Stale_Shared_Memory.h).
 void Close_Shared_Memory();

@@ -172,13 +172,13 @@ bool Card_Address_From_Field(const QString &field, QString *host, uint16_t *port
 
 bool Station_Number_From_Name(const QString &name, int16_t *number)
 {
-    if (name.size() < 2)
+    // Read as a number, the last two characters would make "PCx5" station 0,
+    // the host, and "PC1e" or "PC 7" stations 1 and 7.
+    static const QRegularExpression station(QStringLiteral("^[Pp][Cc](0[0-9]|1[0-5])$"));
+    const QRegularExpressionMatch m = station.match(Trim(name));
+    if (!m.hasMatch())
         return false;
-    bool ok = true;
-    const int16_t n = CInt(Val(name.right(2)), &ok);
-    if (!ok)
-        return false;
-    *number = n;
+    *number = int16_t(m.captured(1).toInt());
     return true;
 }
 
@@ -295,13 +295,11 @@ bool read_PC_config_INI_file(int desktopWidthPixels)
         return failed(name, line);
     const auto pcName = fields->Next();
     int16_t number = 0;
-    if (!pcName || !Station_Number_From_Name(*pcName, &number))
-        return failed(name, pcName ? fields->Line() : 0);
-    // Every table of the system has room for stations 0 to 15 only; a number
-    // outside that range would index past them, so it is a faulty file too.
-    // A name whose last two characters hold no digit ("PCxx") names no
-    // station at all.
-    if (number < 0 || number > Max_Station || !pcName->right(2).contains(QRegularExpression("[0-9]")))
+    // Every table of the system has room for stations 0 to 15 only; any other
+    // name is a faulty file, named with its line.
+    if (!pcName)
+        return failed(name);
+    if (!Station_Number_From_Name(*pcName, &number))
         return failed(name, fields->Line());
     This_PC_name = *pcName;
     This_PC_number = number;

@@ -32,8 +32,9 @@ QString Drive_Letter_From_Field(const QString &field);
 bool Card_Address_From_Field(const QString &field, QString *host, uint16_t *port,
                              QString *why = nullptr);
 
-// The station number from the PC name: the number at the start of its last two
-// characters (PC07 -> 7, PC5 -> 0). Nothing when the name is shorter than two.
+// The station number from the PC name: "PC" and two digits 00 to 15 (PC07 ->
+// 7; the letters in either case). Any other name ("PCx5", "PC1x", "PC1e",
+// "PC 7", "PC16") names no station: nothing.
 bool Station_Number_From_Name(const QString &name, int16_t *number);
 
 // An address field of TCPIP_15.INI: its first 15 characters, blanks trimmed.
@@ -90,7 +91,7 @@ QString Station_File_Error_Text(const QString &fileName, int line = 0,
 //   the drive letter is a letter;
 //   an address is an IP address or a host name (a station left out may have
 //   none), and what follows its 15 characters is empty or says yes or no;
-//   the PC name's last two characters hold a digit;
+//   the PC name is "PC" and a station number 00 to 15;
 //   no file holds control characters (random bytes are no text).
 bool Yes_No_Field_Is_Sound(const QString &field);
 bool Drive_Letter_Is_Sound(const QString &letter);

@@ -20,9 +20,9 @@ inline int16_t Host_PC = 0;          // this station is the host
 inline int16_t Instructor_PC = 0;    // this station has instructor rights
 inline int16_t Control_PC_Number = 0; // = This_PC_number
 
-// What a student station knows of its host, for the menu's status box: empty
-// while the host is heard, else what the trainee is to be told (the station
-// network installs it; nothing is installed on the host or stand-alone).
+// What a networked station knows of its links, for the menu's status box:
+// empty while all is well, else what the trainee or instructor is to be told
+// (the station network installs it; nothing is installed stand-alone).
 inline std::function<QString()> Host_Link_Status;
 
 // ---- Edition -----------------------------------------------------------------

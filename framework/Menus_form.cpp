@@ -407,6 +407,12 @@ Menus_form::Menus_form(QWidget *parent)
     connect(Timer2, &Timer::fired, this, &Menus_form::Timer2_Timer);
 }
 
+namespace {
+// The run and group labels of the status box, at design.
+constexpr double Run_Label_Top = 14340, Run_Label_Height = 285;
+constexpr double Group_Label_Top = 14640, Group_Label_Height = 540;
+} // namespace
+
 void Menus_form::Build_Status_Box()
 {
     Shape1 = Make_Control<Shape>(TamskStretch1, "Shape1");
@@ -422,8 +428,8 @@ void Menus_form::Build_Status_Box()
     };
     Status_label = label("Status_label", 13980, 285);
     Status_label->setText(QStringLiteral("STATUS:"));
-    Run_Label = label("Run_Label", 14340, 285);
-    Group_label = label("Group_label", 14640, 540);
+    Run_Label = label("Run_Label", Run_Label_Top, Run_Label_Height);
+    Group_label = label("Group_label", Group_Label_Top, Group_Label_Height);
     Group_label->setWordWrap(true);
 }
 
@@ -474,6 +480,22 @@ void Menus_form::Timer2_Timer()
         Group_label->setText(group);
     if (Run_Label->text() != run)
         Run_Label->setText(run);
+    if (Group_Label_Tall != !host.isEmpty())
+        Place_Group_Label(!host.isEmpty());
+}
+
+void Menus_form::Place_Group_Label(bool tall)
+{
+    // Placed from the run label as it stands now, at whatever scale.
+    const TwipsRect run = Get_Twips(Run_Label);
+    const TwipsRect group = Get_Twips(Group_label);
+    const double scale = run.Height / Run_Label_Height;
+    const double top = tall ? run.Top : run.Top + (Group_Label_Top - Run_Label_Top) * scale;
+    const double bottom =
+        run.Top + (Group_Label_Top + Group_Label_Height - Run_Label_Top) * scale;
+    Set_Twips(Group_label, {group.Left, top, group.Width, bottom - top});
+    Group_label->raise();
+    Group_Label_Tall = tall;
 }
 
 void Menus_form::Show_a_Form(QWidget *panel)

@@ -135,6 +135,13 @@ protected:
     double Group_Middle() const override;
     void Build_Status_Box() override;
     void Colour_Status_Box() override;
+
+private:
+    // What the links say ("Group 1 leader not responding") may take three
+    // lines: while it shows, Group_label takes the empty Run_Label's place
+    // too.
+    void Place_Group_Label(bool tall);
+    bool Group_Label_Tall = false;
 };
 
 // The loaded menus (nullptr before their load).

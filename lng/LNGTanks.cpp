@@ -142,3 +142,22 @@ void Set_Tank_Temperature(double temperature)
         Apply_Gas_Law(i);
     }
 }
+
+void Take_Carried_Tank(int i, double liquidTemp, double liquidMass, double vapourMass,
+                       double boilOff, double headerFlow)
+{
+    if (i < 0 || i >= Tanks)
+        return;
+    for (double v : {liquidTemp, liquidMass, vapourMass, boilOff, headerFlow}) {
+        if (!std::isfinite(v))
+            return;
+    }
+    Tank_Liquid_Temp[i] = liquidTemp;
+    Tank_Liquid_Mass[i] = liquidMass;
+    Tank_Vapour_Mass[i] = vapourMass;
+    Tank_Boil_Off[i] = boilOff;
+    Tank_Header_Flow[i] = headerFlow;
+    Set_If_Finite(Tank_SVP[i], Methane_SVP(liquidTemp));
+    Set_If_Finite(Tank_Heat_In[i], (Ambient_Temp - liquidTemp) * Heat_Leak);
+    Apply_Gas_Law(i);
+}

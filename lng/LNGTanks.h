@@ -14,6 +14,14 @@ void Tank_Vent_Control();
 // vapour. The other tank values keep theirs until the next pass.
 void Set_Tank_Temperature(double temperature);
 
+// A station that runs no model: tank i (0..3) as the model station's frames
+// carry it (liquid temperature and mass, vapour mass, boil-off, flow to the
+// vapour header), with the readings that follow from these as a pass derives
+// them (saturation pressure, heat leak, pressure and vapour temperature).
+// Values that are not finite leave the tank as it was.
+void Take_Carried_Tank(int i, double liquidTemp, double liquidMass, double vapourMass,
+                       double boilOff, double headerFlow);
+
 // Vapour mass (kg) the tanks were given to keep each tank's vapour at 1 g or
 // more: a mass book outside the store that nothing but a mass balance reads.
 inline double Tank_Guard_Mass = 0;

@@ -204,8 +204,8 @@ bool Plot_Channels_Command()
 
 bool Log_Line()
 {
-    Log_User_Name = Field(3);
-    Write_Log_Line(Field(2), 1);
+    Log_User_Name = Loggable_Text(Field(3));
+    Write_Log_Line(Loggable_Text(Field(2)), 1);
     Log_User_Name = Instructor_Name.size() > 1 ? Instructor_Name : This_PC_name;
     return true;
 }

@@ -60,6 +60,20 @@ constexpr Keyword Keywords[] = {
     {"END_EXERCISE", 0, false, ""},
 };
 
+// Numbers a field can mean, beyond its type: (keyword, field, lowest, highest).
+struct Field_Range {
+    const char *keyword;
+    int field;
+    double low, high;
+};
+constexpr Field_Range Field_Ranges[] = {
+    {"SET_LNG_TANKS", 2, Lowest_Tank_Temperature, Highest_Tank_Temperature},
+};
+
+// Items of "SET_LNG_REAL" that only the instructor sets.
+constexpr int First_Instructor_LNG_Real = 5;
+constexpr int Last_Instructor_LNG_Real = 8;
+
 const Keyword *Find_Keyword(const QString &keyword)
 {
     for (const auto &k : Keywords) {
@@ -136,6 +150,12 @@ std::optional<Field_Fault> Numeric_Field_Fault(const QString fields[17])
                 return Field_Fault{field,
                                    QStringLiteral("\"%1\" is beyond a 16-bit Integer").arg(text)};
         }
+        for (const Field_Range &r : Field_Ranges) {
+            if (r.field == field && fields[1] == QLatin1String(r.keyword)
+                && !(v >= r.low && v <= r.high))
+                return Field_Fault{field, QStringLiteral("\"%1\" is outside %2 to %3")
+                                              .arg(text).arg(r.low).arg(r.high)};
+        }
     }
     return std::nullopt;
 }
@@ -144,6 +164,18 @@ bool Student_May_Send(const QString &keyword)
 {
     const Keyword *k = Find_Keyword(keyword);
     return k && k->student;
+}
+
+bool Student_May_Send(const QString fields[17])
+{
+    if (!Student_May_Send(fields[1]))
+        return false;
+    if (fields[1] != QLatin1String("SET_LNG_REAL"))
+        return true;
+    // The item as the dispatcher reads it.
+    bool fits = true;
+    const int item = CInt(Val(fields[2]), &fits);
+    return !(fits && item >= First_Instructor_LNG_Real && item <= Last_Instructor_LNG_Real);
 }
 
 Link_Stream::Link_Stream(Link_Kinds kinds)

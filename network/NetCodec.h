@@ -23,6 +23,10 @@ constexpr int Status_String_Length = 186;
 constexpr int Max_Command_Length = 2048;
 // Fields after the keyword, at most.
 constexpr int Max_Command_Fields = 8;
+// The tank temperatures (degrees C) that "SET_LNG_TANKS" may set: colder than
+// any cargo or warmer than a warmed-up tank is no tank's.
+constexpr double Lowest_Tank_Temperature = -200;
+constexpr double Highest_Tank_Temperature = 60;
 
 // The text of the last command received, and its fields after splitting:
 // Command_Field(1) is the keyword, (2) to (9) the fields; (0) and 10..16 unused.
@@ -53,9 +57,11 @@ struct Field_Fault {
 // The rule for every numeric field of every keyword: a field that is empty,
 // not a plain decimal number, not finite, or outside its type (a Single beyond
 // 3.4e38, an Integer that does not round into 16 bits) refuses the whole
-// command. fields as Split_Command leaves them; a keyword that is no command,
-// and a command whose numbers are all sound, give nothing. A missing field
-// ("x") is not a number either.
+// command; so does a number outside what its field can mean (a tank
+// temperature of "SET_LNG_TANKS" outside -200..+60 degrees C: colder than any
+// cargo, warmer than a warmed-up tank). fields as Split_Command leaves them; a
+// keyword that is no command, and a command whose numbers are all sound, give
+// nothing. A missing field ("x") is not a number either.
 std::optional<Field_Fault> Numeric_Field_Fault(const QString fields[17]);
 
 // Whether a student station may send this keyword to the host. The plant
@@ -63,6 +69,10 @@ std::optional<Field_Fault> Numeric_Field_Fault(const QString fields[17]);
 // window and LNG panels may; the instructor's own inputs (faults, exercise
 // parameters, fuel analysis, plot channels) come only from the host.
 bool Student_May_Send(const QString &keyword);
+// The same for a whole command (fields as Split_Command leaves them): of
+// "SET_LNG_REAL" the gas-leak readings, items 5 to 8, which only the
+// instructor's sliders set, come only from the host too.
+bool Student_May_Send(const QString fields[17]);
 
 // One whole text cut from a link.
 struct Link_Message {

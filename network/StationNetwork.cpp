@@ -3,6 +3,7 @@
 #include "Dispatcher.h"
 #include "ExerciseLog.h"
 #include "GroupTables.h"
+#include "MessageBox.h"
 #include "ModelCycle.h"
 #include "ModelLibrary.h"
 #include "NetCodec.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QPointer>
@@ -20,16 +22,20 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <cerrno>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#ifdef Q_OS_LINUX
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
+
 namespace {
 
-// One receiving end: a listener that takes a new connection at any time (a
-// station or host that restarts joins again), the connection it holds, and
-// the stream cut into whole texts.
 // Reals of received frames that were not finite, noted at most once a minute
 // a link with the count since the last note.
 struct Frame_Guard {
@@ -37,16 +43,41 @@ struct Frame_Guard {
     qint64 unnoted = 0;
 };
 
+// One receiving end: a listener that takes a new connection when the one it
+// holds is known to be gone (a station or host that restarts joins again),
+// the connection it holds, and the stream cut into whole texts.
 struct Receiver {
     QPointer<QTcpServer> server;
     QPointer<QTcpSocket> socket;
     Link_Stream stream;
+    QString peer;                   // who is at the other end, for the notes
     bool everConnected = false;
+    bool failed = false;            // the connection reported an error
     Frame_Guard reals;
     QElapsedTimer lastData;         // since the link last carried something
     QPointer<QTcpSocket> newcomer;  // a second connection waiting for the link
     QPointer<QTimer> newcomerWait;  // looks at the old link while it waits
     QElapsedTimer newcomerSince;
+    QString address;                // the address it listens on, when it is this machine's
+    int port = 0;                   // the port it listens on
+    bool portNoted = false;         // the port could not be taken, and this was noted
+    bool portSaid = false;          // the box for a taken port was shown
+};
+
+// What one peer's notes have given the exercise log: the first note of a
+// minute goes in at once, the rest of that minute as one count.
+struct Peer_Notes {
+    QPointer<QTimer> minute;
+    qint64 unlogged = 0;
+    QString last;
+};
+
+// Log lines from one station in the current second.
+struct Log_Rate {
+    QElapsedTimer second;
+    int lines = 0;
+    bool droppedThisSecond = false;
+    bool noted = false; // the burst in progress has been noted
 };
 
 struct Links {
@@ -56,6 +87,18 @@ struct Links {
     Receiver clientRx[3];
     QPointer<QTcpSocket> clientTx[2];
     QPointer<QTimer> uplinkRetry;
+    QPointer<QTimer> listenRetry;
+    bool portBoxOpen = false;
+    QHash<QString, Peer_Notes> notes;
+    Log_Rate logRate[16];
+    // Leaders' uploads by group and what each member was last relayed
+    // (0 real, 1 integer frames), so that a member gets each frame once.
+    quint64 uploads[16][2] = {};
+    quint64 relayed[16][2] = {};
+    // Since when a leader's frames (host: by station) or the group leader's
+    // frames (a member) are looked for.
+    QElapsedTimer leaderLookedFor[16];
+    QElapsedTimer groupFramesLookedFor;
 };
 
 Links &L()
@@ -66,12 +109,60 @@ Links &L()
 
 std::optional<int> Port_Offset_Set;
 
-// One line on the diagnostic output; on the host also in the exercise log.
-void Note(const QString &text)
+constexpr qint64 Note_Log_Interval_Ms = 60000;
+
+bool Logs_Notes() { return This_PC_number == 0 && Instructor_PC != 0; }
+
+void Close_Note_Minute(const QString &peer);
+
+void Open_Note_Minute(const QString &peer)
+{
+    Peer_Notes &n = L().notes[peer];
+    if (!n.minute) {
+        n.minute = new QTimer();
+        n.minute->setSingleShot(true);
+        n.minute->setInterval(int(Note_Log_Interval_Ms));
+        QObject::connect(n.minute, &QTimer::timeout, n.minute,
+                         [peer] { Close_Note_Minute(peer); });
+    }
+    n.minute->start();
+}
+
+void Close_Note_Minute(const QString &peer)
+{
+    Peer_Notes &n = L().notes[peer];
+    if (n.unlogged == 0)
+        return; // the peer went quiet: its next note goes in at once
+    if (Logs_Notes())
+        Write_Log_Line(QStringLiteral("NETWORK %1: %2 more notes in the last minute; the last: %3")
+                           .arg(peer).arg(n.unlogged).arg(n.last),
+                       Log_Network_Note);
+    n.unlogged = 0;
+    Open_Note_Minute(peer);
+}
+
+// One line on the diagnostic output. On the host the exercise log gets the
+// first note of a peer at once and the rest of that minute as one count, so
+// that a flood of refusals cannot flood the log.
+void Note(const QString &text, const QString &peer = QStringLiteral("this station"))
 {
     qWarning().noquote() << "network:" << text;
-    if (This_PC_number == 0 && Instructor_PC != 0)
-        Write_Log_Line(QStringLiteral("NETWORK ") + text, Log_Network_Note);
+    if (!Logs_Notes())
+        return;
+    Peer_Notes &n = L().notes[peer];
+    if (n.minute && n.minute->isActive()) {
+        ++n.unlogged;
+        n.last = text;
+        return;
+    }
+    Write_Log_Line(QStringLiteral("NETWORK ") + text, Log_Network_Note);
+    Open_Note_Minute(peer);
+}
+
+const QString Host_Peer = QStringLiteral("the host");
+QString Station_Peer(int16_t s)
+{
+    return s == 0 ? Host_Peer : QStringLiteral("station %1").arg(s);
 }
 
 // Whether a command received from station `from` may act: every numeric field
@@ -82,7 +173,8 @@ bool Sound_Command(const QString fields[17], int16_t from)
     if (!fault)
         return true;
     Note(QStringLiteral("command \"%1\" from station %2 refused: field %3 %4")
-             .arg(fields[1]).arg(from).arg(fault->field).arg(fault->why));
+             .arg(fields[1]).arg(from).arg(fault->field).arg(fault->why),
+         Station_Peer(from));
     return false;
 }
 
@@ -91,7 +183,7 @@ constexpr qint64 Frame_Note_Interval_Ms = 60000;
 // After a real frame went to the model library: the reals it gave that are
 // not finite are counted (the plant arrays keep those elements' last values,
 // PlantArrays.h) and noted once a minute for the link.
-void Check_Frame_Reals(Frame_Guard &guard, const QString &link)
+void Check_Frame_Reals(Frame_Guard &guard, const QString &link, const QString &peer)
 {
     float reals[ModelExtent::Reals] = {}, hilo[ModelExtent::Alarm_HILO] = {},
           plot[ModelExtent::Plot_Values] = {}, lng[ModelExtent::LNG_Reals] = {};
@@ -112,7 +204,8 @@ void Check_Frame_Reals(Frame_Guard &guard, const QString &link)
     if (guard.lastNote.isValid() && guard.lastNote.elapsed() < Frame_Note_Interval_Ms)
         return;
     Note(QStringLiteral("%1: %2 reals of its frames not finite; their elements keep their last values")
-             .arg(link).arg(guard.unnoted));
+             .arg(link).arg(guard.unnoted),
+         peer);
     guard.unnoted = 0;
     guard.lastNote.start();
 }
@@ -191,10 +284,66 @@ void Read_Receiver(Receiver &rx, const QString &what, Handler handle)
     }
     if (!ok) {
         Note(QStringLiteral("%1 sent more than any valid text without an end; link closed")
-                 .arg(what));
+                 .arg(what),
+             rx.peer);
         rx.stream.Clear();
         s->abort();
     }
+}
+
+// TCP keep-alive of every link: an idle connection whose other end has gone
+// without a word (its computer off, its cable out) is found gone within
+// Keep_Alive_Idle_S + Keep_Alive_Probes x Keep_Alive_Interval_S = 10 s, and,
+// where unanswered is set, so is one whose writes stay unanswered that long
+// (a student's command sent to a host that is no more). The host's downlinks
+// go without that: a station that stops reading for a while would lose them
+// for good, since only its next uplink connects them again; the backlog limit
+// keeps the host's memory bounded meanwhile.
+constexpr int Keep_Alive_Idle_S = 4;
+constexpr int Keep_Alive_Interval_S = 2;
+constexpr int Keep_Alive_Probes = 3;
+
+void Keep_Alive(QTcpSocket *s, bool unanswered = true)
+{
+    if (!s)
+        return;
+    s->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+#ifdef Q_OS_LINUX
+    const qintptr fd = s->socketDescriptor();
+    if (fd < 0)
+        return;
+    const int idle = Keep_Alive_Idle_S, interval = Keep_Alive_Interval_S,
+              probes = Keep_Alive_Probes;
+    ::setsockopt(int(fd), IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+    ::setsockopt(int(fd), IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+    ::setsockopt(int(fd), IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
+    if (unanswered) {
+        const unsigned int ms =
+            unsigned((Keep_Alive_Idle_S + Keep_Alive_Probes * Keep_Alive_Interval_S) * 1000);
+        ::setsockopt(int(fd), IPPROTO_TCP, TCP_USER_TIMEOUT, &ms, sizeof ms);
+    }
+#else
+    Q_UNUSED(unanswered);
+#endif
+}
+
+// Whether the other end of a connection has closed or reset it, though the
+// event that says so may not have been handled yet.
+bool Closed_By_Its_End(QTcpSocket *s)
+{
+#ifdef Q_OS_LINUX
+    const qintptr fd = s->socketDescriptor();
+    if (fd < 0)
+        return true;
+    char c = 0;
+    const ssize_t n = ::recv(int(fd), &c, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (n == 0)
+        return true; // the end's close, nothing unread before it
+    return n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+#else
+    Q_UNUSED(s);
+    return false;
+#endif
 }
 
 // Replaces a receiver's connection by a new one.
@@ -211,15 +360,21 @@ void Take_Connection(Receiver &rx, QTcpSocket *s)
     rx.socket = s;
     rx.stream.Clear();
     rx.everConnected = true;
+    rx.failed = false;
     rx.lastData.start();
+    Keep_Alive(s);
+    QObject::connect(s, &QTcpSocket::errorOccurred, s, [&rx, s] {
+        if (rx.socket == s)
+            rx.failed = true;
+    });
 }
 
-// Whether a receiver's link works: connected, and it carried something in the
-// last Link_Silence_Ms (the host sends four frames and status strings a second).
-bool Link_Alive(const Receiver &rx)
+// Whether a receiver's link is known to be gone: none, closed, reset or
+// failed (keep-alive finds a vanished end within 10 s). A link that is only
+// silent is not: an idle student sends nothing for minutes.
+bool Link_Gone(const Receiver &rx)
 {
-    return Is_Connected(rx.socket) && rx.lastData.isValid()
-           && rx.lastData.elapsed() < Link_Silence_Ms;
+    return !Is_Connected(rx.socket) || rx.failed || Closed_By_Its_End(rx.socket);
 }
 
 void Close_Newcomer(Receiver &rx)
@@ -233,31 +388,35 @@ void Close_Newcomer(Receiver &rx)
     }
 }
 
-// A new connection on a listener. It is taken at once when the link it would
-// replace is closed or has carried nothing for Link_Silence_Ms (a station or
-// host that restarts joins again); while that link works the newcomer waits,
-// and takes over as soon as the old link closes or falls silent; still
-// working after Link_Silence_Ms, the old link stays and the newcomer is
-// closed. So nobody silences a working link by connecting to its listener.
+// A newcomer waits this long for the link to be found gone (the events of an
+// end that closed just before may not have been handled yet).
+constexpr int Newcomer_Wait_Ms = 500;
+
+// A new connection on a listener. It takes the link at once when the link
+// is known to be gone (a station or host that restarts joins again: its old
+// connections were closed by its end); otherwise it waits Newcomer_Wait_Ms
+// for that, and is then closed with a note. So nobody takes a working link,
+// however long it has been silent.
 void Offer_Connection(Receiver &rx, QTcpSocket *s, const QString &what,
                       const std::function<void(QTcpSocket *, bool)> &install)
 {
     const auto take = [&rx, what, install](QTcpSocket *incoming) {
         if (QTcpSocket *old = rx.socket; Is_Connected(old))
-            Note(QStringLiteral("%1: link silent for %2 s, closed; a new connection from %3 takes it")
-                     .arg(what).arg(Link_Silence_Ms / 1000)
-                     .arg(incoming->peerAddress().toString()));
+            Note(QStringLiteral("%1: the link was closed by its end; a new connection from %2 takes it")
+                     .arg(what, incoming->peerAddress().toString()),
+                 rx.peer);
         const bool rejoin = rx.everConnected;
         Take_Connection(rx, incoming);
         install(incoming, rejoin);
     };
-    if (!Link_Alive(rx)) {
+    if (Link_Gone(rx)) {
         take(s);
         return;
     }
     if (rx.newcomer) {
         Note(QStringLiteral("%1: a further connection from %2 closed while one waits")
-                 .arg(what, s->peerAddress().toString()));
+                 .arg(what, s->peerAddress().toString()),
+             rx.peer);
         s->abort();
         s->deleteLater();
         return;
@@ -275,17 +434,18 @@ void Offer_Connection(Receiver &rx, QTcpSocket *s, const QString &what,
             Close_Newcomer(rx);
             return;
         }
-        if (!Link_Alive(rx)) {
+        if (Link_Gone(rx)) {
             rx.newcomerWait->stop();
             take(waiting);
             return;
         }
-        if (rx.newcomerSince.elapsed() >= Link_Silence_Ms) {
-            Note(QStringLiteral("%1: the link works; a second connection from %2 closed after %3 s")
-                     .arg(what, waiting->peerAddress().toString())
-                     .arg(Link_Silence_Ms / 1000));
-            Close_Newcomer(rx);
-        }
+        if (rx.newcomerSince.elapsed() < Newcomer_Wait_Ms)
+            return;
+        Note(QStringLiteral("%1: the link is in use; a new connection from %2 closed "
+                            "(a link is replaced only once it is gone)")
+                 .arg(what, waiting->peerAddress().toString()),
+             rx.peer);
+        Close_Newcomer(rx);
     });
     rx.newcomerWait->start();
 }
@@ -314,7 +474,8 @@ QTcpSocket *Host_Tx(int16_t j)
     if (!slot) {
         slot = new QTcpSocket();
         QTcpSocket *s = slot;
-        QObject::connect(s, &QTcpSocket::connected, s, [j] {
+        QObject::connect(s, &QTcpSocket::connected, s, [j, s] {
+            Keep_Alive(s, false);
             HostSockTxConnected[j] = 255;
             if (j % 3 == 0)
                 PC_is_CONNECTED[j / 3 + 1] = -1;
@@ -378,14 +539,16 @@ void Host_Accept(int16_t j)
         // present has no say in the host's model, whatever its address.
         if (!Station_Present[station]) {
             Note(QStringLiteral("uplink %1 of station %2 refused (not marked present)")
-                     .arg(j % 2).arg(station));
+                     .arg(j % 2).arg(station),
+                 s->peerAddress().toString());
             s->abort();
             s->deleteLater();
             continue;
         }
         if (!Same_Address(s->peerAddress(), Station_IP_Address[station])) {
             Note(QStringLiteral("uplink %1 of station %2 refused from %3 (not the station's address)")
-                     .arg(j % 2).arg(station).arg(s->peerAddress().toString()));
+                     .arg(j % 2).arg(station).arg(s->peerAddress().toString()),
+                 s->peerAddress().toString());
             s->abort();
             s->deleteLater();
             continue;
@@ -456,7 +619,8 @@ void Station_Accept(int16_t k)
     while (QTcpSocket *s = rx.server->nextPendingConnection()) {
         if (!Same_Address(s->peerAddress(), Host_IP_Address)) {
             Note(QStringLiteral("downlink %1 refused from %2 (not the host's address)")
-                     .arg(k).arg(s->peerAddress().toString()));
+                     .arg(k).arg(s->peerAddress().toString()),
+                 s->peerAddress().toString());
             s->abort();
             s->deleteLater();
             continue;
@@ -555,26 +719,107 @@ int Station_Listen_Port(int j) { return 2000 + j + Port_Offset(); }
 
 // ---- Set-up --------------------------------------------------------------------------
 
+namespace {
+
+void Start_Listen_Retry();
+
+// The box for a port that another program holds, shown once a port and one
+// at a time, after the call that found it (no box opens inside the handler
+// that set up the links).
+void Say_Port_Taken(Receiver &rx)
+{
+    if (rx.portSaid)
+        return;
+    rx.portSaid = true;
+    QTimer::singleShot(0, L().listenRetry, [&rx] {
+        if (!rx.server || rx.server->isListening())
+            return;
+        if (L().portBoxOpen) {
+            rx.portSaid = false; // said after the box that is open
+            return;
+        }
+        L().portBoxOpen = true;
+        MsgBox(QStringLiteral("Port %1 is in use by another program; close it and start again")
+                   .arg(rx.port),
+               MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Station Network"));
+        L().portBoxOpen = false;
+    });
+}
+
+// Listens on the receiver's port. A port that cannot be taken is noted once
+// and tried again every Listen_Retry_Ms until it is free; one that another
+// program holds is also said in a box.
+void Listen_Or_Retry(Receiver &rx)
+{
+    if (!rx.server || rx.server->isListening())
+        return;
+    if (Listen(rx.server, rx.address, rx.port)) {
+        if (rx.portNoted)
+            Note(QStringLiteral("listening on port %1 now").arg(rx.port));
+        rx.portNoted = false;
+        rx.portSaid = false;
+        return;
+    }
+    if (!rx.portNoted)
+        Note(QStringLiteral("cannot listen on port %1: %2; trying again every %3 s")
+                 .arg(rx.port).arg(rx.server->errorString()).arg(Listen_Retry_Ms / 1000));
+    rx.portNoted = true;
+    Start_Listen_Retry();
+    if (rx.server->serverError() == QAbstractSocket::AddressInUseError)
+        Say_Port_Taken(rx);
+}
+
+void Start_Listen_Retry()
+{
+    if (!L().listenRetry) {
+        L().listenRetry = new QTimer();
+        QObject::connect(L().listenRetry, &QTimer::timeout, L().listenRetry, [] {
+            bool waiting = false;
+            for (Receiver *all : {L().hostRx, L().clientRx}) {
+                const int count = all == L().hostRx ? 30 : 3;
+                for (int i = 0; i < count; ++i) {
+                    Receiver &rx = all[i];
+                    Listen_Or_Retry(rx);
+                    waiting = waiting || (rx.server && !rx.server->isListening());
+                }
+            }
+            if (!waiting)
+                L().listenRetry->stop();
+        });
+    }
+    if (!L().listenRetry->isActive())
+        L().listenRetry->start(Listen_Retry_Ms);
+}
+
+// A receiver's stream, peer and listener.
+void Set_Up_Receiver(Receiver &rx, const Link_Kinds &kinds, const QString &peer,
+                     const QString &address, int port, const std::function<void()> &accept)
+{
+    rx.stream = Link_Stream(kinds);
+    rx.peer = peer;
+    rx.address = address;
+    rx.port = port;
+    if (!rx.server) {
+        rx.server = new QTcpServer();
+        QObject::connect(rx.server, &QTcpServer::newConnection, rx.server, accept);
+    }
+    Listen_Or_Retry(rx);
+}
+
+} // namespace
+
 void Host_Socket_Setup()
 {
     if (!Networked)
         return;
-    for (int16_t j = 0; j <= Max_HostSockRx; ++j) {
-        Receiver &rx = L().hostRx[j];
-        rx.stream = Link_Stream(Uplink_Kinds(j));
-        if (!rx.server) {
-            rx.server = new QTcpServer();
-            QObject::connect(rx.server, &QTcpServer::newConnection, rx.server,
-                             [j] { Host_Accept(j); });
-        }
-        if (!rx.server->isListening() && !Listen(rx.server, Host_IP_Address, Host_Listen_Port(j)))
-            Note(QStringLiteral("cannot listen on port %1: %2")
-                     .arg(Host_Listen_Port(j)).arg(rx.server->errorString()));
-    }
+    for (int16_t j = 0; j <= Max_HostSockRx; ++j)
+        Set_Up_Receiver(L().hostRx[j], Uplink_Kinds(j), Station_Peer(int16_t(j / 2 + 1)),
+                        Host_IP_Address, Host_Listen_Port(j), [j] { Host_Accept(j); });
     for (int16_t j = 0; j <= Max_Host_sock_Tx; ++j) {
         if (Station_Present[j / 3 + 1])
             Host_Tx(j);
     }
+    Host_Link_Status = Link_Status_Text;
 }
 
 void tcpip_initialise()
@@ -582,23 +827,17 @@ void tcpip_initialise()
     if (!Networked || This_PC_number < 1 || This_PC_number > 15)
         return;
     const int s = This_PC_number;
-    for (int16_t k = 0; k <= 2; ++k) {
-        Receiver &rx = L().clientRx[k];
-        rx.stream = Link_Stream(Downlink_Kinds(k));
-        if (!rx.server) {
-            rx.server = new QTcpServer();
-            QObject::connect(rx.server, &QTcpServer::newConnection, rx.server,
-                             [k] { Station_Accept(k); });
-        }
-        const int port = Station_Listen_Port(3 * (s - 1) + k);
-        if (!rx.server->isListening() && !Listen(rx.server, Station_IP_Address[s], port))
-            Note(QStringLiteral("cannot listen on port %1: %2").arg(port).arg(rx.server->errorString()));
-    }
+    for (int16_t k = 0; k <= 2; ++k)
+        Set_Up_Receiver(L().clientRx[k], Downlink_Kinds(k), Host_Peer, Station_IP_Address[s],
+                        Station_Listen_Port(3 * (s - 1) + k), [k] { Station_Accept(k); });
     for (int16_t i = 0; i <= 1; ++i) {
         if (!L().clientTx[i]) {
             auto *sock = new QTcpSocket();
             L().clientTx[i] = sock;
-            QObject::connect(sock, &QTcpSocket::connected, sock, [] { Client_Tx_Connected = 255; });
+            QObject::connect(sock, &QTcpSocket::connected, sock, [sock] {
+                Keep_Alive(sock);
+                Client_Tx_Connected = 255;
+            });
             QObject::connect(sock, &QTcpSocket::disconnected, sock, [sock] {
                 sock->close();
                 Update_Client_Tx_Connected();
@@ -607,7 +846,7 @@ void tcpip_initialise()
         }
         Connect_Uplink(i);
     }
-    Host_Link_Status = Host_Status_Text;
+    Host_Link_Status = Link_Status_Text;
     // The host may not be up yet, or may restart: the uplinks are tried again
     // every two seconds while they are down.
     if (!L().uplinkRetry) {
@@ -657,6 +896,20 @@ void SendMessage(const QString &TextString)
 // ---- Frames ----------------------------------------------------------------------------
 
 namespace {
+int Frame_Kind(int length) { return length == Real_Frame_Length ? 0 : 1; }
+
+// Whether member t has not yet been relayed its group g's latest upload of
+// this kind; it is counted as relayed now. A leader that stops uploading
+// thus stops its members' frames, and they can tell.
+bool Fresh_For(int16_t t, int16_t g, int length)
+{
+    const int kind = Frame_Kind(length);
+    if (L().relayed[t][kind] == L().uploads[g][kind])
+        return false;
+    L().relayed[t][kind] = L().uploads[g][kind];
+    return true;
+}
+
 void Host_Send_Frame(int16_t j, int16_t t, QByteArray &own, int length, void (*get)(char *),
                      const QByteArray *byGroup)
 {
@@ -670,7 +923,7 @@ void Host_Send_Frame(int16_t j, int16_t t, QByteArray &own, int length, void (*g
     } else {
         const int16_t g = PC_Group_number[t];
         if (PC_Group_Hosts[t] == 0 && g >= 1 && g <= 15 && Writable(s)
-            && byGroup[g].size() == length)
+            && byGroup[g].size() == length && Fresh_For(t, g, length))
             s->write(byGroup[g]);
     }
     if (Is_Connected(s))
@@ -714,8 +967,10 @@ bool Rx_Upload(int16_t s, const QByteArray &text, int length, QByteArray *byGrou
 {
     if (s < 1 || s > 15)
         return false;
-    if (text.size() == length)
+    if (text.size() == length) {
         byGroup[Group_Of(s)] = text;
+        ++L().uploads[Group_Of(s)][Frame_Kind(length)];
+    }
     const int16_t own = PC_Group_number[0];
     if (own >= 1 && own <= 15 && byGroup[own].size() == length) {
         Load_Frame(byGroup[own], set);
@@ -730,7 +985,8 @@ void Rx_Model_R_Strings(int16_t s, const QByteArray &text)
     if (Rx_Upload(s, text, Real_Frame_Length, R_STRINGS, Model().set_R_string_VRX)
         && s >= 1 && s <= 15) {
         const int16_t j = int16_t(2 * (s - 1));
-        Check_Frame_Reals(L().hostRx[j].reals, QStringLiteral("uplink HostSockRx(%1)").arg(j));
+        Check_Frame_Reals(L().hostRx[j].reals, QStringLiteral("uplink HostSockRx(%1)").arg(j),
+                          L().hostRx[j].peer);
     }
 }
 
@@ -751,31 +1007,65 @@ void tcpip_send_Instructor_String(int16_t j)
 
 // ---- Arrivals ------------------------------------------------------------------------------
 
+namespace {
+
+// A log line from station s: written on the host under the tag of the link
+// it came on (Write_Station_Log_Line), never relayed, and at most
+// Max_Log_Lines_Per_Second a second; the rest of a burst is dropped with one
+// note.
+void Host_Take_Log_Line(int16_t s, const QString &text)
+{
+    Log_Rate &rate = L().logRate[s];
+    if (!rate.second.isValid() || rate.second.elapsed() >= 1000) {
+        if (!rate.droppedThisSecond)
+            rate.noted = false; // the burst is over
+        rate.second.start();
+        rate.lines = 0;
+        rate.droppedThisSecond = false;
+    }
+    if (++rate.lines > Max_Log_Lines_Per_Second) {
+        rate.droppedThisSecond = true;
+        if (!rate.noted)
+            Note(QStringLiteral("log lines from station %1 beyond %2 a second dropped")
+                     .arg(s).arg(Max_Log_Lines_Per_Second),
+                 Station_Peer(s));
+        rate.noted = true;
+        return;
+    }
+    Write_Station_Log_Line(text, s);
+}
+
+} // namespace
+
 void Host_Route_Text(int16_t Index, const QByteArray &text, bool isFrame)
 {
     if (Index < 0 || Index > Max_HostSockRx)
         return;
     const int16_t s = int16_t(Index / 2 + 1);
     Rx_PC_Index = s;
-    if (Station_Leads(s)) {
-        if (isFrame) {
-            if (Index % 2 == 1)
-                Rx_Model_I_Strings(s, text);
-            else
-                Rx_Model_R_Strings(s, text);
-        } else if (text.startsWith("#SET_LOG#")) {
-            Dispatch_Text(QString::fromLatin1(text));
-        }
+    if (isFrame) {
+        // Only a leader's frames are kept.
+        if (!Station_Leads(s))
+            return;
+        if (Index % 2 == 1)
+            Rx_Model_I_Strings(s, text);
+        else
+            Rx_Model_R_Strings(s, text);
         return;
     }
-    if (isFrame)
-        return; // only a leader's frames are kept
     const QString command = QString::fromLatin1(text);
     QString fields[17];
     Split_Command(command, fields);
-    if (!Student_May_Send(fields[1])) {
+    if (fields[1] == QLatin1String("SET_LOG")) {
+        Host_Take_Log_Line(s, fields[2]);
+        return;
+    }
+    if (Station_Leads(s))
+        return; // a leader runs its inputs on its own model
+    if (!Student_May_Send(fields)) {
         Note(QStringLiteral("command \"%1\" refused from student station %2")
-                 .arg(fields[1]).arg(s));
+                 .arg(fields[1]).arg(s),
+             Station_Peer(s));
         return;
     }
     if (!Sound_Command(fields, s))
@@ -791,7 +1081,8 @@ void Station_Take_Text(int16_t k, const QByteArray &text, bool isFrame, bool isS
 {
     if (k == 0 && isFrame && text.size() == Real_Frame_Length) {
         Load_Frame(text, Model().set_R_string_VRX);
-        Check_Frame_Reals(L().clientRx[0].reals, QStringLiteral("downlink Client_Sock_Rx(0)"));
+        Check_Frame_Reals(L().clientRx[0].reals, QStringLiteral("downlink Client_Sock_Rx(0)"),
+                          Host_Peer);
     } else if (k == 1 && isFrame && text.size() == Integer_Frame_Length) {
         Load_Frame(text, Model().set_I_string_VRX);
     } else if (k == 2 && isStatus) {
@@ -832,6 +1123,29 @@ bool Client_Sock_Rx_Is_Connected(int16_t k)
     return k >= 0 && k <= Max_Client_Sock_Rx && Is_Connected(L().clientRx[k].socket);
 }
 
+std::optional<Keep_Alive_Options> Link_Keep_Alive(int16_t j)
+{
+    if (j < 0 || j > Max_HostSockRx || !Is_Connected(L().hostRx[j].socket))
+        return std::nullopt;
+    Keep_Alive_Options o;
+    QTcpSocket *s = L().hostRx[j].socket;
+    o.on = s->socketOption(QAbstractSocket::KeepAliveOption).toInt() != 0;
+#ifdef Q_OS_LINUX
+    const int fd = int(s->socketDescriptor());
+    auto get = [fd](int name) {
+        int value = 0;
+        socklen_t size = sizeof value;
+        ::getsockopt(fd, IPPROTO_TCP, name, &value, &size);
+        return value;
+    };
+    o.idleS = get(TCP_KEEPIDLE);
+    o.intervalS = get(TCP_KEEPINTVL);
+    o.probes = get(TCP_KEEPCNT);
+    o.unansweredMs = get(TCP_USER_TIMEOUT);
+#endif
+    return o;
+}
+
 void Tell_Stations_Exercise_Ended()
 {
     if (!Networked || This_PC_number != 0)
@@ -846,10 +1160,43 @@ void Tell_Stations_Exercise_Ended()
     }
 }
 
-QString Host_Status_Text()
+namespace {
+
+// Milliseconds since the later of when frames were first looked for and when
+// the last of them came; the timer `since` starts when they are looked for
+// and stops when they are not.
+qint64 Quiet_Since(QElapsedTimer &since, bool lookedFor,
+                   std::initializer_list<const Receiver *> links)
 {
-    if (!Networked || This_PC_number < 1 || This_PC_number > 15)
-        return QString();
+    if (!lookedFor) {
+        since.invalidate();
+        return 0;
+    }
+    if (!since.isValid())
+        since.start();
+    qint64 quiet = since.elapsed();
+    for (const Receiver *rx : links) {
+        if (rx->lastData.isValid())
+            quiet = std::min(quiet, rx->lastData.elapsed());
+    }
+    return quiet;
+}
+
+int16_t Leader_Of(int16_t g)
+{
+    for (int16_t t = 1; t <= 15; ++t) {
+        if (PC_Group_Hosts[t] == g)
+            return t;
+    }
+    return 0;
+}
+
+// A student station: what it knows of its host (see the header), else of its
+// group's leader, whose frames the host relays to it while the instructor is
+// in a group: "Group leader not responding" when they have stopped for
+// Link_Silence_Ms while the exercise runs.
+QString Student_Link_Status()
+{
     if (L().hostEnded)
         return QString::fromLatin1(Host_Ended_Exercise_Text);
     bool joined = false;
@@ -859,9 +1206,54 @@ QString Host_Status_Text()
         if (rx.lastData.isValid() && (quiet < 0 || rx.lastData.elapsed() < quiet))
             quiet = rx.lastData.elapsed();
     }
-    if (!joined || (quiet >= 0 && quiet < Link_Silence_Ms))
+    if (joined && !(quiet >= 0 && quiet < Link_Silence_Ms))
+        return QString::fromLatin1(Host_Not_Responding_Text);
+    const int16_t me = This_PC_number;
+    const int16_t g = PC_Group_number[me];
+    const int16_t leader = g >= 1 && g <= 15 ? Leader_Of(g) : 0;
+    const bool lookedFor = joined && Run_Flag_A != 0 && PC_Group_number[0] >= 1 && leader != 0
+                           && leader != me && PC_Run[leader] != 0;
+    if (Quiet_Since(L().groupFramesLookedFor, lookedFor, {&L().clientRx[0], &L().clientRx[1]})
+        >= Link_Silence_Ms)
+        return QString::fromLatin1(Group_Leader_Not_Responding_Text);
+    return QString();
+}
+
+// The host, while the instructor is in a group (so that leaders' frames are
+// what the groups see): the groups whose running leader has sent no frame
+// for Link_Silence_Ms.
+QString Host_Link_Status_Text()
+{
+    QStringList silent;
+    for (int16_t t = 1; t <= 15; ++t) {
+        const int16_t g = PC_Group_Hosts[t];
+        const bool lookedFor = PC_Group_number[0] >= 1 && g >= 1 && g <= 15 && PC_Run[t] != 0
+                               && Station_Present[t] != 0;
+        if (Quiet_Since(L().leaderLookedFor[t], lookedFor, {&L().hostRx[2 * (t - 1) + 1]})
+            >= Link_Silence_Ms)
+            silent << QString::number(g);
+    }
+    if (silent.isEmpty())
         return QString();
-    return QString::fromLatin1(Host_Not_Responding_Text);
+    if (silent.size() == 1)
+        return QStringLiteral("Group %1 leader not responding").arg(silent[0]);
+    return QStringLiteral("Groups %1 leaders not responding").arg(silent.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+void Log_Pending_Network_Notes()
+{
+    const QStringList peers = L().notes.keys();
+    for (const QString &peer : peers)
+        Close_Note_Minute(peer);
+}
+
+QString Link_Status_Text()
+{
+    if (!Networked || This_PC_number < 0 || This_PC_number > 15)
+        return QString();
+    return This_PC_number == 0 ? Host_Link_Status_Text() : Student_Link_Status();
 }
 
 void Close_Station_Sockets()
@@ -875,24 +1267,30 @@ void Close_Station_Sockets()
         }
     };
     drop(l.uplinkRetry);
-    for (Receiver &rx : l.hostRx) {
-        drop(rx.socket);
-        drop(rx.server);
-        rx.stream.Clear();
-        rx.everConnected = false;
-        rx.reals = Frame_Guard();
-        drop(rx.newcomer);
-        drop(rx.newcomerWait);
+    drop(l.listenRetry);
+    for (Receiver *all : {l.hostRx, l.clientRx}) {
+        const int count = all == l.hostRx ? 30 : 3;
+        for (int i = 0; i < count; ++i) {
+            Receiver &rx = all[i];
+            drop(rx.socket);
+            drop(rx.server);
+            drop(rx.newcomer);
+            drop(rx.newcomerWait);
+            rx = Receiver();
+        }
     }
-    for (Receiver &rx : l.clientRx) {
-        drop(rx.socket);
-        drop(rx.server);
-        rx.stream.Clear();
-        rx.everConnected = false;
-        rx.reals = Frame_Guard();
-        drop(rx.newcomer);
-        drop(rx.newcomerWait);
+    for (auto &n : l.notes)
+        drop(n.minute);
+    l.notes.clear();
+    l.portBoxOpen = false;
+    for (auto &r : l.logRate)
+        r = Log_Rate();
+    for (int i = 0; i < 16; ++i) {
+        for (int k = 0; k < 2; ++k)
+            l.uploads[i][k] = l.relayed[i][k] = 0;
+        l.leaderLookedFor[i].invalidate();
     }
+    l.groupFramesLookedFor.invalidate();
     for (auto &s : l.hostTx)
         drop(s);
     for (auto &s : l.clientTx)

@@ -18,19 +18,33 @@
 // only from that station's address in TCPIP_15.INI, and a station its downlinks
 // only from the host's address; anything else is closed and noted on the
 // diagnostic output. A station that drops out or restarts can join again: a
-// listener takes a new connection at once when its link is closed or has
-// carried nothing for Link_Silence_Ms; while the link works the newcomer waits
-// that long for it to end and is closed otherwise (so no one takes over a
-// working link). The connected marks are cleared when a link goes, and a
-// station keeps trying its uplinks while they are down.
+// listener takes a new connection at once when the link it holds is known to
+// be gone (closed or reset by its end, failed, or found gone by TCP keep-alive
+// within 10 s); otherwise the newcomer is closed with a note, however long the
+// link has been silent (an idle student sends nothing). The connected marks
+// are cleared when a link goes, and a station keeps trying its uplinks while
+// they are down. A listener port that cannot be taken is tried again every
+// Listen_Retry_Ms; one that another program holds is also said in a box.
+//
+// Log lines ("#SET_LOG#") that reach the host are written there, under the
+// tag of the station whose link they came on, at most
+// Max_Log_Lines_Per_Second a second from one station; they are never relayed.
+// The network's notes go to standard error, and on the host to the exercise
+// log: a peer's first note at once, the rest of that minute as one count.
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
-// Eight frame periods: a link silent this long counts as gone; a student
-// whose frames stop this long says its host is not responding.
+// Eight frame periods: a student whose host's texts stop this long says its
+// host is not responding, and a group's leader whose frames stop this long is
+// said not to be responding.
 constexpr int Link_Silence_Ms = 2000;
+// A listener whose port cannot be taken tries again this often.
+constexpr int Listen_Retry_Ms = 2000;
+// Log lines a second that the host takes from one station.
+constexpr int Max_Log_Lines_Per_Second = 20;
 
 // ---- Sizes and bookkeeping ------------------------------------------------------
 inline int16_t Max_HostSockRx = 29;
@@ -94,6 +108,14 @@ bool HostSockRx_Is_Connected(int16_t j);
 bool Client_sock_Tx_Is_Connected(int16_t i);
 bool Client_Sock_Rx_Is_Connected(int16_t k);
 
+// The TCP keep-alive of the connection on the host's uplink HostSockRx(j),
+// as the system reads it back; nothing when there is none.
+struct Keep_Alive_Options {
+    bool on = false;
+    int idleS = 0, intervalS = 0, probes = 0, unansweredMs = 0;
+};
+std::optional<Keep_Alive_Options> Link_Keep_Alive(int16_t j);
+
 // Closes every socket and clears the bookkeeping (tests; a clean exit).
 void Close_Station_Sockets();
 
@@ -105,11 +127,21 @@ void Tell_Stations_Exercise_Ended();
 
 constexpr char Host_Not_Responding_Text[] = "Host not responding";
 constexpr char Host_Ended_Exercise_Text[] = "Host ended the exercise";
-// On a networked student station whose downlinks were once connected: the
-// host's end of the exercise once it said so (until its status strings come
-// again), "Host not responding" when nothing has come on any downlink for
-// Link_Silence_Ms (the host stopped or its links are gone), else empty.
-QString Host_Status_Text();
+constexpr char Group_Leader_Not_Responding_Text[] = "Group leader not responding";
+// What the status box is to say of the links (Host_Link_Status), empty while
+// all is well. On a networked student station whose downlinks were once
+// connected: the host's end of the exercise once it said so (until its status
+// strings come again), "Host not responding" when nothing has come on any
+// downlink for Link_Silence_Ms, else "Group leader not responding" when the
+// frames of its group's leader, which the host relays while the instructor is
+// in a group, have stopped that long while the exercise runs. On the host,
+// while the instructor is in a group: the groups whose running leader has
+// sent no frame for Link_Silence_Ms ("Group 2 leader not responding").
+QString Link_Status_Text();
+
+// The counts of notes not yet in the exercise log go in now (as when their
+// minute ends).
+void Log_Pending_Network_Notes();
 
 // Writes larger than this, still waiting on one link, mean its station has
 // stopped reading: frames and status strings for it are skipped until it

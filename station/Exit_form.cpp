@@ -141,6 +141,9 @@ std::function<void(int)> &Exit_form::End_Program()
 
 void Exit_form::Command1_Click()
 {
+    // The exercise ends here, and with it its log (a student station's,
+    // which holds no line, is removed).
+    Close_Log_File();
     Instructor_Menu_Shown = false;
     hide();
     for (QWidget *window : Open_Windows())

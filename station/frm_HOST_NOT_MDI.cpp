@@ -23,6 +23,7 @@
 #include "PointTexts.h"
 #include "RelayCard.h"
 #include "SharedMemory.h"
+#include "Stale_Shared_Memory.h"
 #include "Sounds.h"
 #include "StationNetwork.h"
 #include "StationState.h"
@@ -200,7 +201,10 @@ bool frm_HOST_NOT_MDI::Form_Load() {
     Frame_FIX->setGeometry(rect());
     lower();
 
-    // 6. First shared-memory exchange.
+    // 6. First shared-memory exchange. A segment of this station's key that
+    // a killed station left is this station's to take anew, with a lock that
+    // no one holds.
+    Remove_Stale_Shared_Memory(Shared_Memory_Key());
     share_memory(255, 255, State_String, &VRX_logicals[1], &Status_Code[1], &STEAM_reals[0]);
 
     // 7. Point texts.

@@ -3,10 +3,12 @@
 #include "LNGState.h"
 #include "LNGTanks.h"
 #include "ModelCycle.h"
+#include "NetCodec.h"
 #include "PlantArrays.h"
 #include "CommandSender.h"
 #include "VB.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -18,6 +20,28 @@ constexpr int Last_Extra_Valve = 100;
 constexpr int States_Per_Real = 11;
 constexpr int First_Extra_Real = 72;
 constexpr int Main_Line_Percent_Real = 78;
+// The cargo tanks, five reals a tank from element 79 (tank 1) to 98: the
+// liquid temperature as degrees above Tank_Reference_Temp (so that a single
+// keeps the thousandths the tanks panel shows), the liquid mass, the vapour
+// mass, the boil-off and the flow to the vapour header. A single holds a
+// full tank's mass to the kg only; element 100 carries what each tank's mass
+// has beyond its single, in tenths of a kg, five bits a tank. Element 99
+// carries Ambient_Temp.
+constexpr int First_Tank_Real = 79;
+constexpr int Reals_Per_Tank = 5;
+constexpr int Ambient_Real = 99;
+constexpr int Mass_Tenths_Real = 100;
+constexpr double Tank_Reference_Temp = -160;
+constexpr int Tenths_Bits = 5;
+constexpr int Tenths_Zero = 16; // the code of no tenths
+
+int32_t Mass_Tenths_Code(double mass, float single)
+{
+    const double tenths = std::round((mass - double(single)) * 10);
+    return std::isfinite(tenths)
+               ? int32_t(std::clamp(tenths + Tenths_Zero, 0.0, double((1 << Tenths_Bits) - 1)))
+               : Tenths_Zero;
+}
 
 // One flag word: pairs of (flag, bit number).
 using Bits = std::initializer_list<std::pair<int16_t *, int>>;
@@ -193,12 +217,38 @@ void Pack_LNG_Reals()
         float &r = LNG_REALS[First_Extra_Real + slot / States_Per_Real];
         r += static_cast<float>(Bounded_State(LNG_Valve_State[v]) << (2 * (slot % States_Per_Real)));
     }
+    int32_t tenths = 0;
+    for (int i = 0; i < 4; ++i) {
+        float *t = &LNG_REALS[First_Tank_Real + Reals_Per_Tank * i];
+        t[0] = static_cast<float>(Tank_Liquid_Temp[i] - Tank_Reference_Temp);
+        t[1] = static_cast<float>(Tank_Liquid_Mass[i]);
+        t[2] = static_cast<float>(Tank_Vapour_Mass[i]);
+        t[3] = static_cast<float>(Tank_Boil_Off[i]);
+        t[4] = static_cast<float>(Tank_Header_Flow[i]);
+        tenths |= Mass_Tenths_Code(Tank_Liquid_Mass[i], t[1]) << (Tenths_Bits * i);
+    }
+    LNG_REALS[Ambient_Real] = static_cast<float>(Ambient_Temp);
+    LNG_REALS[Mass_Tenths_Real] = static_cast<float>(tenths);
 }
 
 void Unpack_LNG_Reals()
 {
     Real_Elements([](int e, float &v) { v = LNG_REALS[e]; });
     Atmos_Pressure = LNG_REALS[17];
+    // The tanks as the model station has them, not as this station's own
+    // presets would have left them. A block that carries no tanks (none came
+    // yet) leaves them as they are: a packed tank's tenths code is never 0.
+    const float code = LNG_REALS[Mass_Tenths_Real];
+    if (!(code >= 1 && code < float(1 << (4 * Tenths_Bits))))
+        return;
+    const int32_t tenths = int32_t(code);
+    Ambient_Temp = LNG_REALS[Ambient_Real];
+    for (int i = 0; i < 4; ++i) {
+        const float *t = &LNG_REALS[First_Tank_Real + Reals_Per_Tank * i];
+        const int32_t extra = ((tenths >> (Tenths_Bits * i)) & ((1 << Tenths_Bits) - 1)) - Tenths_Zero;
+        Take_Carried_Tank(i, Tank_Reference_Temp + double(t[0]), double(t[1]) + extra * 0.1, t[2],
+                          t[3], t[4]);
+    }
 }
 
 void Pack_LNG_Integers()
@@ -341,9 +391,13 @@ void Apply_LNG_Valve(int16_t valve, int16_t open)
 
 void Set_LNG_Tanks(double temperature)
 {
-    Apply_LNG_Tanks(temperature);
-    if (I_am_running_model)
+    // Only the model station's tanks change; the others show them as its
+    // frames bring them, so a preset that the model station refuses never
+    // shows as done.
+    if (I_am_running_model) {
+        Apply_LNG_Tanks(temperature);
         return;
+    }
     Send_Network_Command(QStringLiteral("#SET_LNG_TANKS#")
                          + Format(temperature, QStringLiteral("0.00000")) + QLatin1Char('#'));
 }
@@ -359,7 +413,8 @@ void Set_LNG_Fast(int16_t mode)
 
 void Apply_LNG_Tanks(double temperature)
 {
-    if (std::isfinite(temperature))
+    if (std::isfinite(temperature) && temperature >= Lowest_Tank_Temperature
+        && temperature <= Highest_Tank_Temperature)
         Set_Tank_Temperature(temperature);
 }
 

@@ -155,6 +155,79 @@ TEST_F(ExerciseLog, OnlyStationsWithInstructorRightsWrite)
     EXPECT_TRUE(Current_Lines().isEmpty()); // ... and stays empty
 }
 
+// A log that holds no line when it closes (a student station's, which writes
+// nothing locally) is removed, whichever way it closes; one with lines stays.
+TEST_F(ExerciseLog, ALogThatHoldsNoLineIsRemovedWhenItCloses)
+{
+    RecordingMessageBox boxes;
+    const struct {
+        const char *station;
+        int16_t instructor;
+        void (*close)();
+        int logsLeft; // in the folder after the close
+        int boxes;
+    } cases[] = {
+        {"student, leaving the exercise", 0, Close_Log_File, 0, 0},
+        {"student, the program ending", 0, Close_Session_Log, 0, 0},
+        {"student, a new log (open, still empty)", 0, Open_Session_Log, 1, 0},
+        {"instructor, leaving the exercise", -1, Close_Log_File, 1, 0},
+        {"instructor, End Log", -1, Close_Session_Log, 1, 1},
+    };
+    const QDir folder(install.installDir() + "/Logs");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.station);
+        boxes.boxes.clear();
+        Instructor_PC = c.instructor;
+        Open_Session_Log();
+        ASSERT_EQ(Log_File_Open, 255);
+        Write_Log_Line("Ballast pump  2 START", Log_Push_Button);
+        c.close();
+        EXPECT_EQ(folder.entryList({"*.log"}, QDir::Files).size(), c.logsLeft);
+        EXPECT_EQ(boxes.boxes.size(), c.boxes) << "only a log there is to view is said closed";
+        Close_Log_File();
+        for (const QString &log : folder.entryList({"*.log"}, QDir::Files))
+            QFile::remove(folder.filePath(log));
+    }
+}
+
+// A line received from another station: printable characters only (so a
+// forged line feed cannot start a line of its own), at most 255 of them, and
+// the tag of the station whose link it came on, whatever name it was sent
+// with.
+TEST_F(ExerciseLog, AReceivedLineIsOneLineOfPrintableTextUnderItsStationsTag)
+{
+    Open_Session_Log();
+    const QString tag = QStringLiteral(" [Trainee PC03]");
+    const QString longText(300, QLatin1Char('a'));
+    const struct {
+        QString sent, written;
+    } cases[] = {
+        {"Ballast pump  2 START", "Ballast pump  2 START"},
+        {"Pump START\r\n14:07:05   INSTRUCTOR LOADED SNAPSHOT Number 9",
+         "Pump START  14:07:05   INSTRUCTOR LOADED SNAPSHOT Number 9"},
+        {"tab\there, bell\a, delete\x7f, C1 " + QString(QChar(0x85)) + ", degree " + QChar(0xB0),
+         "tab here, bell , delete , C1  , degree " + QString(QChar(0xB0))},
+        {"Valve OPEN [Trainee PC01]", "Valve OPEN [Trainee PC01]"},
+        {"quoted \"text\"", "quoted \"text\""},
+        {longText, longText.left(255)},
+    };
+    for (const auto &c : cases)
+        Write_Station_Log_Line(c.sent, 3);
+    QStringList expected;
+    for (const auto &c : cases)
+        expected << "14:07:05   " + c.written + tag;
+    EXPECT_EQ(Current_Lines().mid(10), expected);
+    EXPECT_TRUE(sender.sent.isEmpty()) << "nothing is forwarded";
+
+    // Station 12's tag; one of a student station (no instructor rights)
+    // writes nothing.
+    Write_Station_Log_Line("Alarm Accept MECD", 12);
+    EXPECT_EQ(Current_Lines().last(), "14:07:05   Alarm Accept MECD [Trainee PC12]");
+    Instructor_PC = 0;
+    Write_Station_Log_Line("nothing", 12);
+    EXPECT_EQ(Current_Lines().size(), 10 + int(std::size(cases)) + 1);
+}
+
 TEST_F(ExerciseLog, ForwardingByStationRole)
 {
     const struct {

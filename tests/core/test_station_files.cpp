@@ -47,20 +47,21 @@ TEST(StationFieldRules, DriveLetter)
         EXPECT_EQ(Drive_Letter_From_Field(c.field), QString(c.letter)) << c.field;
 }
 
-TEST(StationFieldRules, StationNumberFromTheLastTwoCharacters)
+TEST(StationFieldRules, StationNumberIsPcAndTwoDigits)
 {
     const struct {
         const char *name;
         bool ok;
         int number;
-    } cases[] = {{"PC00", true, 0},  {"PC07", true, 7},   {"PC15", true, 15}, {"PC5", true, 0},
-                 {"PC 5", true, 5},  {"STATION3x", true, 3}, {"P", false, 0}, {"", false, 0},
-                 {"12", true, 12},   {"PC-1", true, -1}};
+    } cases[] = {{"PC00", true, 0},  {"PC07", true, 7},   {"PC15", true, 15}, {"pc03", true, 3},
+                 {" PC12 ", true, 12}, {"PCx5", false, 0}, {"PC1x", false, 0}, {"PC1e", false, 0},
+                 {"PC 7", false, 0}, {"PC5", false, 0},   {"PC16", false, 0}, {"PC99", false, 0},
+                 {"PC-1", false, 0}, {"PC007", false, 0}, {"Bridge PC05", false, 0},
+                 {"STATION03", false, 0}, {"12", false, 0}, {"P", false, 0}, {"", false, 0}};
     for (const auto &c : cases) {
         int16_t n = 99;
         EXPECT_EQ(Station_Number_From_Name(c.name, &n), c.ok) << c.name;
-        if (c.ok)
-            EXPECT_EQ(n, c.number) << c.name;
+        EXPECT_EQ(n, c.ok ? c.number : 99) << c.name;
     }
 }
 
@@ -342,19 +343,30 @@ TEST_F(StationFiles, FileNamesMatchWithoutRegardToCase)
     EXPECT_EQ(Mapped_Drive_Letter, "Q");
 }
 
+// Only "PC" and two digits 00..15 is a station: any other name is an error
+// naming the file and the line of the name, and leaves the station as it was.
 TEST_F(StationFiles, PcConfigErrors)
 {
-    for (const char *content : {"P\r\n", "", "PC99\r\n", "PC-1\r\n"}) {
+    const struct {
+        const char *content;
+        int line; // 0: no line to name
+    } cases[] = {{"PCx5\r\n", 1}, {"PC1x\r\n", 1}, {"PC1e\r\n", 1}, {"PC 7\r\n", 1},
+                 {"PC5\r\n", 1},  {"Bridge PC05\r\n", 1}, {"PC16\r\n", 1},
+                 {"PC99\r\n", 1}, {"PC-1\r\n", 1}, {"P\r\n", 1}, {"", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.content);
         boxes.boxes.clear();
-        install.writeStationFile("PC_config.ini", content);
-        EXPECT_FALSE(read_PC_config_INI_file(1024)) << content;
+        This_PC_number = 9;
+        install.writeStationFile("PC_config.ini", c.content);
+        EXPECT_FALSE(read_PC_config_INI_file(1024));
         expectErrorBox("There was an error reading " + shownPath("PC_config.ini")
-                       + (*content ? ", line 1" : ""));
+                       + (c.line ? QStringLiteral(", line %1").arg(c.line) : QString()));
+        EXPECT_EQ(This_PC_number, 9);
     }
-    install.writeStationFile("PC_config.ini", "Bridge PC5\r\n");
+    install.writeStationFile("PC_config.ini", "PC05\r\n");
     ASSERT_TRUE(read_PC_config_INI_file(1280));
-    EXPECT_EQ(This_PC_number, 0);
-    EXPECT_EQ(This_PC_name, "Bridge PC5");
+    EXPECT_EQ(This_PC_number, 5);
+    EXPECT_EQ(This_PC_name, "PC05");
     EXPECT_EQ(Dual_Screen, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ClassroomPorts.h"
 #include "Menus_Instructor.h"
+#include "Stale_Shared_Memory.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -54,6 +55,16 @@ Lngsim_Process::~Lngsim_Process()
         m_process.kill();
         m_process.waitForFinished(3000);
     }
+    // A station that was killed leaves its segment and lock behind.
+    Remove_Stale_Shared_Memory(m_key);
+}
+
+void Lngsim_Process::Use_Memory_Key(const QString &key)
+{
+    m_key = key;
+    QProcessEnvironment env = m_process.processEnvironment();
+    env.insert(QStringLiteral("LNGSIM_SHARED_MEMORY_KEY"), m_key);
+    m_process.setProcessEnvironment(env);
 }
 
 bool Lngsim_Process::Start(int ms)

@@ -30,7 +30,9 @@ public:
     // station folder; extra: switches and options; portOffset: --port-offset.
     Lngsim_Process(const TempInstall &install, const QString &stationSample,
                    const QStringList &extra = {}, int portOffset = 0);
-    ~Lngsim_Process(); // a station still running is killed
+    // A station still running is killed; what shared memory it left (its
+    // segment and lock, when it was killed) is removed.
+    ~Lngsim_Process();
     Lngsim_Process(const Lngsim_Process &) = delete;
     Lngsim_Process &operator=(const Lngsim_Process &) = delete;
 
@@ -64,6 +66,10 @@ public:
     // Everything the program wrote on standard error so far.
     QString Standard_Error();
     QProcess &Process() { return m_process; }
+    // The key of the station's shared-memory exchange; another one for a
+    // station not started yet.
+    QString Memory_Key() const { return m_key; }
+    void Use_Memory_Key(const QString &key);
 
 private:
     QString Next_Line(int ms);

@@ -8,11 +8,20 @@
 #include "Lngsim_Process.h"
 
 #include "Menus_Instructor.h"
+#include "Stale_Shared_Memory.h"
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QTcpSocket>
+#include <QThread>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -180,4 +189,166 @@ TEST(ClassroomProgram, StudentsSayWhenTheHostIsGoneAndWhenItHasEndedTheExercise)
     }
     EXPECT_TRUE(student2.Quit());
     EXPECT_TRUE(student1.Quit());
+}
+
+namespace {
+
+const QStringList Networked_Switch = {QStringLiteral("/NETWORKED")};
+
+QString Run_Command()
+{
+    return QStringLiteral("click Menus_Instructor Menu_label %1").arg(int(Menus_Instructor::Run));
+}
+
+// The answer of the driver that the status box reads text.
+std::function<bool(const QString &)> Says(const QString &text)
+{
+    return [text](const QString &answer) { return answer == QLatin1String("text ") + text; };
+}
+
+// The exercise logs in the classroom's shared folder, by name, with their size.
+QMap<QString, qint64> Shared_Logs(const TempInstall &install)
+{
+    QMap<QString, qint64> logs;
+    QDirIterator it(install.networkDir(), {QStringLiteral("*.log")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        logs.insert(it.fileName(), it.fileInfo().size());
+    }
+    return logs;
+}
+
+} // namespace
+
+// An idle student keeps its uplink when a silent stranger connects to the
+// host's listener from its address: the stranger is closed with a note, and
+// the START the student presses meanwhile reaches the host. When the
+// exercise ends the shared folder holds the host's log only: the students'
+// logs, which hold no line, are gone.
+TEST(ClassroomProgram, AnIdleStudentsUplinkSurvivesASilentStranger)
+{
+    Lngsim_Classroom classroom;
+    auto stepping = [](const Shared_Plant_Block &b) { return b.sequence >= 3 && !Running(b); };
+    ASSERT_TRUE(classroom.Start_And_Run(stepping)) << classroom.Failure().toStdString();
+    EXPECT_EQ(classroom.student1.Ask(QStringLiteral("pump 42")), QStringLiteral("ok pump 42"));
+    // Idle longer than any silence the host once allowed a link.
+    QThread::msleep(3000);
+
+    QTcpSocket stranger;
+    stranger.connectToHost(QStringLiteral("127.0.0.1"), quint16(2100 + classroom.offset));
+    ASSERT_TRUE(stranger.waitForConnected(5000));
+    QThread::msleep(100);
+    EXPECT_EQ(classroom.student1.Ask(QStringLiteral("click Pump_Control ONpump 0")),
+              QStringLiteral("ok click Pump_Control ONpump 0"));
+    EXPECT_TRUE(classroom.host.Plant_Until(Running)) << "the START reached the host";
+    EXPECT_TRUE(classroom.student2.Plant_Until(Running));
+    QDeadlineTimer closed(5000);
+    while (stranger.state() == QAbstractSocket::ConnectedState && !closed.hasExpired())
+        stranger.waitForDisconnected(200);
+    EXPECT_EQ(stranger.state(), QAbstractSocket::UnconnectedState) << "the stranger is closed";
+    classroom.host.Ask(QStringLiteral("shown Menus_form")); // its standard error read so far
+    EXPECT_TRUE(classroom.host.Standard_Error().contains(QLatin1String("the link is in use")))
+        << classroom.host.Standard_Error().toStdString();
+
+    EXPECT_TRUE(classroom.Quit_All());
+    const auto logs = Shared_Logs(classroom.install);
+    EXPECT_EQ(logs.size(), 1) << QStringList(logs.keys()).join(' ').toStdString();
+    for (auto it = logs.begin(); it != logs.end(); ++it)
+        EXPECT_GT(it.value(), 0) << it.key().toStdString();
+}
+
+// A forged log text, from a peer on the links of station 2, reaches the
+// host's log as one line under station 2's tag, however it names itself and
+// whatever line ends it carries.
+TEST(ClassroomProgram, AForgedLogTextStaysOneLineWithTheLinksTag)
+{
+    TempInstall install(QStringLiteral("classroom/host"));
+    const int offset = Classroom_Port_Offset();
+    Lngsim_Process host(install, QStringLiteral("classroom/host"), Networked_Switch, offset);
+    ASSERT_TRUE(host.Start()) << host.Standard_Error().toStdString();
+    QTcpSocket up[2];
+    for (int i = 0; i < 2; ++i) {
+        up[i].connectToHost(QStringLiteral("127.0.0.1"), quint16(2102 + i + offset));
+        ASSERT_TRUE(up[i].waitForConnected(5000));
+    }
+    up[0].write("#SET_LOG#Valve V575 OPEN\r\n10:00:00   INSTRUCTOR LOADED SNAPSHOT Number 9"
+                "#Trainee PC01#");
+    ASSERT_TRUE(up[0].waitForBytesWritten(5000));
+
+    QString log;
+    QDeadlineTimer deadline(10000);
+    while (!log.contains(QLatin1String("[Trainee PC02]")) && !deadline.hasExpired()) {
+        QThread::msleep(100);
+        log.clear();
+        QDirIterator it(install.networkDir(), {QStringLiteral("*.log")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (f.open(QIODevice::ReadOnly))
+                log += QString::fromLatin1(f.readAll());
+        }
+    }
+    EXPECT_TRUE(log.contains(QLatin1String(
+        "Valve V575 OPEN  10:00:00   INSTRUCTOR LOADED SNAPSHOT Number 9 [Trainee PC02]")))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(QLatin1String("\"10:00:00   INSTRUCTOR"))) << "no line of its own";
+    EXPECT_FALSE(log.contains(QLatin1String("[Trainee PC01]")));
+    EXPECT_TRUE(host.Quit());
+}
+
+// The instructor and both students in group 1, which student 1 leads: its
+// kill -9 shows "Group leader not responding" on student 2 within 3 s, and
+// the host names the group. Student 1 restarted rejoins the running host,
+// leads its group again, and both boxes clear.
+TEST(ClassroomProgram, AGroupLeaderKilledIsSaidOnTheMemberAndTheHost)
+{
+    TempInstall install(QStringLiteral("classroom/host"));
+    const int offset = Classroom_Port_Offset();
+    Lngsim_Process host(install, QStringLiteral("classroom/host"), Networked_Switch, offset);
+    auto student1 = std::make_unique<Lngsim_Process>(install, QStringLiteral("classroom/student1"),
+                                                     Networked_Switch, offset);
+    Lngsim_Process student2(install, QStringLiteral("classroom/student2"), Networked_Switch, offset);
+    ASSERT_TRUE(host.Start()) << host.Standard_Error().toStdString();
+    ASSERT_TRUE(student1->Start()) << student1->Standard_Error().toStdString();
+    ASSERT_TRUE(student2.Start()) << student2.Standard_Error().toStdString();
+    for (const char *command : {"show frm_config_NEW", "click frm_config_NEW GROUP_1_cmd",
+                                "click frm_config_NEW PC00 1"})
+        ASSERT_TRUE(host.Ask(QLatin1String(command)).startsWith(QLatin1String("ok"))) << command;
+    ASSERT_TRUE(host.Ask(Run_Command()).startsWith(QLatin1String("ok click")));
+    const QString status = QStringLiteral("text Menus_form Group_label");
+    ASSERT_TRUE(Says("Host for Group 1")(student1->Ask_Until(status, Says("Host for Group 1"))));
+    EXPECT_TRUE(Says("Client in Group 1")(student2.Ask_Until(status, Says("Client in Group 1"))));
+    auto advancing = [](Lngsim_Process &s) {
+        const auto before = s.Plant();
+        const uint32_t seq = before ? before->sequence : 0;
+        return s.Plant_Until([seq](const Shared_Plant_Block &b) { return b.sequence > seq + 3; });
+    };
+    ASSERT_TRUE(advancing(student2)) << "the member follows its leader";
+    EXPECT_EQ(host.Ask(status), QStringLiteral("text Client in Group 1"));
+
+    student1->Process().kill();
+    ASSERT_TRUE(student1->Process().waitForFinished(5000));
+    QElapsedTimer since;
+    since.start();
+    EXPECT_TRUE(Says("Group leader not responding")(
+        student2.Ask_Until(status, Says("Group leader not responding"), 3000)));
+    EXPECT_LT(since.elapsed(), 3500);
+    EXPECT_TRUE(Says("Group 1 leader not responding")(
+        host.Ask_Until(status, Says("Group 1 leader not responding"), 3000)));
+    const QString key = student1->Memory_Key();
+    EXPECT_EQ(Shared_Memory_Attached(key), 0) << "the killed station left its segment";
+    student1.reset();
+    EXPECT_EQ(Shared_Memory_Attached(key), -1) << "which its test removes";
+
+    student1 = std::make_unique<Lngsim_Process>(install, QStringLiteral("classroom/student1"),
+                                                Networked_Switch, offset);
+    ASSERT_TRUE(student1->Start()) << student1->Standard_Error().toStdString();
+    EXPECT_TRUE(Says("Host for Group 1")(student1->Ask_Until(status, Says("Host for Group 1"))));
+    EXPECT_TRUE(Says("Client in Group 1")(student2.Ask_Until(status, Says("Client in Group 1"))));
+    EXPECT_TRUE(Says("Client in Group 1")(host.Ask_Until(status, Says("Client in Group 1"))));
+    EXPECT_TRUE(advancing(student2));
+    EXPECT_TRUE(student2.Quit());
+    EXPECT_TRUE(student1->Quit());
+    EXPECT_TRUE(host.Quit());
 }

@@ -2,9 +2,12 @@
 // that cannot be used stops the start with a message and exit code 2, and
 // SIGTERM or SIGINT end a running station as Exit does.
 #include "Lngsim_Process.h"
+#include "Stale_Segment.h"
+#include "Stale_Shared_Memory.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -81,6 +84,8 @@ TEST(ProgramStart, ABadStationFileEndsTheStartNamingItsPathAndCode2)
     } cases[] = {
         {"Steam.ini", QByteArray("\x01\x9f\xfe\x00garbage\x07\x1b", 12), ", line 1"},
         {"PC_config.ini", "PCxx\r\n", ", line 1"},
+        // Read as a number its last two characters would make it the host.
+        {"PC_config.ini", "PCx5\r\n", ", line 1"},
         {"TCPIP_15.INI", "127.0.0.1\r\n999.0.0.1      yes\r\n", ", line 2"},
         {"Steam.ini",
          "Network drive:U\r\nHardware consoles fitted: yes\r\nForce SI units: no\r\n"
@@ -110,4 +115,36 @@ TEST(ProgramStart, ABadStationFileEndsTheStartNamingItsPathAndCode2)
     Lngsim_Process program(install, QStringLiteral("station"));
     ASSERT_TRUE(program.Start());
     EXPECT_TRUE(program.Quit());
+}
+
+// A station killed with kill -9 leaves its shared memory, which its test
+// removes; a station that starts on a segment of its key that no one
+// attaches (here one too small for the plant, as a killed station of an
+// older build would leave) reclaims it and publishes its plant.
+TEST(ProgramStart, AStationReclaimsTheSharedMemoryThatAKilledOneLeft)
+{
+    TempInstall install;
+    QString key;
+    {
+        Lngsim_Process killed(install, QStringLiteral("station"));
+        key = killed.Memory_Key();
+        ASSERT_TRUE(killed.Start()) << killed.Standard_Error().toStdString();
+        ASSERT_TRUE(killed.Ask(QStringLiteral("shown Menus_form")).startsWith(QLatin1String("shown")));
+        killed.Process().kill();
+        ASSERT_TRUE(killed.Process().waitForFinished(5000));
+        EXPECT_EQ(Shared_Memory_Attached(key), 0) << "left behind";
+    }
+    EXPECT_EQ(Shared_Memory_Attached(key), -1) << "removed by its test";
+
+    const QString stale = QStringLiteral("lngsim-e2e-stale-%1").arg(QCoreApplication::applicationPid());
+    Remove_Stale_Shared_Memory(stale);
+    ASSERT_TRUE(Leave_Stale_Segment(stale, 16));
+    Lngsim_Process station(install, QStringLiteral("station"));
+    station.Use_Memory_Key(stale);
+    ASSERT_TRUE(station.Start()) << station.Standard_Error().toStdString();
+    EXPECT_TRUE(station.Plant_Until([](const Shared_Plant_Block &b) { return b.sequence >= 1; }))
+        << "the station publishes its plant";
+    EXPECT_TRUE(station.Quit());
+    EXPECT_EQ(Shared_Memory_Attached(stale), -1);
+    EXPECT_FALSE(QFile::exists(Lock_File_Of(stale)));
 }

@@ -335,19 +335,35 @@ TEST_F(Menus, StatusBoxShowsTheGroupRoleAndRunState)
     EXPECT_EQ(main->Run_Label->text(), "HALT");
     EXPECT_EQ(main->Timer2->Interval(), 200);
 
-    // A student whose host is gone says so in the box, and the run state
-    // that no longer moves goes; both come back when the host is heard.
+    // A station whose host or group leader is gone says so in the box, and
+    // the run state that no longer moves goes; both come back when it is
+    // heard. The word takes the run label's place too, room for its three
+    // lines.
     Group_Run_State = -1;
-    for (const char *said : {"Host not responding", "Host ended the exercise"}) {
+    const QRect run = main->Run_Label->geometry(), group = main->Group_label->geometry();
+    const struct {
+        const char *said, *picture;
+    } words[] = {{"Host not responding", "host_lost"},
+                 {"Host ended the exercise", "host_ended"},
+                 {"Group leader not responding", "leader_lost"},
+                 {"Group 1 leader not responding", "host_leader_lost"}};
+    for (const auto &w : words) {
+        SCOPED_TRACE(w.said);
+        const char *said = w.said;
         Host_Link_Status = [said] { return QString::fromLatin1(said); };
         main->Timer2_Timer();
         EXPECT_EQ(main->Group_label->text(), said);
         EXPECT_EQ(main->Run_Label->text(), "");
-        Save_Screenshot(main, QStringLiteral("Menus_form_%1").arg(said[5] == 'n' ? "host_lost" : "host_ended"));
+        const QRect tall = main->Group_label->geometry();
+        EXPECT_EQ(tall.top(), run.top());
+        EXPECT_EQ(tall.bottom(), group.bottom());
+        EXPECT_GE(tall.height(), main->Group_label->heightForWidth(tall.width()));
+        Save_Screenshot(main, QStringLiteral("Menus_form_%1").arg(QLatin1String(w.picture)));
     }
     Host_Link_Status = [] { return QString(); };
     main->Timer2_Timer();
     EXPECT_EQ(main->Run_Label->text(), "RUN");
+    EXPECT_EQ(main->Group_label->geometry(), group);
     Host_Link_Status = nullptr;
 }
 

@@ -87,6 +87,7 @@ protected:
         Net_Hooks().Apply_LNG_Tanks = Apply_LNG_Tanks;
         Net_Hooks().Apply_LNG_Fast = Apply_LNG_Fast;
         Net_Hooks().Apply_LNG_Logical = Apply_LNG_Logical;
+        Net_Hooks().Apply_LNG_Real = Apply_LNG_Real;
     }
     void TearDown() override
     {
@@ -118,6 +119,11 @@ TEST_F(Tanks_Commands, TheGroupsModelStationAppliesSoundPresetsAndModesOnly)
         {"#SET_LNG_TANKS#nan#", -159.55775, 1},
         {"#SET_LNG_TANKS#1e999#", -159.55775, 1},
         {"#SET_LNG_TANKS##", -159.55775, 1},
+        // Nor do temperatures that no tank can have.
+        {"#SET_LNG_TANKS#1e30#", -159.55775, 1},
+        {"#SET_LNG_TANKS#-1e30#", -159.55775, 1},
+        {"#SET_LNG_TANKS#-273.15#", -159.55775, 1},
+        {"#SET_LNG_TANKS#61#", -159.55775, 1},
         {"#SET_LNG_FAST#00000#", -159.55775, 0},
     };
     for (const auto &c : cases) {
@@ -157,6 +163,16 @@ TEST_F(Tanks_Commands, TheHostRefusesThemFromAStudentAndTakesItsPlantInputs)
     Host_Route_Text(12, "#SET_LNG_FAST#00002#", false);
     EXPECT_EQ(Tank_Liquid_Temp[0], cold);
     EXPECT_EQ(Fast_Time_Mode, 0);
+    // Nor the gas-leak readings (items 5 to 8), which only the host's
+    // sliders set: they would raise the gas alarms and trip the fuel gas.
+    const float vent = Gas_Vent_LEL[1], hood = Gas_Hood_LEL[2];
+    Host_Route_Text(12, "#SET_LNG_REAL#00005#070.00#", false);
+    Host_Route_Text(12, "#SET_LNG_REAL#00008#070.00#", false);
+    EXPECT_EQ(Gas_Vent_LEL[1], vent);
+    EXPECT_EQ(Gas_Hood_LEL[2], hood);
+    // A set point of the same student is taken.
+    Host_Route_Text(12, "#SET_LNG_REAL#00001#042.00#", false);
+    EXPECT_FLOAT_EQ(BOG_Setpoint[1], 42.0f);
     // A plant input of the same student is taken.
     Host_Route_Text(12, "#SET_LNG#00001#TRUE#", false);
     EXPECT_NE(Vent_Fan_Running[1], 0);

@@ -8,7 +8,9 @@
 
 #include "BackColour.h"
 #include "FormLayouts.h"
+#include "LNGBlocks.h"
 #include "LNGModel.h"
+#include "LNGTanks.h"
 #include "LNG_form.h"
 #include "LD_Compressor.h"
 #include "Methane_SVP_Form.h"
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <limits>
@@ -142,7 +145,10 @@ TEST_F(Tanks, TheBarFillsItsColumnFromTheBottomAndStaysInside)
     }
 }
 
-TEST_F(Tanks, PresetsSetAllFourTanksHereAndGoOnToTheModelStation)
+// A preset acts on the station that runs the model. Elsewhere it goes on to
+// that station and the tanks stay as its frames bring them, so a preset that
+// is refused there never shows as done.
+TEST_F(Tanks, PresetsGoToTheModelStationAndActThereOnly)
 {
     const struct {
         const char *button, *caption, *sent;
@@ -157,30 +163,74 @@ TEST_F(Tanks, PresetsSetAllFourTanksHereAndGoOnToTheModelStation)
     Instructor_PC = -1;
     This_PC_number = 3; // not the control PC: no check is made
     Control_PC_Number = 1;
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.button);
-        for (int i = 0; i < 4; ++i) {
-            Tank_Liquid_Temp[i] = -150 - i;
-            Tank_Liquid_Mass[i] = 1000;
-        }
-        sender.sent.clear();
-        EXPECT_EQ(Control<QPushButton>(panel, c.button)->text(), c.caption);
-        Click(c.button);
-        EXPECT_EQ(Pressed(), QStringList{c.sent});
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(Tank_Liquid_Temp[i], c.temperature);
-            EXPECT_EQ(Tank_Liquid_Mass[i], 14662500);
-            EXPECT_NEAR(Tank_Pressure[i], Tank_SVP[i] * 100, 1e-6) << "saturated vapour";
+    for (int16_t model : {int16_t(0), int16_t(-1)}) {
+        I_am_running_model = model;
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.button) + (model ? " on the model station" : ""));
+            for (int i = 0; i < 4; ++i) {
+                Tank_Liquid_Temp[i] = -150 - i;
+                Tank_Liquid_Mass[i] = 1000;
+            }
+            sender.sent.clear();
+            EXPECT_EQ(Control<QPushButton>(panel, c.button)->text(), c.caption);
+            Click(c.button);
+            EXPECT_EQ(Pressed(), model ? QStringList{} : QStringList{c.sent});
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(Tank_Liquid_Temp[i], model ? c.temperature : -150 - i);
+                EXPECT_EQ(Tank_Liquid_Mass[i], model ? 14662500 : 1000);
+                if (model)
+                    EXPECT_NEAR(Tank_Pressure[i], Tank_SVP[i] * 100, 1e-6) << "saturated vapour";
+            }
         }
     }
     EXPECT_TRUE(boxes.boxes.isEmpty());
+}
 
-    // On the model station the preset is the plant's at once: nothing goes.
+// A station without a model shows the tanks of the model station's frames:
+// every figure of the panel as the model station shows it, not what its own
+// presets would have left.
+TEST_F(Tanks, AStationWithoutAModelShowsTheModelStationsTanks)
+{
+    // The model station: four tanks of their own after some passes.
     I_am_running_model = -1;
-    sender.sent.clear();
-    Click("Command8");
-    EXPECT_TRUE(Pressed().isEmpty());
-    EXPECT_EQ(Tank_Liquid_Temp[3], -161.0);
+    Ambient_Temp = 31.5;
+    Set_Tank_Temperature(-159.55775);
+    for (int i = 0; i < 4; ++i) {
+        Tank_Liquid_Temp[i] += 0.37 * i;
+        Tank_Liquid_Mass[i] -= 48213.7 * i;
+    }
+    LNG_Valve_State[40] = LNG_Valve_State[60] = 3; // tank 1 to the vapour main
+    for (int pass = 0; pass < 40; ++pass)
+        Step_Cargo_Tanks();
+    Refresh(panel);
+    const char *figures[] = {"Temp_Liquid", "Mass_Liquid", "Press_SVP", "Press_SVP_kPa",
+                             "Temp_Gas",    "Mass_Gas",    "Press_Gas", "Fevap",
+                             "BOG_rate_evap", "Fout_Gas_lbl", "BOG_rate", "Qtank", "Tank_level"};
+    QStringList shown;
+    for (int i = 0; i < 4; ++i) {
+        for (const char *f : figures)
+            shown << Text(f, i);
+    }
+    shown << Text("Tamb_lbl");
+    Pack_LNG_Reals();
+    float carried[101];
+    std::copy(std::begin(LNG_REALS), std::end(LNG_REALS), carried);
+
+    // The station without a model, its own tanks at a preset of its own.
+    I_am_running_model = 0;
+    Init_LNG_Model();
+    Set_Tank_Temperature(-150);
+    std::copy(std::begin(carried), std::end(carried), LNG_REALS);
+    Unpack_LNG_Reals();
+    Refresh(panel);
+    QStringList here;
+    for (int i = 0; i < 4; ++i) {
+        for (const char *f : figures)
+            here << Text(f, i);
+    }
+    here << Text("Tamb_lbl");
+    EXPECT_EQ(here, shown);
+    EXPECT_NE(shown.filter(QStringLiteral("-159.558")).size(), 0);
 }
 
 TEST_F(Tanks, FastTimeButtonsSetTheModeSendItAndShowTheActiveOneGreen)

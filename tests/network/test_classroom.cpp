@@ -5,6 +5,7 @@
 // status string carries groups, run flags and units, and a student restarted
 // in the middle of the exercise joins again.
 #include "ClassroomPorts.h"
+#include "Stale_Shared_Memory.h"
 #include "TempInstall.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,12 @@ public:
                   QStringLiteral("/NETWORKED")};
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // A key of its own, so that what a killed station leaves is known.
+        static int count = 0;
+        m_key = QStringLiteral("lngsim-classroom-%1-%2")
+                    .arg(QCoreApplication::applicationPid())
+                    .arg(++count);
+        env.insert(QStringLiteral("LNGSIM_SHARED_MEMORY_KEY"), m_key);
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     }
@@ -53,6 +60,7 @@ public:
             m_process.kill();
             m_process.waitForFinished(3000);
         }
+        Remove_Stale_Shared_Memory(m_key);
     }
 
     // Starts the station; its first line names it.
@@ -103,6 +111,7 @@ private:
     }
 
     QStringList m_args;
+    QString m_key;
     QProcess m_process;
 };
 

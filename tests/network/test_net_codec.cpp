@@ -197,6 +197,28 @@ TEST(NetKeywords, StudentStationsSendOnlyPlantInputs)
         EXPECT_FALSE(Student_May_Send(QString::fromLatin1(k))) << k;
 }
 
+// The gas-leak readings of "SET_LNG_REAL" (items 5 to 8), which only the
+// host's sliders set, are the instructor's, as its other keywords are; the
+// set points and manual outputs (1 to 4) are the trainees'.
+TEST(NetKeywords, GasLeakReadingsComeOnlyFromTheHost)
+{
+    const struct {
+        const char *text;
+        bool student;
+    } cases[] = {
+        {"#SET_LNG_REAL#00001#050.00#", true},  {"#SET_LNG_REAL#00004#010.00#", true},
+        {"#SET_LNG_REAL#00005#070.00#", false}, {"#SET_LNG_REAL#00006#070.00#", false},
+        {"#SET_LNG_REAL#00007#070.00#", false}, {"#SET_LNG_REAL#00008#070.00#", false},
+        {"#SET_LNG_REAL#5.4#070.00#", false},   {"#SET_LNG_REAL#00009#070.00#", true},
+        {"#SET_LNG#00005#TRUE#", true},         {"#SET_FAULT#00001#00107#", false},
+    };
+    for (const auto &c : cases) {
+        QString f[17];
+        Split_Command(QString::fromLatin1(c.text), f);
+        EXPECT_EQ(Student_May_Send(f), c.student) << c.text;
+    }
+}
+
 TEST(NetNumbers, EveryNumericFieldIsASoundNumberOfItsType)
 {
     const struct {
@@ -217,6 +239,14 @@ TEST(NetNumbers, EveryNumericFieldIsASoundNumberOfItsType)
         {"#SET_PID_constant#00002#12.500#NaN#", 4},
         {"#SETFUEL#00853#00120#00010#00005#00010#-inf#", 7},
         {"#SET_PLOT_CHANNELS# 1# 2# 3# 4# 5# 6# 7##", 9},
+        // A tank temperature must be one: -200 to +60 degrees C.
+        {"#SET_LNG_TANKS#-159.55775#", 0},
+        {"#SET_LNG_TANKS#-200#", 0},
+        {"#SET_LNG_TANKS#60#", 0},
+        {"#SET_LNG_TANKS#1e30#", 2},
+        {"#SET_LNG_TANKS#-1e30#", 2},
+        {"#SET_LNG_TANKS#-200.01#", 2},
+        {"#SET_LNG_TANKS#60.001#", 2},
         // Logical and text fields are not numbers.
         {"#setDI#00012#maybe#", 0},
         {"#SET_LOG#nan#inf#", 0},

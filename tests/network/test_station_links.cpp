@@ -1,5 +1,6 @@
 // The station links on loopback: a real host or student station end in this
 // process, the other ends played by plain sockets.
+#include "ExerciseLog.h"
 #include "FakeModel.h"
 #include "GroupTables.h"
 #include "ModelCycle.h"
@@ -8,6 +9,10 @@
 #include "PlantArrays.h"
 #include "StationNetwork.h"
 #include "StationState.h"
+#include "VB.h"
+
+#include "RecordingMessageBox.h"
+#include "TempInstall.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +24,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -152,6 +158,17 @@ struct Fake_Station {
     }
 };
 
+// Plays the host's three downlinks to this station, s; true once all are in.
+bool Connect_Downlinks_Of(int s, QTcpSocket (&down)[3])
+{
+    for (int k = 0; k < 3; ++k)
+        down[k].connectToHost(Loopback, quint16(Station_Listen_Port(3 * (s - 1) + k)));
+    return Wait_For([] {
+        return Client_Sock_Rx_Is_Connected(0) && Client_Sock_Rx_Is_Connected(1)
+               && Client_Sock_Rx_Is_Connected(2);
+    });
+}
+
 class Links : public ::testing::Test
 {
 protected:
@@ -257,12 +274,7 @@ TEST_F(Links, StudentStationTakesStatusCommandsAndFramesInAnyPieces)
     ASSERT_TRUE(Wait_For([&] { return hostUp[0] && hostUp[1] && Client_Tx_Connected == 255; }));
 
     QTcpSocket down[3];
-    for (int k = 0; k < 3; ++k)
-        down[k].connectToHost(Loopback, quint16(Station_Listen_Port(12 + k)));
-    ASSERT_TRUE(Wait_For([] {
-        return Client_Sock_Rx_Is_Connected(0) && Client_Sock_Rx_Is_Connected(1)
-               && Client_Sock_Rx_Is_Connected(2);
-    }));
+    ASSERT_TRUE(Connect_Downlinks_Of(5, down));
     EXPECT_EQ(PC_is_CONNECTED[5], -1);
 
     // A status string and a command in one write: both are taken.
@@ -355,7 +367,7 @@ TEST_F(Links, ACommandWithANumericFieldThatIsNoSoundNumberIsRefused)
         {"SET_PCDI", "#SET_PCDI#%1#", 2, false},
         {"setVSCROLL", "#setVSCROLL#00009#%1#", 3, false},
         {"SET_CV", "#SET_CV#00061#%1#", 3, false},
-        {"SET_LNG_REAL", "#SET_LNG_REAL#00005#%1#", 3, true},
+        {"SET_LNG_REAL", "#SET_LNG_REAL#00001#%1#", 3, true},
     };
     const char *bad[] = {"1e39", "1e309", "-1e309", "nan", "inf", "", "12abc", "70000"};
     QByteArray stream;
@@ -371,7 +383,7 @@ TEST_F(Links, ACommandWithANumericFieldThatIsNoSoundNumberIsRefused)
     }
     // The good forms, the last one telling that all before it were read.
     stream += "#SET_HILO#00010#70000#" "#SET_HILO#00011#12.500#" "#setAI#00046#00100#"
-              "#setVSCROLL#00009#00050#" "#SET_CV#00061#00200#" "#SET_LNG_REAL#00005#012.50#"
+              "#setVSCROLL#00009#00050#" "#SET_CV#00061#00200#" "#SET_LNG_REAL#00001#012.50#"
               "#SET_PCDI#00012#";
     five.up[0]->write(stream);
     five.up[0]->flush();
@@ -382,7 +394,7 @@ TEST_F(Links, ACommandWithANumericFieldThatIsNoSoundNumberIsRefused)
     EXPECT_EQ(model.scrolls, (std::vector<std::pair<int16_t, int>>{{9, 50}}));
     EXPECT_EQ(model.controllerVars, (std::vector<std::pair<int16_t, int>>{{61, 200}}));
     EXPECT_EQ(model.Count(QStringLiteral("set_HILO_VRX")), 2);
-    EXPECT_EQ(lngReals, QStringList{QStringLiteral("5 12.5")});
+    EXPECT_EQ(lngReals, QStringList{QStringLiteral("1 12.5")});
     QStringList refused;
     for (const QString &n : Note_Capture::notes) {
         if (n.contains(QLatin1String("refused: field")))
@@ -441,71 +453,113 @@ TEST_F(Links, RealsOfAFrameThatAreNotFiniteKeepTheirLastValues)
     std::fill(std::begin(STEAM_reals), std::end(STEAM_reals), 0.0f);
 }
 
-// A second connection to a listener whose link works waits, and is closed
-// after two seconds; when the link ends, or has been silent for two seconds,
-// the newcomer takes it at once.
-TEST_F(Links, AWorkingLinkIsNotTakenOverByASecondConnection)
+namespace {
+
+bool Pressed(const FakeModel &model, int16_t input)
+{
+    return std::find(model.pcdi.begin(), model.pcdi.end(), std::make_pair(input, 1))
+           != model.pcdi.end();
+}
+
+void Send(QTcpSocket &s, int16_t input)
+{
+    s.write(QStringLiteral("#SET_PCDI#%1#").arg(input, 5, 10, QLatin1Char('0')).toLatin1());
+    s.flush();
+}
+
+} // namespace
+
+// A new connection replaces an existing uplink only when that link is known
+// to be gone: closed or reset by its end (a station that restarts), before
+// the newcomer came or while it waits. An idle link keeps its place, however
+// long it has been silent: the newcomer is closed with a note, and the idle
+// station's next command still acts.
+TEST_F(Links, AnUplinkIsReplacedOnlyOnceItIsKnownGone)
 {
     FakeModel model;
     Note_Capture capture;
-    This_PC_number = 5;
-    tcpip_initialise();
-    const quint16 port = quint16(Station_Listen_Port(12));
-    QByteArray frame(Real_Frame_Length, 'r');
-    frame.replace(0, 4, "SSLO");
-    frame.replace(Real_Frame_Length - 4, 4, "_END");
+    This_PC_number = 0;
+    Host_PC = -1;
+    Instructor_PC = -1;
+    I_am_running_model = -1;
+    Host_Socket_Setup();
+    const quint16 port = quint16(Host_Listen_Port(8)); // uplink 0 of station 5
 
-    auto old = std::make_unique<QTcpSocket>();
-    old->connectToHost(Loopback, port);
-    ASSERT_TRUE(Wait_For([] { return Client_Sock_Rx_Is_Connected(0); }));
-    QPointer<QTcpSocket> sender = old.get();
-    QTimer frames;
-    QObject::connect(&frames, &QTimer::timeout, &frames, [&] {
-        if (sender && sender->state() == QAbstractSocket::ConnectedState)
-            sender->write(frame);
-    });
-    frames.start(250);
-    ASSERT_TRUE(Wait_For([&] { return model.Count("set_R_string_VRX") >= 2; }));
+    enum Old_End { Kept, Closed_Before, Reset_Before, Closed_While_Waiting };
+    const struct {
+        const char *name;
+        Old_End old;
+        bool taken;
+        const char *note; // of the host, "" for none
+    } cases[] = {
+        {"an idle link and a silent stranger", Kept, false, "the link is in use"},
+        {"the station restarted: its old link closed by its end", Closed_Before, true, ""},
+        {"the old link reset", Reset_Before, true, ""},
+        {"the old link closes while the newcomer waits", Closed_While_Waiting, true, ""},
+    };
+    int16_t input = 100;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto old = std::make_unique<QTcpSocket>();
+        old->connectToHost(Loopback, port);
+        ASSERT_TRUE(Wait_For([] { return HostSockRx_Is_Connected(8); }));
+        Send(*old, ++input);
+        ASSERT_TRUE(Wait_For([&] { return Pressed(model, input); }));
+        // Longer than any silence the host once allowed an idle link.
+        QThread::msleep(Link_Silence_Ms + 200);
+        Note_Capture::notes.clear();
 
-    // A silent newcomer: the frames go on, the newcomer is closed after 2 s.
-    QTcpSocket stranger;
-    stranger.connectToHost(Loopback, port);
-    ASSERT_TRUE(stranger.waitForConnected(2000));
-    QElapsedTimer since;
-    since.start();
-    ASSERT_TRUE(Wait_For([&] { return stranger.state() == QAbstractSocket::UnconnectedState; },
-                         4000));
-    EXPECT_GE(since.elapsed(), 1900);
-    EXPECT_LE(since.elapsed(), 3000);
-    const int framesThen = model.Count("set_R_string_VRX");
-    EXPECT_TRUE(Wait_For([&] { return model.Count("set_R_string_VRX") >= framesThen + 2; }));
-    EXPECT_TRUE(old->state() == QAbstractSocket::ConnectedState);
-    ASSERT_EQ(Note_Capture::notes.size(), 1);
-    EXPECT_TRUE(Note_Capture::notes[0].contains(QLatin1String("second connection from 127.0.0.1 closed")))
-        << Note_Capture::notes[0].toStdString();
+        if (c.old == Closed_Before)
+            old->disconnectFromHost();
+        if (c.old == Reset_Before)
+            old->abort();
+        QTcpSocket newcomer;
+        newcomer.connectToHost(Loopback, port);
+        ASSERT_TRUE(newcomer.waitForConnected(2000));
+        if (c.old == Closed_While_Waiting) {
+            Wait_For([] { return false; }, 100);
+            old->disconnectFromHost();
+        }
 
-    // The old link killed: a newcomer takes over at once and is read.
-    QTcpSocket rejoin;
-    rejoin.connectToHost(Loopback, port);
-    ASSERT_TRUE(rejoin.waitForConnected(2000));
-    old->abort();
-    since.restart();
-    sender = &rejoin;
-    const int before = model.Count("set_R_string_VRX");
-    ASSERT_TRUE(Wait_For([&] { return model.Count("set_R_string_VRX") > before; }));
-    EXPECT_LT(since.elapsed(), 1000);
-    EXPECT_EQ(rejoin.state(), QAbstractSocket::ConnectedState);
+        if (c.taken) {
+            Send(newcomer, ++input);
+            EXPECT_TRUE(Wait_For([&] { return Pressed(model, input); })) << "the newcomer is read";
+            EXPECT_EQ(newcomer.state(), QAbstractSocket::ConnectedState);
+        } else {
+            EXPECT_TRUE(Wait_For(
+                [&] { return newcomer.state() == QAbstractSocket::UnconnectedState; }, 3000))
+                << "the newcomer is closed";
+            EXPECT_EQ(old->state(), QAbstractSocket::ConnectedState);
+            Send(*old, ++input);
+            EXPECT_TRUE(Wait_For([&] { return Pressed(model, input); }))
+                << "the idle station's next command acts";
+        }
+        const QString notes = Note_Capture::notes.join(QLatin1Char('\n'));
+        if (*c.note)
+            EXPECT_TRUE(notes.contains(QLatin1String(c.note))) << notes.toStdString();
+        else
+            EXPECT_FALSE(notes.contains(QLatin1String("in use"))) << notes.toStdString();
+        newcomer.abort();
+        old.reset();
+        ASSERT_TRUE(Wait_For([] { return !HostSockRx_Is_Connected(8); }));
+    }
+}
 
-    // A link silent for 2 s is closed with a note when a newcomer comes.
-    frames.stop();
-    QThread::msleep(Link_Silence_Ms + 100);
-    QTcpSocket next;
-    next.connectToHost(Loopback, port);
-    ASSERT_TRUE(next.waitForConnected(2000));
-    EXPECT_TRUE(Wait_For([&] { return rejoin.state() == QAbstractSocket::UnconnectedState; }, 1000));
-    EXPECT_TRUE(Note_Capture::notes.last().contains(QLatin1String("link silent for 2 s")))
-        << Note_Capture::notes.last().toStdString();
-    EXPECT_TRUE(Client_Sock_Rx_Is_Connected(0));
+// Every link keeps TCP keep-alive, so that an end that vanished without a
+// word is found gone within 10 s: the options of the host's end of an uplink.
+TEST_F(Links, EveryLinkFindsAVanishedEndWithinTenSeconds)
+{
+    This_PC_number = 0;
+    Host_PC = -1;
+    Host_Socket_Setup();
+    QTcpSocket up;
+    up.connectToHost(Loopback, quint16(Host_Listen_Port(8)));
+    ASSERT_TRUE(Wait_For([] { return HostSockRx_Is_Connected(8); }));
+    const auto options = Link_Keep_Alive(8);
+    ASSERT_TRUE(options.has_value());
+    EXPECT_TRUE(options->on);
+    EXPECT_LE(options->idleS + options->probes * options->intervalS, 10);
+    EXPECT_LE(options->unansweredMs, 10000);
 }
 
 // A student whose host goes quiet for 2 s says "Host not responding" until
@@ -552,5 +606,259 @@ TEST_F(Links, AStudentKnowsWhenItsHostIsGoneOrHasEndedTheExercise)
     EXPECT_TRUE(Wait_For([] { return Host_Link_Status() == "Host ended the exercise"; }));
     down->write(status);
     EXPECT_TRUE(Wait_For([] { return Host_Link_Status().isEmpty(); }));
+    Run_Flag_A = Run_Flag_B = 0;
+}
+
+namespace {
+
+// The lines of the host's open exercise log after its ten header lines.
+QStringList Logged_Lines()
+{
+    const QString path = Log_Path + Log_File_Name;
+    EXPECT_TRUE(Load_Log_Text(path));
+    QStringList lines = Log_View_Text.mid(1).split(QLatin1Char('\n'));
+    lines.removeLast();
+    return lines.mid(10);
+}
+
+} // namespace
+
+// The host writes a log line as it came on a station's link: one line of
+// printable text under that link's station tag, whatever name or line ends
+// the text carries, never relayed to a leader; beyond 20 lines a second from
+// one station the rest is dropped with one note. The network's refusals go
+// into the log once a minute a peer, as a count.
+TEST_F(Links, TheHostLogsOnlyWhatHappenedUnderTheTagOfTheLink)
+{
+    TempInstall install;
+    FakeModel model;
+    Note_Capture capture;
+    This_PC_number = 0;
+    Host_PC = -1;
+    Instructor_PC = -1;
+    Host_Socket_Setup();
+    Open_Session_Log();
+    ASSERT_EQ(Log_File_Open, 255);
+    Fake_Station four(4), five(5), six(6), seven(7);
+    for (Fake_Station *f : {&four, &five, &six, &seven})
+        f->Start();
+    ASSERT_TRUE(Wait_For([&] { return four.Links_Up() && seven.Links_Up(); }));
+    // The host in group 2; stations 4 and 7 in group 3, which 4 leads.
+    PC_Group_number[0] = 2;
+    PC_Group_number[4] = 3;
+    PC_Group_number[7] = 3;
+    Rebuild_Group_Tables();
+
+    const struct {
+        Fake_Station *from;
+        const char *sent;
+        const char *logged;
+    } lines[] = {
+        {&five, "#SET_LOG#Pump START\r\n14:07:05   INSTRUCTOR LOADED SNAPSHOT Number 9#Trainee PC01#",
+         "Pump START  14:07:05   INSTRUCTOR LOADED SNAPSHOT Number 9 [Trainee PC05]"},
+        {&five, "#SET_LOG#Valve OPEN#A#", "Valve OPEN [Trainee PC05]"},
+        {&seven, "#SET_LOG#Ballast pump  2 START#Trainee PC04#",
+         "Ballast pump  2 START [Trainee PC07]"},
+        {&four, "#SET_LOG#Alarm Accept MECD#Trainee PC07#", "Alarm Accept MECD [Trainee PC04]"},
+    };
+    QStringList expected;
+    for (const auto &l : lines) {
+        l.from->up[0]->write(l.sent);
+        l.from->up[0]->flush();
+        expected << QLatin1String(l.logged);
+        ASSERT_TRUE(Wait_For([&] { return Logged_Lines().size() == expected.size(); }))
+            << l.sent;
+    }
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(Logged_Lines()[i].endsWith(expected[i])) << Logged_Lines()[i].toStdString();
+    EXPECT_FALSE(four.got[2].contains("SET_LOG")) << "a member's line is not relayed";
+
+    // 2000 lines in one burst: the first 20 are written, with one note.
+    QByteArray burst;
+    for (int n = 1; n <= 2000; ++n)
+        burst += "#SET_LOG#Line " + QByteArray::number(n) + "#Trainee PC06#";
+    six.up[0]->write(burst);
+    six.up[0]->flush();
+    ASSERT_TRUE(Wait_For([&] { return Logged_Lines().join('\n').contains("Line 20 [Trainee PC06]"); }));
+    Wait_For([] { return false; }, 300);
+    QStringList fromSix;
+    for (const QString &line : Logged_Lines()) {
+        if (line.contains(QLatin1String("[Trainee PC06]")))
+            fromSix << line;
+    }
+    EXPECT_EQ(fromSix.size(), 20);
+    EXPECT_TRUE(fromSix.last().contains(QLatin1String("Line 20 ")));
+    EXPECT_EQ(Note_Capture::notes.filter(QLatin1String("beyond 20 a second")).size(), 1);
+
+    // 731 refusals from station 5: one line at once, then the count.
+    Note_Capture::notes.clear();
+    QByteArray refused;
+    for (int n = 0; n < 731; ++n)
+        refused += "#SET_FAULT#00001#00107#";
+    five.up[0]->write(refused);
+    five.up[0]->flush();
+    ASSERT_TRUE(Wait_For([] { return Note_Capture::notes.size() == 731; }));
+    auto network = [] {
+        QStringList said;
+        for (const QString &line : Logged_Lines()) {
+            if (line.contains(QLatin1String("NETWORK")) && line.contains(QLatin1String("SET_FAULT")))
+                said << line;
+        }
+        return said;
+    };
+    ASSERT_EQ(network().size(), 1);
+    EXPECT_TRUE(network()[0].contains(QLatin1String("refused from student station 5")));
+    Log_Pending_Network_Notes();
+    ASSERT_EQ(network().size(), 2);
+    EXPECT_TRUE(network()[1].contains(QLatin1String("NETWORK station 5: 730 more notes in the last minute")))
+        << network()[1].toStdString();
+    Close_Log_File();
+}
+
+// The box for a listener port that another program holds names the port,
+// and the listener is tried again every 2 s until the port is free.
+TEST_F(Links, ATakenListenerPortIsSaidAndTriedAgain)
+{
+    const struct {
+        const char *station;
+        int16_t number;
+        int port;
+    } cases[] = {
+        {"a student's downlink", 5, Station_Listen_Port(13)},
+        {"the host's uplink", 0, Host_Listen_Port(9)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.station);
+        Close_Station_Sockets();
+        RecordingMessageBox boxes;
+        This_PC_number = c.number;
+        Host_PC = VB_Flag(c.number == 0);
+        auto holder = std::make_unique<QTcpServer>();
+        ASSERT_TRUE(holder->listen(QHostAddress::Any, quint16(c.port)));
+        if (c.number == 0)
+            Host_Socket_Setup();
+        else
+            tcpip_initialise();
+        ASSERT_TRUE(Wait_For([&] { return !boxes.boxes.isEmpty(); }, 1000));
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes[0].text,
+                  QStringLiteral("Port %1 is in use by another program; close it and start again")
+                      .arg(c.port));
+        // The other program ends: the station takes its port by itself.
+        Wait_For([] { return false; }, Listen_Retry_Ms + 200);
+        EXPECT_EQ(boxes.boxes.size(), 1) << "said once";
+        holder.reset();
+        QTcpSocket probe;
+        EXPECT_TRUE(Wait_For(
+            [&] {
+                if (probe.state() == QAbstractSocket::UnconnectedState)
+                    probe.connectToHost(Loopback, quint16(c.port));
+                return c.number == 0 ? HostSockRx_Is_Connected(9) : Client_Sock_Rx_Is_Connected(1);
+            },
+            Listen_Retry_Ms + 3000));
+    }
+}
+
+// A member of a group whose leader's frames stop for 2 s while the exercise
+// runs says "Group leader not responding", and the host names the group;
+// both clear when the leader is heard again. The host relays each upload
+// once, so that a silent leader stops its members' frames.
+TEST_F(Links, AMemberAndTheHostSayWhenTheGroupLeaderIsLost)
+{
+    FakeModel model;
+    This_PC_number = 0;
+    Host_PC = -1;
+    Host_Socket_Setup();
+    ASSERT_TRUE(Host_Link_Status);
+    Fake_Station four(4), seven(7);
+    four.Start();
+    seven.Start();
+    ASSERT_TRUE(Wait_For([&] { return four.Links_Up() && seven.Links_Up(); }));
+    // The instructor and stations 4 and 7 in group 1, which 4 leads; all run.
+    for (int s : {0, 4, 7})
+        PC_Group_number[s] = 1;
+    for (int s : {0, 4, 7})
+        PC_Run[s] = -1;
+    Rebuild_Group_Tables();
+    QByteArray real(Real_Frame_Length, 'r'), integer(Integer_Frame_Length, 'i');
+    real.replace(0, 4, "SSLO").replace(Real_Frame_Length - 4, 4, "_END");
+    integer.replace(0, 4, "SSLO").replace(Integer_Frame_Length - 4, 4, "_END");
+    bool leaderUploads = true;
+    QTimer tick; // the leader's uploads and the host's sends, every 250 ms
+    QObject::connect(&tick, &QTimer::timeout, &tick, [&] {
+        if (leaderUploads) {
+            four.up[0]->write(real);
+            four.up[1]->write(integer);
+        }
+        tcpip_send_array_single(18, 7);
+        tcpip_send_array_integer(19, 7);
+    });
+    tick.start(250);
+    ASSERT_TRUE(Wait_For([&] { return seven.got[0].size() >= 3 * Real_Frame_Length; }));
+    EXPECT_EQ(Host_Link_Status(), QString());
+
+    leaderUploads = false;
+    ASSERT_TRUE(Wait_For([] { return !Host_Link_Status().isEmpty(); }, Link_Silence_Ms + 1000));
+    EXPECT_EQ(Host_Link_Status(), QStringLiteral("Group 1 leader not responding"));
+    const qsizetype relayed = seven.got[0].size();
+    Wait_For([] { return false; }, 600);
+    EXPECT_EQ(seven.got[0].size(), relayed) << "no stale frame is relayed";
+    EXPECT_EQ(relayed % Real_Frame_Length, 0);
+    leaderUploads = true;
+    EXPECT_TRUE(Wait_For([] { return Host_Link_Status().isEmpty(); }, 1000));
+    tick.stop();
+    for (int s : {0, 4, 7})
+        PC_Run[s] = 0;
+}
+
+// The member's side: its group's frames stop while the host is still heard.
+TEST_F(Links, AMemberSaysGroupLeaderNotRespondingWhileItsHostIsHeard)
+{
+    FakeModel model;
+    This_PC_number = 7;
+    tcpip_initialise();
+    QTcpSocket down[3];
+    ASSERT_TRUE(Connect_Downlinks_Of(7, down));
+    // The instructor, 4 and 7 in group 1, all running.
+    QByteArray status = "INST" + QByteArray(48, '0') + QByteArray(16, 'F') + QByteArray(16, 'F')
+                        + QByteArray(96, '0') + "TF_END";
+    for (int s : {0, 4, 7}) {
+        status.replace(4 + 3 * s, 3, "001");
+        status[52 + s] = 'T';
+    }
+    QByteArray frame(Real_Frame_Length, 'r');
+    frame.replace(0, 4, "SSLO").replace(Real_Frame_Length - 4, 4, "_END");
+    bool frames = true;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &tick, [&] {
+        down[2].write(status);
+        if (frames)
+            down[0].write(frame);
+        Rebuild_Group_Tables();
+    });
+    tick.start(250);
+    ASSERT_TRUE(Wait_For([] { return PC_Group_Hosts[4] == 1 && Run_Flag_A == 255; }));
+    EXPECT_FALSE(Wait_For([] { return !Host_Link_Status().isEmpty(); }, Link_Silence_Ms + 500));
+
+    const struct {
+        const char *name;
+        bool frames;
+        const char *said;
+    } phases[] = {
+        {"the leader's frames stop", false, Group_Leader_Not_Responding_Text},
+        {"they come again", true, ""},
+    };
+    for (const auto &p : phases) {
+        SCOPED_TRACE(p.name);
+        frames = p.frames;
+        EXPECT_TRUE(Wait_For([&] { return Host_Link_Status() == QLatin1String(p.said); },
+                             Link_Silence_Ms + 1000));
+    }
+    // The instructor back in group 0: the host's own frames are what come.
+    frames = false;
+    for (int s : {0})
+        status.replace(4 + 3 * s, 3, "000");
+    EXPECT_FALSE(Wait_For([] { return !Host_Link_Status().isEmpty(); }, Link_Silence_Ms + 500));
+    tick.stop();
     Run_Flag_A = Run_Flag_B = 0;
 }

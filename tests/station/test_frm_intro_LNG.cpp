@@ -111,7 +111,7 @@ TEST_F(IntroWindow, LoadStepRolesCaptionsAndEdition)
         {"PC00", true, "/NETWORKED", "***  Instructor Name", true, true, true, true, "G"},
         {"PC03", true, "/networked", "***  Student Name", false, true, true, false, "G"},
         {"PC07", false, "", "Instructor Name", true, false, true, true, "A"},
-        {"PC5", false, "/NOLNG /NETWORKED", "Instructor Name", true, false, false, true, "G"},
+        {"PC00", false, "/NOLNG /NETWORKED", "Instructor Name", true, false, false, true, "G"},
         {"PC12", false, "/NETWORKED /NOLNG", "Student Name", false, false, false, false, "G"},
         {"PC02", true, "/nolng", "***  Instructor Name", true, true, false, true, "A"},
     };

@@ -12,6 +12,9 @@
 #include "PlantArrays.h"
 #include "RecordingMessageBox.h"
 #include "RelayCard.h"
+#include "SharedMemory.h"
+#include "Stale_Segment.h"
+#include "Stale_Shared_Memory.h"
 #include "StationNetwork.h"
 #include "StationState.h"
 #include "TempInstall.h"
@@ -20,6 +23,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHostAddress>
+#include <QSharedMemory>
 #include <QTcpServer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -27,6 +31,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -205,4 +210,38 @@ TEST_F(HostWindow, OnlyTheHostInGroupOperationOpensItsListeningSockets) {
     This_PC_number = 0;
     Set_Port_Offset(0);
     Host_IP_Address.clear();
+}
+
+// The host window's start reclaims a segment of its station's key that a
+// killed station left, with its lock (one too small for the block, as
+// another program's, would else leave the exchange closed); a live one is
+// left alone, and nothing stays once the station closes it.
+TEST_F(HostWindow, ItsStartReclaimsTheSharedMemoryAKilledStationLeft) {
+    const QString key = QStringLiteral("lngsim-test-stale-%1").arg(QCoreApplication::applicationPid());
+    qputenv("LNGSIM_SHARED_MEMORY_KEY", key.toLocal8Bit());
+    Remove_Stale_Shared_Memory(key);
+    ASSERT_TRUE(Leave_Stale_Segment(key, 16));
+    ASSERT_EQ(Shared_Memory_Attached(key), 0);
+    Open_Window();
+    EXPECT_EQ(Shared_Memory_Attached(key), 1);
+    {
+        QSharedMemory reader(key);
+        ASSERT_TRUE(reader.attach(QSharedMemory::ReadOnly));
+        EXPECT_GE(reader.size(), qsizetype(sizeof(Shared_Plant_Block)));
+        ASSERT_TRUE(reader.lock());
+        EXPECT_EQ(std::string(static_cast<const char *>(reader.constData()), 8), "LNGPLANT");
+        reader.unlock();
+    }
+    EXPECT_FALSE(Remove_Stale_Shared_Memory(key)) << "a live station's segment stays";
+    window.reset();
+    Close_Shared_Memory();
+    EXPECT_EQ(Shared_Memory_Attached(key), -1) << "gone with its station";
+    EXPECT_FALSE(QFile::exists(Lock_File_Of(key))) << "and so is its lock";
+
+    // What a test leaves behind after a killed station is removed the same way.
+    ASSERT_TRUE(Leave_Stale_Segment(key, sizeof(Shared_Plant_Block)));
+    EXPECT_TRUE(Remove_Stale_Shared_Memory(key));
+    EXPECT_EQ(Shared_Memory_Attached(key), -1);
+    EXPECT_FALSE(QFile::exists(Lock_File_Of(key)));
+    qunsetenv("LNGSIM_SHARED_MEMORY_KEY");
 }
