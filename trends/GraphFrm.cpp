@@ -194,9 +194,9 @@ void GraphFrm::Build_Controls()
         Line1[i]->setEnds(left, top + 150, left + 720, top + 150);
         Line1[i]->setBorderColor(Legend_Colour[i + 1]);
         Line1[i]->setBorderWidth(5);
-        Label2[i] = Text_Label(LegendFrame, "Label2", i, QStringLiteral("Label2"), left + 900,
-                               top, 4500, 315);
+        Label2[i] = Text_Label(LegendFrame, "Label2", i, QString(), left + 900, top, 4500, 315);
         Set_ForeColor(Label2[i], Legend_Colour[i + 1]);
+        Pen_Caption[i] = Never_Assigned;
     }
 
     Timer2 = new Timer(this);
@@ -219,8 +219,7 @@ void GraphFrm::Build_Controls()
 void GraphFrm::Form_Load()
 {
     Build_Controls();
-    Set_BackColor(Start_command, Light_Grey);
-    Set_BackColor(Stop_command, Light_Red);
+    Show_Stopped();
 
     Points_Per_Pen = 120;
     Channels_In_Use = 8;
@@ -241,6 +240,7 @@ void GraphFrm::Form_Load()
         point.fill(0);
     Graph1->Clear_Data(0);
     Graph1->Set_Y_Axis(0, 100, 10);
+    Keep_Pens_In_Sight();
     Graph1->Set_X_Title(Format_Date(QDateTime::currentDateTime(), QStringLiteral("dd/mm/yyyy")));
     Graph1->Redraw();
     Update_the_graph();
@@ -270,11 +270,25 @@ void GraphFrm::Set_Pen_Legend(int i, const QString &text)
 {
     if (i < 1 || i > 8)
         return;
-    Label2[i - 1]->setText(text);
-    Graph1->Set_Legend_Text(i, text);
+    Pen_Caption[i - 1] = text;
+    Label2[i - 1]->setText(Shown_Legend(text));
+    Graph1->Set_Legend_Text(i, Shown_Legend(text));
+}
+
+QString GraphFrm::Shown_Legend(const QString &caption)
+{
+    return caption == Never_Assigned ? QString() : caption;
 }
 
 // ---- The chart ------------------------------------------------------------------------
+
+void GraphFrm::Keep_Pens_In_Sight()
+{
+    // The scale reads 0 to 100 %, and the plot reaches a little beyond, so
+    // that a pen at 0 % does not lie on the time axis, nor one at 100 % on
+    // the frame, unseen.
+    Graph1->yAxis->setRange(-Pen_Margin, 100 + Pen_Margin);
+}
 
 void GraphFrm::Send_Pen_Colours()
 {
@@ -285,7 +299,7 @@ void GraphFrm::Send_Pen_Colours()
 void GraphFrm::Send_Legend_Texts()
 {
     for (int n = 1; n <= 8; ++n)
-        Graph1->Set_Legend_Text(n, Label2[n - 1]->text());
+        Graph1->Set_Legend_Text(n, Shown_Legend(Pen_Caption[n - 1]));
 }
 
 void GraphFrm::Clear_Plot()
@@ -316,6 +330,11 @@ void GraphFrm::Update_the_graph()
     for (int n = 1; n <= Channels_In_Use; ++n)
         for (int p = 1; p <= points; ++p)
             Graph1->Set_Data(n, p, Plot_Buffer[p][n]);
+    // Only the pens in use are drawn: the others' zeros would lie over a pen
+    // at 0 % and hide it.
+    for (int n = 1; n <= 8; ++n)
+        if (QCPGraph *pen = Graph1->graph(n - 1); pen && pen->visible() != (n <= Channels_In_Use))
+            pen->setVisible(n <= Channels_In_Use);
 
     Graph1->Clear_X_Labels();
     const int option = Selected_Plot_Time();
@@ -402,7 +421,7 @@ void GraphFrm::Record_History()
         lines << Quoted(Title_Text->text()) << Quoted(today) << QString::number(Points_Per_Pen)
               << QString::number(Channels_In_Use);
         for (int i = 0; i < 8; ++i)
-            lines << Quoted(Label2[i]->text());
+            lines << Quoted(Pen_Caption[i]);
         lines << QString::number(Selected_Plot_Time());
         for (int n = 1; n <= Channels_In_Use; ++n)
             for (int p = 1; p <= Points_Per_Pen; ++p)
@@ -537,6 +556,9 @@ bool GraphFrm::Load_History_File(const QString &path)
 
 void GraphFrm::Timer1_Timer()
 {
+    // Sampling, whether Start or the menu that showed the window began it.
+    if (!m_looksRunning)
+        Show_Running();
     Get_Pen_Values(Pen_Values, 8);
     for (int i = 1; i <= 8; ++i)
         New_Samples[i] = static_cast<int16_t>(Round_Half_Even(Pen_Values[i]));
@@ -576,17 +598,24 @@ void GraphFrm::Show_Stopped()
 {
     Set_BackColor(Start_command, Light_Grey);
     Set_BackColor(Stop_command, Light_Red);
+    m_looksRunning = false;
+}
+
+void GraphFrm::Show_Running()
+{
+    Set_BackColor(Start_command, Green);
+    Set_BackColor(Stop_command, Light_Grey);
+    m_looksRunning = true;
 }
 
 void GraphFrm::Start_command_Click()
 {
     Send_Legend_Texts();
-    Set_BackColor(Start_command, Green);
-    Set_BackColor(Stop_command, Light_Grey);
+    Show_Running();
     Channels_In_Use = 0;
     for (int n = 1; n <= 8; ++n) {
-        const QString caption = Label2[n - 1]->text();
-        if (caption != QLatin1String("Label2") && caption != QLatin1String("Not Allocated"))
+        const QString &caption = Pen_Caption[n - 1];
+        if (caption != Never_Assigned && caption != QLatin1String("Not Allocated"))
             Channels_In_Use = static_cast<int16_t>(n);
     }
     Plot_Date_Folder = Medium_Date(QDate::currentDate());
@@ -607,6 +636,7 @@ void GraphFrm::Start_command_Click()
     Initialise_the_Graph();
     Clear_Plot();
     Graph1->Set_Y_Axis(0, 100, Graph1->Y_Divisions());
+    Keep_Pens_In_Sight();
     Graph1->Set_X_Title(Format_Date(QDateTime::currentDateTime(), QStringLiteral("dd-mmm-yy")));
     Graph1->Redraw();
     Update_the_graph();

@@ -114,8 +114,8 @@ protected:
     static void Set_Captions(GraphFrm *g, const std::vector<QString> &captions)
     {
         for (int i = 0; i < 8; ++i)
-            g->Label2[i]->setText(i < int(captions.size()) ? captions[i]
-                                                           : QStringLiteral("Label2"));
+            g->Set_Pen_Legend(i + 1, i < int(captions.size()) ? captions[i]
+                                                              : GraphFrm::Never_Assigned);
     }
 
     TempInstall install;
