@@ -282,6 +282,17 @@ QString GraphFrm::Shown_Legend(const QString &caption)
 
 // ---- The chart ------------------------------------------------------------------------
 
+bool GraphFrm::Pen_Drawn(int n) const
+{
+    // In use, and with a variable (a pen of the chooser or of the graph
+    // set-up) or a name (a pen of a loaded plot).
+    if (n < 1 || n > Channels_In_Use)
+        return false;
+    const QString &caption = Pen_Caption[n - 1];
+    return Pen_Channels[n - 1] >= 1
+           || (caption != Never_Assigned && caption != QLatin1String("Not Allocated"));
+}
+
 void GraphFrm::Keep_Pens_In_Sight()
 {
     // The scale reads 0 to 100 %, and the plot reaches a little beyond, so
@@ -330,11 +341,11 @@ void GraphFrm::Update_the_graph()
     for (int n = 1; n <= Channels_In_Use; ++n)
         for (int p = 1; p <= points; ++p)
             Graph1->Set_Data(n, p, Plot_Buffer[p][n]);
-    // Only the pens in use are drawn: the others' zeros would lie over a pen
-    // at 0 % and hide it.
+    // Only the pens that plot something are drawn: the zeros of the others
+    // would lie over a pen at 0 % and hide it.
     for (int n = 1; n <= 8; ++n)
-        if (QCPGraph *pen = Graph1->graph(n - 1); pen && pen->visible() != (n <= Channels_In_Use))
-            pen->setVisible(n <= Channels_In_Use);
+        if (QCPGraph *pen = Graph1->graph(n - 1); pen && pen->visible() != Pen_Drawn(n))
+            pen->setVisible(Pen_Drawn(n));
 
     Graph1->Clear_X_Labels();
     const int option = Selected_Plot_Time();

@@ -152,6 +152,8 @@ private:
     void Send_Legend_Texts();
     void Clear_Plot();
     void Keep_Pens_In_Sight();
+    // Whether pen n's line is drawn.
+    bool Pen_Drawn(int n) const;
     void Show_Stopped();
     void Show_Running();
     QString Minutes_Before(int minutes) const;

@@ -280,13 +280,14 @@ TEST_F(GraphPlotter, ShownFromTheMenuItLooksRunningWhileItSamplesAndStoppedAfter
 
 TEST_F(GraphPlotter, APenAtZeroOrAHundredPerCentStaysInSight)
 {
-    // Pen 1 (black) at 0 %, pen 2 (blue) at 100 %, as the chart shows them.
+    // Pen 1 (black) at 0 %, pen 2 (blue) at 100 %, as the chart shows them,
+    // sampled as the menu starts it: the six free pens plot 0 unseen, not
+    // over pen 1.
     GraphFrm *g = Open();
     Set_Captions(g, {"Drum level", "Steam pressure"});
     Pen_Channels[0] = Pen_Channels[1] = 438;
     Plot_Values[1] = 0;
     Plot_Values[2] = 255;
-    Start(g);
     Sample(g, 119);
     g->Timer2_Timer();
     const QImage chart = g->Graph1->grab().toImage();
