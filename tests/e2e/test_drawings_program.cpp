@@ -8,6 +8,7 @@
 #include "Program_Fixture.h"
 
 #include "Controls.h"
+#include "Drawing_Checks.h"
 #include "DeviVuzPump.h"
 #include "Menus_Instructor.h"
 #include "PanelManagement.h"
@@ -40,16 +41,6 @@ bool Symbol(const QWidget *w)
            || qobject_cast<const Pump *>(w);
 }
 
-// Where a label's text stands, in its parent's pixels.
-QRect Text_Rect(const QLabel *l)
-{
-    if (l->text().trimmed().isEmpty())
-        return {};
-    const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
-    const QRect inner = l->fontMetrics().boundingRect(l->contentsRect(), flags, l->text());
-    return inner.intersected(l->rect()).translated(l->pos());
-}
-
 QString Shown_Text(const QWidget *w)
 {
     if (auto *e = qobject_cast<const QLineEdit *>(w))
@@ -57,12 +48,6 @@ QString Shown_Text(const QWidget *w)
     if (auto *l = qobject_cast<const QLabel *>(w))
         return l->text();
     return {};
-}
-
-bool Above(const QWidget *a, const QWidget *b)
-{
-    const QObjectList &order = a->parentWidget()->children();
-    return order.indexOf(const_cast<QWidget *>(a)) > order.indexOf(const_cast<QWidget *>(b));
 }
 
 std::string Name(const QWidget *w)

@@ -419,11 +419,7 @@ TEST_F(GraphPlotter, PrintsOnThePrinterInTheChosenOrientation)
 {
     QTemporaryDir dir;
     QString file;
-    Printer_Installed() = [] { return true; };
-    Prepare_Default_Printer() = [&](QPrinter &p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(file);
-    };
+    Print_To(&file);
     GraphFrm *g = Open();
     const struct {
         const char *button;

@@ -91,11 +91,7 @@ TEST_F(GraphPrint, FiguresAndLegendStandInsideThePlotsFrameAtTheirSize)
 {
     QTemporaryDir dir;
     QString file;
-    Printer_Installed() = [] { return true; };
-    Prepare_Default_Printer() = [&](QPrinter &p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(file);
-    };
+    Print_To(&file);
     GraphFrm *g = Open();
     ASSERT_NE(g, nullptr);
     // Pen 1 at 0 %, pen 2 at 100 %, pen 4 at half; pen 3 freed.
