@@ -90,6 +90,9 @@ void Pump_Control::Form_Load()
     }
     List1 = Make_Control<QListWidget>(TamskStretch1, QStringLiteral("List1"));
     Place_Twips(List1, 4440, 750, 840, 915);
+    // It keeps the pop-up's two pump numbers for whoever reads them; a
+    // trainee has no use for "91 / -1" beside the buttons.
+    List1->hide();
 }
 
 void Pump_Control::Popup_Load()

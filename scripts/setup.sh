@@ -11,12 +11,15 @@ packages=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libopenal-dev
   xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev
-  ccache fonts-liberation openbox libqcustomplot-dev libmodbus-dev libqt6sql6-sqlite)
+  ccache fonts-liberation openbox libqcustomplot-dev libmodbus-dev libqt6sql6-sqlite
+  x11vnc poppler-utils)
 # ccache: a rebuild (CI builds a fresh clone each time) takes a fraction of a
 # cold build. fonts-liberation: Arial's metrics, which the windows ask for, so
 # captions fit as designed. openbox: a window manager for screenshots under Xvfb.
 # libqcustomplot-dev: the chart library of the trend windows (its Qt 6 build).
 # libqt6sql6-sqlite: Qt SQL's SQLite driver, for the I/O point database.
+# x11vnc: a station started with no display is shown to a VNC viewer.
+# poppler-utils: the print tests read the PDF pages they print.
 
 missing=()
 for p in "${packages[@]}"; do
@@ -37,11 +40,55 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
+# No display (a server or a container): the station runs on a virtual screen
+# of its own, which x11vnc serves on this machine's loopback only, so that a
+# VNC viewer here, or one elsewhere through an ssh tunnel, sees and works it.
+run_on_virtual_screen() {
+  tmp=$(mktemp -d)
+  pids=()
+  stop() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$tmp"; }
+  trap stop EXIT
+  trap 'exit 130' INT TERM
+  # Xvfb picks a free display and writes its number once it takes clients.
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  pids+=($!)
+  local n=""
+  for _ in $(seq 100); do
+    n=$(tr -dc '0-9' <"$tmp/display"); [ -n "$n" ] && break; sleep 0.1
+  done
+  if [ -z "$n" ]; then echo "The virtual screen would not start:" >&2; cat "$tmp/xvfb.log" >&2; return 1; fi
+  export DISPLAY=":$n"
+  openbox >/dev/null 2>&1 &
+  pids+=($!)
+  # -localhost: only this machine may connect; -autoport takes the first
+  # free port from 5900 and says which ("PORT=...").
+  x11vnc -display "$DISPLAY" -localhost -autoport 5900 -nopw -forever -shared -quiet \
+    >"$tmp/vnc.log" 2>&1 &
+  pids+=($!)
+  local port=""
+  for _ in $(seq 100); do
+    port=$(sed -n 's/^PORT=\([0-9]*\).*/\1/p' "$tmp/vnc.log" | head -n 1); [ -n "$port" ] && break; sleep 0.1
+  done
+  if [ -z "$port" ]; then echo "The VNC server would not start:" >&2; cat "$tmp/vnc.log" >&2; return 1; fi
+  cat <<EOT
+No display here: the station runs on the virtual screen $DISPLAY (1920x1080),
+served to a VNC viewer on localhost port $port (this machine only, no password).
+  On this machine:   a VNC viewer to localhost:$port, e.g.  vncviewer localhost::$port
+  From another one:  ssh -L $port:localhost:$port $(id -un)@$(hostname)
+                     then a VNC viewer there to localhost:$port
+The station's start-up window waits there for its names and Accept.
+Ctrl-C here ends the station.
+EOT
+  local rc=0
+  "$build/bin/lngsim" "$@" || rc=$?
+  return "$rc"
+}
+
 case "$mode" in
   run)
-    # With no display (a server or a container), run under a virtual one.
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-      exec xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bin/lngsim" "$@"
+      run_on_virtual_screen "$@"
+      exit $?
     fi
     exec "$build/bin/lngsim" "$@"
     ;;

@@ -15,6 +15,7 @@
 #include "VB.h"
 #include "VBColour.h"
 #include "VBScreen.h"
+#include "Window_Switch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -436,6 +437,7 @@ bool frm_intro_LNG::Form_Load(const QStringList &stationArguments)
     const Station_Role role = Decide_Station_Role(cmd, This_PC_number);
     m_hardwareTest = Has_Switch(cmd, "/HARDWARETEST");
     m_boilTest = Has_Switch(cmd, QStringLiteral("/BOILTEST"));
+    m_windowNames = Window_Switch_Names(stationArguments);
     Networked = role.Networked;
     Host_PC = role.Host_PC;
     Instructor_PC = role.Instructor_PC;
@@ -864,5 +866,10 @@ void frm_intro_LNG::Accept_Click(int16_t Index)
                 w->raise();
             }
         });
+    }
+    // 11. Every window has a way in: /WINDOW:name opens it, as a menu would.
+    if (!m_windowNames.isEmpty()) {
+        QTimer::singleShot(Boil_Test_Delay_ms, qApp,
+                           [names = m_windowNames] { Open_Windows_By_Name(names); });
     }
 }

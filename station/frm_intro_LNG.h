@@ -67,8 +67,9 @@ public:
     static constexpr double Design_Width = 31617;
     static constexpr double Design_Height = 24138;
 
-    // After Accept, /BOILTEST shows the single-boiler test window this long
-    // after the hand-over (the overview follows a second after Accept).
+    // After Accept, /BOILTEST shows the single-boiler test window, and each
+    // /WINDOW:name its window, this long after the hand-over (the overview
+    // follows a second after Accept), so that they stand in front of it.
     static constexpr int Boil_Test_Delay_ms = 1500;
 
     explicit frm_intro_LNG(QWidget *parent = nullptr);
@@ -154,4 +155,7 @@ private:
     bool m_hardwareTest = false;
     // "/BOILTEST" on the command line: Boil_test is shown once the overview is up.
     bool m_boilTest = false;
+    // The names of "/WINDOW:name" on the command line: each window is opened
+    // once the overview is up (Window_Switch.h).
+    QStringList m_windowNames;
 };

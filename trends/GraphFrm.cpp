@@ -195,9 +195,9 @@ void GraphFrm::Build_Controls()
         Line1[i]->setEnds(left, top + 150, left + 720, top + 150);
         Line1[i]->setBorderColor(Legend_Colour[i + 1]);
         Line1[i]->setBorderWidth(5);
-        Label2[i] = Text_Label(LegendFrame, "Label2", i, QStringLiteral("Label2"), left + 900,
-                               top, 4500, 315);
+        Label2[i] = Text_Label(LegendFrame, "Label2", i, QString(), left + 900, top, 4500, 315);
         Set_ForeColor(Label2[i], Legend_Colour[i + 1]);
+        Pen_Caption[i] = Never_Assigned;
     }
 
     Timer2 = new Timer(this);
@@ -220,8 +220,7 @@ void GraphFrm::Build_Controls()
 void GraphFrm::Form_Load()
 {
     Build_Controls();
-    Set_BackColor(Start_command, Light_Grey);
-    Set_BackColor(Stop_command, Light_Red);
+    Show_Stopped();
 
     Points_Per_Pen = 120;
     Channels_In_Use = 8;
@@ -242,6 +241,7 @@ void GraphFrm::Form_Load()
         point.fill(0);
     Graph1->Clear_Data(0);
     Graph1->Set_Y_Axis(0, 100, 10);
+    Keep_Pens_In_Sight();
     Graph1->Set_X_Title(Format_Date(QDateTime::currentDateTime(), QStringLiteral("dd/mm/yyyy")));
     Graph1->Redraw();
     Update_the_graph();
@@ -271,11 +271,36 @@ void GraphFrm::Set_Pen_Legend(int i, const QString &text)
 {
     if (i < 1 || i > 8)
         return;
-    Label2[i - 1]->setText(text);
-    Graph1->Set_Legend_Text(i, text);
+    Pen_Caption[i - 1] = text;
+    Label2[i - 1]->setText(Shown_Legend(text));
+    Graph1->Set_Legend_Text(i, Shown_Legend(text));
+}
+
+QString GraphFrm::Shown_Legend(const QString &caption)
+{
+    return caption == Never_Assigned ? QString() : caption;
 }
 
 // ---- The chart ------------------------------------------------------------------------
+
+bool GraphFrm::Pen_Drawn(int n) const
+{
+    // In use, and with a variable (a pen of the chooser or of the graph
+    // set-up) or a name (a pen of a loaded plot).
+    if (n < 1 || n > Channels_In_Use)
+        return false;
+    const QString &caption = Pen_Caption[n - 1];
+    return Pen_Channels[n - 1] >= 1
+           || (caption != Never_Assigned && caption != QLatin1String("Not Allocated"));
+}
+
+void GraphFrm::Keep_Pens_In_Sight()
+{
+    // The scale reads 0 to 100 %, and the plot reaches a little beyond, so
+    // that a pen at 0 % does not lie on the time axis, nor one at 100 % on
+    // the frame, unseen.
+    Graph1->yAxis->setRange(-Pen_Margin, 100 + Pen_Margin);
+}
 
 void GraphFrm::Send_Pen_Colours()
 {
@@ -286,7 +311,7 @@ void GraphFrm::Send_Pen_Colours()
 void GraphFrm::Send_Legend_Texts()
 {
     for (int n = 1; n <= 8; ++n)
-        Graph1->Set_Legend_Text(n, Label2[n - 1]->text());
+        Graph1->Set_Legend_Text(n, Shown_Legend(Pen_Caption[n - 1]));
 }
 
 void GraphFrm::Clear_Plot()
@@ -317,6 +342,11 @@ void GraphFrm::Update_the_graph()
     for (int n = 1; n <= Channels_In_Use; ++n)
         for (int p = 1; p <= points; ++p)
             Graph1->Set_Data(n, p, Plot_Buffer[p][n]);
+    // Only the pens that plot something are drawn: the zeros of the others
+    // would lie over a pen at 0 % and hide it.
+    for (int n = 1; n <= 8; ++n)
+        if (QCPGraph *pen = Graph1->graph(n - 1); pen && pen->visible() != Pen_Drawn(n))
+            pen->setVisible(Pen_Drawn(n));
 
     Graph1->Clear_X_Labels();
     const int option = Selected_Plot_Time();
@@ -403,7 +433,7 @@ void GraphFrm::Record_History()
         lines << Quoted(Title_Text->text()) << Quoted(today) << QString::number(Points_Per_Pen)
               << QString::number(Channels_In_Use);
         for (int i = 0; i < 8; ++i)
-            lines << Quoted(Label2[i]->text());
+            lines << Quoted(Pen_Caption[i]);
         lines << QString::number(Selected_Plot_Time());
         for (int n = 1; n <= Channels_In_Use; ++n)
             for (int p = 1; p <= Points_Per_Pen; ++p)
@@ -520,6 +550,9 @@ bool GraphFrm::Load_History_File(const QString &path)
 
 void GraphFrm::Timer1_Timer()
 {
+    // Sampling, whether Start or the menu that showed the window began it.
+    if (!m_looksRunning)
+        Show_Running();
     Get_Pen_Values(Pen_Values, 8);
     for (int i = 1; i <= 8; ++i)
         New_Samples[i] = static_cast<int16_t>(Round_Half_Even(Pen_Values[i]));
@@ -564,17 +597,24 @@ void GraphFrm::Show_Stopped()
 {
     Set_BackColor(Start_command, Light_Grey);
     Set_BackColor(Stop_command, Light_Red);
+    m_looksRunning = false;
+}
+
+void GraphFrm::Show_Running()
+{
+    Set_BackColor(Start_command, Green);
+    Set_BackColor(Stop_command, Light_Grey);
+    m_looksRunning = true;
 }
 
 void GraphFrm::Start_command_Click()
 {
     Send_Legend_Texts();
-    Set_BackColor(Start_command, Green);
-    Set_BackColor(Stop_command, Light_Grey);
+    Show_Running();
     Channels_In_Use = 0;
     for (int n = 1; n <= 8; ++n) {
-        const QString caption = Label2[n - 1]->text();
-        if (caption != QLatin1String("Label2") && caption != QLatin1String("Not Allocated"))
+        const QString &caption = Pen_Caption[n - 1];
+        if (caption != Never_Assigned && caption != QLatin1String("Not Allocated"))
             Channels_In_Use = static_cast<int16_t>(n);
     }
     Plot_Date_Folder = Medium_Date(QDate::currentDate());
@@ -595,6 +635,7 @@ void GraphFrm::Start_command_Click()
     Initialise_the_Graph();
     Clear_Plot();
     Graph1->Set_Y_Axis(0, 100, Graph1->Y_Divisions());
+    Keep_Pens_In_Sight();
     Graph1->Set_X_Title(Format_Date(QDateTime::currentDateTime(), QStringLiteral("dd-mmm-yy")));
     Graph1->Redraw();
     Update_the_graph();

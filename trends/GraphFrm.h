@@ -5,7 +5,15 @@
 // Timer1 samples at the chosen Plot Time's interval (the code that shows the
 // window starts it, Hide_Panel stops it); Timer2 redraws once a second, and
 // only after new samples. Each full window of samples is recorded, and a
-// series stops after the chosen Number of Plots records.
+// series stops after the chosen Number of Plots records. While it samples,
+// however it began (Start, or the menu that showed the window), Start shows
+// green and Stop light grey; once it stops after its last record, or by
+// Stop, Start shows light grey and Stop light red again.
+//
+// A pen's legend caption (Pen_Caption) is the window's record of the pens in
+// use: "Label2", the design caption, for a pen never assigned, "Not
+// Allocated" for one freed. The legend shows the pens' names, and a blank
+// for a pen never assigned.
 #include "Mimic_Panel.h"
 
 #include <QPageLayout>
@@ -31,6 +39,10 @@ public:
     static constexpr double Form_Width = 15734;
     static constexpr double Form_Height = 11025;
     static constexpr int Max_Points = 480;
+    // Per cent beyond either end of the 0..100 scale that the plot shows.
+    static constexpr double Pen_Margin = 2.0;
+    // The caption of a pen never assigned.
+    static inline const QString Never_Assigned = QStringLiteral("Label2");
 
     GraphFrm();
 
@@ -50,6 +62,9 @@ public:
     QTime Last_Sample_Time{0, 0};
     QTime Axis_End_Time{0, 0};
     int Minute_Span[9] = {}; // seconds, 1..8 minutes
+    // The legend caption of pens 1..8 (elements 0..7): what Start counts and
+    // a history file records; Label2 shows it, blank when never assigned.
+    std::array<QString, 8> Pen_Caption;
 
     // ---- Operations --------------------------------------------------------------
     // Sends the plot to the chart, labels the time axis and redraws.
@@ -81,8 +96,11 @@ public:
     // Fills Date_List with the day folders in name order.
     void List_Day_Folders();
     void Show_Files();
-    // Pen i's (1..8) legend: its Label2 caption and the chart's legend of set i.
+    // Pen i's (1..8) legend: its caption, which Label2 and the chart's legend
+    // of set i show.
     void Set_Pen_Legend(int i, const QString &text);
+    // What the legend shows for a caption: blank for a pen never assigned.
+    static QString Shown_Legend(const QString &caption);
 
     // The handlers, public so that a test or a neighbouring window can press them.
     void Start_command_Click();
@@ -133,6 +151,11 @@ private:
     void Send_Pen_Colours();
     void Send_Legend_Texts();
     void Clear_Plot();
+    void Keep_Pens_In_Sight();
+    // Whether pen n's line is drawn.
+    bool Pen_Drawn(int n) const;
     void Show_Stopped();
+    void Show_Running();
     QString Minutes_Before(int minutes) const;
+    bool m_looksRunning = false;
 };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -433,10 +434,47 @@ void Plot_Chart::Redraw(bool queued)
 
 void Plot_Chart::Draw_Page(QCPPainter &painter, const QRectF &page)
 {
-    // Laid out at a screen-like size and scaled onto the page, so that texts
-    // keep their proportion to the plot at any printer resolution.
-    const int width = 1400;
-    const int height = std::max(1, int(width * page.height() / std::max(1.0, page.width())));
+    // The chart's sizes (pens, ticks, paddings, fonts) are screen pixels of
+    // a 96-dpi screen. The page is laid out in the painter's own resolution:
+    // as many of those pixels as the page measures at 96 dpi, each one the
+    // device's dpi / 96 of its pixels, so that every size, text included,
+    // comes out on paper as on a screen of the page's size. A font in points
+    // would be sized for the device and then scaled once more (ten times too
+    // large on a 1200-dpi printer, and wider than the room the layout gave
+    // it), so the page's fonts are held in those pixels while it is drawn.
+    constexpr double Screen_Dpi = 96;
+    const QPaintDevice *device = painter.device();
+    const double scale = device ? std::max(1, device->logicalDpiX()) / Screen_Dpi : 1.0;
+    const int width = std::max(1, int(std::lround(page.width() / scale)));
+    const int height = std::max(1, int(std::lround(page.height() / scale)));
+
+    auto in_pixels = [](QFont font) {
+        if (font.pixelSize() <= 0)
+            font.setPixelSize(std::max(1, int(std::lround(font.pointSizeF() * Screen_Dpi / 72))));
+        return font;
+    };
+    struct Kept {
+        QCPAxis *axis;
+        QFont tick, label;
+    };
+    std::vector<Kept> axes;
+    for (QCPAxis *axis : axisRect()->axes()) {
+        axes.push_back({axis, axis->tickLabelFont(), axis->labelFont()});
+        axis->setTickLabelFont(in_pixels(axis->tickLabelFont()));
+        axis->setLabelFont(in_pixels(axis->labelFont()));
+    }
+    // The page's legend names the sets drawn that have a name, in their order.
+    const QFont legendFont = legend->font();
+    legend->setFont(in_pixels(legendFont));
+    auto fill_legend = [this](bool named_only) {
+        legend->clearItems();
+        for (int i = 0; i < plottableCount(); ++i)
+            if (!named_only
+                || (plottable(i)->visible() && !plottable(i)->name().trimmed().isEmpty()))
+                plottable(i)->addToLegend();
+    };
+    fill_legend(true);
+
     painter.save();
     painter.translate(page.topLeft());
     painter.scale(page.width() / width, page.height() / height);
@@ -448,6 +486,13 @@ void Plot_Chart::Draw_Page(QCPPainter &painter, const QRectF &page)
     toPainter(&painter, width, height);
     legend->setVisible(false);
     painter.restore();
+
+    for (const Kept &k : axes) {
+        k.axis->setTickLabelFont(k.tick);
+        k.axis->setLabelFont(k.label);
+    }
+    legend->setFont(legendFont);
+    fill_legend(false);
     replot(rpQueuedReplot);
 }
 

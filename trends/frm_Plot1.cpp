@@ -51,9 +51,11 @@ bool Show_Printer_Dialog(QPrinter &printer, QWidget *parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
+// The window's own drawing, as the form's print does: not the screen,
+// where the printer dialog may not have gone yet when the copies are made.
 bool Print_Form_Picture(QPrinter &printer, QWidget &form)
 {
-    return !Print_Picture_Scaled(printer, Grab_Form_Picture(&form)).isEmpty();
+    return !Print_Picture_Scaled(printer, form.grab()).isEmpty();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Frm_EOT.h"
 
+#include "BackColour.h"
 #include "CommandPath.h"
 #include "ConsoleImages.h"
 #include "EOTctl_DQL.h"
@@ -69,6 +70,12 @@ void Frm_EOT::Form_Load()
     EOTctl_DQL1->setBackColor(VRX_logicals[93] ? Bridge_Scale : White);
     Reset_Telegraph_Last_Words();
     Relayout_Pending = true;
+}
+
+void Frm_EOT::Colour_Controls()
+{
+    Telegraph_Panel::Colour_Controls();
+    Set_BackColor(this, Background_Colour);
 }
 
 // Output 131 goes at once; 130 once, 200 ms after the first of a run of

@@ -104,6 +104,11 @@ int32_t BOP_Panel::Purge_Shade(float percent)
 
 int BOP_Panel::Step_Pause() { return Is_Set(I_am_running_model) ? 0 : Switch_Sequence::Pause; }
 
+void BOP_Panel::Send_In_Turn(std::function<void()> send)
+{
+    m_sequence->Run({Switch_Step{0, std::move(send)}});
+}
+
 // ---- Building --------------------------------------------------------------------
 
 namespace {
@@ -511,13 +516,13 @@ void BOP_Panel::Wire_Buttons()
 void BOP_Panel::B_AUTO_cmd_Click(int k)
 {
     if (On(Burner_Auto_Permitted[k]))
-        Send_LNG_Logical(int16_t(28 + k), -1);
+        Send_In_Turn([k] { Send_LNG_Logical(int16_t(28 + k), -1); });
     Refocus_Pending = true;
 }
 
 void BOP_Panel::B_MAN_cmd_Click(int k)
 {
-    Send_LNG_Logical(int16_t(28 + k), 0);
+    Send_In_Turn([k] { Send_LNG_Logical(int16_t(28 + k), 0); });
     Refocus_Pending = true;
 }
 
@@ -525,14 +530,14 @@ void BOP_Panel::Fuel_Mode_Click(int k, int16_t mode)
 {
     // FO 31/32, DUAL 33/34, GAS 35/36.
     if (On(Burner_Auto_Mode[k]))
-        Send_LNG_Logical(int16_t(29 + 2 * mode + k - 1), -1);
+        Send_In_Turn([k, mode] { Send_LNG_Logical(int16_t(29 + 2 * mode + k - 1), -1); });
     Refocus_Pending = true;
 }
 
 void BOP_Panel::BNR_ON_cmd_Click(int i)
 {
     if (On(Burner_Start_Permitted[i]))
-        Send_LNG_Logical(int16_t(36 + i), -1);
+        Send_In_Turn([i] { Send_LNG_Logical(int16_t(36 + i), -1); });
     Refocus_Pending = true;
 }
 
@@ -551,19 +556,19 @@ void BOP_Panel::BNR_OFF_cmd_Click(int i)
 void BOP_Panel::FG_EMERG_Open_cmd_Click(int k)
 {
     if (!On(Boiler_Gas_Trip[k]) && On(Header_Purged[k]))
-        Send_LNG_Valve(int16_t(FG_Emergency_Valve[k]), -1);
+        Send_In_Turn([k] { Send_LNG_Valve(int16_t(FG_Emergency_Valve[k]), -1); });
     Refocus_Pending = true;
 }
 
 void BOP_Panel::FG_EMERG_Close_cmd_Click(int k)
 {
-    Send_LNG_Valve(int16_t(FG_Emergency_Valve[k]), 0);
+    Send_In_Turn([k] { Send_LNG_Valve(int16_t(FG_Emergency_Valve[k]), 0); });
     Refocus_Pending = true;
 }
 
 void BOP_Panel::FG_EMERG_Trip_cmd_Click(int k)
 {
-    Send_LNG_Logical(int16_t(24 + k), -1);
+    Send_In_Turn([k] { Send_LNG_Logical(int16_t(24 + k), -1); });
     Refocus_Pending = true;
 }
 
@@ -571,13 +576,14 @@ void BOP_Panel::FG_Trip_cmd_Click(int k, int index)
 {
     // Only the manual trip acts; the other lamps only show their cause.
     if (index == 3)
-        Send_LNG_Logical(int16_t(26 + k), -1);
+        Send_In_Turn([k] { Send_LNG_Logical(int16_t(26 + k), -1); });
     Refocus_Pending = true;
 }
 
 void BOP_Panel::HDR_Vent_Click(int k, bool open)
 {
-    Send_LNG_Valve(int16_t(Header_Vent_Valve[k]), open ? -1 : 0);
+    Send_In_Turn(
+        [k, open] { Send_LNG_Valve(int16_t(Header_Vent_Valve[k]), open ? -1 : 0); });
     Refocus_Pending = true;
 }
 
@@ -586,12 +592,13 @@ void BOP_Panel::N2_PURGE_Boiler_Click(int k)
     // The header purge when it may run; otherwise each burner purge of the
     // boiler that may.
     if (On(Header_Purge_Permitted[k])) {
-        Send_LNG_Logical(k == 1 ? 19 : 22, -1);
+        Send_In_Turn([k] { Send_LNG_Logical(k == 1 ? 19 : 22, -1); });
     } else {
         const int first = 2 * k - 1;
         for (int i = first; i <= first + 1; ++i) {
             if (On(Burner_Purge_Permitted[i]))
-                Send_LNG_Logical(int16_t(k == 1 ? 19 + i : 20 + i), -1);
+                Send_In_Turn(
+                    [k, i] { Send_LNG_Logical(int16_t(k == 1 ? 19 + i : 20 + i), -1); });
         }
     }
     Refocus_Pending = true;
@@ -600,26 +607,26 @@ void BOP_Panel::N2_PURGE_Boiler_Click(int k)
 void BOP_Panel::N2_PURGE_main_line_Click()
 {
     if (On(Main_Line_Purge_Permitted))
-        Send_LNG_Logical(18, -1);
+        Send_In_Turn([] { Send_LNG_Logical(18, -1); });
     Refocus_Pending = true;
 }
 
 void BOP_Panel::MGV_Open_cmd_Click()
 {
     if (!On(FG_Trip) && On(Main_Line_Purged))
-        Send_LNG_Valve(Master_Gas_Valve, -1);
+        Send_In_Turn([] { Send_LNG_Valve(Master_Gas_Valve, -1); });
     Refocus_Pending = true;
 }
 
 void BOP_Panel::MGV_Close_cmd_Click()
 {
-    Send_LNG_Valve(Master_Gas_Valve, 0);
+    Send_In_Turn([] { Send_LNG_Valve(Master_Gas_Valve, 0); });
     Refocus_Pending = true;
 }
 
 void BOP_Panel::MGV_Trip_cmd_Click()
 {
-    Send_LNG_Logical(17, -1);
+    Send_In_Turn([] { Send_LNG_Logical(17, -1); });
     Refocus_Pending = true;
 }
 
@@ -635,7 +642,7 @@ void BOP_Panel::Main_Vents_Click(bool open)
 
 void BOP_Panel::N2_Click(bool open)
 {
-    Send_LNG_Valve(Main_N2_Supply_Valve, open ? -1 : 0);
+    Send_In_Turn([open] { Send_LNG_Valve(Main_N2_Supply_Valve, open ? -1 : 0); });
     Refocus_Pending = true;
 }
 

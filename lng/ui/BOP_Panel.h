@@ -12,13 +12,16 @@
 // The panel changes the plant only through numbered LNG commands. Its guards
 // read this station's copy of the LNG plant and a failed guard does nothing
 // and says nothing; no button asks for the control PC, so every station
-// acts, and a click on a valve symbol does nothing. Timer1 (500 ms, while
+// acts, and a click on a valve symbol does nothing. Every command goes through
+// the panel's one sequence queue, so that a command clicked while an OFF or
+// the main vents still wait their pauses reaches the model after them. Timer1 (500 ms, while
 // the panel shows) redraws it; Timer3 (100 ms, from load, also while hidden)
 // shades the pipework by the purge progress.
 #include "Mimic_Panel.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class Line;
 class QLabel;
@@ -105,6 +108,10 @@ private:
     // The pause between the steps of OFF and of the main vents: none on the
     // station that runs the model, which applies each command at once.
     static int Step_Pause();
+    // One command of a button, sent behind the steps still waiting in the
+    // panel's sequence (an OFF's valves and gas start), so that the commands
+    // reach the model in the order of the clicks; at once when none waits.
+    void Send_In_Turn(std::function<void()> send);
 
     Switch_Sequence *m_sequence = nullptr;
     int m_heading = 0;

@@ -52,7 +52,8 @@ void N2_Purge_Permissives::Form_Load()
     for (int i = 1; i <= 4; ++i) {
         const double left = 400 + (i - 1) * 3880;
         const int boiler = i <= 2 ? 1 : 2;
-        Permissive_Heading(c, "Heading", heading++, Burner_Headings[i], left, 6800, 3800, 9);
+        // Narrower than the column: the last one stops short of the box's border.
+        Permissive_Heading(c, "Heading", heading++, Burner_Headings[i], left, 6800, 3650, 9);
         for (int j = 0; j <= 7; ++j) {
             const int lamp = 8 * (i - 1) + j;
             m_burner[lamp] = Permissive_Lamp(c, "BNR_Purge_Permissive", lamp, "BNR_Purge_lbl",

@@ -27,7 +27,8 @@ void Start_Burner_Permissives::Form_Load()
     Permissive_Box(c, "Border_shape", 300, 800, 15550, 9400);
     for (int i = 1; i <= 4; ++i) {
         const double left = 400 + (i - 1) * 3880;
-        Permissive_Heading(c, "Heading", i, Headings[i], left, 950, 3800, 9);
+        // Narrower than the column: the last one stops short of the box's border.
+        Permissive_Heading(c, "Heading", i, Headings[i], left, 950, 3650, 9);
         for (int cond = 1; cond <= 15; ++cond) {
             const int lamp = 15 * (i - 1) + cond - 1;
             m_lamp[lamp] = Permissive_Lamp(c, "BNR_Start_Permissive", lamp, "BNR_Start_lbl",

@@ -1,10 +1,18 @@
 #include "Lube_Oil.h"
 
+#include "BackColour.h"
+#include "Controls.h"
 #include "Host_Share_Resize.h"
 
 Lube_Oil::Lube_Oil() : Lube_Oil_and_Purifier(Variant::Older)
 {
     Timer1_From_First_Show = true;
+}
+
+void Lube_Oil::Colour_Controls()
+{
+    Lube_Oil_and_Purifier::Colour_Controls();
+    Set_BackColor(this, Background_Colour);
 }
 
 void Lube_Oil::Form_Resize()

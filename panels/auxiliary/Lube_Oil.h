@@ -25,4 +25,8 @@ protected:
     // 0.97 of what the host's width beside the menu gives at the slot's
     // aspect (held to the screen below the top), then the rescale.
     void Form_Resize() override;
+    // The window takes Background_Colour too, as its drawing does: where the
+    // rescaled drawing stops short of the window's lower edge, no band of
+    // another colour shows.
+    void Colour_Controls() override;
 };

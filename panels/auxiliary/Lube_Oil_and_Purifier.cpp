@@ -254,7 +254,9 @@ void Lube_Oil_and_Purifier::Build_Sump_And_Pumps()
         pump->setCursor(Qt::PointingHandCursor);
         Caption_Label(QString::fromLatin1(pumps[k].label), x - 900, 8150, 550, 255, true);
     }
-    Caption_Label(QStringLiteral("Main LO Pumps"), 1000, 9550, 1100, 400)->setWordWrap(true);
+    // Left of pump No 1's suction, clear of the pipes.
+    Caption_Label(QStringLiteral("Main LO Pumps"), 400, 9550, 940, 400, false, Qt::AlignCenter)
+        ->setWordWrap(true);
 
     // The discharge header to the cooler, its relief valve, the emergency
     // supply branch.
@@ -302,7 +304,7 @@ void Lube_Oil_and_Purifier::Build_Cooler_And_Bearings()
         auto *flange = Make_Control<Line>(c, QStringLiteral("Flange_line"), i);
         flange->setBorderColor(RGB(0, 0, 0));
         flange->setBorderWidth(2);
-        flange->setEnds(9150, 7480 + 60 * i, 9450, 7480 + 60 * i);
+        flange->setEnds(9210, 7480 + 60 * i, 9390, 7480 + 60 * i);
     }
     Drawing_Shape(c, QStringLiteral("Bearing_shape"), -1, Shape::Rectangle, Vessel_Fill, 7400,
                   8400, 3000, 900)
@@ -375,7 +377,7 @@ void Lube_Oil_and_Purifier::Build_Purifier()
     Add_Valve({556, 14500, 3800, true, TamskValveV1_2::Gate});
     Add_Valve({559, 13600, 4300, false, TamskValveV1_2::Gate});
     Add_Valve({570, 15300, 4300, false, TamskValveV1_2::Gate});
-    Caption_Label(QStringLiteral("Shore"), 15100, 3950, 700);
+    Caption_Label(QStringLiteral("Shore"), 15100, 3880, 700);
     Purifier_Pipe({12300, 4300, 12300, 5600, 11650, 5600});
     Add_Valve({551, 12300, 5000, true, TamskValveV1_2::Gate});
 
@@ -512,14 +514,14 @@ void Lube_Oil_and_Purifier::Build_Boxes()
     m_advanced = {FLO_header, FLO_bearings, FLO_sump_out, FLO_sight_glass};
     if (Older())
         return;
-    PLS02 = Box("PLS02", 11500, 6900, 1000);
+    PLS02 = Box("PLS02", 10900, 6950, 1000);
     PLS02->setToolTip(QStringLiteral("Purifier Pressure"));
-    fls02 = Box("fls02", 11500, 7250, 1000);
+    fls02 = Box("fls02", 10900, 7300, 1000);
     fls03 = Box("fls03", 13000, 2300);
     fls10 = Box("fls10", 13000, 10000);
     fls80 = Box("fls80", 14350, 5300);
-    fls20 = Box("fls20", 6800, 10900);
-    zls03 = Box("zls03", 11000, 3400, 700);
+    fls20 = Box("fls20", 6500, 10900);
+    zls03 = Box("zls03", 10850, 3350, 700);
     zls80 = Box("zls80", 14700, 3400, 700);
     zsludge = Box("zsludge", 11300, 9550, 650);
     Zlwater = Box("Zlwater", 13100, 9550, 650);

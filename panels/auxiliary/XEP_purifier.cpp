@@ -110,26 +110,36 @@ Value_Box *XEP_purifier::Box(const char *name, double l, double t, double w)
 void XEP_purifier::Form_Load()
 {
     QWidget *c = TamskStretch1;
-    auto label = [&](const char *text, double l, double t, double w, bool bold = true) {
+    auto label = [&](const char *text, double l, double t, double w, bool bold = true,
+                     Qt::Alignment align = Qt::AlignCenter) {
         return Drawing_Label(c, QStringLiteral("Caption_label"), m_caption++,
                              QString::fromLatin1(text), l, t, w, 255, Font, bold,
-                             Qt::AlignCenter);
+                             align | Qt::AlignVCenter);
+    };
+    // A caption that stands beside the pipe at x, on its left, ending short of it.
+    const Qt::Alignment right = Qt::AlignRight;
+    auto left_of = [&](const char *text, double pipe, double t, double w) {
+        return label(text, pipe - 60 - w, t, w, true, right);
     };
     Drawing_Label(c, QStringLiteral("Title_label"), -1, QStringLiteral("LO Purifier"), 300, 80,
                   5000, 450, 14, true);
 
     // The bunker line into the storage tank.
     Pipe({300, 950, 1700, 950, 1700, 1300}, Oil);
-    label("LO BUNKER LINE", 200, 550, 1800);
+    // Above the line from its open end, clear of the pipe that joins it.
+    label("LO BUNKER LINE", 300, 550, 1350, true, Qt::AlignLeft);
     Add_Valve(0, 1000, 950, false);
 
     // The storage and renovating tanks, down to the sump and to the
     // separator's suction.
     Add_Level(16, 700, 1300, 2000, 2600, Oil);
-    label("LO STORAGE TANK", 500, 3950, 2400);
+    // The tanks' captions beside the pipes that leave their bottoms.
+    left_of("LO STORAGE", 1700, 3950, 1500);
+    left_of("TANK", 1700, 4200, 1500);
     m_storage = Box("zls80", 1200, 2400);
     Add_Level(15, 3600, 1300, 2000, 2600, Dirty_Oil);
-    label("LO RENOVATING TANK", 3300, 3950, 2600);
+    left_of("LO RENOVATING", 4600, 3950, 1700);
+    left_of("TANK", 4600, 4200, 1700);
     m_renovating = Box("zls03", 4100, 2400);
     Pipe({1700, 3900, 1700, 7800}, Oil);
     Add_Valve(1, 1700, 5000, true);
@@ -172,7 +182,7 @@ void XEP_purifier::Form_Load()
     auto *sep = Drawing_Shape(c, QStringLiteral("SEP_open"), -1, Shape::RoundedRectangle,
                               RGB(200, 200, 200), 8800, 3300, 1800, 2600);
     Q_UNUSED(sep);
-    label("LO SEPARATOR", 8500, 2950, 2400);
+    left_of("LO SEPARATOR", 9700, 2950, 1600);
     m_lamp = Drawing_Shape(c, QStringLiteral("Shape1"), 1, Shape::Circle, Separator_Lamp_Off,
                            9500, 3500, 400, 400);
     m_command2 = Add_Button(QStringLiteral("Command2"), -1, QString(), 9250, 4100, 900, 500);
@@ -182,8 +192,8 @@ void XEP_purifier::Form_Load()
 
     // The solenoid valves of the operating water, from the water tank.
     Add_Level(18, 12200, 1300, 1800, 1700, Water);
-    label("SEPARATOR", 11900, 3050, 2400);
-    label("WATER TANK", 11900, 3300, 2400);
+    left_of("SEPARATOR", 13100, 3050, 1300);
+    left_of("WATER TANK", 13100, 3300, 1300);
     m_water = Box("Zlwater", 12600, 1950, 1000);
     Pipe({13100, 3000, 13100, 3700, 10600, 3700}, Water);
     Add_Valve(10, 12500, 3700, false);
@@ -216,7 +226,7 @@ void XEP_purifier::Form_Load()
     const struct {
         const char *name;
         double l, t;
-    } flows[5] = {{"fls02", 9200, 5500}, {"fls03", 6400, 7300}, {"fls10", 6400, 2100},
+    } flows[5] = {{"fls02", 9200, 5500}, {"fls03", 4900, 7200}, {"fls10", 6400, 2100},
                   {"fls80", 2800, 1200}, {"fls20", 11500, 6000}};
     for (int k = 0; k < 5; ++k) {
         m_flows[size_t(k)] = Box(flows[k].name, flows[k].l, flows[k].t, 1200);
@@ -227,7 +237,8 @@ void XEP_purifier::Form_Load()
     l10->setEnds(7000, 2400, 7600, 2500);
     auto *l03 = Make_Control<Line>(c, QStringLiteral("fls03_line"));
     l03->setBorderColor(0);
-    l03->setEnds(6700, 7300, 6200, 7000);
+    // fls03 stands between the renovating tank's pipe and this one.
+    l03->setEnds(6100, 7340, 6200, 7340);
     m_advanced[5] = l10;
     m_advanced[6] = l03;
 
@@ -240,6 +251,9 @@ void XEP_purifier::Form_Load()
 void XEP_purifier::Colour_Controls()
 {
     Mimic_Panel::Colour_Controls();
+    // The window round the drawing as well: where the rescaled drawing stops
+    // short of the window's lower edge, no band of another colour shows.
+    Set_BackColor(this, Background_Colour);
     Set_BackColor(m_command2, Grey);
 }
 

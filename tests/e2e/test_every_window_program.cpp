@@ -1,7 +1,7 @@
 // Every window of the real program, at sea on the stand-in, opened the way a
 // user opens it: the entries of the first-screen menu and the instructor
 // bar, the buttons of the panels that open another window, and by its name
-// for a window nothing opens. Each refreshes twice and is then read as a
+// (as /WINDOW:name on the command line opens it) for a window nothing opens. Each refreshes twice and is then read as a
 // trainee reads it: its frame inside the screen's available area, its name
 // on it, no text of a missing point or a failed read, no value box left
 // empty. Every failure of every window is listed at the end, not only the
@@ -23,6 +23,7 @@
 #include "VB.h"
 #include "Value_Box.h"
 #include "Window_Frame.h"
+#include "Window_Switch.h"
 
 #include <gtest/gtest.h>
 
@@ -372,23 +373,23 @@ TEST_F(Screens_Every_Window, EveryRegisteredWindowOpensShowsThePlantAndStandsIns
             QTest::mouseClick(advanced, Qt::LeftButton);
     }
 
-    // Every other window by its name.
+    // Every other window by its name, as /WINDOW:name on the command line
+    // opens it.
     QStringList by_name;
     for (const QString &name : names) {
         if (checked.contains(name))
             continue;
-        QPointer<QWidget> w = Load_Panel(name);
-        if (!w) {
+        Hide_All_Panels();
+        if (Open_Windows_By_Name({name}) != QStringList{name}) {
             failures << name + QStringLiteral(": registered, but nothing is made");
             continue;
         }
-        Hide_All_Panels();
-        Show_And_Start(w);
+        QPointer<QWidget> w = Panel(name);
         by_name << name;
-        const QString how = QStringLiteral("by name");
+        const QString how = QStringLiteral("/WINDOW:") + name;
         QTest::qWait(20);
         if (!w) {
-            failures << name + QStringLiteral(" (by name): closed itself at once");
+            failures << name + QStringLiteral(" (/WINDOW:): closed itself at once");
             continue;
         }
         Refresh_Twice({w}, how);

@@ -53,7 +53,7 @@ protected:
     {
         Plot_Channels[pen] = variable;
         Send_Plot_Channels();
-        g->Label2[pen - 1]->setText(caption);
+        g->Set_Pen_Legend(pen, caption);
         Pen_Channels[pen - 1] = variable;
     }
     static int Newest(GraphFrm *g, int pen) { return g->Plot_Buffer[g->Points_Per_Pen][pen]; }

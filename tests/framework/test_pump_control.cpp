@@ -251,6 +251,7 @@ TEST_F(PumpPopup, RefreshColoursSpecialPumps)
     EXPECT_TRUE(w->TamskPump1[1]->PumpOn());
     EXPECT_EQ(w->List1->count(), 2);
     EXPECT_EQ(w->List1->item(1)->text(), "9");
+    EXPECT_TRUE(w->List1->isHidden()) << "the pump numbers are not shown to a trainee";
 }
 
 TEST_F(PumpPopup, OpenerSelectsThePumpAndClosingHandsItBack)

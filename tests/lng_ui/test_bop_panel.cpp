@@ -194,6 +194,29 @@ TEST_F(BOP, OffClosesShutOffThenGasValveThenClearsTheStartWhileTheStationRuns)
     EXPECT_EQ(Pressed(), (QStringList{Valve(10, false), Valve(20, false)}));
 }
 
+TEST_F(BOP, CommandsClickedWhileAnOffIsUnderWayFollowItInTheOrderClicked)
+{
+    // The student relights burner 1: OFF, then ON at once. The ON, and a
+    // valve command clicked after it, wait behind OFF's pauses, so OFF's
+    // clearing of the gas start cannot undo the new start.
+    Burner_Start_Permitted[1] = -1;
+    Click("BNR_OFF_cmd", 1);
+    Click("BNR_ON_cmd", 1);
+    Click("N2_Open");
+    const QStringList order = {Valve(5, false), Valve(8, false), Logical(37, false),
+                               Logical(37, true), Valve(17, true)};
+    EXPECT_EQ(Pressed(), QStringList{Valve(5, false)}) << "the rest waits its turn";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Pressed().size() >= order.size(); }, 3000));
+    EXPECT_EQ(Pressed(), order);
+
+    // Main vents, then the master gas valve's CLOSE: the same queue.
+    sender.sent.clear();
+    Click("Main_Vents_OPEN_cmd");
+    Click("MGV_Close_cmd");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Pressed().size() >= 3; }, 3000));
+    EXPECT_EQ(Pressed(), (QStringList{Valve(10, true), Valve(20, true), Valve(19, false)}));
+}
+
 TEST_F(BOP, NavigationButtonsShowTheirTargetAtThePanelsLeftAndHideIt)
 {
     for (const auto &[button, target] :

@@ -4,6 +4,7 @@
 #include "Panel_Fixture.h"
 
 #include "DeviVuzPump.h"
+#include "Drawing_Checks.h"
 #include "Pump.h"
 #include "Tamsk3WayValve.h"
 #include "TamskValveV1_2.h"
@@ -19,23 +20,6 @@ bool Symbol(const QWidget *w)
 {
     return qobject_cast<const TamskValveV1_2 *>(w) || qobject_cast<const Tamsk3WayValve *>(w)
            || qobject_cast<const DeviVuzPump *>(w) || qobject_cast<const Pump *>(w);
-}
-
-// Where a label's text stands inside the label, in its parent's pixels.
-QRect Text_Rect(const QLabel *l)
-{
-    if (l->text().trimmed().isEmpty())
-        return {};
-    const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
-    const QRect inner = l->fontMetrics().boundingRect(l->contentsRect(), flags, l->text());
-    return inner.intersected(l->rect()).translated(l->pos());
-}
-
-// Above in the drawing order: later among the parent's children, unless raised.
-bool Above(const QWidget *a, const QWidget *b)
-{
-    const QObjectList &order = a->parentWidget()->children();
-    return order.indexOf(const_cast<QWidget *>(a)) > order.indexOf(const_cast<QWidget *>(b));
 }
 
 // Its name and place in design twips.

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPrinter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -110,12 +111,22 @@ protected:
         Click_Option(g->Plot_Time_option.value(index));
         ASSERT_TRUE(g->Plot_Time_option.value(index)->isChecked());
     }
+    // The print entries print on an installed printer that writes the PDF
+    // file named by *file when the print starts.
+    static void Print_To(const QString *file)
+    {
+        Printer_Installed() = [] { return true; };
+        Prepare_Default_Printer() = [file](QPrinter &p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(*file);
+        };
+    }
     // Legend captions of pens 1..8, as the plot-variable chooser leaves them.
     static void Set_Captions(GraphFrm *g, const std::vector<QString> &captions)
     {
         for (int i = 0; i < 8; ++i)
-            g->Label2[i]->setText(i < int(captions.size()) ? captions[i]
-                                                           : QStringLiteral("Label2"));
+            g->Set_Pen_Legend(i + 1, i < int(captions.size()) ? captions[i]
+                                                              : GraphFrm::Never_Assigned);
     }
 
     TempInstall install;

@@ -10,6 +10,8 @@
 #include "frm_Plot1.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QPrinter>
 #include <QPushButton>
@@ -228,4 +230,48 @@ TEST_F(Bar_Plot, ACancelledPrinterDialogPrintsNothing)
     EXPECT_EQ(printed, 0);
     EXPECT_FALSE(QFile::exists(scratch.filePath(QStringLiteral("cancelled.pdf"))));
     EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(Bar_Plot, ThePrintedPageIsTheWindowWithoutThePrinterDialogOverIt)
+{
+    frm_Plot1 *w = Open_Plot();
+    ASSERT_NE(w, nullptr);
+    QTest::qWaitForWindowExposed(w);
+    // A dialog that has not yet gone from the screen when the copy is made:
+    // it stands over the whole screen, in a colour the window has nowhere.
+    const QColor dialogColour(255, 0, 255);
+    QWidget dialog;
+    const QString file = scratch.filePath(QStringLiteral("page.pdf"));
+    frm_Plot1::CommonDialog1() = [&](QPrinter &printer, QWidget *) {
+        dialog.setAutoFillBackground(true);
+        QPalette p = dialog.palette();
+        p.setColor(QPalette::Window, dialogColour);
+        dialog.setPalette(p);
+        dialog.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        dialog.show();
+        dialog.raise();
+        QTest::qWaitForWindowExposed(&dialog);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    };
+    Click(w->PrintGraph);
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    QString error;
+    const QImage page = Pdf_Page_Image(file, 100, &error);
+    ASSERT_FALSE(page.isNull()) << error.toStdString();
+    if (const QString shots = qEnvironmentVariable("LNGSIM_SCREENSHOT_DIR"); !shots.isEmpty())
+        page.save(shots + "/frm_Plot1_printed.png");
+    // The window's own back colour fills much of the page, the dialog's none.
+    int dialogPixels = 0, windowPixels = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            dialogPixels += c.red() > 200 && c.green() < 60 && c.blue() > 200;
+            windowPixels += std::abs(c.red() - 207) < 6 && std::abs(c.green() - 232) < 6
+                            && std::abs(c.blue() - 245) < 6;
+        }
+    }
+    EXPECT_EQ(dialogPixels, 0) << "the printer dialog is not on the page";
+    EXPECT_GT(windowPixels, page.width() * page.height() / 10) << "the window is";
 }

@@ -55,7 +55,8 @@ TEST_F(GraphPlotter, LoadsWithItsControlsCaptionsAndColours)
                                RGB(0, 255, 255), RGB(255, 0, 0),   RGB(255, 0, 255),
                                RGB(255, 255, 0), RGB(128, 128, 128)};
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(g->Label2[i]->text(), "Label2");
+        EXPECT_EQ(g->Pen_Caption[i], "Label2") << "the record of a pen never assigned";
+        EXPECT_EQ(g->Label2[i]->text(), "") << "shows a blank, not the design caption";
         EXPECT_EQ(Get_ForeColor(g->Label2[i]), legend[i]) << i;
         EXPECT_EQ(g->Line1[i]->BorderColor(), legend[i]) << i;
         EXPECT_EQ(g->Line1[i]->BorderWidth(), 5);
@@ -137,6 +138,7 @@ TEST_F(GraphPlotter, StartSamplesThePensUpToTheHighestOneInUse)
             const int expected = n > c.inUse ? 0 : n == 2 ? 0 : 100;
             EXPECT_EQ(g->Plot_Buffer[120][n], expected) << "pen " << n;
             EXPECT_EQ(g->Graph1->Legend_Text(n), g->Label2[n - 1]->text());
+            EXPECT_NE(g->Label2[n - 1]->text(), "Label2") << "never the design caption";
         }
         Unload_Panel("GraphFrm");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -244,6 +246,81 @@ TEST_F(GraphPlotter, TenPlotsRecordTenFullWindowsThenStop)
     EXPECT_FALSE(g->History_Frame->isHidden());
     EXPECT_EQ(g->Plots_Done, 0);
     EXPECT_EQ(g->Sample_Count, 0);
+}
+
+TEST_F(GraphPlotter, ShownFromTheMenuItLooksRunningWhileItSamplesAndStoppedAfterItsLastPlot)
+{
+    // Shown from the menu: it samples "1 minute", "1" plot, without Start.
+    GraphFrm *g = Open();
+    Set_Captions(g, {"Damper"});
+    const int32_t Grey = RGB(192, 192, 192), Light_Red = RGB(255, 128, 128),
+                  Green = RGB(0, 255, 0);
+    auto look = [g] {
+        return std::pair{Get_BackColor(g->Start_command), Get_BackColor(g->Stop_command)};
+    };
+    EXPECT_EQ(look(), std::pair(Grey, Light_Red)) << "before its first sample";
+    Sample(g, 1);
+    EXPECT_EQ(look(), std::pair(Green, Grey)) << "sampling";
+    EXPECT_FALSE(g->Plotter_Running) << "its set-up stays usable";
+    EXPECT_TRUE(g->CmdSetup->isEnabled());
+    Sample(g, 500);
+    ASSERT_EQ(records.size(), 1u) << "one plot, then it stops";
+    EXPECT_EQ(ticks, 120);
+    EXPECT_FALSE(g->Timer1->Enabled());
+    EXPECT_EQ(look(), std::pair(Grey, Light_Red)) << "stopped after its last plot, as after Stop";
+
+    // Hidden and shown again: it samples, and says so, once more.
+    Hide_All_Panels();
+    Main_Menu()->Show_a_Form(g);
+    Sample(g, 1);
+    EXPECT_EQ(look(), std::pair(Green, Grey));
+    Click(g->Stop_command);
+    EXPECT_EQ(look(), std::pair(Grey, Light_Red));
+}
+
+TEST_F(GraphPlotter, APenAtZeroOrAHundredPerCentStaysInSight)
+{
+    // Pen 1 (black) at 0 %, pen 2 (blue) at 100 %, as the chart shows them,
+    // sampled as the menu starts it: the six free pens plot 0 unseen, not
+    // over pen 1.
+    GraphFrm *g = Open();
+    Set_Captions(g, {"Drum level", "Steam pressure"});
+    Pen_Channels[0] = Pen_Channels[1] = 438;
+    Plot_Values[1] = 0;
+    Plot_Values[2] = 255;
+    Sample(g, 119);
+    g->Timer2_Timer();
+    const QImage chart = g->Graph1->grab().toImage();
+    auto black = [&](int x, int y) { return qGray(chart.pixel(x, y)) < 100; };
+    // The time axis: the lowest row of a black line across the chart (pen 1
+    // at 0 % is one too, above it).
+    std::vector<int> run_of(chart.height(), 0);
+    for (int y = 0; y < chart.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < chart.width(); ++x) {
+            run = black(x, y) ? run + 1 : 0;
+            run_of[y] = std::max(run_of[y], run);
+        }
+    }
+    const int longest = *std::max_element(run_of.begin(), run_of.end());
+    int axis = 0;
+    for (int y = 0; y < chart.height(); ++y)
+        if (run_of[y] >= longest * 9 / 10)
+            axis = y;
+    // Between two ticks, pen 1 is a black line of its own a few pixels above
+    // it, and pen 2 a blue one below the chart's top.
+    const int x = chart.width() / 2 + 3;
+    bool pen1 = false, pen2 = false;
+    for (int y = axis - 20; y <= axis - 2; ++y)
+        pen1 = pen1 || black(x, y);
+    for (int y = 1; y < axis; ++y) {
+        const QColor c = chart.pixelColor(x, y);
+        pen2 = pen2 || (c.blue() > 200 && c.red() < 80 && c.green() < 80);
+    }
+    EXPECT_TRUE(pen1) << "pen 1 at 0 % lies clear of the time axis";
+    EXPECT_TRUE(pen2) << "pen 2 at 100 % is seen";
+    EXPECT_EQ(g->Graph1->Y_Minimum(), 0) << "the scale still reads 0 to 100";
+    EXPECT_EQ(g->Graph1->Y_Maximum(), 100);
 }
 
 TEST_F(GraphPlotter, StopRecordsOnceAndARestartCountsAfresh)
@@ -396,11 +473,7 @@ TEST_F(GraphPlotter, PrintsOnThePrinterInTheChosenOrientation)
 {
     QTemporaryDir dir;
     QString file;
-    Printer_Installed() = [] { return true; };
-    Prepare_Default_Printer() = [&](QPrinter &p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(file);
-    };
+    Print_To(&file);
     GraphFrm *g = Open();
     const struct {
         const char *button;
