@@ -53,13 +53,13 @@ bool Apply_Type_Rules(QWidget *window, int32_t colour)
             auto *w = static_cast<QWidget *>(o);
             const int32_t now = Get_BackColor(w);
             const bool plain = now == VB_Button_Face || now == 0xC0C0C0 || now == 0xFFFFFF;
-            if (type == "Frame" || plain)
-                Set_BackColor(w, colour);
             // A label that no one gave a colour of its own takes the
             // window's, but paints none: over a drawing, the drawing shows
             // round its text. A label given a colour later paints it.
             if (type == "Label" && plain)
-                w->setAutoFillBackground(false);
+                Set_BackColor_Unpainted(w, colour);
+            else if (type == "Frame" || plain)
+                Set_BackColor(w, colour);
         }
     }
     return true;
