@@ -15,6 +15,9 @@
 //   colour W C [I]  the colour it shows, &HBBGGRR as a decimal number: a
 //                   shape's FillColor, a line's BorderColor, else its
 //                   BackColor                        -> "colour <value>"
+//   shows W C [I]   the colour it is drawn in on the screen, its picture's
+//                   commonest colour, &HBBGGRR as a decimal number
+//                                                  -> "shows <value>"
 //   show W          loads window W by its registry name and shows it with its
 //                   refresh running (the way in to a window nothing opens)
 //                                                  -> "ok show W"
