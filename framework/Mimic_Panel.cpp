@@ -442,7 +442,11 @@ void Mimic_Panel::Navigate(const QString &target, Navigation how)
         const double left = Left_Of(this);
         if (how == Navigation::Switch)
             Hide_All_Panels();
-        Set_Left(t, left);
+        // A tool window keeps this left edge where it stands clear there.
+        if (qobject_cast<Companion_Window *>(t))
+            Place_Tool_Window(t, left);
+        else
+            Set_Left(t, left);
         t->show();
         Enable_Timer1(t, true);
         return;
