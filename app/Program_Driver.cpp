@@ -281,6 +281,14 @@ QString Execute(const QString &line)
         return QStringLiteral("ends %1 %2 %3 %4")
             .arg(line->X1()).arg(line->Y1()).arg(line->X2()).arg(line->Y2());
     }
+    if (verb == QLatin1String("close") && w.size() == 2) {
+        // As its close box does.
+        QWidget *window = Panel(w[1]);
+        if (!window)
+            return QStringLiteral("error no window %1").arg(w[1]);
+        window->close();
+        return QStringLiteral("ok close %1").arg(w[1]);
+    }
     if (verb == QLatin1String("shown") && w.size() == 2) {
         QWidget *window = Panel(w[1]);
         return QStringLiteral("shown %1").arg(window && window->isVisible() ? 1 : 0);

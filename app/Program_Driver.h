@@ -22,6 +22,7 @@
 //                   refresh running (the way in to a window nothing opens)
 //                                                  -> "ok show W"
 //   shown W         whether window W is loaded and shows -> "shown 1" / "shown 0"
+//   close W         closes window W as its close box does  -> "ok close W"
 //   row W C N       clicks row N of list C of window W as a mouse does
 //                                                  -> "ok row W C N"
 //   item W C TEXT   the first row of list C whose text holds TEXT, -1 for
