@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "BackColour.h"
 #include "MessageBox.h"
 #include "ModelLibrary.h"
 #include "NetworkServices.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QSocketNotifier>
-#include <QStyleFactory>
 
 #include <csignal>
 #include <fcntl.h>
@@ -81,8 +81,7 @@ Program_Start Start_Program(const QStringList &arguments)
 {
     QApplication::setApplicationName(QStringLiteral("lngsim"));
     // One look on every desktop, so the windows' own colours show as designed.
-    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+    Set_Station_Style();
     // The windows are designed in Arial (or a font of its metrics).
     QFont font = QApplication::font();
     font.setFamily(QStringLiteral("Arial"));

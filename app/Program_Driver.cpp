@@ -6,6 +6,7 @@
 #include "PopupControls.h"
 #include "PanelManagement.h"
 #include "StationState.h"
+#include "VB.h"
 #include "VRXmodule.h"
 #include "frm_HOST_NOT_MDI.h"
 #include "frm_intro_LNG.h"
@@ -14,6 +15,8 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -154,6 +157,30 @@ int32_t Colour_Of(QWidget *c)
     return Get_BackColor(c);
 }
 
+// The colour a control shows as drawn on the screen (in the program's
+// style, over what stands behind it): the commonest colour of its part of
+// its window's picture, &HBBGGRR.
+int32_t Shown_Colour_Of(QWidget *c)
+{
+    QWidget *window = c->window();
+    const QImage picture =
+        window->grab(QRect(c->mapTo(window, QPoint(0, 0)), c->size())).toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y) & 0xFFFFFF];
+    }
+    QRgb most = 0;
+    int seen = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > seen) {
+            seen = it.value();
+            most = it.key();
+        }
+    }
+    return RGB(qRed(most), qGreen(most), qBlue(most));
+}
+
 QString Execute(const QString &line)
 {
     const QStringList w = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -163,7 +190,7 @@ QString Execute(const QString &line)
     const int index = w.size() > 3 ? w[3].toInt() : -1;
     QString error;
     if ((verb == QLatin1String("click") || verb == QLatin1String("text")
-         || verb == QLatin1String("colour"))
+         || verb == QLatin1String("colour") || verb == QLatin1String("shows"))
         && w.size() >= 3) {
         QWidget *c = Control_Of(w[1], w[2], index, &error);
         if (!c)
@@ -172,6 +199,8 @@ QString Execute(const QString &line)
             return QStringLiteral("text ") + Text_Of(c);
         if (verb == QLatin1String("colour"))
             return QStringLiteral("colour %1").arg(Colour_Of(c));
+        if (verb == QLatin1String("shows"))
+            return QStringLiteral("shows %1").arg(Shown_Colour_Of(c));
         if (!c->isVisible() || !c->isEnabled())
             return QStringLiteral("error %1 of %2 does not show").arg(w[2], w[1]);
         Click(c);
@@ -251,6 +280,14 @@ QString Execute(const QString &line)
             return QStringLiteral("error %1 of %2 is no line").arg(w[2], w[1]);
         return QStringLiteral("ends %1 %2 %3 %4")
             .arg(line->X1()).arg(line->Y1()).arg(line->X2()).arg(line->Y2());
+    }
+    if (verb == QLatin1String("close") && w.size() == 2) {
+        // As its close box does.
+        QWidget *window = Panel(w[1]);
+        if (!window)
+            return QStringLiteral("error no window %1").arg(w[1]);
+        window->close();
+        return QStringLiteral("ok close %1").arg(w[1]);
     }
     if (verb == QLatin1String("shown") && w.size() == 2) {
         QWidget *window = Panel(w[1]);

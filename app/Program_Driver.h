@@ -15,10 +15,14 @@
 //   colour W C [I]  the colour it shows, &HBBGGRR as a decimal number: a
 //                   shape's FillColor, a line's BorderColor, else its
 //                   BackColor                        -> "colour <value>"
+//   shows W C [I]   the colour it is drawn in on the screen, its picture's
+//                   commonest colour, &HBBGGRR as a decimal number
+//                                                  -> "shows <value>"
 //   show W          loads window W by its registry name and shows it with its
 //                   refresh running (the way in to a window nothing opens)
 //                                                  -> "ok show W"
 //   shown W         whether window W is loaded and shows -> "shown 1" / "shown 0"
+//   close W         closes window W as its close box does  -> "ok close W"
 //   row W C N       clicks row N of list C of window W as a mouse does
 //                                                  -> "ok row W C N"
 //   item W C TEXT   the first row of list C whose text holds TEXT, -1 for

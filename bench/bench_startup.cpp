@@ -60,6 +60,9 @@ BENCHMARK(BM_StartUpToAccept)->Unit(benchmark::kMillisecond)->Iterations(5);
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The event loop the program's main chooses (app/main.cpp).
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     QApplication app(argc, argv);
     // Message boxes go to standard error rather than waiting for an answer.
     benchmark::Initialize(&argc, argv);

@@ -110,6 +110,12 @@ QString Resolve(const QString &base, const QString &relative)
     bool exists = QFileInfo(base).isDir();
     for (const QString &part : parts) {
         QString match = part;
+        // The exact spelling, when it is there, wins over a case variant:
+        // one look at it, not a listing of the folder.
+        if (exists && QFileInfo::exists(path + QLatin1Char('/') + part)) {
+            path += QLatin1Char('/') + part;
+            continue;
+        }
         if (exists) {
             const QStringList entries = QDir(path).entryList(
                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 // ---------------------------------------------------------------------------
 // Val
@@ -17,6 +18,11 @@ bool isSkippedBlank(QChar c) { return c == ' ' || c == '\t' || c == '\n' || c ==
 // The characters that Val looks at: the text with its blanks removed.
 QString withoutBlanks(const QString &text)
 {
+    bool blank = false;
+    for (QChar c : text)
+        blank = blank || isSkippedBlank(c);
+    if (!blank)
+        return text;
     QString out;
     out.reserve(text.size());
     for (QChar c : text)
@@ -58,18 +64,21 @@ double Val(const QString &text)
             return radixValue(s, 8);
         return 0.0;
     }
+    // The number's characters, all of them ASCII, gathered as the C library
+    // reads them.
     qsizetype i = 0;
-    QString num;
+    std::string num;
+    num.reserve(24);
     if (i < s.size() && (s.at(i) == '+' || s.at(i) == '-'))
-        num += s.at(i++);
+        num += char(s.at(i++).unicode());
     bool digits = false, point = false;
     for (; i < s.size(); ++i) {
         const QChar c = s.at(i);
         if (c.isDigit() && c.unicode() < 128) {
-            num += c;
+            num += char(c.unicode());
             digits = true;
         } else if (c == '.' && !point) {
-            num += c;
+            num += '.';
             point = true;
         } else {
             break;
@@ -80,16 +89,16 @@ double Val(const QString &text)
     // An exponent counts only when digits follow it.
     if (i < s.size() && (s.at(i).toUpper() == 'E' || s.at(i).toUpper() == 'D')) {
         qsizetype j = i + 1;
-        QString exp = "e";
+        std::string exp = "e";
         if (j < s.size() && (s.at(j) == '+' || s.at(j) == '-'))
-            exp += s.at(j++);
+            exp += char(s.at(j++).unicode());
         const qsizetype firstDigit = j;
         while (j < s.size() && s.at(j).isDigit() && s.at(j).unicode() < 128)
-            exp += s.at(j++);
+            exp += char(s.at(j++).unicode());
         if (j > firstDigit)
             num += exp;
     }
-    return std::strtod(num.toLatin1().constData(), nullptr);
+    return std::strtod(num.c_str(), nullptr);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,8 +1,15 @@
 #include "BackColour.h"
 
 #include "Controls.h"
+#include "VB.h"
 
+#include <QApplication>
 #include <QMetaProperty>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QVariant>
 
 namespace {
@@ -53,13 +60,13 @@ bool Apply_Type_Rules(QWidget *window, int32_t colour)
             auto *w = static_cast<QWidget *>(o);
             const int32_t now = Get_BackColor(w);
             const bool plain = now == VB_Button_Face || now == 0xC0C0C0 || now == 0xFFFFFF;
-            if (type == "Frame" || plain)
-                Set_BackColor(w, colour);
             // A label that no one gave a colour of its own takes the
             // window's, but paints none: over a drawing, the drawing shows
             // round its text. A label given a colour later paints it.
             if (type == "Label" && plain)
-                w->setAutoFillBackground(false);
+                Set_BackColor_Unpainted(w, colour);
+            else if (type == "Frame" || plain)
+                Set_BackColor(w, colour);
         }
     }
     return true;
@@ -100,4 +107,88 @@ void Apply_Back_Colour(QWidget *window, const int32_t &colour)
         return;
     if (Apply_Type_Rules(window, colour))
         Apply_Exceptions(window, colour);
+}
+
+// ---------------------------------------------------------------------------
+// The station's look
+
+int32_t Readable_Text_Colour(int32_t back)
+{
+    const QColor c = Resolve_VB_Colour(back);
+    const int light = (c.red() * 299 + c.green() * 587 + c.blue() * 114) / 1000;
+    return light < 128 ? RGB(255, 255, 255) : RGB(0, 0, 0);
+}
+
+namespace {
+
+// A push button that paints its own back colour.
+const QPushButton *Coloured_Button(const QWidget *w)
+{
+    auto *b = qobject_cast<const QPushButton *>(w);
+    return b && !b->isFlat() && Has_BackColor(b) ? b : nullptr;
+}
+
+class Station_Style : public QProxyStyle
+{
+public:
+    Station_Style() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_PanelButtonCommand && Coloured_Button(widget)) {
+            Paint_Flat(option, painter, Resolve_VB_Colour(Get_BackColor(widget)));
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const QPushButton *button = element == CE_PushButtonLabel ? Coloured_Button(widget) : nullptr;
+        const auto *o = qstyleoption_cast<const QStyleOptionButton *>(option);
+        if (button && o && !Has_ForeColor(button)) {
+            QStyleOptionButton readable(*o);
+            const QColor text = Resolve_VB_Colour(Readable_Text_Colour(Get_BackColor(button)));
+            for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+                readable.palette.setColor(g, QPalette::ButtonText, text);
+            QProxyStyle::drawControl(element, &readable, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+private:
+    // The colour edge to edge, and a one-pixel edge of it darkened (two
+    // pixels while the button is held down), so that neighbouring buttons
+    // of one colour stay apart.
+    static void Paint_Flat(const QStyleOption *option, QPainter *painter, const QColor &colour)
+    {
+        const QRect r = option->rect;
+        painter->save();
+        painter->fillRect(r, colour);
+        const bool down = option->state & (State_Sunken | State_On);
+        const QColor edge = colour.value() < 60 ? QColor(128, 128, 128) : colour.darker(down ? 250 : 170);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(edge);
+        const int w = down ? 2 : 1;
+        painter->drawRect(QRect(r.left(), r.top(), r.width(), w));
+        painter->drawRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w));
+        painter->drawRect(QRect(r.left(), r.top(), w, r.height()));
+        painter->drawRect(QRect(r.right() - w + 1, r.top(), w, r.height()));
+        painter->restore();
+    }
+};
+
+} // namespace
+
+QStyle *New_Station_Style()
+{
+    return new Station_Style;
+}
+
+void Set_Station_Style()
+{
+    QApplication::setStyle(New_Station_Style());
 }

@@ -1,9 +1,15 @@
 #include "Companion_Window.h"
 
+#include "Menus_form.h"
+#include "Menus_form_Second_Screen.h"
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
+#include "Window_Frame.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
+
+#include <algorithm>
 
 Companion_Window::Companion_Window(const QString &name, const QString &caption, int interval,
                                    double designWidth, double designHeight, QWidget *parent)
@@ -30,12 +36,131 @@ void Companion_Window::closeEvent(QCloseEvent *e)
         Unload_Window(this);
 }
 
+void Companion_Window::setVisible(bool visible)
+{
+    // Whether the opener (or the window's own load) placed it, before the
+    // showing's own rules (the frame kept on the screen) move it.
+    if (visible && !m_opened && isHidden())
+        m_place_given = testAttribute(Qt::WA_Moved);
+    Panel_Window::setVisible(visible);
+}
+
+void Companion_Window::showEvent(QShowEvent *e)
+{
+    // Only the opening: shown again after a hide, it stands where it stood.
+    if (!m_opened && !e->spontaneous()) {
+        m_opened = true;
+        if (!m_place_given)
+            Place_Tool_Window(this);
+    }
+    Panel_Window::showEvent(e);
+}
+
 void Open_Steam_Calculator(const QWidget *opener)
 {
     if (QWidget *w = Load_Panel(QStringLiteral("Steam_Calculator"))) {
-        Set_Left(w, Left_Of(opener));
+        Place_Tool_Window(w, Left_Of(opener));
         w->show();
         w->raise();
     }
 }
 
+// ---------------------------------------------------------------------------
+// Where a tool window opens
+
+namespace {
+
+// A window of the kind that opens over the plant panels and beside its
+// fellows: a companion, or a window of the kit that is no plant panel.
+bool Is_Tool_Window(const QWidget *w)
+{
+    return qobject_cast<const Companion_Window *>(w)
+           || (qobject_cast<const Panel_Window *>(w) && !qobject_cast<const Mimic_Panel *>(w));
+}
+
+// The menu of the screen a left edge (twips) stands on: the second-screen
+// menu's from its own left edge on, else the main menu.
+QWidget *Menu_At(double left)
+{
+    QWidget *second = Second_Menu();
+    if (left >= 0 && second && left >= Left_Of(second))
+        return second;
+    return Main_Menu();
+}
+
+// Pixels right of the menu and below the instructor bar, to the edges of
+// the screen the menu stands on (without edges where the area has none).
+QRect Room_Beside(const QWidget *menu)
+{
+    const QRect m = menu ? Outer_Geometry(menu) : QRect();
+    const int left = menu ? m.right() + 1 : 0;
+    const int top = Pixels_Y(Mimic_Panel::Panel_Top());
+    QRect area = menu ? Available_Area(menu) : QRect();
+    if (area.isEmpty())
+        return {left, top, 1 << 20, 1 << 20};
+    return QRect(QPoint(left, std::max(top, area.top())), area.bottomRight());
+}
+
+qint64 Overlap(const QRect &a, const QList<QRect> &others)
+{
+    qint64 sum = 0;
+    for (const QRect &o : others) {
+        const QRect c = a.intersected(o);
+        if (!c.isEmpty())
+            sum += qint64(c.width()) * c.height();
+    }
+    return sum;
+}
+
+} // namespace
+
+void Place_Tool_Window(QWidget *w, double left)
+{
+    if (!w)
+        return;
+    const QRect room = Room_Beside(Menu_At(left));
+    QList<QRect> others;
+    for (QWidget *o : Open_Windows()) {
+        if (o != w && o->isVisible() && Is_Tool_Window(o))
+            others << Outer_Geometry(o);
+    }
+    // Too large for the room: scaled down to it, its proportions kept.
+    QSize size = Outer_Geometry(w).size();
+    if (size.width() > room.width() || size.height() > room.height()) {
+        Resize_Outer(w, Kept_Inside(QRect(room.topLeft(), size), room).size());
+        size = Outer_Geometry(w).size();
+    }
+    // The place it would have: the opener's left edge (or the room's), just
+    // below the bar.
+    const QPoint wanted(std::clamp(left >= 0 ? Pixels_X(left) : room.left(), room.left(),
+                                   std::max(room.left(), room.right() + 1 - size.width())),
+                        room.top());
+    // The edges at which the cover of the others can change: the room's and
+    // each other window's, on either side of it. The least cover is found at
+    // one of them (the cover is a sum of products of piecewise linear
+    // lengths), the nearest such place to the wanted one is taken.
+    const int maxX = std::max(room.left(), room.right() + 1 - size.width());
+    const int maxY = std::max(room.top(), room.bottom() + 1 - size.height());
+    QList<int> xs = {wanted.x(), room.left(), maxX};
+    QList<int> ys = {wanted.y(), maxY};
+    for (const QRect &o : others) {
+        xs << o.right() + 1 << o.left() - size.width() << o.left() << o.right() + 1 - size.width();
+        ys << o.bottom() + 1 << o.top() - size.height() << o.top() << o.bottom() + 1 - size.height();
+    }
+    QPoint best = wanted;
+    qint64 least = -1, nearest = 0;
+    for (int x : xs) {
+        for (int y : ys) {
+            const QPoint p(std::clamp(x, room.left(), maxX), std::clamp(y, room.top(), maxY));
+            const qint64 covered = Overlap(QRect(p, size), others);
+            const QPoint d = p - wanted;
+            const qint64 far = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+            if (least < 0 || covered < least || (covered == least && far < nearest)) {
+                least = covered;
+                nearest = far;
+                best = p;
+            }
+        }
+    }
+    Move_Outer(w, best);
+}

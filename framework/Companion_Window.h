@@ -19,13 +19,34 @@ public:
     // "Exit", "x": unloads the window.
     void Exit_Click();
 
+    // Notes, before the first showing, whether the window was given a place.
+    void setVisible(bool visible) override;
+
 protected:
     // The close box unloads the window as Exit does.
     void closeEvent(QCloseEvent *e) override;
+    // The first showing places a window that its load and its opener left
+    // unplaced (Place_Tool_Window).
+    void showEvent(QShowEvent *e) override;
+
+private:
+    bool m_opened = false;
+    bool m_place_given = false;
 };
 
-// The Steam Calculator loaded, placed at the opener's left edge, shown and
-// raised; its timer is its own. The turbine panels' and the Mollier chart's
-// "Steam Calc".
+// Where a tool window opens (the Mollier chart, the calculators, the test
+// bench, the engineers' windows): inside the room right of the navigation
+// menu of its screen and below the instructor bar, clear of the other tool
+// windows that show (the one it was opened from among them), as near as can
+// be to the wanted place: left (twips, >= 0) is the left edge its opener
+// gives, at the top of the room; without one, the room's corner. A window
+// larger than the room is scaled down to it first (its controls follow);
+// where the room holds no place clear of the others, the window takes the
+// one where it covers least of them.
+void Place_Tool_Window(QWidget *w, double left = -1);
+
+// The Steam Calculator loaded, placed at the opener's left edge as a tool
+// window (Place_Tool_Window), shown and raised; its timer is its own. The
+// turbine panels' and the Mollier chart's "Steam Calc".
 void Open_Steam_Calculator(const QWidget *opener);
 

@@ -34,42 +34,134 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace {
 
 const char *const kIndex = "index";
-const char *const kSerial = "vbSerial";
 const char *const kType = "vbType";
 const char *const kBack = "BackColor";
 const char *const kFore = "ForeColor";
 
 qint64 g_next_serial = 1;
 
+// What the kit keeps of each control beside Qt's own state: its place in the
+// creation order and its element number. Kept here rather than read back as
+// properties by name, which searches the class's whole list of properties at
+// every read (thousands of reads while the panels load).
+struct Control_Record {
+    qint64 serial = 0;
+    int index = -1;
+    bool indexed = false; // index given by Register_Control
+    // The object the record is of: gone (null) once it is destroyed, so that
+    // an object made later at the same address is not taken for it.
+    QPointer<QObject> of;
+};
+
+QHash<const QObject *, Control_Record> &Records()
+{
+    // Never destroyed: controls may outlive the statics at exit.
+    static auto *records = new QHash<const QObject *, Control_Record>;
+    return *records;
+}
+
+// The record of a living object, or none.
+const Control_Record *Record_If_Any(const QObject *o)
+{
+    const auto it = Records().constFind(o);
+    return it != Records().cend() && it->of.data() == o ? &*it : nullptr;
+}
+
+Control_Record &Record_Of(QObject *o)
+{
+    static qint64 made = 0;
+    auto it = Records().find(o);
+    if (it != Records().end() && it->of.data() == o)
+        return *it;
+    // Now and then the records of destroyed objects go.
+    if (++made % 16384 == 0)
+        Records().removeIf([](const auto &r) { return r.value().of.isNull(); });
+    Control_Record fresh;
+    fresh.serial = g_next_serial++;
+    fresh.of = o;
+    return *Records().insert(o, fresh);
+}
+
 qint64 Serial_Of(QObject *o)
 {
-    QVariant v = o->property(kSerial);
-    if (v.isValid())
-        return v.toLongLong();
-    o->setProperty(kSerial, g_next_serial);
-    return g_next_serial++;
+    return Record_Of(o).serial;
+}
+
+// A dynamic property of o by name, for names no class declares: an object
+// without it answers at once, without the search of its class's properties.
+QVariant Dynamic_Property(const QObject *o, const char *name)
+{
+    const QList<QByteArray> names = o->dynamicPropertyNames();
+    for (const QByteArray &n : names) {
+        if (n == name)
+            return o->property(name);
+    }
+    return {};
+}
+
+// Whether o's class declares the property (cached by class).
+bool Declares_Property(const QObject *o, const char *name)
+{
+    static QHash<QPair<const QMetaObject *, const char *>, bool> known;
+    const QMetaObject *meta = o->metaObject();
+    const auto key = qMakePair(meta, name);
+    auto it = known.constFind(key);
+    if (it == known.cend())
+        it = known.insert(key, meta->indexOfProperty(name) >= 0);
+    return *it;
+}
+
+// A property that some classes declare (Shape's BackColor) and the kit gives
+// the others as a dynamic one.
+QVariant Colour_Property(const QObject *o, const char *name)
+{
+    return Declares_Property(o, name) ? o->property(name) : Dynamic_Property(o, name);
+}
+
+// o as the stretch container's design record, or null. Whether a class is
+// one is known once per class: the cast across the class tree is dear, and
+// the layout code asks it of every control's every ancestor.
+Design_Record *As_Design_Record(const QObject *o)
+{
+    if (!o)
+        return nullptr;
+    static QHash<const std::type_info *, bool> known;
+    const std::type_info *type = &typeid(*o);
+    auto it = known.constFind(type);
+    if (it == known.cend())
+        it = known.insert(type, dynamic_cast<const Design_Record *>(o) != nullptr);
+    return *it ? dynamic_cast<Design_Record *>(const_cast<QObject *>(o)) : nullptr;
 }
 
 bool Is_Container(const QObject *o)
 {
-    if (dynamic_cast<const Design_Record *>(o) || qobject_cast<const QGroupBox *>(o))
-        return true;
-    const QString t = VB_Type_Name(o);
-    if (t == "Frame" || t == "PictureBox" || t == "TamskStretch")
+    if (As_Design_Record(o) || qobject_cast<const QGroupBox *>(o))
         return true;
     // A plain QWidget is a grouping surface the panel author made; look inside.
-    return o->isWidgetType() && o->metaObject() == &QWidget::staticMetaObject;
+    if (o->isWidgetType() && o->metaObject() == &QWidget::staticMetaObject)
+        return true;
+    // Else only a control that calls itself a container (its own type name
+    // stands for the one its class would give).
+    const QVariant over = Dynamic_Property(o, kType);
+    if (!over.isValid())
+        return false;
+    const QString t = over.toString();
+    return t == QLatin1String("Frame") || t == QLatin1String("PictureBox")
+           || t == QLatin1String("TamskStretch");
 }
 
 bool Counts_As_Control(const QObject *o)
 {
-    if (o->objectName().isEmpty() || o->objectName().startsWith("qt_"))
+    const QString name = o->objectName();
+    if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
         return false;
-    return o->isWidgetType() || qobject_cast<const Timer *>(o) || o->property(kType).isValid();
+    return o->isWidgetType() || qobject_cast<const Timer *>(o)
+           || Dynamic_Property(o, kType).isValid();
 }
 
 void Collect(QObject *parent, QList<QObject *> &out)
@@ -87,7 +179,7 @@ void Collect(QObject *parent, QList<QObject *> &out)
 Design_Record *Owning_Stretch(const QWidget *w)
 {
     for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
-        if (auto *s = dynamic_cast<Design_Record *>(p))
+        if (auto *s = As_Design_Record(p))
             return s;
         if (p->isWindow())
             break;
@@ -116,56 +208,88 @@ quint64 Control_Write_Count() { return g_control_writes; }
 
 // ---- type names and enumeration -------------------------------------------
 
+namespace {
+
+// The type name a class gives its objects, from the kit's and Qt's classes;
+// empty for a class none of them is. The same for every object of the
+// class, so it is worked out once per class.
+QString Class_Type_Name(const QObject *o)
+{
+    if (qobject_cast<const TamskValveV1_2 *>(o))
+        return QStringLiteral("TamskValveV1_2");
+    if (qobject_cast<const Tamsk3WayValve *>(o))
+        return QStringLiteral("Tamsk3WayValve");
+    if (qobject_cast<const Pump *>(o) || qobject_cast<const DeviVuzPump *>(o))
+        return QStringLiteral("Pump");
+    if (qobject_cast<const Line *>(o))
+        return QStringLiteral("Line");
+    if (qobject_cast<const Shape *>(o))
+        return QStringLiteral("Shape");
+    if (qobject_cast<const Timer *>(o))
+        return QStringLiteral("Timer");
+    if (qobject_cast<const QLabel *>(o))
+        return QStringLiteral("Label");
+    if (qobject_cast<const QGroupBox *>(o))
+        return QStringLiteral("Frame");
+    if (qobject_cast<const QPushButton *>(o))
+        return QStringLiteral("CommandButton");
+    if (qobject_cast<const QCheckBox *>(o))
+        return QStringLiteral("CheckBox");
+    if (qobject_cast<const QRadioButton *>(o))
+        return QStringLiteral("OptionButton");
+    if (qobject_cast<const QLineEdit *>(o) || qobject_cast<const QTextEdit *>(o)
+        || qobject_cast<const QPlainTextEdit *>(o))
+        return QStringLiteral("TextBox");
+    if (qobject_cast<const QComboBox *>(o))
+        return QStringLiteral("ComboBox");
+    if (qobject_cast<const QListWidget *>(o))
+        return QStringLiteral("ListBox");
+    if (qobject_cast<const QScrollBar *>(o))
+        return QStringLiteral("ScrollBar"); // H or V by the object's orientation
+    if (qobject_cast<const QSlider *>(o))
+        return QStringLiteral("Slider");
+    if (qobject_cast<const QProgressBar *>(o))
+        return QStringLiteral("ProgressBar");
+    if (qobject_cast<const QSpinBox *>(o))
+        return QStringLiteral("UpDown");
+    return QString();
+}
+
+const QString &Cached_Class_Type_Name(const QObject *o)
+{
+    static QHash<const QMetaObject *, QString> names;
+    const QMetaObject *meta = o->metaObject();
+    auto it = names.constFind(meta);
+    if (it == names.cend())
+        it = names.insert(meta, Class_Type_Name(o));
+    return *it;
+}
+
+} // namespace
+
 QString VB_Type_Name(const QObject *o)
 {
     if (!o)
         return QString();
-    const QVariant over = o->property(kType);
+    const QVariant over = Dynamic_Property(o, kType);
     if (over.isValid())
         return over.toString();
-    if (dynamic_cast<const Design_Record *>(o))
-        return "TamskStretch";
-    if (qobject_cast<const TamskValveV1_2 *>(o))
-        return "TamskValveV1_2";
-    if (qobject_cast<const Tamsk3WayValve *>(o))
-        return "Tamsk3WayValve";
-    if (qobject_cast<const Pump *>(o) || qobject_cast<const DeviVuzPump *>(o))
-        return "Pump";
-    if (qobject_cast<const Line *>(o))
-        return "Line";
-    if (qobject_cast<const Shape *>(o))
-        return "Shape";
-    if (qobject_cast<const Timer *>(o))
-        return "Timer";
-    if (qobject_cast<const QLabel *>(o))
-        return "Label";
-    if (qobject_cast<const QGroupBox *>(o))
-        return "Frame";
-    if (qobject_cast<const QPushButton *>(o))
-        return "CommandButton";
-    if (qobject_cast<const QCheckBox *>(o))
-        return "CheckBox";
-    if (qobject_cast<const QRadioButton *>(o))
-        return "OptionButton";
-    if (qobject_cast<const QLineEdit *>(o) || qobject_cast<const QTextEdit *>(o)
-        || qobject_cast<const QPlainTextEdit *>(o))
-        return "TextBox";
-    if (qobject_cast<const QComboBox *>(o))
-        return "ComboBox";
-    if (qobject_cast<const QListWidget *>(o))
-        return "ListBox";
-    if (auto *sb = qobject_cast<const QScrollBar *>(o))
-        return sb->orientation() == Qt::Horizontal ? "HScrollBar" : "VScrollBar";
-    if (qobject_cast<const QSlider *>(o))
-        return "Slider";
-    if (qobject_cast<const QProgressBar *>(o))
-        return "ProgressBar";
-    if (qobject_cast<const QSpinBox *>(o))
-        return "UpDown";
+    // Not by class: a class without a meta-object of its own may still be
+    // the stretch container.
+    if (As_Design_Record(o))
+        return QStringLiteral("TamskStretch");
+    const QString &byClass = Cached_Class_Type_Name(o);
+    if (byClass == QLatin1String("ScrollBar")) {
+        return static_cast<const QScrollBar *>(o)->orientation() == Qt::Horizontal
+                   ? QStringLiteral("HScrollBar")
+                   : QStringLiteral("VScrollBar");
+    }
+    if (!byClass.isEmpty())
+        return byClass;
     if (o->isWidgetType() && static_cast<const QWidget *>(o)->isWindow())
-        return "Form";
+        return QStringLiteral("Form");
     if (o->metaObject() == &QWidget::staticMetaObject)
-        return "PictureBox";
+        return QStringLiteral("PictureBox");
     QString cls = o->metaObject()->className();
     if (cls.size() > 1 && cls.startsWith('Q') && cls.at(1).isUpper())
         cls.remove(0, 1);
@@ -203,7 +327,14 @@ bool Has_Font(const QObject *control)
 
 int Control_Index(const QObject *control)
 {
-    const QVariant v = control ? control->property(kIndex) : QVariant();
+    if (!control)
+        return -1;
+    const Control_Record *record = Record_If_Any(control);
+    if (record && record->indexed)
+        return record->index;
+    // Not an element given at its naming: an element numbered by a property
+    // of its own, or none.
+    const QVariant v = Dynamic_Property(control, kIndex);
     return v.isValid() ? v.toInt() : -1;
 }
 
@@ -248,6 +379,44 @@ void Build_Control_Table(QWidget *window, Control_Table &table)
     table.generation = g_control_generation;
 }
 
+// A control named now: the tables of the window it stands in (and of any
+// container of it looked into on its own) take it at once, for a window's
+// own load names hundreds of controls between its lookups, and a walk of the
+// window after each would grow with the square of its controls. A window
+// without a table yet walks itself at its first lookup. A table out of date,
+// a second control of one name and element, or a control outside any window
+// renews every table at its next lookup.
+void Note_Named(QObject *control, const QString &name, int index)
+{
+    auto &tables = Control_Tables();
+    bool inWindow = false;
+    for (QObject *o = control; o; o = o->parent()) {
+        const bool window = o->isWidgetType() && static_cast<QWidget *>(o)->isWindow();
+        const auto it = o->isWidgetType() ? tables.find(static_cast<QWidget *>(o)) : tables.end();
+        if (it != tables.end()) {
+            QHash<int, QPointer<QObject>> &elements = it->found[name];
+            const auto held = elements.constFind(index);
+            if (it->generation != g_control_generation
+                || (held != elements.cend() && held->data() && held->data() != control)) {
+                // Out of date, or two of one name and element: the walk's
+                // order decides.
+                ++g_control_generation;
+                return;
+            }
+            elements.insert(index, control);
+            const auto absent = it->absent.find(name);
+            if (absent != it->absent.end())
+                absent->remove(index);
+        }
+        if (window) {
+            inWindow = true;
+            break;
+        }
+    }
+    if (!inWindow)
+        ++g_control_generation;
+}
+
 Control_Table &Table_Of(QWidget *window)
 {
     auto &tables = Control_Tables();
@@ -265,8 +434,9 @@ Control_Table &Table_Of(QWidget *window)
 
 void Index_Controls(QWidget *window)
 {
+    // Built now unless the namings since the last walk kept it up to date.
     if (window)
-        Build_Control_Table(window, Table_Of(window));
+        Table_Of(window);
 }
 
 QList<QObject *> Find_Control_Array(QWidget *window, const QString &name)
@@ -337,18 +507,20 @@ bool Set_Property_By_Number(QObject *control, int number, const QVariant &value)
         return t->setByNumber(number, value);
     if (auto *p = qobject_cast<DeviVuzPump *>(control))
         return p->setByNumber(number, value);
-    if (auto *s = dynamic_cast<Design_Record *>(control))
+    if (auto *s = As_Design_Record(control))
         return s->setByNumber(number, value);
     return false;
 }
 
 void Register_Control(QObject *control, const QString &name, int index)
 {
-    ++g_control_generation;
     control->setObjectName(name);
     if (index >= 0)
         control->setProperty(kIndex, index);
-    Serial_Of(control);
+    Control_Record &record = Record_Of(control);
+    record.index = index;
+    record.indexed = index >= 0;
+    Note_Named(control, name, index);
 }
 
 // ---- geometry in twips ------------------------------------------------------
@@ -382,7 +554,7 @@ void Set_Twips(QWidget *c, const TwipsRect &r)
         Keep_Square(c);
         return;
     }
-    auto *self = dynamic_cast<Design_Record *>(c);
+    auto *self = As_Design_Record(c);
     if (self && !self->hasDesignSize())
         self->setDesignSize(r.Width, r.Height);
     c->setGeometry(Pixels_X(r.Left), Pixels_Y(r.Top), w, h);
@@ -414,8 +586,11 @@ void Set_Font_Size(QWidget *c, double points)
     if (points <= 0)
         return;
     QFont f = c->font();
-    f.setPointSizeF(points);
-    c->setFont(f);
+    // A size the control holds as its own already is not set again.
+    if (f.pointSizeF() != points || !(f.resolveMask() & QFont::SizeResolved)) {
+        f.setPointSizeF(points);
+        c->setFont(f);
+    }
     if (auto *s = Owning_Stretch(c))
         s->Note_Font(c, points);
 }
@@ -457,13 +632,13 @@ QPalette::ColorRole Fore_Role(const QWidget *c)
 
 int32_t Get_BackColor(const QWidget *c)
 {
-    const QVariant v = c->property(kBack);
+    const QVariant v = Colour_Property(c, kBack);
     return v.isValid() ? int32_t(v.toLongLong()) : Default_Back(c);
 }
 
 void Set_BackColor(QWidget *c, int32_t colour)
 {
-    const QVariant held = c->property(kBack);
+    const QVariant held = Colour_Property(c, kBack);
     if (held.isValid() && int32_t(held.toLongLong()) == colour)
         return;
     Note_Control_Write();
@@ -476,15 +651,38 @@ void Set_BackColor(QWidget *c, int32_t colour)
     c->update();
 }
 
+void Set_BackColor_Unpainted(QWidget *c, int32_t colour)
+{
+    const QVariant held = Colour_Property(c, kBack);
+    if (held.isValid() && int32_t(held.toLongLong()) == colour && !c->autoFillBackground())
+        return;
+    Note_Control_Write();
+    c->setProperty(kBack, qint64(colour));
+    if (c->autoFillBackground()) {
+        c->setAutoFillBackground(false);
+        c->update();
+    }
+}
+
+bool Has_BackColor(const QWidget *c)
+{
+    return c && Colour_Property(c, kBack).isValid();
+}
+
+bool Has_ForeColor(const QWidget *c)
+{
+    return c && Colour_Property(c, kFore).isValid();
+}
+
 int32_t Get_ForeColor(const QWidget *c)
 {
-    const QVariant v = c->property(kFore);
+    const QVariant v = Colour_Property(c, kFore);
     return v.isValid() ? int32_t(v.toLongLong()) : int32_t(0x80000012);
 }
 
 void Set_ForeColor(QWidget *c, int32_t colour)
 {
-    const QVariant held = c->property(kFore);
+    const QVariant held = Colour_Property(c, kFore);
     if (held.isValid() && int32_t(held.toLongLong()) == colour)
         return;
     Note_Control_Write();

@@ -144,6 +144,14 @@ int32_t Get_BackColor(const QWidget *control);
 void Set_BackColor(QWidget *control, int32_t colour);
 int32_t Get_ForeColor(const QWidget *control);
 void Set_ForeColor(QWidget *control, int32_t colour);
+// The control takes colour as its BackColor (Get_BackColor reads it) but
+// paints none, so that what stands behind it shows round its text; a later
+// Set_BackColor of another colour paints it.
+void Set_BackColor_Unpainted(QWidget *control, int32_t colour);
+// Whether the control was given a colour of its own (Set_BackColor,
+// Set_ForeColor), rather than reading as its default.
+bool Has_BackColor(const QWidget *control);
+bool Has_ForeColor(const QWidget *control);
 
 // ---- small controls Qt has no equal for --------------------------------------
 

@@ -50,6 +50,9 @@ Panel_Window::Panel_Window(const QString &name, const QString &caption, int inte
 
     TamskStretch1 = Make_Control<TamskStretch>(this, "TamskStretch1");
     Place_Twips(TamskStretch1, 0, 0, designWidth, designHeight);
+    // The colour the load gives it, while it holds no control yet: given
+    // later, to a container of hundreds of controls, it reaches every one.
+    TamskStretch1->setBackColour(Background_Colour);
 
     Timer1 = new Timer(this);
     Register_Control(Timer1, "Timer1");
@@ -187,6 +190,8 @@ QLabel *Drawing_Label(QWidget *parent, const QString &name, int index, const QSt
     label->setAlignment(align);
     QFont f(QStringLiteral("Arial"));
     f.setBold(bold);
+    if (points > 0)
+        f.setPointSizeF(points); // one font change, not two
     label->setFont(f);
     Place_Twips(label, left, top, width, height);
     Set_Font_Size(label, points);
@@ -437,7 +442,11 @@ void Mimic_Panel::Navigate(const QString &target, Navigation how)
         const double left = Left_Of(this);
         if (how == Navigation::Switch)
             Hide_All_Panels();
-        Set_Left(t, left);
+        // A tool window keeps this left edge where it stands clear there.
+        if (qobject_cast<Companion_Window *>(t))
+            Place_Tool_Window(t, left);
+        else
+            Set_Left(t, left);
         t->show();
         Enable_Timer1(t, true);
         return;

@@ -18,15 +18,22 @@
 #include <QApplication>
 #include <QProgressBar>
 #include <QScreen>
+#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
 // The start-up window's progress bar while that window is open.
 QProgressBar *Startup_Progress_Bar()
 {
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String("frm_intro_LNG") && w->isVisible())
+    // Among the windows that show (each has a window of the window system),
+    // not among every widget of the program.
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (!window->isVisible() || !window->handle())
+            continue;
+        const QWidget *w = QWidget::find(window->winId());
+        if (w && w->objectName() == QLatin1String("frm_intro_LNG") && w->isVisible())
             return w->findChild<QProgressBar *>(QStringLiteral("ProgressBar2"));
     }
     return nullptr;
@@ -188,9 +195,10 @@ QList<Hide_Step> Hide_Steps()
 
 void Hide_All_Panels()
 {
+    // Only while the start-up window is open; it is never opened again.
+    const QPointer<QProgressBar> bar = Startup_Progress_Bar();
     for (const Hide_Step &step : Hide_Steps()) {
-        // Only while the start-up window is open; it is never opened again.
-        if (QProgressBar *bar = Startup_Progress_Bar())
+        if (bar)
             bar->setValue(step.progress);
         for (const QString &name : step.panels)
             Hide_Panel(name);

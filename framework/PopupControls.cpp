@@ -201,9 +201,7 @@ void Contrast_Text(QWidget *button)
 {
     if (!button)
         return;
-    const QColor c = Resolve_VB_Colour(Get_BackColor(button));
-    const int light = (c.red() * 299 + c.green() * 587 + c.blue() * 114) / 1000;
-    const int32_t text = light < 128 ? RGB(255, 255, 255) : RGB(0, 0, 0);
+    const int32_t text = Readable_Text_Colour(Get_BackColor(button));
     if (Get_ForeColor(button) != text)
         Set_ForeColor(button, text);
 }

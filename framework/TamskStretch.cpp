@@ -12,6 +12,9 @@ TamskStretch::TamskStretch(QWidget *parent) : QWidget(parent)
 
 void TamskStretch::setBackColour(int32_t colour)
 {
+    if (colour == m_back && m_coloured)
+        return;
+    m_coloured = true;
     m_back = colour;
     QPalette p = palette();
     p.setColor(QPalette::Window, Resolve_VB_Colour(colour));

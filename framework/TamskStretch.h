@@ -64,6 +64,7 @@ private:
     void adopt(QWidget *control);
     QHash<QWidget *, Design> m_design;
     int32_t m_back = int32_t(0x8000000F);
+    bool m_coloured = false; // m_back is in the palette
     double m_designW = 0;
     double m_designH = 0;
     double m_lastSx = 1;

@@ -81,8 +81,16 @@ void Learn_From(const QWidget *w)
 QMargins Known_Frame()
 {
     if (Learnt().isNull()) {
-        for (const QWidget *w : QApplication::topLevelWidgets())
-            Learn_From(w);
+        // Only a window that shows can teach, and only one that shows has a
+        // window of the window system: those few are asked, not every widget
+        // of the program (a hidden window is placed many times while the
+        // panels load, before any frame is known).
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (!window->isVisible() || !window->handle())
+                continue;
+            if (const QWidget *w = QWidget::find(window->winId()))
+                Learn_From(w);
+        }
     }
     return Learnt();
 }

@@ -50,11 +50,12 @@ void Real_PID::Place_Window()
 
 void Real_PID::showEvent(QShowEvent *e)
 {
+    // Its size first, then the kit's placing of a tool window by that size.
+    if (!m_shown) {
+        m_shown = true;
+        Place_Window();
+    }
     Companion_Window::showEvent(e);
-    if (m_shown)
-        return;
-    m_shown = true;
-    Place_Window();
 }
 
 void Real_PID::Form_Load()

@@ -209,16 +209,34 @@ void EOTctl_DQL::setTelegraphValue(int v)
 
 void EOTctl_DQL::Apply_Label_Fonts()
 {
-    float widest = 0;
-    for (int k = 0; k < Telegraph_Geometry::Label_Count; ++k) {
-        QFont f("Arial");
-        f.setPointSizeF(Geometry.Font_Size[k]);
-        f.setBold(k >= 13 && !Geometry.Font_Small[k]);
-        if (Labels[k]->font() != f)
-            Labels[k]->setFont(f);
-        Labels[k]->adjustSize();
-        widest = std::max(widest, Twips(Labels[k]->width()));
+    // The cell captions stand centred on the scale lines, which start at
+    // Line_Left, and must end short of the AHEAD / ASTERN letters at
+    // 1.15 Mid_X: the widest ("DEAD SLOW") is drawn smaller where its font
+    // at the scaled size is too wide for that (Arial is wider than the small
+    // font the scale was drawn for). The scaled sizes stay as they are, so
+    // the next resize scales from them.
+    const float room = 1.15F * Geometry.Mid_X - Geometry.Line_Left / 2 - Twips(2);
+    float shrink = 1;
+    for (int pass = 0; pass < 8; ++pass) {
+        float widestCell = 0;
+        for (int k = 0; k < Telegraph_Geometry::Label_Count; ++k) {
+            QFont f("Arial");
+            const bool cell = k <= 10;
+            f.setPointSizeF(std::max(3.0F, Geometry.Font_Size[k] * (cell ? shrink : 1)));
+            f.setBold(k >= 13 && !Geometry.Font_Small[k]);
+            if (Labels[k]->font() != f)
+                Labels[k]->setFont(f);
+            Labels[k]->adjustSize();
+            if (cell)
+                widestCell = std::max(widestCell, Twips(Labels[k]->width()));
+        }
+        if (widestCell <= room || room <= 0 || Geometry.Font_Size[3] * shrink <= 3)
+            break;
+        shrink *= std::max(0.5F, room / widestCell) * 0.98F;
     }
+    float widest = 0;
+    for (QLabel *l : Labels)
+        widest = std::max(widest, Twips(l->width()));
     Geometry.Finish_Resize(widest);
 }
 
@@ -301,6 +319,10 @@ void EOTctl_DQL::mouseMoveEvent(QMouseEvent *e)
 
 void EOTctl_DQL::mouseReleaseEvent(QMouseEvent *e)
 {
+    // The frame's black strip round the scale area passes its releases on
+    // to the control; they are not the control's own, and move nothing.
+    if (Frame->geometry().contains(e->position().toPoint()))
+        return;
     if (e->button() == Qt::LeftButton)
         Release_At(static_cast<float>(e->position().x()) * Tw,
                    static_cast<float>(e->position().y()) * Tw);

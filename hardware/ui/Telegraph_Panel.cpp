@@ -125,11 +125,18 @@ void Telegraph_Panel::Colour_Controls()
     EOTctl_DQL1->setBack_Colour(Background_Colour);
 }
 
-void Telegraph_Panel::Form_Resize()
+void Telegraph_Panel::Place_Window()
 {
+    Mimic_Panel::Place_Window();
     if (Left_At_Menu_Width)
         Set_Left(this, Width_Of(Panel(QStringLiteral("Menus_form"))));
-    Set_Top(this, Panel_Top());
+}
+
+void Telegraph_Panel::Form_Resize()
+{
+    // The place is the opening's (Place_Window, and the top each showing
+    // gives): a re-layout after a lever move, or the instructor's own
+    // resizing, leaves the window where it stands.
     const int16_t slot = Layout_Slot_Of(objectName());
     if (slot < 0)
         return;

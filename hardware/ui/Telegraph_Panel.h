@@ -41,6 +41,9 @@ protected:
     // Tick steps 8 and 10: the three lamps from VRX_logicals 93..96.
     void Show_Lamps();
     void Colour_Controls() override;
+    // Opening places the window: beside the menu, the bridge panel's left
+    // edge at the menu's width.
+    void Place_Window() override;
     // The telegraph panels keep the size and place they were given and only
     // rescale their controls to it.
     void Form_Resize() override;

@@ -1,5 +1,7 @@
 #include "LNG_form.h"
 
+#include "Companion_Window.h"
+
 #include "Controls.h"
 #include "FormLayouts.h"
 #include "Host_Share_Resize.h"
@@ -297,7 +299,7 @@ void LNG_form::Command9_Click()
     QWidget *calculator = Load_Panel(QStringLiteral("Methane_SVP_Form"));
     if (!calculator)
         return;
-    Set_Left(calculator, Left_Of(this));
+    Place_Tool_Window(calculator, Left_Of(this));
     calculator->show();
     calculator->raise();
 }

@@ -175,3 +175,40 @@ TEST(LNGClassroom, TheMainLinePurgeFromOneStudentsBurnerPanelReachesTheOtherStud
     EXPECT_TRUE(student1.Quit());
     EXPECT_TRUE(host.Quit());
 }
+
+// The burner operation panel's trip-cause lamps as lngsim draws them, with
+// one cause held (the starboard boiler's manual trip) and the rest clear:
+// each lamp shows exactly its state colour, red for a cause that holds and
+// dark red for one that is clear, never the pale pink and washed-out red of
+// a shaded button.
+TEST(LNGStation, TheBurnerPanelsTripLampsShowTheirStateColoursExactly)
+{
+    constexpr int32_t Red = 0x0000FF, Dark_Red = 0x0000A0;
+    TempInstall install;
+    Lngsim_Process program(install, QStringLiteral("station"));
+    ASSERT_TRUE(program.Start()) << program.Standard_Error().toStdString();
+    ASSERT_EQ(program.Ask(QStringLiteral("click Menus_Instructor Menu_label 26")),
+              QStringLiteral("ok click Menus_Instructor Menu_label 26")); // Run
+    ASSERT_EQ(program.Ask(QStringLiteral("click Menus_form Menu_label 38")),
+              QStringLiteral("ok click Menus_form Menu_label 38")); // "FG Bnr Mgt"
+    ASSERT_EQ(program.Ask_Until_Answer(QStringLiteral("shown BOP_Panel"), QStringLiteral("shown 1")),
+              QStringLiteral("shown 1"));
+    ASSERT_EQ(program.Ask(QStringLiteral("click BOP_Panel FG_Trip_STBD_cmd 3")),
+              QStringLiteral("ok click BOP_Panel FG_Trip_STBD_cmd 3"));
+    const QString held = QStringLiteral("colour BOP_Panel FG_Trip_STBD_cmd 3");
+    ASSERT_EQ(program.Ask_Until_Answer(held, QStringLiteral("colour %1").arg(Red)),
+              QStringLiteral("colour %1").arg(Red));
+    int clear = 0;
+    for (const char *array : {"Master_FG_Trip_cmd", "FG_Trip_STBD_cmd", "FG_Trip_PORT_cmd"}) {
+        for (int n = 1; n <= 8; ++n) {
+            const QString lamp = QStringLiteral("BOP_Panel %1 %2").arg(QLatin1String(array)).arg(n);
+            SCOPED_TRACE(lamp.toStdString());
+            const int32_t state = program.Ask(QStringLiteral("colour ") + lamp).section(' ', 1).toInt();
+            ASSERT_TRUE(state == Red || state == Dark_Red) << state;
+            EXPECT_EQ(program.Ask(QStringLiteral("shows ") + lamp), QStringLiteral("shows %1").arg(state));
+            clear += state == Dark_Red;
+        }
+    }
+    EXPECT_GE(clear, 18) << "the causes that do not hold read clear";
+    EXPECT_TRUE(program.Quit());
+}

@@ -4,7 +4,10 @@
 # by its test driver, each panel opened from the navigation menu in turn. A
 # panel's frame, as the X server has it, stands right of the menu and under
 # the instructor bar, and is seen nowhere else on the way there; the overview,
-# shown by Accept, too.
+# shown by Accept, too. Then the tool windows, each opened as a user opens it:
+# its frame stands whole in the room right of the menu and below the bar, and
+# one opened from another covers it no more than the least any place in the
+# room would.
 #
 #   window_places.py LNGSIM MODEL_LIBRARY SOURCE_DIR WIDTHxHEIGHT
 #
@@ -32,6 +35,42 @@ PANELS = [
 ]
 SLACK = 2  # pixels: the layout's twips rounded to pixels either way
 
+# The tool windows: the driver's commands that open one, its caption, the
+# caption of the tool window it was opened from ("" for none), and the
+# commands that close what it opened.
+ADVANCED = "click Menus_Instructor Menu_label 11"
+TOOLS = [
+    ([ADVANCED, "click Menus_form Menu_label 47", "click Turbines_and_Aux_Steam Mollier_Command"],
+     "Mollier Chart", "", []),
+    (["click Mollier Steam_Calc_command"], "Steam Calculator", "Mollier Chart",
+     ["close Steam_Calculator", "close Mollier", ADVANCED]),
+    (["click Menus_Instructor Menu_label 6", "click LNG_form Command9"],
+     "Methane Vapour Pressure vs Temperature", "", ["close Methane_SVP_Form"]),
+    (["click Menus_form Menu_label 30", "click Port_Boiler Command1"], "Form1", "", []),
+    (["click Boilers Command22"], "Mollier Chart", "Form1",
+     ["close Mollier", "close Boilers"]),
+] + [(["show " + name], caption, "", ["close " + name]) for name, caption in [
+    ("EOT_Test", "EOT_Test"), ("frm_Plot1", "Time series graph"), ("SetUp", "Graph Set up"),
+    ("comp_air", "Compressed Air"), ("Winsock_udp", "WinSock UDP"),
+    ("Real_PID", "Real PID Selection"),
+    ("TEST_SCOPE", "Synchro-Scope and Synchro-Lamp Test")]]
+
+
+def cover(a, b):
+    w = min(a[0] + a[2], b[0] + b[2]) - max(a[0], b[0])
+    h = min(a[1] + a[3], b[1] + b[3]) - max(a[1], b[1])
+    return w * h if w > 0 and h > 0 else 0
+
+
+def least_cover(size, room, other):
+    """The least that a frame of size anywhere in the room covers of other."""
+    least = None
+    for y in range(room[1], room[1] + room[3] - size[1] + 1, 4):
+        for x in range(room[0], room[0] + room[2] - size[0] + 1, 4):
+            c = cover((x, y, size[0], size[1]), other)
+            least = c if least is None else min(least, c)
+    return least or 0
+
 
 def frames():
     """Caption -> (left, top, width, height) of each viewable window of the
@@ -48,8 +87,17 @@ def frames():
                                                r"|Width|Height):\s+(-?\d+)", info)}
         # The relative place is the client's inside its frame (0, 0 undecorated).
         rx, ry = v["Relative upper-left X"], v["Relative upper-left Y"]
+        # The frame's right and bottom edges as the window manager gives them
+        # (the bottom is the resize handle, thicker than the sides); else as
+        # wide as its left edge.
+        right, bottom = rx, rx
+        extents = subprocess.run(["xprop", "-id", wid, "_NET_FRAME_EXTENTS"],
+                                 capture_output=True, text=True).stdout
+        m = re.search(r"= (\d+), (\d+), (\d+), (\d+)", extents)
+        if m and int(m.group(1)) == rx and int(m.group(3)) == ry:
+            right, bottom = int(m.group(2)), int(m.group(4))
         found[caption] = (v["Absolute upper-left X"] - rx, v["Absolute upper-left Y"] - ry,
-                          v["Width"] + 2 * rx, v["Height"] + ry + rx)
+                          v["Width"] + rx + right, v["Height"] + ry + bottom)
     return found
 
 
@@ -70,7 +118,7 @@ def settled(caption, ms=6000):
     return last, seen
 
 
-def inside(lngsim, model, source):
+def inside(lngsim, model, source, size):
     subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     for _ in range(100):
         if subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
@@ -123,6 +171,38 @@ def inside(lngsim, model, source):
                 if abs(x - place[0]) > SLACK or abs(y - place[1]) > SLACK:
                     faults.append("%s seen at %d,%d before it stood at %d,%d"
                                   % (caption, x, y, place[0], place[1]))
+        screen = [int(n) for n in os.environ.get("PLACES_SIZE", size).split("x")]
+        for opening, caption, beside, closing in TOOLS:
+            for command in opening:
+                answer = ask(command)
+                # A button the panel's refresh has yet to show: a moment more.
+                for _ in range(40):
+                    if not answer.endswith("does not show"):
+                        break
+                    time.sleep(0.1)
+                    answer = ask(command)
+                if not answer.startswith("ok"):
+                    faults.append("%s: %s gave %s" % (caption, command, answer))
+            place, seen = settled(caption)
+            shown = frames()
+            menu, bar = shown.get("lngsim"), shown.get("Instructor Menu")
+            if not place or not menu or not bar:
+                faults.append("%s: not shown" % caption)
+                continue
+            left, top = menu[0] + menu[2], bar[1] + bar[3]
+            room = (left, top, screen[0] - left, screen[1] - top)
+            where = "%s at %d,%d %dx%d" % ((caption,) + place)
+            print(where)
+            if (place[0] < left - SLACK or place[1] < top - SLACK
+                    or place[0] + place[2] > screen[0] + SLACK
+                    or place[1] + place[3] > screen[1] + SLACK):
+                faults.append("%s, outside the room from %d,%d" % (where, left, top))
+            if beside:
+                other = shown.get(beside)
+                if other and cover(place, other) > least_cover(place[2:], room, other):
+                    faults.append("%s on %s at %d,%d" % ((where, beside) + other[:2]))
+            for command in closing:
+                ask(command)
     finally:
         if p.poll() is None:
             try:
@@ -138,7 +218,7 @@ def inside(lngsim, model, source):
 
 def main():
     if len(sys.argv) == 6 and sys.argv[1] == "--inside":
-        return inside(*sys.argv[2:5])
+        return inside(*sys.argv[2:6])
     if len(sys.argv) != 5:
         print(__doc__)
         return 2

@@ -13,8 +13,12 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -84,7 +88,12 @@ TEST_F(BackColourTest, EachTypeTakesTheColourByItsRule)
     EXPECT_EQ(shape->FillColor(), Red);
     EXPECT_EQ(Get_BackColor(button), VB_Button_Face);
     EXPECT_EQ(stretch->BackColour(), VB_Button_Face) << "the container is given its colour apart";
-    EXPECT_EQ(face->grab().toImage().pixelColor(1, 1), QColor(207, 232, 245)) << "and shows it";
+    // Given it as the load gives it, the window shows the colour where the
+    // label stands.
+    stretch->setBackColour(Blue_Grey);
+    stretch->setGeometry(0, 0, 200, 200);
+    face->setGeometry(150, 150, 40, 20); // clear of the others
+    EXPECT_EQ(form.grab().toImage().pixelColor(151, 151), QColor(207, 232, 245)) << "and shows it";
 }
 
 TEST_F(BackColourTest, ALabelFollowsOnlyFromButtonFaceSilverOrWhite)
@@ -240,4 +249,84 @@ TEST_F(BackColourTest, ALabelOverADrawingShowsTheDrawingUnlessGivenAColourOfItsO
         EXPECT_EQ(shot.pixelColor(corner), cases[i].shows);
     }
     EXPECT_EQ(Get_BackColor(labels[0]), Blue_Grey) << "it still takes the window's colour";
+}
+
+// The state colours of the panels as the station shows them (its style, as
+// the program sets it): a button, a label lamp, a value box and a shape lamp
+// given each colour paint that exact colour at their centre, small (as at
+// 1280x1024) and large (as at 1920x1080); a button's caption, where it was
+// given no colour of its own, reads on it (white on the dark ones, black on
+// the light ones), and one given a colour keeps it.
+TEST_F(BackColourTest, StateColoursPaintExactlyOnButtonsLampsAndBoxes)
+{
+    std::unique_ptr<QStyle> style(New_Station_Style());
+    const struct {
+        const char *name;
+        int32_t colour;
+        QColor caption; // of a button given no text colour
+    } colours[] = {
+        {"red", 0x0000FF, Qt::white},
+        {"dark red", 0x0000A0, Qt::white},
+        {"green", 0x00FF00, Qt::black},
+        {"dark green", 0x008000, Qt::white},
+        {"mid green", RGB(0, 192, 0), Qt::white},
+        {"yellow", 0x00FFFF, Qt::black},
+        {"grey", 0xC0C0C0, Qt::black},
+        {"dark grey", 0x808080, Qt::black},
+    };
+    for (const QSize size : {QSize(61, 23), QSize(92, 35)}) {
+        for (const auto &c : colours) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(size.width()));
+            const QColor exact = Resolve_VB_Colour(c.colour);
+            QWidget form;
+            auto *button = Make_Control<QPushButton>(&form, "Command1");
+            auto *lamp = Make_Control<QLabel>(&form, "Label1");
+            auto *box = Make_Control<QLineEdit>(&form, "Text1");
+            auto *shape = Make_Control<Shape>(&form, "Shape1");
+            auto *captioned = Make_Control<QPushButton>(&form, "Command2");
+            auto *white = Make_Control<QPushButton>(&form, "Command3");
+            captioned->setText(QStringLiteral("TRIP"));
+            white->setText(QStringLiteral("TRIP"));
+            for (QWidget *w : {static_cast<QWidget *>(button), static_cast<QWidget *>(lamp),
+                               static_cast<QWidget *>(box), static_cast<QWidget *>(captioned),
+                               static_cast<QWidget *>(white)}) {
+                w->setStyle(style.get());
+                Set_BackColor(w, c.colour);
+            }
+            Set_ForeColor(white, RGB(255, 255, 255));
+            shape->setFillStyle(Shape::FillSolid);
+            shape->setFillColor(c.colour);
+            int y = 0;
+            for (QWidget *w : {static_cast<QWidget *>(button), static_cast<QWidget *>(lamp),
+                               static_cast<QWidget *>(box), static_cast<QWidget *>(shape),
+                               static_cast<QWidget *>(captioned), static_cast<QWidget *>(white)}) {
+                w->setGeometry(0, y, size.width(), size.height());
+                y += size.height() + 2;
+            }
+            form.resize(size.width(), y);
+            for (QWidget *w : {static_cast<QWidget *>(button), static_cast<QWidget *>(lamp),
+                               static_cast<QWidget *>(box), static_cast<QWidget *>(shape)}) {
+                const QImage shot = w->grab().toImage();
+                EXPECT_EQ(shot.pixelColor(shot.rect().center()), exact) << w->objectName().toStdString();
+            }
+            // A captioned button: flat to its corners (inside its edge), its
+            // caption in the colour that reads.
+            auto caption_reads = [&](QWidget *w, const QColor &text) {
+                const QImage shot = w->grab().toImage();
+                const QRect inner = shot.rect().adjusted(3, 3, -3, -3);
+                for (const QPoint corner : {inner.topLeft(), inner.topRight(), inner.bottomLeft(),
+                                            inner.bottomRight()})
+                    EXPECT_EQ(shot.pixelColor(corner), exact) << w->objectName().toStdString();
+                int found = 0;
+                for (int py = inner.top(); py <= inner.bottom(); ++py) {
+                    for (int px = inner.left(); px <= inner.right(); ++px)
+                        found += shot.pixelColor(px, py) == text;
+                }
+                EXPECT_GT(found, 0) << w->objectName().toStdString() << ": no caption in "
+                                    << text.name().toStdString();
+            };
+            caption_reads(captioned, c.caption);
+            caption_reads(white, Qt::white);
+        }
+    }
 }

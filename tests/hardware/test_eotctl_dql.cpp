@@ -156,3 +156,49 @@ TEST(Telegraph_Test_Window, OpensByNameWithOneControl)
     EXPECT_NE(w->findChild<EOTctl_DQL *>("EOTctl_Transparent1"), nullptr);
     Unload_Panel("EOT_Test");
 }
+
+// The frame's black strip right of and below the scale area is no part of
+// the scale: a release on it moves no knob and raises nothing.
+TEST_F(Telegraph_Control, AReleaseOnTheFrameStripMovesNothing)
+{
+    QWidget *frame = eot.Picture1();
+    QWidget *area = eot.picture2();
+    ASSERT_GT(frame->width(), area->width());
+    ASSERT_GT(frame->height(), area->height());
+    const float knobs[2] = {eot.State().Knob_Y[0], eot.State().Knob_Y[1]};
+    const QPoint strip[] = {
+        {area->width() + 1, area->height() / 3},       // right of the area, upper half
+        {frame->width() - 1, frame->height() * 2 / 3},  // its far right, lower half
+        {area->width() / 4, area->height() + 1},       // under the area, telegraph side
+        {area->width() * 3 / 4, frame->height() - 1},  // under it, throttle side
+    };
+    for (const QPoint &at : strip) {
+        SCOPED_TRACE(std::to_string(at.x()) + "," + std::to_string(at.y()));
+        QTest::mouseClick(frame, Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_EQ(moved.count(), 0);
+        EXPECT_FLOAT_EQ(eot.State().Knob_Y[0], knobs[0]);
+        EXPECT_FLOAT_EQ(eot.State().Knob_Y[1], knobs[1]);
+    }
+    // The control's own surface beside the frame still acts.
+    QTest::mouseClick(&eot, Qt::LeftButton, Qt::NoModifier, QPoint(frame->x() - 3, 5));
+    EXPECT_EQ(moved.count(), 1);
+}
+
+// At every size the panels give it, the cell captions ("DEAD SLOW" the
+// widest) end left of the AHEAD and ASTERN letters.
+TEST_F(Telegraph_Control, TheCellCaptionsStandClearOfTheAheadAndAsternLetters)
+{
+    for (const QSize size : {QSize(169, 200), QSize(240, 284), QSize(300, 355), QSize(400, 473),
+                             QSize(520, 615), QSize(700, 828)}) {
+        SCOPED_TRACE(std::to_string(size.width()));
+        eot.resize(size);
+        eot.picture2()->repaint();
+        QApplication::processEvents();
+        const int letters = std::min(eot.EOTText(13)->x(), eot.EOTText(14)->x());
+        for (int k = 0; k <= 10; ++k) {
+            const QLabel *l = eot.EOTText(k);
+            EXPECT_LT(l->x() + l->width(), letters) << l->text().toStdString();
+            EXPECT_GE(l->x(), 0) << l->text().toStdString();
+        }
+    }
+}

@@ -8,6 +8,8 @@
 #include "Hardware_Windows.h"
 #include "Panel_Fixture.h"
 #include "Telegraph.h"
+#include "Telegraph_Panel.h"
+#include "Window_Frame.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -349,5 +351,35 @@ TEST_F(Engine_Room_Telegraph, RelayoutAtTheSameSizeRepaintsOnlyWhatMoved)
             }
         }
         Unload_Every_Window();
+    }
+}
+
+// Each panel moved by the instructor stays where it was put through the
+// re-layouts that lever moves and the plant's words bring: only its opening
+// places it.
+TEST_F(Engine_Room_Telegraph, APanelMovedStaysThroughItsRelayouts)
+{
+    for (const char *name : {"Frm_EOT", "Frm_EOT_MECD"}) {
+        SCOPED_TRACE(name);
+        Telegraph_Panel *w = QString(name) == "Frm_EOT" ? static_cast<Telegraph_Panel *>(Bridge())
+                                                         : Desk();
+        Refresh(w);
+        const QPoint moved = Outer_Geometry(w).topLeft() + QPoint(377, 41);
+        Move_Outer(w, moved);
+        QApplication::processEvents();
+        // A lever move (a release on the scale), then the plant's words.
+        EOTctl_DQL *eot = w->EOTctl_DQL1;
+        QTest::mouseClick(eot->picture2(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(eot->EOTText(14)->x() + 2, eot->picture2()->height() / 2));
+        Refresh(w);
+        EXPECT_EQ(w->Label1->text(), "RE-SIZED");
+        STEAM_words[1] = static_cast<int16_t>(STEAM_words[1] + 40);
+        STEAM_words[3] = static_cast<int16_t>(STEAM_words[3] + 40);
+        Refresh(w);
+        EXPECT_EQ(w->Label1->text(), "RE-SIZED");
+        QApplication::processEvents();
+        EXPECT_EQ(Outer_Geometry(w).topLeft(), moved);
+        Unload_Window(w);
+        QApplication::processEvents();
     }
 }
