@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QSharedMemory>
 #include <QTcpServer>
 #include <QThread>
@@ -54,6 +55,25 @@ Lngsim_Process::~Lngsim_Process()
         m_process.kill();
         m_process.waitForFinished(3000);
     }
+}
+
+void Lngsim_Process::Set_Environment(const QString &name, const QString &value)
+{
+    QProcessEnvironment env = m_process.processEnvironment();
+    env.insert(name, value);
+    m_process.setProcessEnvironment(env);
+}
+
+double Lngsim_Process::Resident_MB() const
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(m_process.processId()));
+    if (m_process.state() != QProcess::Running || !status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
 }
 
 bool Lngsim_Process::Start(int ms)
