@@ -15,7 +15,8 @@ constexpr int Sound_Channel_Count = 20;
 // The commands of Command().
 enum Sound_Command : int16_t {
     Open_Device = 1,   // opens the sound device; Error_Code() tells how it went
-    Load_File = 2,     // loads the file named last into the selected channel
+    Load_File = 2,     // loads the file named last into the selected channel; without
+                       // a device it only reads the file (the channel stays silent)
     Play_Channel = 3,
     Stop_Channel = 4,
 };

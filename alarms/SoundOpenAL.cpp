@@ -4,6 +4,7 @@
 
 #include <al.h>
 #include <alc.h>
+#include <alext.h>
 
 #include <QFileInfo>
 
@@ -23,6 +24,9 @@ ALCcontext *Context(void *p) { return static_cast<ALCcontext *>(p); }
 OpenAL_Sound_Control::OpenAL_Sound_Control(QObject *parent)
     : Sound_Control(parent)
 {
+    m_rest.setSingleShot(true);
+    m_rest.setInterval(Device_Rest_Ms);
+    connect(&m_rest, &QTimer::timeout, this, [this] { Rest_Device_When_Silent(); });
 }
 
 OpenAL_Sound_Control::~OpenAL_Sound_Control() { Close(); }
@@ -44,16 +48,15 @@ bool OpenAL_Sound_Control::Command(int16_t command)
     case Play_Channel:
         if (!Selected(c))
             return false;
-        if (c->source == 0 || c->buffer == 0)
-            return true; // nothing loaded: the channel stays silent
-        alSourcePlay(c->source);
-        return Checked("play");
+        return Play(*c);
     case Stop_Channel:
         if (!Selected(c))
             return false;
         if (c->source == 0)
             return true;
         alSourceStop(c->source);
+        c->playing = false;
+        Fall_Silent(*c);
         return Checked("stop");
     default:
         return Fail(QStringLiteral("unknown command %1").arg(command));
@@ -71,13 +74,24 @@ bool OpenAL_Sound_Control::Open()
         m_errorCode = No_Device;
         return true; // the command ran; the error code tells the caller
     }
-    m_context = alcCreateContext(Device(m_device), nullptr);
+    // No output limiter, the costliest part of the mixer: the channels' sum is
+    // held to full scale as DirectSound holds it.
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+    m_context = alcCreateContext(Device(m_device), attributes);
     if (!m_context || !alcMakeContextCurrent(Context(m_context))) {
         Close();
         m_errorCode = No_Context;
         return true;
     }
     alGetError();
+    ALCdevice *device = Device(m_device);
+    if (alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) {
+        m_pauseDevice = alcGetProcAddress(device, "alcDevicePauseSOFT");
+        m_resumeDevice = alcGetProcAddress(device, "alcDeviceResumeSOFT");
+    }
+    if (alcIsExtensionPresent(device, "ALC_SOFT_HRTF"))
+        m_resetDevice = alcGetProcAddress(device, "alcResetDeviceSOFT");
+    m_mixing = true;
     for (int n = 1; n <= Sound_Channel_Count; ++n) {
         Channel_State &c = m_channels[n];
         alGenSources(1, &c.source);
@@ -94,11 +108,16 @@ bool OpenAL_Sound_Control::Open()
         Apply_Pitch_And_Gain(c);
     }
     m_errorCode = 0;
+    // Nothing sounds yet: the device rests until a channel does.
+    Rest_Device_When_Silent();
     return Checked("open");
 }
 
 void OpenAL_Sound_Control::Close()
 {
+    m_rest.stop();
+    m_mixing = false;
+    m_pauseDevice = m_resumeDevice = m_resetDevice = nullptr;
     if (m_context) {
         alcMakeContextCurrent(Context(m_context));
         for (Channel_State &c : m_channels) {
@@ -108,6 +127,7 @@ void OpenAL_Sound_Control::Close()
             }
             c.source = c.buffer = 0;
             c.rate = 0;
+            c.playing = c.sounding = false;
         }
         for (const auto &b : std::as_const(m_buffers))
             alDeleteBuffers(1, &b.first);
@@ -127,8 +147,14 @@ bool OpenAL_Sound_Control::Load()
     Channel_State *c = nullptr;
     if (!Selected(c))
         return false;
-    if (!m_context || c->source == 0)
-        return Fail(QStringLiteral("no sound device"));
+    if (!m_context || c->source == 0) {
+        // Nothing to play it on: the wave is only read, and the channel stays
+        // silent.
+        QString why;
+        if (!Read_Wave_File(m_file, &why))
+            return Fail(m_file + ": " + why);
+        return true;
+    }
     const QString key = QFileInfo(m_file).absoluteFilePath();
     auto found = m_buffers.constFind(key);
     if (found == m_buffers.constEnd()) {
@@ -147,8 +173,14 @@ bool OpenAL_Sound_Control::Load()
             return false;
         }
         found = m_buffers.insert(key, {buffer, wave->Sample_Rate});
+        int32_t highest = 0;
+        for (const auto &b : std::as_const(m_buffers))
+            highest = std::max(highest, b.second);
+        Mix_At(highest);
     }
     alSourceStop(c->source);
+    c->playing = false;
+    Fall_Silent(*c);
     alSourcei(c->source, AL_BUFFER, ALint(found->first));
     if (!Checked("attach"))
         return false;
@@ -156,6 +188,108 @@ bool OpenAL_Sound_Control::Load()
     c->rate = found->second;
     Apply_Pitch_And_Gain(*c);
     return Checked("load");
+}
+
+bool OpenAL_Sound_Control::Play(Channel_State &c)
+{
+    if (c.source == 0 || c.buffer == 0)
+        return true; // nothing loaded: the channel stays silent
+    c.playing = true;
+    if (Gain(c) > 0.0f) {
+        Start_Mixing();
+        alSourcePlay(c.source); // from the start, as a playing source is played again
+        c.sounding = true;
+    } else {
+        // Played unheard: it waits at its start until it can be heard.
+        alSourceRewind(c.source);
+        Fall_Silent(c);
+    }
+    return Checked("play");
+}
+
+void OpenAL_Sound_Control::Follow_Gain(Channel_State &c)
+{
+    if (!c.playing || c.source == 0)
+        return;
+    const bool heard = Gain(c) > 0.0f;
+    if (heard == c.sounding)
+        return;
+    if (heard) {
+        // Paused where it fell silent (or waiting at its start): on from there.
+        Start_Mixing();
+        alSourcePlay(c.source);
+        c.sounding = true;
+        return;
+    }
+    if (!Ran_Out(c))
+        alSourcePause(c.source);
+    Fall_Silent(c);
+}
+
+void OpenAL_Sound_Control::Fall_Silent(Channel_State &c)
+{
+    if (c.sounding) {
+        c.sounding = false;
+        m_rest.start();
+    }
+}
+
+bool OpenAL_Sound_Control::Ran_Out(Channel_State &c)
+{
+    if (!c.sounding)
+        return false; // paused or waiting by this control: still playing
+    ALint state = AL_STOPPED;
+    alGetSourcei(c.source, AL_SOURCE_STATE, &state);
+    if (state != AL_STOPPED && state != AL_INITIAL)
+        return false;
+    c.playing = false;
+    Fall_Silent(c);
+    return true;
+}
+
+void OpenAL_Sound_Control::Start_Mixing()
+{
+    if (!m_context || m_mixing)
+        return;
+    if (m_resumeDevice)
+        reinterpret_cast<LPALCDEVICERESUMESOFT>(m_resumeDevice)(Device(m_device));
+    m_mixing = true;
+}
+
+void OpenAL_Sound_Control::Rest_Device_When_Silent()
+{
+    m_rest.stop();
+    if (!m_context || !m_mixing || !m_pauseDevice)
+        return;
+    for (Channel_State &c : m_channels) {
+        if (c.sounding && !Ran_Out(c))
+            return;
+    }
+    reinterpret_cast<LPALCDEVICEPAUSESOFT>(m_pauseDevice)(Device(m_device));
+    m_mixing = false;
+    m_rest.stop(); // a wave found run out above asked for the rest again
+}
+
+void OpenAL_Sound_Control::Mix_At(int32_t rate)
+{
+    if (!m_resetDevice || rate <= 0 || rate == Mixing_Rate())
+        return;
+    const ALCint attributes[] = {ALC_FREQUENCY, rate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+    reinterpret_cast<LPALCRESETDEVICESOFT>(m_resetDevice)(Device(m_device), attributes);
+}
+
+bool OpenAL_Sound_Control::Device_Mixing() const
+{
+    return m_context && m_mixing;
+}
+
+int32_t OpenAL_Sound_Control::Mixing_Rate() const
+{
+    if (!m_device)
+        return 0;
+    ALCint rate = 0;
+    alcGetIntegerv(Device(m_device), ALC_FREQUENCY, 1, &rate);
+    return rate;
 }
 
 bool OpenAL_Sound_Control::Selected(Channel_State *&channel)
@@ -181,17 +315,24 @@ bool OpenAL_Sound_Control::Checked(const char *operation)
                     .arg(error, 4, 16, QLatin1Char('0')));
 }
 
-void OpenAL_Sound_Control::Apply_Pitch_And_Gain(const Channel_State &c)
+float OpenAL_Sound_Control::Pitch(const Channel_State &c)
+{
+    return c.rate > 0 ? std::clamp(float(c.frequency / c.rate), 0.0f, Max_Pitch) : 1.0f;
+}
+
+float OpenAL_Sound_Control::Gain(const Channel_State &c)
+{
+    // Pitch 0 still creeps through the wave in OpenAL; 0 Hz is meant silent.
+    return Pitch(c) > 0.0f ? float(std::pow(10.0, c.volume / 2000.0)) : 0.0f;
+}
+
+void OpenAL_Sound_Control::Apply_Pitch_And_Gain(Channel_State &c)
 {
     if (c.source == 0)
         return;
-    float pitch = 1.0f;
-    if (c.rate > 0)
-        pitch = std::clamp(float(c.frequency / c.rate), 0.0f, Max_Pitch);
-    // Pitch 0 still creeps through the wave in OpenAL; 0 Hz is meant silent.
-    const float gain = pitch > 0.0f ? float(std::pow(10.0, c.volume / 2000.0)) : 0.0f;
-    alSourcef(c.source, AL_PITCH, pitch);
-    alSourcef(c.source, AL_GAIN, gain);
+    alSourcef(c.source, AL_PITCH, Pitch(c));
+    alSourcef(c.source, AL_GAIN, Gain(c));
+    Follow_Gain(c);
 }
 
 void OpenAL_Sound_Control::Apply_Position(const Channel_State &c)
@@ -265,11 +406,11 @@ bool OpenAL_Sound_Control::Status(int32_t &status)
     if (!Selected(c))
         return false;
     status = 0;
-    if (c->source == 0)
+    if (c->source == 0 || !c->playing)
         return true;
-    ALint state = AL_STOPPED;
-    alGetSourcei(c->source, AL_SOURCE_STATE, &state);
-    status = state == AL_PLAYING ? 1 : 0;
+    if (Ran_Out(*c))
+        return Checked("status");
+    status = 1;
     return Checked("status");
 }
 
@@ -287,5 +428,8 @@ bool OpenAL_Sound_Control::Read_Source(Source_Readout &out)
     alGetSourcefv(c->source, AL_POSITION, out.position);
     alGetSourcei(c->source, AL_LOOPING, &looping);
     out.looping = looping == AL_TRUE;
+    ALint state = AL_STOPPED;
+    alGetSourcei(c->source, AL_SOURCE_STATE, &state);
+    out.mixed = state == AL_PLAYING;
     return Checked("read");
 }

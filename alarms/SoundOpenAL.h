@@ -9,9 +9,21 @@
 //   loop       AL_LOOPING; status 1 while the source is AL_PLAYING.
 // A channel keeps its settings while it has no source or no wave, and takes
 // them when it gets one; playing a channel without a wave plays nothing.
+// Without a device a load only reads the wave file, so that one that cannot
+// be read is still named; the channel stays silent.
+//
+// What costs nothing to hear costs nothing to mix: a playing channel whose
+// gain is 0 (0 Hz) is paused in OpenAL and goes on from there once it can be
+// heard again (its status reads 1 meanwhile), and while no channel sounds
+// for Device_Rest_Ms the device itself is paused, its mixer stopped, until
+// one sounds again. The device mixes at the highest sample rate of the waves
+// loaded, the lowest rate that keeps every wave whole, and without OpenAL
+// Soft's output limiter: the channels' sum is held to full scale, as
+// DirectSound holds it.
 #include "SoundControl.h"
 
 #include <QHash>
+#include <QTimer>
 
 #include <array>
 
@@ -40,11 +52,19 @@ public:
         float position[3] = {};
         bool looping = false;
         unsigned buffer = 0; // the wave's buffer, 0 for none
+        bool mixed = false;  // the source plays in the mixer (AL_PLAYING)
     };
     bool Read_Source(Source_Readout &out);
 
     // Error codes of Open_Device.
     enum { No_Device = 1, No_Context = 2, No_Sources = 3 };
+
+    // How long the device mixes on with no channel sounding before it rests.
+    static constexpr int Device_Rest_Ms = 2000;
+    // Whether the device's mixer runs now (false without a device).
+    bool Device_Mixing() const;
+    // The rate the device mixes at, in hertz (0 without a device).
+    int32_t Mixing_Rate() const;
 
 private:
     struct Channel_State {
@@ -55,15 +75,30 @@ private:
         int32_t pan = 0;
         int32_t volume = 0;
         double frequency = 0;
+        bool playing = false;  // told to play, not stopped, its wave not run out
+        bool sounding = false; // its source plays in the mixer: playing and heard
     };
 
     bool Open();
     void Close();
     bool Load();
+    bool Play(Channel_State &c);
     bool Selected(Channel_State *&channel);
     bool Checked(const char *operation);
-    void Apply_Pitch_And_Gain(const Channel_State &c);
+    static float Pitch(const Channel_State &c);
+    static float Gain(const Channel_State &c);
+    void Apply_Pitch_And_Gain(Channel_State &c);
     void Apply_Position(const Channel_State &c);
+    // A playing channel sounds while it can be heard and is paused while not.
+    void Follow_Gain(Channel_State &c);
+    // Whether a sounding source has run to the end of its wave (and then
+    // marks the channel stopped).
+    bool Ran_Out(Channel_State &c);
+    // The channel no longer sounds: the device rests if none does for a while.
+    void Fall_Silent(Channel_State &c);
+    void Start_Mixing();
+    void Rest_Device_When_Silent();
+    void Mix_At(int32_t rate);
 
     void *m_device = nullptr;
     void *m_context = nullptr;
@@ -72,4 +107,10 @@ private:
     QString m_file;
     std::array<Channel_State, Sound_Channel_Count + 1> m_channels{}; // 1..20
     QHash<QString, std::pair<unsigned, int32_t>> m_buffers;          // path -> buffer, rate
+    // The device's pause and reset (OpenAL Soft's extensions), where present.
+    void *m_pauseDevice = nullptr;
+    void *m_resumeDevice = nullptr;
+    void *m_resetDevice = nullptr;
+    bool m_mixing = false;
+    QTimer m_rest;
 };

@@ -39,12 +39,11 @@ bool Recording_Sound_Control::Command(int16_t command)
         return false;
     switch (command) {
     case Load_File:
-        if (!m_open)
-            return Fail(QStringLiteral("no sound device"));
         if (!QFileInfo::exists(m_file) || Failing_Files.contains(m_file)
             || Failing_Files.contains(QFileInfo(m_file).fileName()))
             return Fail(m_file + QStringLiteral(": cannot be read"));
-        c->file = m_file;
+        // Without the device the file is only read: the channel stays silent.
+        c->file = m_open ? m_file : QString();
         c->playing = false;
         return true;
     case Play_Channel:

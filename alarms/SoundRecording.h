@@ -4,7 +4,8 @@
 // each channel would do, so that tests and benchmarks can drive the engine
 // without a sound device. A channel plays from Play_Channel until
 // Stop_Channel, or, when it does not loop, until End_Wave says its wave ran
-// out. Loading needs the device opened first and a file that exists.
+// out. Loading needs a file that exists; without the device opened first it
+// only checks the file, and the channel stays silent.
 #include "SoundControl.h"
 
 #include <QSet>

@@ -259,10 +259,10 @@ void InitialiseSounds()
         Set_Up_Step(Control->Mode(2), QString());
     if (Control)
         Set_Up_Step(Control->Command(Open_Device), QString());
+    // One box says so; the channels are set up all the same, and only a wave
+    // file that cannot be read is named (the control reads each one).
     if (Control && Control->Error_Code() > 0)
-        MsgBox(QStringLiteral("Failed to initialize DirectSound Driver") + QLatin1Char('\r')
-                   + QStringLiteral("and requires the MS-Game SDK for Windows"),
-               MsgButtons::OK);
+        MsgBox(QString::fromLatin1(No_Sound_Device_Text), MsgButtons::OK, MsgIcon::Information);
     Read_Sound_Config();
     for (int16_t n = 1; n <= Sound_Channel_Count; ++n)
         Set_Up_Channel(n);

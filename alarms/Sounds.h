@@ -40,8 +40,13 @@ struct Sound_Channel_Row {
 extern const Sound_Channel_Row Sound_Channel_Table[Sound_Channel_Count + 1];
 
 // Opens the sound device, reads the sound configuration and loads the twenty
-// channels; every failure is shown and the set-up goes on.
+// channels; every failure is shown and the set-up goes on. Without a sound
+// device one box says so (No_Sound_Device_Text) and the exercise runs silent;
+// a channel's set-up then fails, and is shown, only for a wave file that
+// cannot be read.
 void InitialiseSounds();
+constexpr char No_Sound_Device_Text[] =
+    "No sound device could be opened.\nThe exercise runs without sound.";
 // One tick of the running plant: triggers, then every channel's frequency,
 // volume and play or stop.
 void SoundWhenModelRunning();

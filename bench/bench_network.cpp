@@ -10,6 +10,8 @@
 //     its downlink and finds the valve moved in its own model library.
 // Reading what arrived at the stations runs outside the timed part, except in
 // the round trip, where the station's reading is part of the path.
+// Beside them, the floor of the sends: the tick's 45 writes of the same sizes
+// on plain loopback sockets, with no event loop or socket class behind them.
 #include "AlarmTable.h"
 #include "CommandPath.h"
 #include "GroupTables.h"
@@ -33,9 +35,16 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -366,8 +375,95 @@ void BM_CommandRoundTrip(benchmark::State &state)
     }
 }
 
+// ---- The floor: plain sockets ----------------------------------------------------
+
+// One loopback connection: the host's end writes, the station's end reads.
+struct Plain_Link {
+    int tx = -1, rx = -1;
+};
+Plain_Link plain[3 * Stations];
+
+bool Plain_Links()
+{
+    static int ready = 0; // 1 ready, -1 failed
+    if (ready)
+        return ready > 0;
+    ready = -1;
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr *>(&address), length) != 0
+        || ::listen(listener, 3 * Stations) != 0
+        || ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+        return false;
+    for (Plain_Link &link : plain) {
+        link.tx = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (link.tx < 0
+            || ::connect(link.tx, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+            return false;
+        link.rx = ::accept(listener, nullptr, nullptr);
+        if (link.rx < 0)
+            return false;
+    }
+    ::close(listener);
+    ready = 1;
+    return true;
+}
+
+bool Write_Whole(int fd, const QByteArray &text)
+{
+    return ::send(fd, text.constData(), size_t(text.size()), MSG_NOSIGNAL) == text.size();
+}
+
+// Reads bytes bytes from the station's end.
+bool Read_Whole(int fd, qsizetype bytes)
+{
+    static char sink[1 << 16];
+    while (bytes > 0) {
+        const ssize_t got = ::recv(fd, sink, size_t(std::min<qsizetype>(bytes, sizeof sink)), 0);
+        if (got <= 0 && errno != EINTR)
+            return false;
+        bytes -= std::max<ssize_t>(got, 0);
+    }
+    return true;
+}
+
+// The writes of one tick in the host's order: a real and an integer frame to
+// each station, then the status strings.
+void BM_PlainSends_15Stations(benchmark::State &state)
+{
+    if (!Plain_Links())
+        return state.SkipWithError("plain loopback sockets could not be connected");
+    const QByteArray real(Real_Frame_Length, 'R'), integer(Integer_Frame_Length, 'I'),
+        status(Status_String_Length, 'S');
+    const QByteArray *texts[3] = {&real, &integer, &status};
+    for (auto _ : state) {
+        bool whole = true;
+        for (int s = 0; s < Stations; ++s) {
+            whole = Write_Whole(plain[3 * s].tx, real) && whole;
+            whole = Write_Whole(plain[3 * s + 1].tx, integer) && whole;
+        }
+        for (int s = 0; s < Stations; ++s)
+            whole = Write_Whole(plain[3 * s + 2].tx, status) && whole;
+        state.PauseTiming();
+        for (int j = 0; j < 3 * Stations && whole; ++j)
+            whole = Read_Whole(plain[j].rx, texts[j % 3]->size());
+        state.ResumeTiming();
+        if (!whole) {
+            state.SkipWithError("a plain write or read fell short");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * Stations
+                            * int64_t(Real_Frame_Length + Integer_Frame_Length
+                                      + Status_String_Length));
+}
+
 } // namespace
 
+BENCHMARK(BM_PlainSends_15Stations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HostSends_15Stations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HostTick_15Stations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CommandRoundTrip)->Unit(benchmark::kMicrosecond);

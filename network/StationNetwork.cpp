@@ -487,7 +487,13 @@ QTcpSocket *Host_Tx(int16_t j)
                 s->abort();
         });
         // A station never writes on its downlinks; whatever comes is dropped.
-        QObject::connect(s, &QTcpSocket::readyRead, s, [s] { s->readAll(); });
+        // An unbuffered socket notices the station closing its end here, with
+        // no signal of its own.
+        QObject::connect(s, &QTcpSocket::readyRead, s, [j, s] {
+            s->readAll();
+            if (s->state() != QAbstractSocket::ConnectedState)
+                Host_Tx_Lost(j);
+        });
     }
     return slot;
 }
@@ -504,7 +510,12 @@ void Connect_Downlinks(int16_t station, bool all)
         if (s->state() != QAbstractSocket::UnconnectedState)
             s->abort();
         Host_Tx_Lost(j);
-        s->connectToHost(Station_IP_Address[station].trimmed(), quint16(Station_Listen_Port(j)));
+        // Unbuffered: a write goes to the connection at once, with no write
+        // notifier turned on and off for each of the tick's 45 writes; what
+        // the connection cannot take at once is kept and sent after it, so
+        // every text still goes out whole.
+        s->connectToHost(Station_IP_Address[station].trimmed(), quint16(Station_Listen_Port(j)),
+                         QIODevice::ReadWrite | QIODevice::Unbuffered);
     }
 }
 
@@ -910,14 +921,20 @@ bool Fresh_For(int16_t t, int16_t g, int length)
     return true;
 }
 
+// The host's own frames are packed once a tick: every station is sent the
+// same state, read after the model's step.
+Tick_Round Real_Frame_Round, Integer_Frame_Round;
+
 void Host_Send_Frame(int16_t j, int16_t t, QByteArray &own, int length, void (*get)(char *),
-                     const QByteArray *byGroup)
+                     const QByteArray *byGroup, Tick_Round &round)
 {
     if (j < 0 || j > Max_Host_sock_Tx || t < 1 || t > 15)
         return;
     QTcpSocket *s = L().hostTx[j];
+    const bool newTick = round.Starts_Tick(j);
     if (PC_Group_number[0] == 0) {
-        Fill_Frame(own, length, get);
+        if (newTick || own.size() != length)
+            Fill_Frame(own, length, get);
         if (Writable(s))
             s->write(own);
     } else {
@@ -934,13 +951,13 @@ void Host_Send_Frame(int16_t j, int16_t t, QByteArray &own, int length, void (*g
 void tcpip_send_array_single(int16_t j, int16_t station)
 {
     Host_Send_Frame(j, station, Model_R_String, Real_Frame_Length, Model().get_R_string_VRX,
-                    R_STRINGS);
+                    R_STRINGS, Real_Frame_Round);
 }
 
 void tcpip_send_array_integer(int16_t j, int16_t station)
 {
     Host_Send_Frame(j, station, Model_I_String, Integer_Frame_Length, Model().get_I_string_VRX,
-                    I_STRINGS);
+                    I_STRINGS, Integer_Frame_Round);
 }
 
 void tcpip_send_array_Real_from_CLIENT()
@@ -1306,4 +1323,6 @@ void Close_Station_Sockets()
     for (auto &r : I_STRINGS)
         r.clear();
     Reset_Instructor_String_Round();
+    Real_Frame_Round.Reset();
+    Integer_Frame_Round.Reset();
 }

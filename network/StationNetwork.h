@@ -143,6 +143,10 @@ QString Link_Status_Text();
 // minute ends).
 void Log_Pending_Network_Notes();
 
+// The host's downlinks are unbuffered: a frame, status string or relayed
+// command goes to the connection as it is written, and only what the
+// connection cannot take at once waits in the socket and follows it, so every
+// text still goes out whole (or the link is dropped on an error).
 // Writes larger than this, still waiting on one link, mean its station has
 // stopped reading: frames and status strings for it are skipped until it
 // catches up, so the host's memory stays bounded.

@@ -11,8 +11,16 @@
 
 namespace {
 
+// Format(value, "000"); the fields' usual values written straight, as the
+// string is built every tick.
 void Append_Three(QByteArray &text, int value)
 {
+    if (value >= 0 && value <= 999) {
+        const char digits[3] = {char('0' + value / 100), char('0' + value / 10 % 10),
+                                char('0' + value % 10)};
+        text.append(digits, 3);
+        return;
+    }
     text += Format(value, QStringLiteral("000")).toLatin1();
 }
 
@@ -32,10 +40,7 @@ std::optional<int16_t> Three_Digits(const QByteArray &text, int first)
     return static_cast<int16_t>(value);
 }
 
-int16_t Last_Socket = -1;
-// When the string was last handed out; a tick's sends all come within a
-// fraction of a millisecond, and ticks are 250 ms apart.
-QElapsedTimer Last_Handed_Out;
+Tick_Round Status_Round;
 
 } // namespace
 
@@ -77,22 +82,30 @@ QByteArray Build_Instructor_String()
     return text;
 }
 
+bool Tick_Round::Starts_Tick(int16_t j)
+{
+    const bool starts = j <= m_last || !m_since.isValid() || m_since.elapsed() > Tick_Gap_Ms;
+    m_last = j;
+    m_since.start();
+    return starts;
+}
+
+void Tick_Round::Reset()
+{
+    m_last = -1;
+    m_since.invalidate();
+}
+
 QByteArray Instructor_String_For_Socket(int16_t j)
 {
-    const bool newTick = Instructor_string.isEmpty() || j <= Last_Socket
-                         || !Last_Handed_Out.isValid()
-                         || Last_Handed_Out.elapsed() > Tick_Gap_Ms;
-    if (newTick)
+    if (Status_Round.Starts_Tick(j) || Instructor_string.isEmpty())
         Build_Instructor_String();
-    Last_Socket = j;
-    Last_Handed_Out.start();
     return Instructor_string;
 }
 
 void Reset_Instructor_String_Round()
 {
-    Last_Socket = -1;
-    Last_Handed_Out.invalidate();
+    Status_Round.Reset();
     Instructor_string.clear();
 }
 

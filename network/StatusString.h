@@ -8,6 +8,7 @@
 //   "000"; 133..180 snapshot to take by group "000"; 181 SI units T/F;
 //   182 advanced mode T/F; 183..186 "_END".
 #include <QByteArray>
+#include <QElapsedTimer>
 
 #include <cstdint>
 #include <optional>
@@ -32,15 +33,30 @@ struct Instructor_Status {
 // after the initialise letters and before the snapshot numbers).
 QByteArray Build_Instructor_String();
 
-// The status string to send on socket j in the current tick. The host's
-// model cycle calls the senders for stations 1 to 15 in order every tick, so a
-// call for a socket that does not come after the previous one starts a new
-// tick, and so does a call more than Tick_Gap_Ms after the previous one (the
-// stations connected may differ from one tick to the next): only then is the
-// string built and its requests counted. Every station of one tick gets the
-// same string, so a request reaches all of them, whatever their number, for as
-// many ticks as the counting rule allows.
+// The sends of one model tick. The host's model cycle calls each sender for
+// stations 1 to 15 in order every tick, so a call for a socket that does not
+// come after the previous one starts a new tick, and so does a call more than
+// Tick_Gap_Ms after the previous one (the stations connected may differ from
+// one tick to the next). A tick's sends all come within a fraction of a
+// millisecond, and ticks are 250 ms apart.
 constexpr int Tick_Gap_Ms = 100;
+class Tick_Round
+{
+public:
+    // Whether the call for socket j starts a new tick; the call is noted.
+    bool Starts_Tick(int16_t j);
+    // Forgets the tick in progress: the next call starts one.
+    void Reset();
+
+private:
+    int16_t m_last = -1;
+    QElapsedTimer m_since; // since the previous call
+};
+
+// The status string to send on socket j in the current tick (Tick_Round): it
+// is built, and its requests counted, only when a tick starts. Every station
+// of one tick gets the same string, so a request reaches all of them,
+// whatever their number, for as many ticks as the counting rule allows.
 QByteArray Instructor_String_For_Socket(int16_t j);
 // Forgets the tick in progress (tests; the program's start).
 void Reset_Instructor_String_Round();

@@ -306,21 +306,23 @@ bool Bench_Model::Step()
     Qloss[6] = (Tsteel[6] - T_ambient) * 0.4f;
     Qheat[6] = -Qloss[6];
     const float node_steam = 10, node_metal = 500, UA = 3.702f;
-    const float header_h = Hsteam[6], header_q = qDry[6];
     Mixing_Node_Step(Psteam[6], Tsteam[5], Fsteam[1], Tsteam[105], Fsteam[101], node_steam,
                      Tsteam[6], node_metal, Tsteel[6], Qheat[6], UA, Hsteam[6], qDry[6]);
-    // The header stores steam: while nothing flows in, the steam it still
-    // holds and passes to the turbine keeps its state (the node procedure
-    // would report it as having no enthalpy, as it does for a superheater
-    // without flow). Like the drum, it has none once below 0.0015 kg.
-    if (Fsteam[1] + Fsteam[101] <= 0.001f && Msteam[6] >= 0.0015f) {
-        Hsteam[6] = header_h;
-        qDry[6] = header_q;
-    }
 
     // 8. Header pressure (10 m3 of ideal gas) and the ahead valve.
     Psteam[6] = R_steam * Msteam[6] * (Tsteam[6] + 273.15f) / 10.0f;
     Psteam[6] = Psteam[6] * 0.01f;
+    // The header stores steam: while nothing flows in, the steam it still
+    // holds and passes to the turbine has an enthalpy all the same (the node
+    // procedure reports none, as it does for a superheater without flow):
+    // that of dry steam at the header's own pressure and temperature, as the
+    // node procedure gives it with inflow, so it follows the steam as it
+    // cools with the header's metal. Like the drum, the header holds none
+    // once below 0.0015 kg.
+    if (Fsteam[1] + Fsteam[101] <= 0.001f && Msteam[6] >= 0.0015f) {
+        Hsteam[6] = Steam_Enthalpy(Psteam[6], Tsteam[6], CP_steam);
+        qDry[6] = 1;
+    }
     if (V_ahead_pos == 100.0f)
         R_Ahead = 1e-7f;
     else

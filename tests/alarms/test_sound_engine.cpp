@@ -306,36 +306,50 @@ TEST_F(SoundEngine, HaltedTheHostStopsEveryChannelUnlessTheMixerHoldsThem)
     house = saved;
 }
 
-TEST_F(SoundEngine, FailingDeviceGivesOneMessageThenOnePerFileAndGoesOn)
+// Without a device one box says so; a channel's set-up is shown only for a
+// wave file that cannot be read, the device's want being said already.
+TEST_F(SoundEngine, WithoutADeviceOneMessageAndOnlyUnreadableFilesNamed)
 {
-    Reset_Sound_Engine();
-    Sounds_On = 255;
-    Recording_Sound_Control dead;
-    dead.Open_Error = 1;
-    Install_Sound_Control(&dead);
-    InitialiseSounds();
-    ASSERT_EQ(boxes.boxes.size(), 1 + Sound_Channel_Count);
-    EXPECT_EQ(boxes.boxes[0].text, "Failed to initialize DirectSound Driver\r"
-                                   "and requires the MS-Game SDK for Windows");
-    EXPECT_EQ(boxes.boxes[0].buttons, MsgButtons::OK);
-    for (int n = 1; n <= Sound_Channel_Count; ++n) {
-        const RecordingMessageBox::Box &box = boxes.boxes[n];
-        EXPECT_EQ(box.text, "There was an error reading "
-                                + Sound_File_Path(Sound_Channel_Table[n].Wave_File)
-                                + "\nthis sound will not be available");
-        EXPECT_EQ(box.title, "Initialization Error");
-        EXPECT_EQ(box.icon, MsgIcon::Critical);
-        // Every channel is still set up.
-        EXPECT_EQ(dead.channels[n].pan, Sound_Channel_Table[n].Pan);
+    const QString fan = Sound_File_Path("FD Fan.wav");
+    const struct {
+        const char *failing; // a wave that cannot be read, or none
+        QStringList named;
+    } cases[] = {{nullptr, {}}, {"FD Fan.wav", {fan, fan}}}; // channels 6 and 7 share it
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.failing ? c.failing : "every wave whole");
+        Reset_Sound_Engine();
+        boxes.boxes.clear();
+        Sounds_On = 255;
+        Recording_Sound_Control dead;
+        dead.Open_Error = 1;
+        if (c.failing)
+            dead.Failing_Files = {c.failing};
+        Install_Sound_Control(&dead);
+        InitialiseSounds();
+        ASSERT_EQ(boxes.boxes.size(), 1 + c.named.size());
+        EXPECT_EQ(boxes.boxes[0].text, "No sound device could be opened.\n"
+                                       "The exercise runs without sound.");
+        EXPECT_EQ(boxes.boxes[0].buttons, MsgButtons::OK);
+        for (qsizetype i = 0; i < c.named.size(); ++i) {
+            const RecordingMessageBox::Box &box = boxes.boxes[1 + i];
+            EXPECT_EQ(box.text,
+                      "There was an error reading " + c.named[i] + "\nthis sound will not be available");
+            EXPECT_EQ(box.title, "Initialization Error");
+            EXPECT_EQ(box.icon, MsgIcon::Critical);
+        }
+        // Every channel is still set up, the configuration read, and the
+        // plant runs on silently.
+        for (int n = 1; n <= Sound_Channel_Count; ++n)
+            EXPECT_EQ(dead.channels[n].pan, Sound_Channel_Table[n].Pan) << n;
+        EXPECT_EQ(Sound_Frequency[0][1], 18900);
+        STEAM_logicals[100] = 255;
+        dead.log.clear();
+        SoundWhenModelRunning();
+        EXPECT_TRUE(dead.log.contains("command 3"));
+        EXPECT_FALSE(dead.channels[4].playing);
+        EXPECT_EQ(boxes.boxes.size(), 1 + c.named.size());
+        Install_Sound_Control(&snd);
     }
-    // The configuration was read all the same, and the plant runs on silently.
-    EXPECT_EQ(Sound_Frequency[0][1], 18900);
-    STEAM_logicals[100] = 255;
-    dead.log.clear();
-    SoundWhenModelRunning();
-    EXPECT_TRUE(dead.log.contains("command 3"));
-    EXPECT_FALSE(dead.channels[4].playing);
-    EXPECT_EQ(boxes.boxes.size(), 1 + Sound_Channel_Count);
 }
 
 TEST_F(SoundEngine, AMissingWaveSilencesItsChannelsOnly)

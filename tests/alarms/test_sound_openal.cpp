@@ -210,19 +210,74 @@ TEST_F(SoundOpenAL, AChannelWithoutItsWaveStaysSilent)
     EXPECT_FALSE(al.Channel(21));
 }
 
-TEST_F(SoundOpenAL, WithoutADeviceOnlyTheLoadsFail)
+TEST_F(SoundOpenAL, WithoutADeviceALoadOnlyReadsTheWave)
 {
-    // Nothing opened: the settings are kept, loading fails, playing is silent.
+    // Nothing opened: the settings are kept, a wave that reads loads nothing
+    // and says nothing, one that does not is named; playing is silent.
     ASSERT_TRUE(al.Channel(2));
     EXPECT_TRUE(al.Loop(true));
     EXPECT_TRUE(al.Pan(-10000));
     EXPECT_TRUE(al.Volume(-900));
     EXPECT_TRUE(al.Frequency(8100));
     ASSERT_TRUE(al.File(Sound_File_Path("Turbo Alternator.wav")));
+    EXPECT_TRUE(al.Command(Load_File)) << al.Failure().toStdString();
+    const QString missing = Sound_File_Path("Missing Alternator.wav");
+    ASSERT_TRUE(al.File(missing));
     EXPECT_FALSE(al.Command(Load_File));
+    EXPECT_TRUE(al.Failure().startsWith(missing)) << al.Failure().toStdString();
     EXPECT_TRUE(al.Command(Play_Channel));
     EXPECT_EQ(Status_Of(al, 2), 0);
     EXPECT_TRUE(al.Command(Stop_Channel));
+    EXPECT_FALSE(al.Device_Mixing());
+}
+
+// The device mixes at the highest rate of the waves, and only while a
+// channel can be heard: a channel at 0 Hz is paused in OpenAL and still
+// plays as far as the engine can tell; with nothing heard the device rests.
+TEST_F(SoundOpenAL, TheDeviceMixesOnlyWhatCanBeHeard)
+{
+    InitialiseSounds();
+    ASSERT_EQ(al.Error_Code(), 0);
+    EXPECT_EQ(al.Mixing_Rate(), 24960) << "the main turbine's wave, the highest";
+    EXPECT_FALSE(al.Device_Mixing()) << "nothing plays yet";
+    auto mixed = [&](int16_t n) {
+        OpenAL_Sound_Control::Source_Readout s;
+        EXPECT_TRUE(al.Channel(n) && al.Read_Source(s));
+        return s.mixed;
+    };
+
+    // Heard: mixed at once.
+    ASSERT_TRUE(al.Channel(4));
+    ASSERT_TRUE(al.Command(Play_Channel));
+    EXPECT_TRUE(al.Device_Mixing());
+    EXPECT_TRUE(mixed(4));
+    // Silent (0 Hz): paused where it was, playing all the same.
+    ASSERT_TRUE(al.Channel(4) && al.Frequency(0));
+    EXPECT_FALSE(mixed(4));
+    EXPECT_EQ(Status_Of(al, 4), 1);
+    // Played while silent: it waits, and sounds once given a frequency.
+    ASSERT_TRUE(al.Channel(8) && al.Frequency(0) && al.Command(Play_Channel));
+    EXPECT_EQ(Status_Of(al, 8), 1);
+    EXPECT_FALSE(mixed(8));
+    ASSERT_TRUE(al.Channel(8) && al.Frequency(6100));
+    EXPECT_TRUE(mixed(8));
+    ASSERT_TRUE(al.Channel(8) && al.Command(Stop_Channel));
+    EXPECT_EQ(Status_Of(al, 8), 0);
+
+    // Nothing heard: the device rests once Device_Rest_Ms have passed.
+    EXPECT_TRUE(Wait_Until([&] { return !al.Device_Mixing(); },
+                           OpenAL_Sound_Control::Device_Rest_Ms + 2000));
+    EXPECT_EQ(Status_Of(al, 4), 1) << "the silent channel still plays";
+    // Heard again: it mixes on from where it was.
+    ASSERT_TRUE(al.Channel(4) && al.Frequency(24000));
+    EXPECT_TRUE(al.Device_Mixing());
+    EXPECT_TRUE(mixed(4));
+    // A one-shot that runs out lets the device rest again.
+    ASSERT_TRUE(al.Channel(4) && al.Command(Stop_Channel));
+    ASSERT_TRUE(al.Channel(11) && al.Command(Play_Channel));
+    EXPECT_TRUE(Wait_Until([&] { return Status_Of(al, 11) == 0; }));
+    EXPECT_TRUE(Wait_Until([&] { return !al.Device_Mixing(); },
+                           OpenAL_Sound_Control::Device_Rest_Ms + 2000));
 }
 
 // Channel 4 through the wave writer: 300 ms of pump, then after the stop

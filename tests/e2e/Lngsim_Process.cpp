@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QSharedMemory>
 #include <QTcpServer>
 #include <QThread>
@@ -65,6 +66,25 @@ void Lngsim_Process::Use_Memory_Key(const QString &key)
     QProcessEnvironment env = m_process.processEnvironment();
     env.insert(QStringLiteral("LNGSIM_SHARED_MEMORY_KEY"), m_key);
     m_process.setProcessEnvironment(env);
+}
+
+void Lngsim_Process::Set_Environment(const QString &name, const QString &value)
+{
+    QProcessEnvironment env = m_process.processEnvironment();
+    env.insert(name, value);
+    m_process.setProcessEnvironment(env);
+}
+
+double Lngsim_Process::Resident_MB() const
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(m_process.processId()));
+    if (m_process.state() != QProcess::Running || !status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
 }
 
 bool Lngsim_Process::Start(int ms)

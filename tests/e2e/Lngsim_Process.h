@@ -36,6 +36,10 @@ public:
     Lngsim_Process(const Lngsim_Process &) = delete;
     Lngsim_Process &operator=(const Lngsim_Process &) = delete;
 
+    // Sets a variable of the program's environment (before Start): the
+    // platform, say, where the offscreen default of 800x600 will not do.
+    void Set_Environment(const QString &name, const QString &value);
+
     // Starts the program and waits until its driver has accepted the
     // start-up window (a student station: once its links are in).
     bool Start(int ms = 60000);
@@ -65,6 +69,8 @@ public:
 
     // Everything the program wrote on standard error so far.
     QString Standard_Error();
+    // The program's resident size now, in megabytes (-1 when not running).
+    double Resident_MB() const;
     QProcess &Process() { return m_process; }
     // The key of the station's shared-memory exchange; another one for a
     // station not started yet.

@@ -148,3 +148,42 @@ TEST(ProgramStart, AStationReclaimsTheSharedMemoryThatAKilledOneLeft)
     EXPECT_EQ(Shared_Memory_Attached(stale), -1);
     EXPECT_FALSE(QFile::exists(Lock_File_Of(stale)));
 }
+
+// Without a sound device the start shows one box, which says so, and the
+// station starts; a wave file that cannot be read is named all the same, in a
+// box of its own. Read against a start on OpenAL's silent device, which shows
+// none: what the start says beyond that start is the boxes.
+TEST(ProgramStart, WithoutASoundDeviceOneBoxSaysSoAndOnlyAnUnreadableWaveIsNamed)
+{
+    const auto said_at_start = [](const QString &driver, bool bad_pump) {
+        TempInstall install;
+        const QString pump = install.installDir() + "/Sounds/Pump.wav";
+        if (bad_pump) {
+            QFile f(pump);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("RIFF, but no wave");
+        }
+        Lngsim_Process program(install, QStringLiteral("station"));
+        program.Set_Environment(QStringLiteral("ALSOFT_DRIVERS"), driver);
+        EXPECT_TRUE(program.Start()) << program.Standard_Error().toStdString();
+        EXPECT_TRUE(program.Quit());
+        QStringList lines = program.Standard_Error().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        lines.replaceInStrings(pump, QStringLiteral("<Pump.wav>"));
+        return lines;
+    };
+    const auto beyond = [](QStringList lines, const QStringList &silent) {
+        for (const QString &l : silent)
+            lines.removeOne(l);
+        return lines.join(QLatin1Char('\n')).toStdString();
+    };
+    const QStringList silent = said_at_start(QStringLiteral("null"), false);
+    const QStringList no_device = {QStringLiteral(": No sound device could be opened."),
+                                   QStringLiteral("The exercise runs without sound.")};
+    EXPECT_EQ(beyond(said_at_start(QStringLiteral("none"), false), silent),
+              no_device.join(QLatin1Char('\n')).toStdString());
+    const QStringList unreadable = {
+        QStringLiteral("Initialization Error: There was an error reading <Pump.wav>"),
+        QStringLiteral("this sound will not be available")};
+    EXPECT_EQ(beyond(said_at_start(QStringLiteral("none"), true), silent),
+              (no_device + unreadable).join(QLatin1Char('\n')).toStdString());
+}

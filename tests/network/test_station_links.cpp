@@ -4,6 +4,7 @@
 #include "FakeModel.h"
 #include "GroupTables.h"
 #include "ModelCycle.h"
+#include "ModelLibrary.h"
 #include "NetCodec.h"
 #include "NetworkHooks.h"
 #include "PlantArrays.h"
@@ -26,10 +27,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -250,6 +253,48 @@ TEST_F(Links, HostRelaysToTheLeaderRefusesStrangersAndTakesARestartedStation)
     seven.up[0]->write(QByteArray(6000, 'z'));
     EXPECT_TRUE(Wait_For(
         [&] { return seven.up[0]->state() == QAbstractSocket::UnconnectedState; }));
+}
+
+// The host writes straight to its downlinks; what a station's connection
+// cannot take at once waits and follows, so a station that falls behind in
+// reading still gets every frame whole and in order.
+TEST_F(Links, AStationThatFallsBehindGetsEveryFrameWholeAndInOrder)
+{
+    static int sent = 0;
+    ModelApi api = Model();
+    api.get_R_string_VRX = [](char *frame) {
+        std::memset(frame + 4, 'a' + sent % 26, Real_Frame_Length - 8);
+        std::snprintf(frame + 4, 8, "%07d", sent);
+    };
+    const ModelApi previous = Set_Model_Api(api);
+    This_PC_number = 0;
+    Host_PC = -1;
+    Host_Socket_Setup();
+    Fake_Station four(4);
+    four.Start();
+    ASSERT_TRUE(Wait_For([&] { return four.Links_Up() && four.down[0]; }));
+    // The station stops reading its downlink 0 while the host sends on.
+    QObject::disconnect(four.down[0], &QTcpSocket::readyRead, nullptr, nullptr);
+    // 4.5 MB: beyond what a loopback connection holds (about 4 MB here), so
+    // the last half megabyte waits in the host, within its backlog of 1 MB.
+    constexpr int Frames = 560;
+    for (sent = 0; sent < Frames; ++sent)
+        tcpip_send_array_single(9, 4);
+    Link_Stream stream(Link_Kinds{false, Real_Frame_Length, false});
+    std::vector<Link_Message> frames;
+    Wait_For([&] {
+        stream.Append(four.down[0]->readAll(), frames);
+        return frames.size() >= size_t(Frames);
+    }, 10000);
+    Set_Model_Api(previous);
+    ASSERT_EQ(frames.size(), size_t(Frames));
+    for (int n = 0; n < Frames; ++n) {
+        const QByteArray &f = frames[size_t(n)].text;
+        ASSERT_EQ(f.size(), Real_Frame_Length) << n;
+        EXPECT_EQ(f.mid(4, 7).toInt(), n);
+        EXPECT_TRUE(f.startsWith("SSLO") && f.endsWith("_END")) << n;
+        EXPECT_EQ(f.count(char('a' + n % 26)), Real_Frame_Length - 16) << n;
+    }
 }
 
 TEST_F(Links, StudentStationTakesStatusCommandsAndFramesInAnyPieces)

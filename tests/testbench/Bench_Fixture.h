@@ -45,6 +45,16 @@ protected:
         b.V_ahead_pos = 100;
     }
 
+    // Dry steam's enthalpy at P bar and T degC by the model's steam tables.
+    static float Dry_Steam_Enthalpy(float P, float T)
+    {
+        float Tsat = 0, hf = 0, hfg = 0, h = 0, x = 1, cp = 0;
+        Model().get_Tsat(&P, &Tsat);
+        Model().get_hf_hfg(&P, &hf, &hfg);
+        Model().get_Hsteam(&P, &Tsat, &h, &hf, &hfg, &T, &x, &cp);
+        return h;
+    }
+
     Mollier_Point_Table_Type mollier;
     std::unique_ptr<Bench_Model> bench;
 };

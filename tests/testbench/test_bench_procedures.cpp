@@ -121,11 +121,7 @@ TEST_F(Bench_Procedures, DrumOutletIsSteamAtItsTemperatureWithDryness096)
     d.P = 10;
     d.T_water = d.T_steam = d.T_metal = 180;
     Step(d);
-    float P = 10, Tsat = 0, hf = 0, hfg = 0, h = 0, T = d.T_steam, x = 1, cp = 0;
-    Model().get_Tsat(&P, &Tsat);
-    Model().get_hf_hfg(&P, &hf, &hfg);
-    Model().get_Hsteam(&P, &Tsat, &h, &hf, &hfg, &T, &x, &cp);
-    EXPECT_FLOAT_EQ(d.H_out, h);
+    EXPECT_FLOAT_EQ(d.H_out, Dry_Steam_Enthalpy(10, d.T_steam));
     EXPECT_FLOAT_EQ(d.q_out, 0.96f);
     EXPECT_NE(bench->Bench_hf, 0) << "the drum has water";
 }

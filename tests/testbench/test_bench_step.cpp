@@ -247,11 +247,11 @@ TEST_F(Bench_Step, HeaderBelowTheCondenserDrawsSteamBack)
     EXPECT_GT(b.Msteam[6], header);
 }
 
-TEST_F(Bench_Step, HeaderWithoutInflowKeepsTheStateOfTheSteamItHolds)
+TEST_F(Bench_Step, HeaderWithoutInflowHoldsDrySteamAtItsOwnState)
 {
     const struct {
         float held, inflow1, inflow2;
-        bool kept; // else: the inflow's state, or none without steam
+        bool own; // else: the inflow's state, or none without steam
     } cases[] = {
         {50, 0, 0, true},
         {50, 0.0005f, 0.0005f, true}, // 0.001 kg/s in all counts as none
@@ -267,16 +267,18 @@ TEST_F(Bench_Step, HeaderWithoutInflowKeepsTheStateOfTheSteamItHolds)
         b.Psteam[6] = 4;
         b.Tsteam[6] = b.Tsteel[6] = 250;
         b.Tsteam[5] = b.Tsteam[105] = 250;
-        b.Hsteam[6] = 2900;
-        b.qDry[6] = 1;
+        b.Hsteam[6] = 2500; // what the header held last: not what it holds now
+        b.qDry[6] = 0.5f;
         b.Fsteam[1] = c.inflow1; // the stop-valve flows of the last tick
         b.Fsteam[101] = c.inflow2;
         b.Step();
         const std::string what = std::to_string(c.held) + " " + std::to_string(c.inflow1);
-        if (c.kept) {
-            EXPECT_FLOAT_EQ(b.Hsteam[6], 2900) << what;
+        if (c.own) {
+            EXPECT_NEAR(b.Hsteam[6], Dry_Steam_Enthalpy(b.Psteam[6], b.Tsteam[6]), 0.01f)
+                << what;
+            EXPECT_GT(b.Hsteam[6], 2900) << "superheated: " << what;
             EXPECT_FLOAT_EQ(b.qDry[6], 1) << what;
-            EXPECT_FLOAT_EQ(b.Hsteam[14], 2900) << "a shaft at rest drops nothing: " << what;
+            EXPECT_FLOAT_EQ(b.Hsteam[14], b.Hsteam[6]) << "a shaft at rest drops nothing: " << what;
         } else if (c.inflow1 + c.inflow2 > 0.001f) {
             EXPECT_GT(b.Hsteam[6], 2900) << "superheated at 4 bar and 250 degC: " << what;
             EXPECT_FLOAT_EQ(b.qDry[6], 1) << what;
@@ -465,6 +467,47 @@ TEST_F(Bench_Step, TenModelMinutesFromCold)
         EXPECT_EQ(mollier.Mollier_Dryness[1 + i], before[i][3]) << i;
     }
     EXPECT_EQ(Mollier_Point_Table.Mollier_Pressure[1], 0) << "the program's table untouched";
+}
+
+// An hour from cold at full firing, then the stop and ahead valves shut for
+// an hour: the header holds its steam, which cools with the header's metal;
+// its enthalpy stays that of dry steam at its own pressure and temperature.
+TEST_F(Bench_Step, TheHeaderClosedInForAnHourHoldsSteamOfItsOwnState)
+{
+    Cold_Start_In_Use();
+    Bench_Model &b = *bench;
+    constexpr int Hour = 3600 * 4; // ticks of 0.25 s
+    float condenser_max = 0;
+    for (int tick = 0; tick < Hour; ++tick) {
+        b.Step();
+        ASSERT_NE(Bench_Running, 0) << "halted at tick " << tick;
+        condenser_max = std::max(condenser_max, b.Psteam[14]);
+    }
+    // The cold start's hour: the shaft forwards, the condenser never above the
+    // 1 bar of one that condenses nothing.
+    const float shaft_power = b.Power_HP[1] + b.Power_HP[2] + b.Power_LP[1] + b.Power_LP[2];
+    EXPECT_LE(condenser_max, 1.0f);
+    EXPECT_NEAR(b.Psteam[1], 64, 1) << "drum, bar";
+    EXPECT_NEAR(b.Tsteam[5], 507, 2) << "superheater outlet, degC";
+    EXPECT_NEAR(b.shaft_rpm, 104, 2);
+    EXPECT_NEAR(shaft_power, 25600, 600) << "kW";
+
+    b.Bench_Valve_Open[1] = b.Bench_Valve_Open[2] = 0;
+    b.V_ahead_pos = 0;
+    for (int tick = 0; tick < Hour; ++tick) {
+        b.Step();
+        ASSERT_NE(Bench_Running, 0) << "halted at tick " << tick;
+        ASSERT_NEAR(b.Hsteam[6], Dry_Steam_Enthalpy(b.Psteam[6], b.Tsteam[6]), 1.0f)
+            << "closed in for " << tick / 4 << " s at " << b.Psteam[6] << " bar, "
+            << b.Tsteam[6] << " degC";
+    }
+    EXPECT_FLOAT_EQ(b.Fsteam[1], 0);
+    EXPECT_FLOAT_EQ(b.Fsteam[101], 0);
+    EXPECT_NEAR(b.Tsteam[6], 287, 2) << "degC";
+    EXPECT_NEAR(b.Psteam[6], 43.5, 0.5) << "bar";
+    EXPECT_NEAR(b.Hsteam[6], 2911.6, 2) << "kJ/kg";
+    EXPECT_FLOAT_EQ(b.qDry[6], 1);
+    EXPECT_FLOAT_EQ(b.Hsteam[10], b.Hsteam[6]) << "the turbine's inlet takes the header's steam";
 }
 
 } // namespace
