@@ -17,7 +17,11 @@
 // the whole turn, position 0 at the top, and the top carries a red mark.
 //
 // Drawn by us in the widget's own pixels with QPainter, sized from the dial's
-// radius, so it stays crisp at any scale of the stretch container.
+// radius, so it stays crisp at any scale of the stretch container. The face
+// (everything but the pointer) is drawn once a size into a cached pixmap; a
+// new value repaints the pointer over it.
+#include "Cached_Face.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -83,6 +87,8 @@ protected:
 private:
     // The direction of scale step i of steps (positions and minor ticks).
     double Scale_Angle(int i, int steps) const;
+    void Paint_Face(QPainter &p) const;
+    Cached_Face m_face;
     float m_value = 0;
     bool m_fullTurn = false;
     QStringList m_legends;
