@@ -166,7 +166,7 @@ void Mollier::Update_Mollier_Chart()
         m_line = new QCPCurve(Graph1->xAxis, Graph1->yAxis);
         m_line->setScatterStyle(QCPScatterStyle::ssNone);
     }
-    m_line->setPen(QPen(Plot_Chart::Palette_Colour(Graph1->OverlayColor()), 1));
+    const QPen pen(Plot_Chart::Palette_Colour(Graph1->OverlayColor()), 1);
     QVector<double> s, h;
     if (Display_Option == 1) {
         for (int j = 1; j < Mollier_Rows; ++j) {
@@ -174,7 +174,14 @@ void Mollier::Update_Mollier_Chart()
             h.append(shown.Mollier_Enthalpy[j]);
         }
     }
-    m_line->setData(s, h);
+    // Redrawn only when it moved: the chart replots only what changed.
+    if (pen != m_line->pen() || s != m_lineS || h != m_lineH) {
+        m_line->setPen(pen);
+        m_line->setData(s, h);
+        m_lineS = s;
+        m_lineH = h;
+        Graph1->Plottables_Changed();
+    }
     Graph1->Redraw();
 }
 

@@ -113,7 +113,9 @@ TEST_F(PlotChart, SettersRecordAndRedrawReplotsOnceWithTheLabels)
     // Queued: several changes meet in one replot in the next event loop turn.
     QCoreApplication::processEvents(); // what the resize left queued
     replots = 0;
+    chart.Set_Data(1, 5, 41);
     chart.Redraw(true);
+    chart.Set_Data(1, 6, 42);
     chart.Redraw(true);
     EXPECT_EQ(replots, 0);
     QCoreApplication::processEvents();
