@@ -3,9 +3,31 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <QHash>
+
 namespace {
+
 quint64 g_faces_drawn = 0;
+
+// Enough for every look of every panel at two window sizes; beyond it (a
+// window resized many times, a plant with many valve positions) the
+// pictures are drawn again.
+constexpr int Shared_Limit = 2048;
+
+QHash<QByteArray, QPixmap> &Shared()
+{
+    static QHash<QByteArray, QPixmap> pictures;
+    return pictures;
 }
+
+void Begin_As_Widget(QPainter &p, const QWidget *w)
+{
+    // As a painter on the widget itself begins.
+    p.setFont(w->font());
+    p.setPen(w->palette().windowText().color());
+}
+
+} // namespace
 
 const QPixmap &Cached_Face::Of(const QWidget *w, const std::function<void(QPainter &)> &draw)
 {
@@ -18,9 +40,7 @@ const QPixmap &Cached_Face::Of(const QWidget *w, const std::function<void(QPaint
         m_face.fill(Qt::transparent);
         m_font = w->font();
         QPainter p(&m_face);
-        // As a painter on the widget itself begins.
-        p.setFont(m_font);
-        p.setPen(w->palette().windowText().color());
+        Begin_As_Widget(p, w);
         draw(p);
         ++g_faces_drawn;
     }
@@ -35,3 +55,31 @@ void Cached_Face::Draw(QPainter &p, const QWidget *w, const std::function<void(Q
 }
 
 quint64 Cached_Face::Drawn_Count() { return g_faces_drawn; }
+
+void Draw_Shared_Picture(QPainter &p, const QWidget *w, const QByteArray &look,
+                         const std::function<void(QPainter &)> &draw)
+{
+    const qreal ratio = w->devicePixelRatioF();
+    const QSize pixels = (QSizeF(w->size()) * ratio).toSize();
+    if (pixels.isEmpty())
+        return;
+    const QByteArray key = look + Look_Of("@", pixels.width(), pixels.height(), ratio);
+    auto &shared = Shared();
+    auto hit = shared.constFind(key);
+    if (hit == shared.constEnd()) {
+        if (shared.size() >= Shared_Limit)
+            shared.clear();
+        QPixmap picture(pixels);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        {
+            QPainter q(&picture);
+            Begin_As_Widget(q, w);
+            draw(q);
+        }
+        hit = shared.insert(key, picture);
+    }
+    p.drawPixmap(0, 0, *hit);
+}
+
+void Forget_Shared_Pictures() { Shared().clear(); }

@@ -9,9 +9,11 @@
 // The control drops the face (Invalidate) when anything drawn on it changes
 // (a legend, units, a scale mark, a band); a new size, pixel ratio or font is
 // noticed here.
+#include <QByteArray>
 #include <QFont>
 #include <QPixmap>
 
+#include <cstring>
 #include <functional>
 
 class QPainter;
@@ -35,3 +37,26 @@ private:
     QPixmap m_face;
     QFont m_font;
 };
+
+// Pictures shared by every control that shows the same look at the same
+// size: a symbol whose paint is a function of its properties (its look) and
+// its size alone is drawn once a look, onto a transparent pixmap with the
+// control's font and text colour, and laid down wherever that look shows. A
+// panel's valves, pumps and switch faces are a few looks among many
+// controls; a refresh that moves them paints pictures drawn before.
+void Draw_Shared_Picture(QPainter &p, const QWidget *w, const QByteArray &look,
+                         const std::function<void(QPainter &)> &draw);
+// Forgets every shared picture (a drawing behind some of them was replaced).
+void Forget_Shared_Pictures();
+
+// A look made of a kind's name and the values its paint reads.
+template <class... T>
+QByteArray Look_Of(const char *kind, const T &...values)
+{
+    QByteArray look(kind);
+    auto add = [&look](const auto &v) {
+        look.append(reinterpret_cast<const char *>(&v), sizeof v);
+    };
+    (add(values), ...);
+    return look;
+}

@@ -1,5 +1,6 @@
 #include "Image_Control.h"
 
+#include "Cached_Face.h"
 #include "Controls.h"
 
 #include <QHash>
@@ -76,42 +77,10 @@ int VB_Buttons(Qt::MouseButtons held)
 
 } // namespace
 
-namespace {
-
-// The drawings as painted at a size, shared by every control that shows the
-// same drawing at the same size (a switchboard's forty breaker handles are
-// a few pictures). A drawing is a function of its rectangle alone.
-struct Painted_Key {
-    QString name;
-    QSize pixels;
-    qreal ratio;
-    bool operator==(const Painted_Key &o) const
-    {
-        return name == o.name && pixels == o.pixels && ratio == o.ratio;
-    }
-};
-
-size_t qHash(const Painted_Key &k, size_t seed = 0)
-{
-    return qHashMulti(seed, k.name, k.pixels.width(), k.pixels.height(), k.ratio);
-}
-
-// Enough for every picture of every panel at two window sizes; beyond it
-// (a window resized many times) the pictures are simply painted again.
-constexpr int Painted_Limit = 1024;
-
-QHash<Painted_Key, QPixmap> &Painted()
-{
-    static QHash<Painted_Key, QPixmap> painted;
-    return painted;
-}
-
-} // namespace
-
 void Register_Image_Drawing(const QString &name, Image_Painter painter)
 {
     Drawings().insert(name, std::move(painter));
-    Painted().clear(); // a drawing replaced: its pictures are stale
+    Forget_Shared_Pictures(); // a drawing replaced: its pictures are stale
 }
 
 bool Image_Drawing_Registered(const QString &name)
@@ -226,26 +195,10 @@ void Image_Control::paintEvent(QPaintEvent *)
     const auto it = Drawings().constFind(m_picture);
     if (it == Drawings().constEnd())
         return;
-    const qreal ratio = devicePixelRatioF();
-    const Painted_Key key{m_picture, (QSizeF(size()) * ratio).toSize(), ratio};
-    auto &painted = Painted();
-    auto hit = painted.constFind(key);
-    if (hit == painted.constEnd()) {
-        if (painted.size() >= Painted_Limit)
-            painted.clear();
-        QPixmap picture(key.pixels);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        {
-            QPainter p(&picture);
-            p.setFont(font());
-            p.setPen(palette().windowText().color());
-            (*it)(p, QRectF(rect()));
-        }
-        hit = painted.insert(key, picture);
-    }
+    // A drawing is a function of its rectangle alone.
     QPainter p(this);
-    p.drawPixmap(0, 0, *hit);
+    Draw_Shared_Picture(p, this, "Image:" + m_picture.toUtf8(),
+                        [&](QPainter &q) { (*it)(q, QRectF(rect())); });
 }
 
 void Image_Control::Emit_Mouse(QMouseEvent *e, int button,
