@@ -114,10 +114,13 @@ void Mollier::Set_Heading(int column, const QString &text)
 
 void Mollier::Timer1_Timer()
 {
+    // The axes' redraw waits for the points': one replot a tick at most.
+    m_tick = true;
     if (Mollier_SI_Units != 0)                                          // 1
         Draw_SI_Axes();
     else
         Draw_Imperial_Axes();
+    m_tick = false;
     if (Bench_Running == 0) {                                           // 2
         Mollier_Point_Table_Type &t = Mollier_Point_Table;
         for (int i = 1; i <= 5; ++i) {
@@ -217,7 +220,8 @@ void Mollier::Draw_Imperial_Axes()
     Set_Heading(3, QStringLiteral("Pressure (psi)"));
     Set_Heading(4, QStringLiteral("Temperature(") + Degree + QStringLiteral("F)"));
     Set_Heading(5, QStringLiteral("Dryness "));
-    Graph1->Redraw();
+    if (!m_tick)
+        Graph1->Redraw();
 }
 
 void Mollier::Draw_SI_Axes()
@@ -237,7 +241,8 @@ void Mollier::Draw_SI_Axes()
     Set_Heading(3, QStringLiteral("Pressure (Bar)"));
     Set_Heading(4, QStringLiteral("Temperature(") + Degree + QStringLiteral("C)"));
     Set_Heading(5, QStringLiteral("Dryness"));
-    Graph1->Redraw();
+    if (!m_tick)
+        Graph1->Redraw();
 }
 
 void Mollier::Check1_Click()

@@ -58,4 +58,5 @@ private:
 
     QPointer<QCPCurve> m_line;
     QVector<double> m_lineS, m_lineH; // the line's points as drawn
+    bool m_tick = false;              // within a tick: its one redraw comes last
 };
