@@ -6,7 +6,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -190,15 +189,8 @@ void CosPhi_S::paintEvent(QPaintEvent *)
     // The pointer: a tapered blade from a short tail through the pivot.
     const double a = Needle_Degrees();
     const double half = std::max(1.0, R * 0.035);
-    QPainterPath blade;
-    blade.moveTo(From_Top(c, m.outer * 0.97, a));
-    blade.lineTo(From_Top(c, half, a + 90));
-    blade.lineTo(From_Top(c, m.face * 0.18, a + 180));
-    blade.lineTo(From_Top(c, half, a - 90));
-    blade.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(192, 0, 0));
-    p.drawPath(blade);
-    p.setBrush(QColor(40, 40, 40));
-    p.drawEllipse(c, R * 0.07, R * 0.07);
+    Paint_Gauge_Pointer(p, c, R,
+                        {From_Top(c, m.outer * 0.97, a), From_Top(c, half, a + 90),
+                         From_Top(c, m.face * 0.18, a + 180), From_Top(c, half, a - 90)},
+                        QColor(192, 0, 0));
 }

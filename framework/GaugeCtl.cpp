@@ -267,18 +267,24 @@ void GaugeCtl::paintEvent(QPaintEvent *)
 
     // The pointer: a tapered blade from a short tail through the pivot.
     const double a = Needle_Angle();
-    const QPointF tip = Polar(c, m.outer * 0.97, a);
-    const QPointF tail = Polar(c, m.face * 0.18, a + 180);
     const double half = std::max(1.0, R * 0.035);
-    QPainterPath blade;
-    blade.moveTo(tip);
-    blade.lineTo(Polar(c, half, a + 90));
-    blade.lineTo(tail);
-    blade.lineTo(Polar(c, half, a - 90));
-    blade.closeSubpath();
+    Paint_Gauge_Pointer(p, c, R,
+                        {Polar(c, m.outer * 0.97, a), Polar(c, half, a + 90),
+                         Polar(c, m.face * 0.18, a + 180), Polar(c, half, a - 90)},
+                        Resolve_VB_Colour(m_needle));
+}
+
+void Paint_Gauge_Pointer(QPainter &p, const QPointF &c, double R, const std::array<QPointF, 4> &blade,
+                         const QColor &colour)
+{
+    QPainterPath path;
+    path.moveTo(blade[0]);
+    for (int i = 1; i < 4; ++i)
+        path.lineTo(blade[i]);
+    path.closeSubpath();
     p.setPen(Qt::NoPen);
-    p.setBrush(Resolve_VB_Colour(m_needle));
-    p.drawPath(blade);
+    p.setBrush(colour);
+    p.drawPath(path);
     p.setBrush(QColor(40, 40, 40));
     p.drawEllipse(c, R * 0.07, R * 0.07);
 }

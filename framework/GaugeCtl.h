@@ -26,15 +26,21 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 
 class QObject;
 class QPainter;
+class QColor;
 class QPointF;
 
 // The round gauges' bezel and cream face, centred at c with outer radius R;
 // returns the face's radius.
 double Paint_Gauge_Face(QPainter &p, const QPointF &c, double R);
+// Their pointer: a tapered blade through the four points (tip, one side,
+// tail, other side) in its colour, then the pivot at c.
+void Paint_Gauge_Pointer(QPainter &p, const QPointF &c, double R, const std::array<QPointF, 4> &blade,
+                         const QColor &colour);
 
 class GaugeCtl : public QWidget
 {
