@@ -380,7 +380,11 @@ void BM_Alarm_Log_Append(benchmark::State &state)
     Unload_All();
     Clear_Alarm_Log_File();
 }
-BENCHMARK(BM_Alarm_Log_Append)->Arg(1000)->Arg(50000)->Iterations(Refreshes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Alarm_Log_Append)
+    ->Arg(1000)
+    ->Arg(50000)
+    ->Iterations(Refreshes)
+    ->Unit(benchmark::kMicrosecond);
 
 // The bunkers panel with every one of its seven tank fills redrawn, as after
 // a load or a resize (a steady plant redraws none).

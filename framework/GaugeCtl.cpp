@@ -274,8 +274,8 @@ void GaugeCtl::paintEvent(QPaintEvent *)
                         Resolve_VB_Colour(m_needle));
 }
 
-void Paint_Gauge_Pointer(QPainter &p, const QPointF &c, double R, const std::array<QPointF, 4> &blade,
-                         const QColor &colour)
+void Paint_Gauge_Pointer(QPainter &p, const QPointF &c, double R,
+                         const std::array<QPointF, 4> &blade, const QColor &colour)
 {
     QPainterPath path;
     path.moveTo(blade[0]);

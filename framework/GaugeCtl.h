@@ -39,8 +39,8 @@ class QPointF;
 double Paint_Gauge_Face(QPainter &p, const QPointF &c, double R);
 // Their pointer: a tapered blade through the four points (tip, one side,
 // tail, other side) in its colour, then the pivot at c.
-void Paint_Gauge_Pointer(QPainter &p, const QPointF &c, double R, const std::array<QPointF, 4> &blade,
-                         const QColor &colour);
+void Paint_Gauge_Pointer(QPainter &p, const QPointF &c, double R,
+                         const std::array<QPointF, 4> &blade, const QColor &colour);
 
 class GaugeCtl : public QWidget
 {

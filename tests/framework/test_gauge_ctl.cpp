@@ -192,7 +192,8 @@ TEST(GaugePainting, TheValueAGaugeShowsPaintsNothingAndAMovedPointerRepaintsOnly
         std::function<void(float)> set;
     } cases[] = {
         {"round gauge", g.dial, [&](float v) { g.dial->setValue(v); }},
-        {"power-factor meter", g.meter, [&](float v) { g.meter->Set_Values(v * 1000, 300000, v / 255); }},
+        {"power-factor meter", g.meter,
+         [&](float v) { g.meter->Set_Values(v * 1000, 300000, v / 255); }},
         {"edge gauge", g.column, [&](float v) { g.column->setValue(v); }},
         {"bar gauge", g.bar, [&](float v) { g.bar->setValue(int(v)); }},
     };
