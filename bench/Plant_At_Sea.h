@@ -1,9 +1,11 @@
 #pragma once
-// The setting every panel benchmark starts from: the stand-in model library
-// loaded as the program loads it, the plant initialised and run a few ticks
-// (as it stands at sea), the windows registered and the menu loaded; then the
-// panel under test shown with its Timer1 stopped, so that the benchmark gives
-// the refreshes itself.
+// The setting every panel benchmark starts from: the folders in a scratch copy
+// of data/ (Scratch_Data.h), the stand-in model library loaded as the program
+// loads it, the plant initialised and run a few ticks (as it stands at sea),
+// the windows registered and the menu loaded; then the panel under test shown
+// with its Timer1 stopped, so that the benchmark gives the refreshes itself.
+#include "Scratch_Data.h"
+
 #include "ModelCycle.h"
 #include "ModelLibrary.h"
 #include "PanelManagement.h"
@@ -22,7 +24,8 @@
 // skipped with the loader's error) where the library does not load.
 inline bool Plant_At_Sea(QString *error)
 {
-    qputenv("LNGMODEL_DATA_DIR", QByteArray(LNGSIM_SOURCE_DIR "/data/install/model"));
+    Use_Scratch_Folders();
+    qputenv("LNGMODEL_DATA_DIR", (Scratch_Data() + QStringLiteral("/install/model")).toLocal8Bit());
     if (!Load_Model_Library(QStringLiteral(LNGSIM_MODEL_PATH), error))
         return false;
     Install_VRX_Hooks();

@@ -8,6 +8,7 @@
 #include "ModelCycle.h"
 #include "ModelLibrary.h"
 #include "Paths.h"
+#include "Scratch_Data.h"
 #include "PlantArrays.h"
 #include "RelayCard.h"
 #include "SharedMemory.h"
@@ -28,7 +29,7 @@ bool Prepare() {
     static bool ready = false;
     if (ready)
         return true;
-    const QString data = QStringLiteral(LNGSIM_SOURCE_DIR "/data");
+    const QString data = Scratch_Data();
     static QTemporaryDir station;
     Paths::Folders folders;
     folders.stationDir = station.path();

@@ -21,6 +21,7 @@
 #include "NetCodec.h"
 #include "NetworkServices.h"
 #include "Paths.h"
+#include "Scratch_Data.h"
 #include "PlantArrays.h"
 #include "PlantTables.h"
 #include "SharedMemory.h"
@@ -165,7 +166,7 @@ int Station_Valve_Position(const QByteArray &frame)
 
 bool Prepare_Model(const QString &dir)
 {
-    const QString data = QStringLiteral(LNGSIM_SOURCE_DIR "/data");
+    const QString data = Scratch_Data();
     Paths::Folders folders;
     folders.stationDir = dir;
     folders.installDir = data + QStringLiteral("/install");

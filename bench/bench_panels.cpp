@@ -1,14 +1,17 @@
 // One refresh of every built panel (every registered window on the panel
 // pattern that is not a stand-in), with the plant arrays as the stand-in
-// model leaves them at sea, in two cases:
+// model leaves them at sea and every alarm on the active list, in two cases:
 //   changing  the plant alternates between two states that differ in every
-//             value (every real, flag, state character, alarm bit, position),
-//             so each refresh redraws everything the panel shows;
+//             value (every real, flag, state character, alarm bit, position,
+//             the LNG plant's too, and the order of the alarm list), so each
+//             refresh redraws everything the panel shows, as a real plant
+//             model moves every gauge every refresh;
 //   steady    the plant stands still, so a refresh should find nothing to
 //             write and repaint nothing.
 // The time is the panel's Timer1; the painting the refresh causes (the
 // posted events processed after it) is timed apart, as the counter
-// paint_us, the average a refresh.
+// paint_us, the average a refresh. The folders are a scratch copy of data/
+// (Plant_At_Sea.h): the alarm log and the plots are written there.
 #include "GraphFrm.h"
 #include "Plant_At_Sea.h"
 
@@ -30,50 +33,162 @@
 #include <QTabBar>
 #include "Bench_Model.h"
 #include "Boilers.h"
+#include "AlarmLog.h"
+#include "AlarmTable.h"
+#include "Alarm_LOG.h"
+#include "Log_List.h"
+#include "VB.h"
+#include "LNGState.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
 // ---- two plant states ---------------------------------------------------------
 
+// A plant array, or a single plant value, and how the second state moves it.
 struct Span {
     void *data;
     size_t bytes;
+    void (*move)(void *data, size_t bytes);
 };
 
-// Every plant array a panel's refresh reads.
+template <class A>
+using Element = std::remove_all_extents_t<A>;
+
+template <class A>
+Element<A> *Elements(void *p)
+{
+    return static_cast<Element<A> *>(p);
+}
+
+// Reals by some 7 % (a value at 0 to 0.7).
+template <class A>
+Span Reals(A &a)
+{
+    return {&a, sizeof a, [](void *p, size_t bytes) {
+                auto *x = Elements<A>(p);
+                for (size_t i = 0; i < bytes / sizeof *x; ++i)
+                    if (std::isfinite(x[i]))
+                        x[i] = Element<A>(x[i] * 1.07 + 0.7);
+            }};
+}
+
+// Flags and alarm bits inverted: set ones cleared, clear ones set to On.
+template <auto On, class A>
+Span Flags(A &a)
+{
+    return {&a, sizeof a, [](void *p, size_t bytes) {
+                auto *x = Elements<A>(p);
+                for (size_t i = 0; i < bytes / sizeof *x; ++i)
+                    x[i] = x[i] ? Element<A>(0) : Element<A>(On);
+            }};
+}
+
+// Integers, words and codes one step on in their lowest bit.
+template <class A>
+Span Bits(A &a)
+{
+    return {&a, sizeof a, [](void *p, size_t bytes) {
+                auto *x = Elements<A>(p);
+                for (size_t i = 0; i < bytes / sizeof *x; ++i)
+                    x[i] = Element<A>(x[i] ^ 1);
+            }};
+}
+
+// States 0..N-1 one state on.
+template <int N, class A>
+Span Steps(A &a)
+{
+    return {&a, sizeof a, [](void *p, size_t bytes) {
+                auto *x = Elements<A>(p);
+                for (size_t i = 0; i < bytes / sizeof *x; ++i)
+                    x[i] = Element<A>(x[i] >= 0 && x[i] < N ? (x[i] + 1) % N : 0);
+            }};
+}
+
+// Positions by 37 of 100 (Range 100), or by 37 % of a travel of 0..Range.
+template <int Range, class A>
+Span Positions(A &a)
+{
+    return {&a, sizeof a, [](void *p, size_t bytes) {
+                auto *x = Elements<A>(p);
+                const double d = Range * 0.37;
+                for (size_t i = 0; i < bytes / sizeof *x; ++i)
+                    x[i] = Element<A>(x[i] < Range / 2.0 ? x[i] + d : x[i] - d);
+            }};
+}
+
+// Every plant value a panel's refresh reads, the LNG plant's included, and
+// the active alarm list. In the second state every one of them has moved:
+// reals by some 7 %, flags and alarm bits inverted, state characters,
+// integers and codes one step on, positions by 37 of 100, and the alarm list
+// in the other order.
 std::vector<Span> Plant_Spans()
 {
     return {
-        {STEAM_reals, sizeof STEAM_reals},
-        {LNG_REALS, sizeof LNG_REALS},
-        {Plot_Values, sizeof Plot_Values},
-        {State_String, sizeof State_String},
-        {alarm_INTEGER, sizeof alarm_INTEGER},
-        {elec_alarm_INTEGER, sizeof elec_alarm_INTEGER},
-        {VRX_logicals, sizeof VRX_logicals},
-        {Pot_Positions, sizeof Pot_Positions},
-        {Packed_Valve_Positions, sizeof Packed_Valve_Positions},
-        {STEAM_logicals, sizeof STEAM_logicals},
-        {STEAM_integers, sizeof STEAM_integers},
-        {STEAM_words, sizeof STEAM_words},
-        {alarm_, sizeof alarm_},
-        {alarm_FLASH, sizeof alarm_FLASH},
-        {alarm_STEADY, sizeof alarm_STEADY},
-        {alarm_CRITICAL, sizeof alarm_CRITICAL},
-        {elec_alarm, sizeof elec_alarm},
-        {elec_alarm_FLASH, sizeof elec_alarm_FLASH},
-        {elec_alarm_STEADY, sizeof elec_alarm_STEADY},
-        {Valve_Position, sizeof Valve_Position},
-        {Status_Code, sizeof Status_Code},
-        {Pump_State, sizeof Pump_State},
-        {Controller_State, sizeof Controller_State},
-        {FO_Flame, sizeof FO_Flame},
+        Reals(STEAM_reals), Reals(LNG_REALS), Reals(Plot_Values),
+        {State_String, sizeof State_String,
+         [](void *p, size_t bytes) {
+             for (char *c = static_cast<char *>(p); c < static_cast<char *>(p) + bytes; ++c)
+                 if (*c >= '0' && *c <= '3')
+                     *c = char('0' + (*c - '0' + 1) % 4);
+         }},
+        Bits(alarm_INTEGER), Bits(elec_alarm_INTEGER), Flags<255>(VRX_logicals),
+        Positions<100>(Pot_Positions),
+        {Packed_Valve_Positions, sizeof Packed_Valve_Positions,
+         [](void *, size_t) {
+             for (int16_t &w : Packed_Valve_Positions) {
+                 const int f = (Packed_First(w) + 37) % 100, s = (Packed_Second(w) + 37) % 100;
+                 w = int16_t(100 * f + s);
+             }
+         }},
+        Flags<255>(STEAM_logicals), Bits(STEAM_integers), Bits(STEAM_words),
+        Flags<255>(alarm_), Flags<-1>(alarm_FLASH), Flags<-1>(alarm_STEADY),
+        Flags<-1>(alarm_CRITICAL), Flags<255>(elec_alarm), Flags<-1>(elec_alarm_FLASH),
+        Flags<-1>(elec_alarm_STEADY), Positions<100>(Valve_Position), Bits(Status_Code),
+        Bits(Pump_State), Bits(Controller_State), Flags<-1>(FO_Flame),
+        // The active list, every alarm on it (Refresh), in the other order.
+        {Alarm_List, sizeof Alarm_List,
+         [](void *, size_t) { std::reverse(Alarm_List + 1, Alarm_List + 1 + Alarm_Count); }},
+        // The LNG plant.
+        Reals(Ambient_Temp), Reals(Atmos_Pressure), Reals(Tank_Liquid_Temp),
+        Reals(Tank_Liquid_Mass), Reals(Tank_SVP), Reals(Tank_Heat_In), Reals(Tank_Boil_Off_Heat),
+        Reals(Tank_Vapour_Volume), Reals(Tank_Pressure_Pa), Reals(Tank_Pressure),
+        Reals(Tank_Vapour_Mass), Reals(Tank_Vapour_Temp_K), Reals(Tank_Vapour_Temp),
+        Reals(Tank_Boil_Off), Reals(Tank_Header_Flow), Reals(Tank_Vent_Flow),
+        Reals(Tank_Header_Flow_Total), Reals(Gas_Node_Pressure), Reals(Gas_Node_Pressure_Pa),
+        Reals(Gas_Node_Mass), Reals(Gas_Node_Temp_K), Reals(Gas_Node_Temp), Reals(Gas_Node_Heat),
+        Reals(Gas_Flow), Steps<4>(LD_State), Flags<-1>(LD_LP_Trip), Flags<-1>(LD_HP_Trip),
+        Reals(LD_Power), Reals(Vaporiser_Demand), Reals(Heater_Demand), Reals(Heater_Duty),
+        Steps<4>(LNG_Valve_State), Positions<2>(LNG_Valve_Travel),
+        Flags<-1>(Master_Gas_Valve_Open), Flags<-1>(FG_Emergency_Valve_Open),
+        Flags<-1>(Header_N2_Valve_Open), Flags<-1>(Header_Vent_Valve_Open),
+        Flags<-1>(N2_Supply_Valve_Open), Flags<-1>(Burner_N2_Valve_Open),
+        Flags<-1>(Burner_Shutoff_Valve_Open), Flags<-1>(Burner_Gas_Valve_Open),
+        Flags<-1>(Burner_Gas_Start), Reals(Light_Off_Timer), Flags<-1>(Gas_Flame),
+        Reals(Burner_Gas_Heat), Flags<-1>(Burner_Start_Permissive),
+        Flags<-1>(Burner_Start_Permitted), Flags<-1>(Burner_Auto_Mode),
+        Flags<-1>(Burner_Auto_Permitted), Flags<-1>(Main_Line_Purge_Active),
+        Positions<100>(Main_Line_Purge_Percent), Flags<-1>(Header_Purge_Active),
+        Positions<100>(Header_Purge_Percent), Flags<-1>(Burner_Purge_Active),
+        Positions<100>(Burner_Purge_Percent), Flags<-1>(Main_Line_Purge_Permissive),
+        Flags<-1>(Main_Line_Purge_Permitted), Flags<-1>(Header_Purge_Permissive),
+        Flags<-1>(Header_Purge_Permitted), Flags<-1>(Burner_Purge_Permissive),
+        Flags<-1>(Burner_Purge_Permitted), Flags<-1>(Main_Line_Purged), Flags<-1>(Header_Purged),
+        Flags<-1>(Burner_Purged), Flags<-1>(FG_Trip_Cause), Flags<-1>(FG_Trip),
+        Flags<-1>(Stbd_Gas_Trip_Cause), Flags<-1>(Port_Gas_Trip_Cause),
+        Flags<-1>(Boiler_Gas_Trip), Positions<1>(BOG_Setpoint), Positions<1>(BOG_Manual_Output),
+        Flags<-1>(BOG_Auto), Positions<100>(BOG_PID_Output), Positions<100>(BOG_Valve_Position),
+        Positions<100>(Gas_Vent_LEL), Positions<100>(Gas_Hood_LEL), Flags<-1>(Gas_Vent_Alarm),
+        Flags<-1>(Gas_Hood_Alarm), Flags<-1>(Gas_Vent_Trip), Flags<-1>(Gas_Hood_Trip),
+        Flags<-1>(Vent_Fan_Running), Flags<-1>(Hood_Fan_Running), Flags<-1>(Dump_Enabled),
+        Positions<100>(Dump_Valve_Position), Reals(Dump_Steam_Flow), Flags<-1>(BOP_Flash),
     };
 }
 
@@ -95,64 +210,11 @@ void Put_Plant(const Image &image)
         std::memcpy(spans[i].data, image[i].data(), spans[i].bytes);
 }
 
-template <class T, size_t N>
-void Toggle(T (&a)[N], T on)
-{
-    for (T &x : a)
-        x = x ? T(0) : on;
-}
-
-template <class T, size_t N>
-void Flip_Low_Bit(T (&a)[N])
-{
-    for (T &x : a)
-        x = T(x ^ 1);
-}
-
-template <size_t N>
-void Move_Percent(int16_t (&a)[N])
-{
-    for (int16_t &x : a)
-        x = int16_t(x < 50 ? x + 37 : x - 37);
-}
-
-// The second state: every value of the first moved. Reals by some 7 %,
-// flags and alarm bits inverted, state characters, integers and codes one
-// step on, positions by 37 of 100.
+// The second state: every value of the first moved.
 void Move_Every_Value()
 {
-    for (float &x : STEAM_reals)
-        if (std::isfinite(x))
-            x = x * 1.07f + 0.7f;
-    for (float &x : LNG_REALS)
-        if (std::isfinite(x))
-            x = x * 1.07f + 0.7f;
-    for (char &c : State_String)
-        if (c >= '0' && c <= '3')
-            c = char('0' + (c - '0' + 1) % 4);
-    Flip_Low_Bit(alarm_INTEGER);
-    Flip_Low_Bit(elec_alarm_INTEGER);
-    Toggle(VRX_logicals, uint8_t(255));
-    Move_Percent(Pot_Positions);
-    for (int16_t &w : Packed_Valve_Positions) {
-        const int f = (Packed_First(w) + 37) % 100, s = (Packed_Second(w) + 37) % 100;
-        w = int16_t(100 * f + s);
-    }
-    Toggle(STEAM_logicals, uint8_t(255));
-    Flip_Low_Bit(STEAM_integers);
-    Flip_Low_Bit(STEAM_words);
-    Toggle(alarm_, uint8_t(255));
-    Toggle(alarm_FLASH, int16_t(-1));
-    Toggle(alarm_STEADY, int16_t(-1));
-    Toggle(alarm_CRITICAL, int16_t(-1));
-    Toggle(elec_alarm, uint8_t(255));
-    Toggle(elec_alarm_FLASH, int16_t(-1));
-    Toggle(elec_alarm_STEADY, int16_t(-1));
-    Move_Percent(Valve_Position);
-    Flip_Low_Bit(Status_Code);
-    Flip_Low_Bit(Pump_State);
-    Flip_Low_Bit(Controller_State);
-    Toggle(FO_Flame, int16_t(-1));
+    for (const Span &s : Plant_Spans())
+        s.move(s.data, s.bytes);
 }
 
 // ---- the refresh ------------------------------------------------------------------
@@ -194,6 +256,13 @@ void Refresh(benchmark::State &state, const QString &name, Plant plant,
         g->Plots_Folder = plots.path();
     }
     auto *timer = panel->findChild<Timer *>(QStringLiteral("Timer1"));
+    // Every alarm on the active list, as in a long exercise: so each one
+    // that rises in the second state is shown and logged, and logged again
+    // when it has cleared in the first and rises once more.
+    int16_t list[std::size(Alarm_List)];
+    std::copy(std::begin(Alarm_List), std::end(Alarm_List), list);
+    for (int16_t n = 1; n <= Alarm_Count; ++n)
+        Alarm_List[n] = n;
     const Image at_sea = Take_Plant();
     Move_Every_Value();
     const Image moved = Take_Plant();
@@ -222,6 +291,7 @@ void Refresh(benchmark::State &state, const QString &name, Plant plant,
     state.counters["paint_us"] =
         benchmark::Counter(paint * 1e6 / double(std::max<int64_t>(1, state.iterations())));
     Put_Plant(at_sea);
+    std::copy(std::begin(list), std::end(list), Alarm_List);
     Unload_All();
 }
 
@@ -261,6 +331,60 @@ void Register_Panel_Benchmarks()
         }
     }
 }
+
+// The alarm log over a long exercise: the log holding range(0) rows (its
+// file's, read as a reopened log reads them), then one alarm rising each
+// time: its row added to the list and the file, and the painting that
+// follows. An append costs the same at any length.
+void BM_Alarm_Log_Append(benchmark::State &state)
+{
+    if (!Plant_At_Sea(state))
+        return;
+    const int rows = int(state.range(0));
+    QStringList lines{QStringLiteral(" ")};
+    for (int i = 1; i < rows; ++i)
+        lines << QStringLiteral("%1:%2:%3  %4   %5  >1234.5 degC")
+                     .arg(10 + i / 3600 % 10)
+                     .arg(i / 60 % 60, 2, 10, QLatin1Char('0'))
+                     .arg(i % 60, 2, 10, QLatin1Char('0'))
+                     .arg(1 + i % 450, 3, 10, QLatin1Char('0'))
+                     .arg(QStringLiteral("Alarm %1").arg(i), -37);
+    Write_Latin1_Lines(Alarm_Log_File(), lines);
+    Register_All_Windows();
+    Load_Panel(QStringLiteral("Menus_form"));
+    auto *log = qobject_cast<Alarm_LOG *>(Show_Panel(QStringLiteral("Alarm_LOG")));
+    if (!log || log->List1->count() != rows) {
+        state.SkipWithError("the log did not fill");
+        return;
+    }
+    QCoreApplication::processEvents();
+    // One alarm in the active list, rising and clearing.
+    const int16_t n = 12;
+    int16_t list[std::size(Alarm_List)];
+    std::copy(std::begin(Alarm_List), std::end(Alarm_List), list);
+    const uint8_t was = alarm_[n];
+    std::fill(std::begin(Alarm_List), std::end(Alarm_List), int16_t(0));
+    Alarm_List[1] = n;
+    for (auto _ : state) {
+        state.PauseTiming();
+        alarm_[n] = 0;
+        log->Log_Tick();
+        alarm_[n] = 255;
+        state.ResumeTiming();
+        log->Log_Tick();
+        QCoreApplication::processEvents();
+    }
+    state.counters["rows"] = log->List1->count();
+    alarm_[n] = was;
+    std::copy(std::begin(list), std::end(list), Alarm_List);
+    Unload_All();
+    Clear_Alarm_Log_File();
+}
+BENCHMARK(BM_Alarm_Log_Append)
+    ->Arg(1000)
+    ->Arg(50000)
+    ->Iterations(Refreshes)
+    ->Unit(benchmark::kMicrosecond);
 
 // The bunkers panel with every one of its seven tank fills redrawn, as after
 // a load or a resize (a steady plant redraws none).
@@ -330,7 +454,7 @@ QWidget *LNG_Panel_On_Voyage(benchmark::State &state, const char *name)
         return nullptr;
     Paths::Folders folders;
     folders.stationDir = folders.installDir = folders.networkDir =
-        QStringLiteral(LNGSIM_SOURCE_DIR "/data/install");
+        Scratch_Data() + QStringLiteral("/install");
     Paths::Set_Folders(folders);
     Laden_Voyage(0);
     Register_Windows_And_Menu();

@@ -13,6 +13,7 @@
 #include "PanelRegistry.h"
 #include "Register_Windows.h"
 #include "Paths.h"
+#include "Scratch_Data.h"
 #include "StationState.h"
 #include "Trend_Windows.h"
 #include "frm_intro_LNG.h"
@@ -25,7 +26,7 @@ namespace {
 
 void BM_StartUpToAccept(benchmark::State &state)
 {
-    const QString data = QStringLiteral(LNGSIM_SOURCE_DIR "/data");
+    const QString data = Scratch_Data();
     Paths::Configure({"bench", "--station-dir", data + "/station", "--install-dir",
                       data + "/install", "--network-dir", data + "/network"});
     QString error;

@@ -6,7 +6,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -48,11 +47,15 @@ void CosPhi_S::Set_Values(float activePower, float reactivePower, double powerFa
     const double pf = Finite(powerFactor);
     if (p == m_p && q == m_q && pf == m_pf)
         return;
+    const double degrees = Needle_Degrees();
+    const QString figure = Power_Factor_Text();
     m_p = p;
     m_q = q;
     m_pf = pf;
     Note_Control_Write();
-    update();
+    // Repainted only when the pointer or the figure moves.
+    if (Needle_Degrees() != degrees || Power_Factor_Text() != figure)
+        update();
 }
 
 double CosPhi_S::Needle_Degrees() const
@@ -68,22 +71,52 @@ QString CosPhi_S::Power_Factor_Text() const
     return QString::number(m_pf, 'f', 2);
 }
 
-void CosPhi_S::paintEvent(QPaintEvent *)
+namespace {
+
+// The meter's measures at the widget's size: centre, outer radius, the
+// face's radius, the figure's font and its box.
+struct Meter_Measures {
+    QPointF c;
+    double R, face, outer;
+    QFont big;
+    QRectF box;
+};
+
+Meter_Measures Measure_Meter(const QWidget *w)
 {
-    QPainter p(this);
+    Meter_Measures m;
+    const double side = std::min(w->width(), w->height());
+    m.c = QPointF(w->width() / 2.0, w->height() / 2.0);
+    m.R = side / 2.0 - 0.5;
+    m.face = m.R * 0.9;
+    m.outer = m.face * 0.93;
+    QFont f = w->font();
+    f.setPixelSize(std::max(1, int(std::lround(m.R * 0.17))));
+    f.setBold(true);
+    m.big = f;
+    const QFontMetricsF bm(f);
+    m.box = QRectF(m.c.x() - m.face * 0.36, m.c.y() + m.face * 0.38, m.face * 0.72,
+                   bm.height() * 1.15);
+    return m;
+}
+
+} // namespace
+
+// Everything but the pointer and the figure: bezel, face, scale, its
+// figures, LEAD, LAG, cos phi and the figure's empty box.
+void CosPhi_S::Paint_Face(QPainter &p) const
+{
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const double side = std::min(width(), height());
-    if (side < 4)
-        return;
-    const QPointF c(width() / 2.0, height() / 2.0);
-    const double R = side / 2.0 - 0.5;
+    const Meter_Measures m = Measure_Meter(this);
+    const QPointF c = m.c;
+    const double R = m.R;
 
     const double face = Paint_Gauge_Face(p, c, R); // as the round gauges have it
 
     // The scale: an arc over the top, ticks every 0.05 of cos phi, figures
     // at the tenths, both sides.
-    const double outer = face * 0.93;
+    const double outer = m.outer;
     const double majorIn = face * 0.78;
     const double minorIn = face * 0.85;
     const QColor ink(0, 0, 0);
@@ -130,31 +163,34 @@ void CosPhi_S::paintEvent(QPaintEvent *)
     p.drawText(QRectF(c.x() - face * 0.4, c.y() - face * 0.42, face * 0.8, sm.height()),
                Qt::AlignCenter, QString::fromUtf8("cos \xcf\x86"));
 
-    // The model's power factor as a figure in the open bottom.
-    QFont big = f;
-    big.setPixelSize(std::max(1, int(std::lround(R * 0.17))));
-    big.setBold(true);
-    p.setFont(big);
-    const QFontMetricsF bm(big);
-    const QRectF box(c.x() - face * 0.36, c.y() + face * 0.38, face * 0.72, bm.height() * 1.15);
+    // The box of the model's power factor in the open bottom.
     p.setPen(QPen(QColor(90, 90, 90), 1));
     p.setBrush(QColor(235, 235, 225));
-    p.drawRect(box);
-    p.setPen(ink);
-    p.drawText(box, Qt::AlignCenter, Power_Factor_Text());
+    p.drawRect(m.box);
+}
+
+void CosPhi_S::paintEvent(QPaintEvent *)
+{
+    if (std::min(width(), height()) < 4)
+        return;
+    QPainter p(this);
+    m_face.Draw(p, this, [this](QPainter &f) { Paint_Face(f); });
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const Meter_Measures m = Measure_Meter(this);
+    const QPointF c = m.c;
+    const double R = m.R;
+
+    // The model's power factor as a figure in its box.
+    p.setFont(m.big);
+    p.setPen(QColor(0, 0, 0));
+    p.drawText(m.box, Qt::AlignCenter, Power_Factor_Text());
 
     // The pointer: a tapered blade from a short tail through the pivot.
     const double a = Needle_Degrees();
     const double half = std::max(1.0, R * 0.035);
-    QPainterPath blade;
-    blade.moveTo(From_Top(c, outer * 0.97, a));
-    blade.lineTo(From_Top(c, half, a + 90));
-    blade.lineTo(From_Top(c, face * 0.18, a + 180));
-    blade.lineTo(From_Top(c, half, a - 90));
-    blade.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(192, 0, 0));
-    p.drawPath(blade);
-    p.setBrush(QColor(40, 40, 40));
-    p.drawEllipse(c, R * 0.07, R * 0.07);
+    Paint_Gauge_Pointer(p, c, R,
+                        {From_Top(c, m.outer * 0.97, a), From_Top(c, half, a + 90),
+                         From_Top(c, m.face * 0.18, a + 180), From_Top(c, half, a - 90)},
+                        QColor(192, 0, 0));
 }

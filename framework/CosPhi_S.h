@@ -12,7 +12,11 @@
 // at the end of its side. Values that are not numbers count as 0.
 //
 // Drawn by us in the widget's own pixels with QPainter, sized from the dial's
-// radius, so it stays crisp at any scale of the stretch container.
+// radius, so it stays crisp at any scale of the stretch container. The face
+// is drawn once a size into a cached pixmap; new values repaint the pointer
+// and the figure over it, and only when either moves.
+#include "Cached_Face.h"
+
 #include <QWidget>
 
 class CosPhi_S : public QWidget
@@ -46,6 +50,8 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    void Paint_Face(QPainter &p) const;
+    Cached_Face m_face;
     float m_p = 0;
     float m_q = 0;
     double m_pf = 0;

@@ -1,5 +1,7 @@
 #include "DeviVuzPump.h"
 
+#include "Cached_Face.h"
+
 #include "Controls.h"
 
 #include <QMouseEvent>
@@ -89,6 +91,12 @@ void DeviVuzPump::mouseReleaseEvent(QMouseEvent *e)
 void DeviVuzPump::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    Draw_Shared_Picture(p, this, Look_Of("DeviVuzPump", m_back, m_on, m_run, m_direction),
+                        [this](QPainter &q) { Paint_Symbol(q); });
+}
+
+void DeviVuzPump::Paint_Symbol(QPainter &p) const
+{
     p.fillRect(rect(), Resolve_VB_Colour(m_back));
     p.setRenderHint(QPainter::Antialiasing);
     const double side = std::min(width(), height());

@@ -9,6 +9,8 @@
 // A click emits Click with the control-array index.
 #include <QVariant>
 #include <QWidget>
+
+class QPainter;
 #include <cstdint>
 
 class DeviVuzPump : public QWidget
@@ -43,6 +45,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
+    // The whole symbol in its look; the paint lays it down from the shared pictures.
+    void Paint_Symbol(QPainter &p) const;
     int32_t m_back = int32_t(0x8000000F);
     bool m_on = false;
     int32_t m_run = 0x00FF00;

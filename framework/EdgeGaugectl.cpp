@@ -35,6 +35,7 @@ void EdgeGaugectl::setTitle(const QString &t)
         return;
     m_title = t;
     Note_Control_Write();
+    m_face.Invalidate();
     update();
 }
 
@@ -49,6 +50,7 @@ void EdgeGaugectl::setScale_Mark(int i, const QString &text)
         return;
     m_marks[i - 1] = text;
     Note_Control_Write();
+    m_face.Invalidate();
     update();
 }
 
@@ -59,6 +61,7 @@ void EdgeGaugectl::setSetting1(int v)
         return;
     m_setting[0] = value;
     Note_Control_Write();
+    m_face.Invalidate();
     update();
 }
 
@@ -69,6 +72,7 @@ void EdgeGaugectl::setSetting2(int v)
         return;
     m_setting[1] = value;
     Note_Control_Write();
+    m_face.Invalidate();
     update();
 }
 
@@ -89,6 +93,7 @@ void EdgeGaugectl::setMinor_Divisions(int n)
         return;
     m_minor = value;
     Note_Control_Write();
+    m_face.Invalidate();
     update();
 }
 
@@ -98,41 +103,67 @@ bool EdgeGaugectl::In_Band() const
            || (m_setting[1] > 0 && m_value >= m_setting[1]);
 }
 
-void EdgeGaugectl::paintEvent(QPaintEvent *)
+namespace {
+
+// The gauge's measures at its size and font: the title band, the scale's
+// top and bottom, the tick and the column's edges.
+struct Edge_Measures {
+    int w, h;
+    double titleBand;
+    QFont f;
+    double labelW;
+    int half, top, bottom, tickL, tickR, colL, colR;
+    int Y_Of(double v) const { return bottom - int(std::lround((bottom - top) * v / 255.0)); }
+};
+
+Edge_Measures Measure_Edge(const EdgeGaugectl *g, const QString (&marks)[EdgeGaugectl::Marks])
 {
-    QPainter p(this);
-    const int w = width(), h = height();
-    const double titleBand = h * 0.14;
-    const QFont f = Gauge_Mark_Font(this, std::min(titleBand, h * 0.09));
-    const QFontMetricsF fm(f);
-    p.setFont(f);
+    Edge_Measures m;
+    m.w = g->width();
+    m.h = g->height();
+    m.titleBand = m.h * 0.14;
+    m.f = Gauge_Mark_Font(g, std::min(m.titleBand, m.h * 0.09));
+    const QFontMetricsF fm(m.f);
+    m.labelW = 0;
+    for (const QString &t : marks)
+        m.labelW = std::max(m.labelW, fm.horizontalAdvance(t));
+    m.half = int(std::ceil(fm.height() / 2));
+    m.top = int(std::ceil(m.titleBand)) + m.half;
+    m.bottom = std::max(m.top + 2, m.h - 1 - m.half);
+    m.tickL = int(std::ceil(m.labelW)) + 3;
+    m.tickR = m.tickL + std::max(3, m.w / 12);
+    m.colL = m.tickR + 2;
+    m.colR = std::max(m.colL + 3, m.w - 2);
+    return m;
+}
+
+} // namespace
+
+// Title, warning bands, marks, ticks and the empty column.
+void EdgeGaugectl::Paint_Face(QPainter &p) const
+{
+    const Edge_Measures m = Measure_Edge(this, m_marks);
+    const int w = m.w;
+    p.setFont(m.f);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::black);
-    p.drawText(QRectF(0, 0, w, titleBand), Qt::AlignCenter, m_title);
+    p.drawText(QRectF(0, 0, w, m.titleBand), Qt::AlignCenter, m_title);
 
     // Scale: marks right-aligned in a left column, ticks, then the column.
-    double labelW = 0;
-    for (const QString &m : m_marks)
-        labelW = std::max(labelW, fm.horizontalAdvance(m));
-    const int half = int(std::ceil(fm.height() / 2));
-    const int top = int(std::ceil(titleBand)) + half;
-    const int bottom = std::max(top + 2, h - 1 - half);
-    const int tickL = int(std::ceil(labelW)) + 3;
-    const int tickR = tickL + std::max(3, w / 12);
-    const int colL = tickR + 2;
-    const int colR = std::max(colL + 3, w - 2);
+    const int half = m.half, top = m.top, bottom = m.bottom;
+    const int tickL = m.tickL, tickR = m.tickR;
     // The warning bands along the ticks.
-    auto y_of = [&](double v) { return bottom - int(std::lround((bottom - top) * v / 255.0)); };
     const QColor band = Resolve_VB_Colour(Band_Colour);
     if (m_setting[0] > 0)
-        p.fillRect(QRect(tickL, y_of(m_setting[0]), tickR - tickL, bottom - y_of(m_setting[0])),
+        p.fillRect(QRect(tickL, m.Y_Of(m_setting[0]), tickR - tickL,
+                         bottom - m.Y_Of(m_setting[0])),
                    band);
     if (m_setting[1] > 0)
-        p.fillRect(QRect(tickL, top, tickR - tickL, y_of(m_setting[1]) - top), band);
+        p.fillRect(QRect(tickL, top, tickR - tickL, m.Y_Of(m_setting[1]) - top), band);
     for (int i = 0; i < Marks; ++i) {
         const int y = top + int(std::lround((bottom - top) * i / double(Marks - 1)));
         p.drawLine(tickL, y, tickR, y);
-        p.drawText(QRectF(0, y - half, labelW + 1, 2 * half), Qt::AlignRight | Qt::AlignVCenter,
+        p.drawText(QRectF(0, y - half, m.labelW + 1, 2 * half), Qt::AlignRight | Qt::AlignVCenter,
                    m_marks[i]);
     }
     // Minor divisions: short ticks between the marks.
@@ -145,11 +176,19 @@ void EdgeGaugectl::paintEvent(QPaintEvent *)
         }
     }
     p.drawLine(tickR, top, tickR, bottom);
-    // The column, filled from the bottom.
-    p.fillRect(QRect(colL, top, colR - colL, bottom - top), QColor(32, 32, 32));
-    const int y = y_of(m_value);
-    if (y < bottom)
-        p.fillRect(QRect(colL, y, colR - colL, bottom - y),
+    p.fillRect(QRect(m.colL, top, m.colR - m.colL, bottom - top), QColor(32, 32, 32));
+}
+
+void EdgeGaugectl::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    m_face.Draw(p, this, [this](QPainter &f) { Paint_Face(f); });
+    // The column, filled from the bottom, and its frame.
+    const Edge_Measures m = Measure_Edge(this, m_marks);
+    const int y = m.Y_Of(m_value);
+    if (y < m.bottom)
+        p.fillRect(QRect(m.colL, y, m.colR - m.colL, m.bottom - y),
                    Resolve_VB_Colour(In_Band() ? Band_Colour : m_bar));
-    p.drawRect(QRect(colL, top, colR - colL - 1, bottom - top));
+    p.setPen(Qt::black);
+    p.drawRect(QRect(m.colL, m.top, m.colR - m.colL - 1, m.bottom - m.top));
 }

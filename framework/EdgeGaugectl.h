@@ -14,7 +14,10 @@
 //
 // Value is a Single, as the faceplates set it (127.6 stays 127.6); the
 // column is drawn to the nearest pixel. Minor_Divisions short ticks divide
-// each space between two marks (0: none).
+// each space between two marks (0: none). Title, bands, marks and ticks are
+// drawn once a size into a cached face; a new value repaints the column.
+#include "Cached_Face.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -53,6 +56,8 @@ protected:
 
 private:
     bool In_Band() const;
+    void Paint_Face(QPainter &p) const;
+    Cached_Face m_face;
     float m_value = 0;
     int m_minor = 0;
     QString m_title;

@@ -80,6 +80,7 @@ void GaugeCtl::setLegend(int position, const QString &text)
         m_legends.append(QString());
     m_legends[position] = text;
     Note_Control_Write();
+    m_face.Invalidate();
     update();
 }
 
@@ -89,6 +90,7 @@ void GaugeCtl::setFull_Turn(bool on)
         return;
     m_fullTurn = on;
     Note_Control_Write();
+    m_face.Invalidate();
     update();
 }
 
@@ -98,6 +100,7 @@ void GaugeCtl::setUnits(const QString &text)
         return;
     m_units = text;
     Note_Control_Write();
+    m_face.Invalidate();
     update();
 }
 
@@ -153,17 +156,35 @@ double Paint_Gauge_Face(QPainter &p, const QPointF &c, double R)
     return face;
 }
 
-void GaugeCtl::paintEvent(QPaintEvent *)
+namespace {
+
+// The dial's measures at the widget's size: centre, outer radius, the face's
+// radius and the scale's outer radius.
+struct Dial_Measures {
+    QPointF c;
+    double R, face, outer;
+};
+
+Dial_Measures Measure_Dial(const QWidget *w)
 {
-    QPainter p(this);
+    const double side = std::min(w->width(), w->height());
+    Dial_Measures m;
+    m.c = QPointF(w->width() / 2.0, w->height() / 2.0);
+    m.R = side / 2.0 - 0.5;
+    m.face = m.R * 0.9;
+    m.outer = m.face * 0.93;
+    return m;
+}
+} // namespace
+
+// Everything but the pointer: bezel, face, scale, figures and units.
+void GaugeCtl::Paint_Face(QPainter &p) const
+{
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const double side = std::min(width(), height());
-    if (side < 4)
-        return;
-    const QPointF c(width() / 2.0, height() / 2.0);
-    const double R = side / 2.0 - 0.5;
-
+    const Dial_Measures m = Measure_Dial(this);
+    const QPointF c = m.c;
+    const double R = m.R;
     const double face = Paint_Gauge_Face(p, c, R);
 
     // Scale: an arc (a circle on a full turn), a major tick at each
@@ -171,7 +192,7 @@ void GaugeCtl::paintEvent(QPaintEvent *)
     const int positions = Legend_Count() >= 2 ? Legend_Count()
                           : m_fullTurn        ? Default_Full_Turn_Positions
                                               : Default_Positions;
-    const double outer = face * 0.93;
+    const double outer = m.outer;
     const double majorIn = face * 0.78;
     const double minorIn = face * 0.85;
     const QColor ink(0, 0, 0);
@@ -231,21 +252,39 @@ void GaugeCtl::paintEvent(QPaintEvent *)
         p.drawText(QRectF(c.x() - face * 0.5, c.y() + face * 0.52, face, um.height()),
                    Qt::AlignCenter, m_units);
     }
+}
+
+void GaugeCtl::paintEvent(QPaintEvent *)
+{
+    if (std::min(width(), height()) < 4)
+        return;
+    QPainter p(this);
+    m_face.Draw(p, this, [this](QPainter &f) { Paint_Face(f); });
+    p.setRenderHint(QPainter::Antialiasing);
+    const Dial_Measures m = Measure_Dial(this);
+    const QPointF c = m.c;
+    const double R = m.R;
 
     // The pointer: a tapered blade from a short tail through the pivot.
     const double a = Needle_Angle();
-    const QPointF tip = Polar(c, outer * 0.97, a);
-    const QPointF tail = Polar(c, face * 0.18, a + 180);
     const double half = std::max(1.0, R * 0.035);
-    QPainterPath blade;
-    blade.moveTo(tip);
-    blade.lineTo(Polar(c, half, a + 90));
-    blade.lineTo(tail);
-    blade.lineTo(Polar(c, half, a - 90));
-    blade.closeSubpath();
+    Paint_Gauge_Pointer(p, c, R,
+                        {Polar(c, m.outer * 0.97, a), Polar(c, half, a + 90),
+                         Polar(c, m.face * 0.18, a + 180), Polar(c, half, a - 90)},
+                        Resolve_VB_Colour(m_needle));
+}
+
+void Paint_Gauge_Pointer(QPainter &p, const QPointF &c, double R,
+                         const std::array<QPointF, 4> &blade, const QColor &colour)
+{
+    QPainterPath path;
+    path.moveTo(blade[0]);
+    for (int i = 1; i < 4; ++i)
+        path.lineTo(blade[i]);
+    path.closeSubpath();
     p.setPen(Qt::NoPen);
-    p.setBrush(Resolve_VB_Colour(m_needle));
-    p.drawPath(blade);
+    p.setBrush(colour);
+    p.drawPath(path);
     p.setBrush(QColor(40, 40, 40));
     p.drawEllipse(c, R * 0.07, R * 0.07);
 }

@@ -17,20 +17,30 @@
 // the whole turn, position 0 at the top, and the top carries a red mark.
 //
 // Drawn by us in the widget's own pixels with QPainter, sized from the dial's
-// radius, so it stays crisp at any scale of the stretch container.
+// radius, so it stays crisp at any scale of the stretch container. The face
+// (everything but the pointer) is drawn once a size into a cached pixmap; a
+// new value repaints the pointer over it.
+#include "Cached_Face.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 
 class QObject;
 class QPainter;
+class QColor;
 class QPointF;
 
 // The round gauges' bezel and cream face, centred at c with outer radius R;
 // returns the face's radius.
 double Paint_Gauge_Face(QPainter &p, const QPointF &c, double R);
+// Their pointer: a tapered blade through the four points (tip, one side,
+// tail, other side) in its colour, then the pivot at c.
+void Paint_Gauge_Pointer(QPainter &p, const QPointF &c, double R,
+                         const std::array<QPointF, 4> &blade, const QColor &colour);
 
 class GaugeCtl : public QWidget
 {
@@ -83,6 +93,8 @@ protected:
 private:
     // The direction of scale step i of steps (positions and minor ticks).
     double Scale_Angle(int i, int steps) const;
+    void Paint_Face(QPainter &p) const;
+    Cached_Face m_face;
     float m_value = 0;
     bool m_fullTurn = false;
     QStringList m_legends;

@@ -8,7 +8,11 @@
 //
 // Drawn by us in the widget's own pixels, so it stays crisp at any scale of
 // the stretch container; the marks use the control's font, which the
-// container scales, held to what the height leaves room for.
+// container scales, held to what the height leaves room for. Track, ticks
+// and marks are drawn once a size into a cached face; a new value repaints
+// the bar.
+#include "Cached_Face.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -41,6 +45,8 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    void Paint_Face(QPainter &p) const;
+    Cached_Face m_face;
     int m_value = 0;
     int m_count = Marks;
     QString m_marks[Marks];

@@ -1,5 +1,6 @@
 #include "Image_Control.h"
 
+#include "Cached_Face.h"
 #include "Controls.h"
 
 #include <QHash>
@@ -79,6 +80,7 @@ int VB_Buttons(Qt::MouseButtons held)
 void Register_Image_Drawing(const QString &name, Image_Painter painter)
 {
     Drawings().insert(name, std::move(painter));
+    Forget_Shared_Pictures(); // a drawing replaced: its pictures are stale
 }
 
 bool Image_Drawing_Registered(const QString &name)
@@ -193,8 +195,10 @@ void Image_Control::paintEvent(QPaintEvent *)
     const auto it = Drawings().constFind(m_picture);
     if (it == Drawings().constEnd())
         return;
+    // A drawing is a function of its rectangle alone.
     QPainter p(this);
-    (*it)(p, QRectF(rect()));
+    Draw_Shared_Picture(p, this, "Image:" + m_picture.toUtf8(),
+                        [&](QPainter &q) { (*it)(q, QRectF(rect())); });
 }
 
 void Image_Control::Emit_Mouse(QMouseEvent *e, int button,

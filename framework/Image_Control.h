@@ -2,8 +2,9 @@
 // The image control of the panels (VB type name "Image"): a windowless
 // picture without a surround of its own, whose Picture is one of the
 // program's named vector drawings, drawn to the control's size so it stays
-// crisp at any scale. Selector switches, governor switches and set-point
-// knobs are image controls.
+// crisp at any scale. A drawing is drawn once a size and shared by every
+// control showing it (Draw_Shared_Picture, Cached_Face.h). Selector
+// switches, governor switches and set-point knobs are image controls.
 //
 // A form keeps the faces of its switches in hidden holder images named
 // after the face (Switch_UP, Switch_plus_30 ...). Setting a switch's face to

@@ -1,5 +1,7 @@
 #include "Pump.h"
 
+#include "Cached_Face.h"
+
 #include "Controls.h"
 #include "VB.h"
 
@@ -193,9 +195,6 @@ void Pump::mouseReleaseEvent(QMouseEvent *e)
 
 void Pump::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    // Until Back_color is first set the surface keeps its own default.
-    p.fillRect(rect(), Resolve_VB_Colour(m_backSet ? m_back : VB_Button_Face));
     switch (m_state) {
     case 1: m_upper = m_c1; m_lower = m_c1; break;
     case 2: m_upper = m_c1; m_lower = m_c2; break;
@@ -203,6 +202,18 @@ void Pump::paintEvent(QPaintEvent *)
     case 4: m_upper = m_c3; m_lower = m_c3; break;
     default: break; // keeps the previous paint's colours
     }
+    // Until Back_color is first set the surface keeps its own default.
+    const int32_t back = m_backSet ? m_back : VB_Button_Face;
+    QPainter p(this);
+    Draw_Shared_Picture(p, this,
+                        Look_Of("Pump", back, m_upper, m_lower, m_edge, m_centrifugal, m_left,
+                                m_lineCol, m_lineWidth),
+                        [this, back](QPainter &q) { Paint_Symbol(q, back); });
+}
+
+void Pump::Paint_Symbol(QPainter &p, int32_t back) const
+{
+    p.fillRect(rect(), Resolve_VB_Colour(back));
     p.setRenderHint(QPainter::Antialiasing);
     const double W = width(), H = height();
     const QPointF c(W / 2, H / 2);

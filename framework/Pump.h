@@ -5,6 +5,8 @@
 // triangle of a displacement pump, facing left or right. Always square.
 #include <QVariantMap>
 #include <QWidget>
+
+class QPainter;
 #include <cstdint>
 
 class Pump : public QWidget
@@ -63,6 +65,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
+    // The whole symbol in its look; the paint lays it down from the shared pictures.
+    void Paint_Symbol(QPainter &p, int32_t back) const;
     void changed(const char *name);
     int32_t m_edge = 0x000000;
     int32_t m_c1 = 0xFFFFFF;

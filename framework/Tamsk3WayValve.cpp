@@ -1,5 +1,7 @@
 #include "Tamsk3WayValve.h"
 
+#include "Cached_Face.h"
+
 #include "Controls.h"
 
 #include <QMouseEvent>
@@ -90,6 +92,13 @@ void Tamsk3WayValve::mouseReleaseEvent(QMouseEvent *e)
 void Tamsk3WayValve::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    Draw_Shared_Picture(p, this,
+                        Look_Of("Tamsk3WayValve", m_back, m_open, m_closed, m_rotation, m_way),
+                        [this](QPainter &q) { Paint_Symbol(q); });
+}
+
+void Tamsk3WayValve::Paint_Symbol(QPainter &p) const
+{
     p.fillRect(rect(), Resolve_VB_Colour(m_back));
     p.setRenderHint(QPainter::Antialiasing);
     const double side = std::min(width(), height());

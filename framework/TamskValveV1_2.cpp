@@ -1,5 +1,7 @@
 #include "TamskValveV1_2.h"
 
+#include "Cached_Face.h"
+
 #include "Controls.h"
 
 #include <QMouseEvent>
@@ -147,6 +149,14 @@ void TamskValveV1_2::mouseReleaseEvent(QMouseEvent *e)
 void TamskValveV1_2::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    Draw_Shared_Picture(p, this,
+                        Look_Of("TamskValveV1_2", m_back, m_open, m_closed, m_openTL, m_openBR,
+                                m_body, m_fluid, m_level, m_type, m_vertical),
+                        [this](QPainter &q) { Paint_Symbol(q); });
+}
+
+void TamskValveV1_2::Paint_Symbol(QPainter &p) const
+{
     p.fillRect(rect(), Resolve_VB_Colour(m_back));
     p.setRenderHint(QPainter::Antialiasing);
     // A margin of a tenth across the pipe leaves the surround visible as the

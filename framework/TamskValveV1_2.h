@@ -71,6 +71,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
+    // The whole symbol in its look; the paint lays it down from the shared pictures.
+    void Paint_Symbol(class QPainter &p) const;
     void paintBowTie(class QPainter &p, const QRectF &r) const;
     void paintTank(class QPainter &p, const QRectF &r, bool bar) const;
     int32_t m_back = int32_t(0x8000000F);

@@ -114,10 +114,13 @@ void Mollier::Set_Heading(int column, const QString &text)
 
 void Mollier::Timer1_Timer()
 {
+    // The axes' redraw waits for the points': one replot a tick at most.
+    m_tick = true;
     if (Mollier_SI_Units != 0)                                          // 1
         Draw_SI_Axes();
     else
         Draw_Imperial_Axes();
+    m_tick = false;
     if (Bench_Running == 0) {                                           // 2
         Mollier_Point_Table_Type &t = Mollier_Point_Table;
         for (int i = 1; i <= 5; ++i) {
@@ -166,7 +169,7 @@ void Mollier::Update_Mollier_Chart()
         m_line = new QCPCurve(Graph1->xAxis, Graph1->yAxis);
         m_line->setScatterStyle(QCPScatterStyle::ssNone);
     }
-    m_line->setPen(QPen(Plot_Chart::Palette_Colour(Graph1->OverlayColor()), 1));
+    const QPen pen(Plot_Chart::Palette_Colour(Graph1->OverlayColor()), 1);
     QVector<double> s, h;
     if (Display_Option == 1) {
         for (int j = 1; j < Mollier_Rows; ++j) {
@@ -174,7 +177,14 @@ void Mollier::Update_Mollier_Chart()
             h.append(shown.Mollier_Enthalpy[j]);
         }
     }
-    m_line->setData(s, h);
+    // Redrawn only when it moved: the chart replots only what changed.
+    if (pen != m_line->pen() || s != m_lineS || h != m_lineH) {
+        m_line->setPen(pen);
+        m_line->setData(s, h);
+        m_lineS = s;
+        m_lineH = h;
+        Graph1->Plottables_Changed();
+    }
     Graph1->Redraw();
 }
 
@@ -210,7 +220,8 @@ void Mollier::Draw_Imperial_Axes()
     Set_Heading(3, QStringLiteral("Pressure (psi)"));
     Set_Heading(4, QStringLiteral("Temperature(") + Degree + QStringLiteral("F)"));
     Set_Heading(5, QStringLiteral("Dryness "));
-    Graph1->Redraw();
+    if (!m_tick)
+        Graph1->Redraw();
 }
 
 void Mollier::Draw_SI_Axes()
@@ -230,7 +241,8 @@ void Mollier::Draw_SI_Axes()
     Set_Heading(3, QStringLiteral("Pressure (Bar)"));
     Set_Heading(4, QStringLiteral("Temperature(") + Degree + QStringLiteral("C)"));
     Set_Heading(5, QStringLiteral("Dryness"));
-    Graph1->Redraw();
+    if (!m_tick)
+        Graph1->Redraw();
 }
 
 void Mollier::Check1_Click()

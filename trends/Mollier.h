@@ -15,6 +15,7 @@ class QCPCurve;
 class QTableWidget;
 
 #include <QPointer>
+#include <QVector>
 
 class Mollier : public Companion_Window
 {
@@ -56,4 +57,6 @@ private:
     void Set_Cell(int row, int column, const QString &text);
 
     QPointer<QCPCurve> m_line;
+    QVector<double> m_lineS, m_lineH; // the line's points as drawn
+    bool m_tick = false;              // within a tick: its one redraw comes last
 };

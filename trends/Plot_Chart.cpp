@@ -40,6 +40,10 @@ Plot_Chart::Plot_Chart(QWidget *parent) : QCustomPlot(parent)
     xAxis->setSubTicks(false);
     yAxis->setSubTicks(false);
     legend->setVisible(false);
+    // The sets on a layer of their own over the cached axes and grid: new
+    // data repaints that layer alone, without laying the chart out again.
+    m_plotLayer = layer(QStringLiteral("main"));
+    m_plotLayer->setMode(QCPLayer::lmBuffered);
     // On paper the legend stands top left, away from the newest samples.
     axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
     // Room at the right for half a time label, so that the newest point's
@@ -53,7 +57,7 @@ Plot_Chart::Plot_Chart(QWidget *parent) : QCustomPlot(parent)
     QCustomPlot::setBackground(Palette_Colour(m_background));
     m_xLabels.resize(m_points + 1);
     Rebuild_Sets();
-    Set_Y_Axis(0, 100, 10);
+    Apply_Y_Axis();
 }
 
 QColor Plot_Chart::Palette_Colour(int number)
@@ -104,6 +108,7 @@ void Plot_Chart::Rebuild_Sets()
     for (auto &xy : m_xy)
         xy.resize(m_points + 1, QPointF(Not_Given, Not_Given));
     m_ticksDirty = true;
+    m_frameDirty = true;
     Apply_Range();
 }
 
@@ -149,6 +154,7 @@ void Plot_Chart::Set_Points(int points)
         xy.resize(m_points + 1, QPointF(Not_Given, Not_Given));
     m_xLabels.resize(m_points + 1);
     m_ticksDirty = true;
+    m_frameDirty = true;
     Apply_Range();
 }
 
@@ -157,15 +163,21 @@ void Plot_Chart::Set_Data(int set, int point, double value)
     if (!Valid_Set(set, m_sets) || point < 1 || point > m_points)
         return;
     if (m_mode == Mode::Bar) {
-        if (point != 1)
+        if (point != 1 || m_barValue[set] == value)
             return;
         m_barValue[set] = value;
         if (QCPBars *b = m_bars[set]; b && !b->data()->isEmpty())
             b->data()->begin()->value = value;
+        m_dataDirty = true;
         return;
     }
-    if (QCPGraph *g = m_graph[set]; g && m_mode == Mode::Line)
-        (g->data()->begin() + (point - 1))->value = value;
+    if (QCPGraph *g = m_graph[set]; g && m_mode == Mode::Line) {
+        double &at = (g->data()->begin() + (point - 1))->value;
+        if (at != value) {
+            at = value;
+            m_dataDirty = true;
+        }
+    }
 }
 
 double Plot_Chart::Data(int set, int point) const
@@ -181,6 +193,7 @@ double Plot_Chart::Data(int set, int point) const
 
 void Plot_Chart::Clear_Data(double value)
 {
+    m_dataDirty = true;
     for (int s = 1; s <= m_sets; ++s) {
         m_barValue[s] = value;
         if (QCPBars *b = m_bars[s]; b && !b->data()->isEmpty())
@@ -232,6 +245,7 @@ QColor Plot_Chart::Set_QColor(int set) const
 
 void Plot_Chart::Apply_Set_Colour(int set)
 {
+    m_dataDirty = true;
     const QColor colour = Set_QColor(set);
     if (QCPGraph *g = Graph_Of(set)) {
         g->setPen(QPen(colour, 1));
@@ -265,9 +279,19 @@ QString Plot_Chart::Legend_Text(int set) const
 
 void Plot_Chart::Set_Y_Axis(double minimum, double maximum, int divisions)
 {
+    maximum = maximum > minimum ? maximum : minimum + 1;
+    divisions = std::max(divisions, 1);
+    if (minimum == m_yMin && maximum == m_yMax && divisions == m_yDivisions)
+        return;
     m_yMin = minimum;
-    m_yMax = maximum > minimum ? maximum : minimum + 1;
-    m_yDivisions = std::max(divisions, 1);
+    m_yMax = maximum;
+    m_yDivisions = divisions;
+    Apply_Y_Axis();
+}
+
+void Plot_Chart::Apply_Y_Axis()
+{
+    m_frameDirty = true;
     m_yTicker->setTickStep((m_yMax - m_yMin) / m_yDivisions);
     // The divisions count from the minimum (850, 896 ... 1540), not from 0.
     m_yTicker->setTickOrigin(m_yMin);
@@ -276,7 +300,10 @@ void Plot_Chart::Set_Y_Axis(double minimum, double maximum, int divisions)
 
 void Plot_Chart::Set_Y_Title(const QString &title)
 {
+    if (title == yAxis->label())
+        return;
     yAxis->setLabel(title);
+    m_frameDirty = true;
 }
 
 QString Plot_Chart::Y_Title() const
@@ -286,7 +313,10 @@ QString Plot_Chart::Y_Title() const
 
 void Plot_Chart::Set_X_Title(const QString &title)
 {
+    if (title == xAxis->label())
+        return;
     xAxis->setLabel(title);
+    m_frameDirty = true;
 }
 
 QString Plot_Chart::X_Title() const
@@ -329,16 +359,24 @@ void Plot_Chart::Clear_X_Labels()
 void Plot_Chart::Set_X_Axis(double minimum, double maximum, int divisions,
                             const QStringList &tickTexts)
 {
+    maximum = maximum > minimum ? maximum : minimum + 1;
+    divisions = std::max(divisions, 1);
+    if (minimum == m_xMin && maximum == m_xMax && divisions == m_xDivisions
+        && tickTexts == m_xTickTexts)
+        return;
     m_xMin = minimum;
-    m_xMax = maximum > minimum ? maximum : minimum + 1;
-    m_xDivisions = std::max(divisions, 1);
+    m_xMax = maximum;
+    m_xDivisions = divisions;
     m_xTickTexts = tickTexts;
     m_ticksDirty = true;
+    m_frameDirty = true;
     Apply_Range();
 }
 
 void Plot_Chart::Set_Grid(Grid grid)
 {
+    if (grid != m_grid)
+        m_frameDirty = true;
     m_grid = grid;
     xAxis->grid()->setVisible(grid == Grid::X || grid == Grid::Both);
     yAxis->grid()->setVisible(grid == Grid::Y || grid == Grid::Both);
@@ -346,6 +384,7 @@ void Plot_Chart::Set_Grid(Grid grid)
 
 void Plot_Chart::setBackground_Number(int number)
 {
+    m_frameDirty = true;
     m_background = number;
     const QColor colour = Palette_Colour(number);
     QCustomPlot::setBackground(colour);
@@ -354,6 +393,7 @@ void Plot_Chart::setBackground_Number(int number)
 
 void Plot_Chart::setOverlayColor(int number)
 {
+    m_frameDirty = true;
     m_overlay = number;
     Apply_Overlay();
 }
@@ -384,32 +424,38 @@ void Plot_Chart::Apply_Range()
         xAxis->setRange(1, std::max(m_points, 2));
 }
 
-void Plot_Chart::Apply_X_Ticks()
+// The ticks the mode and the labels give; false when the axis has them
+// already.
+bool Plot_Chart::Apply_X_Ticks()
 {
-    m_xTicker->clear();
+    QMap<double, QString> ticks;
     if (m_mode == Mode::Scatter) {
         const double step = (m_xMax - m_xMin) / m_xDivisions;
         for (int k = 0; k <= m_xDivisions; ++k) {
             const double x = m_xMin + k * step;
-            m_xTicker->addTick(x, k < m_xTickTexts.size() ? m_xTickTexts[k]
-                                                          : QString::number(x));
+            ticks.insert(x, k < m_xTickTexts.size() ? m_xTickTexts[k] : QString::number(x));
         }
-        return;
+    } else {
+        const int last = m_mode == Mode::Bar ? m_sets : m_points;
+        if (m_tickSpacing > 0) {
+            ticks.insert(1, QString());
+            for (int p = m_tickSpacing; p <= last; p += m_tickSpacing)
+                ticks.insert(p, QString());
+        }
+        for (int p = 1; p <= std::min(last, m_points); ++p)
+            if (!m_xLabels[p].isEmpty())
+                ticks.insert(p, m_xLabels[p]);
     }
-    const int last = m_mode == Mode::Bar ? m_sets : m_points;
-    if (m_tickSpacing > 0) {
-        m_xTicker->addTick(1, QString());
-        for (int p = m_tickSpacing; p <= last; p += m_tickSpacing)
-            m_xTicker->addTick(p, QString());
-    }
-    for (int p = 1; p <= std::min(last, m_points); ++p)
-        if (!m_xLabels[p].isEmpty())
-            m_xTicker->addTick(p, m_xLabels[p]);
+    if (ticks == m_xTicker->ticks())
+        return false;
+    m_xTicker->setTicks(ticks);
+    return true;
 }
 
 void Plot_Chart::Redraw(bool queued)
 {
     if (m_xyDirty && m_mode == Mode::Scatter) {
+        // Sent only where a set's points differ from those it shows.
         for (int s = 1; s <= m_sets; ++s) {
             QVector<double> x, y;
             for (int p = 1; p <= m_points; ++p) {
@@ -419,17 +465,42 @@ void Plot_Chart::Redraw(bool queued)
                 x.append(pt.x());
                 y.append(pt.y());
             }
-            if (m_graph[s])
-                m_graph[s]->setData(x, y);
+            QCPGraph *g = m_graph[s];
+            if (!g)
+                continue;
+            bool same = g->data()->size() == x.size();
+            for (int i = 0; same && i < x.size(); ++i) {
+                const QCPGraphData &d = *(g->data()->constBegin() + i);
+                same = d.key == x[i] && d.value == y[i];
+            }
+            if (!same) {
+                g->setData(x, y);
+                m_dataDirty = true;
+            }
         }
         m_xyDirty = false;
     }
     if (m_ticksDirty) {
-        Apply_X_Ticks();
+        if (Apply_X_Ticks())
+            m_frameDirty = true;
         m_ticksDirty = false;
     }
+    const bool frame = m_frameDirty, data = m_dataDirty;
+    m_frameDirty = m_dataDirty = false;
+    if (!frame && !data)
+        return;
     ++m_redraws;
-    replot(queued ? rpQueuedReplot : rpRefreshHint);
+    // The sets alone when nothing else changed: the axes, grid and texts
+    // stand as the last replot laid them out.
+    if (frame || queued)
+        replot(queued ? rpQueuedReplot : rpRefreshHint);
+    else
+        m_plotLayer->replot();
+}
+
+void Plot_Chart::Plottables_Changed()
+{
+    m_dataDirty = true;
 }
 
 void Plot_Chart::Draw_Page(QCPPainter &painter, const QRectF &page)
@@ -480,7 +551,8 @@ void Plot_Chart::Draw_Page(QCPPainter &painter, const QRectF &page)
     painter.scale(page.width() / width, page.height() / height);
     legend->setVisible(true);
     if (m_ticksDirty) {
-        Apply_X_Ticks();
+        if (Apply_X_Ticks())
+            m_frameDirty = true;
         m_ticksDirty = false;
     }
     toPainter(&painter, width, height);

@@ -8,9 +8,13 @@
 // bar a set, its value point 1 of the set). Colours are numbers of a
 // 16-colour palette, as the windows give them.
 //
-// Setters only record; Redraw() replots once after a batch of changes. A
-// line set always holds its N points, so a write changes a value in place and
-// a new N adds or removes points at the end: no set is rebuilt per sample.
+// Setters only record; Redraw() replots once after a batch of changes, and
+// only what changed: nothing when nothing did, the sets' own layer (over the
+// axes and grid as last laid out) when only data or set colours did, the
+// whole chart when an axis, title, label, the grid or a colour of the chart
+// did. A line set always holds its N points, so a write changes a value in
+// place and a new N adds or removes points at the end: no set is rebuilt per
+// sample.
 #include <qcustomplot.h>
 
 #include <QColor>
@@ -106,10 +110,15 @@ public:
     void setOverlayColor(int number);
 
     // ---- Drawing ------------------------------------------------------------------
-    // Replots once with everything set since the last redraw. Several
-    // changes meeting in one turn of the event loop may queue it instead.
+    // Replots once with everything set since the last redraw, if anything
+    // changed. Several changes meeting in one turn of the event loop may
+    // queue it instead.
     void Redraw(bool queued = false);
-    // Replots counted since construction (tests and benchmarks).
+    // A plottable the window added itself (on the sets' layer) has changed:
+    // the next Redraw draws that layer again.
+    void Plottables_Changed();
+    // Replots (whole or of the sets' layer) since construction (tests and
+    // benchmarks).
     int Redraw_Count() const { return m_redraws; }
 
     // Prints the chart on one page of the printer in the orientation, filling
@@ -124,8 +133,9 @@ private:
     void Apply_Overlay();
     void Apply_Set_Colour(int set);
     void Rebuild_Sets();
-    void Apply_X_Ticks();
+    bool Apply_X_Ticks();
     void Apply_Range();
+    void Apply_Y_Axis();
     QCPGraph *Graph_Of(int set) const;
 
     Mode m_mode = Mode::Line;
@@ -153,6 +163,9 @@ private:
     int m_background = 15;
     int m_overlay = 0;
     int m_redraws = 0;
+    bool m_frameDirty = true; // axes, ticks, titles, grid or chart colours
+    bool m_dataDirty = true;  // the sets' data or colours
+    QCPLayer *m_plotLayer = nullptr;
     QSharedPointer<QCPAxisTickerText> m_xTicker;
     QSharedPointer<QCPAxisTickerFixed> m_yTicker;
 };

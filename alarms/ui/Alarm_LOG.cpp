@@ -7,9 +7,10 @@
 #include "PanelRegistry.h"
 #include "VB.h"
 
+#include "Log_List.h"
+
 #include <QCloseEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -35,7 +36,7 @@ void Alarm_LOG::Form_Load()
     Label4 = Make_Alarm_Label(s, QStringLiteral("Label4"), Log_Header);
     Place_Twips(Label4, 240, 525, 15675, 270);
     Set_Font_Size(Label4, 10.5);
-    List1 = Make_Alarm_List(s, QStringLiteral("List1"), true);
+    List1 = Make_Alarm_Log_List(s, QStringLiteral("List1"));
     Place_Twips(List1, 240, 795, 15675, 10020);
     Set_Font_Size(List1, 9.75);
     auto button = [s](const QString &name, const QString &text, double left) {
@@ -54,12 +55,9 @@ void Alarm_LOG::Form_Load()
     connect(Clear_Log_cmd, &QPushButton::clicked, this, [this] { Clear_Log_cmd_Click(); });
     connect(Exit_cmd, &QPushButton::clicked, this, [this] { Exit_cmd_Click(); });
 
-    // 1. Button colours; the log in bold.
+    // 1. Button colours; the log in bold (as its maker made it).
     Set_BackColor(Clear_Log_cmd, Button_Colour);
     Set_BackColor(Exit_cmd, Button_Colour);
-    QFont bold = List1->font();
-    bold.setBold(true);
-    List1->setFont(bold);
     // 2., 3. What the file holds already, then the file open for appending.
     Alarm_Log_LOAD();
     Open_For_Append();
@@ -74,7 +72,7 @@ void Alarm_LOG::Alarm_Log_LOAD()
         Report_Alarm_Log_Read_Error();
         return;
     }
-    List1->addItems(*rows);
+    List1->Add_Rows(*rows);
 }
 
 void Alarm_LOG::Open_For_Append()
@@ -86,19 +84,24 @@ void Alarm_LOG::Open_For_Append()
 
 void Alarm_LOG::Log_Tick()
 {
-    for (const QString &line : Log_Rising_Alarms(SI_Units != 0)) {
-        List1->addItem(line);
-        if (m_file.isOpen()) {
-            m_file.write(line.toLatin1() + "\r\n");
-            m_file.flush();
-        }
+    const QStringList lines = Log_Rising_Alarms(SI_Units != 0);
+    if (lines.isEmpty())
+        return;
+    List1->Add_Rows(lines);
+    // The tick's lines in one write.
+    if (m_file.isOpen()) {
+        QByteArray bytes;
+        for (const QString &line : lines)
+            bytes += line.toLatin1() + "\r\n";
+        m_file.write(bytes);
+        m_file.flush();
     }
 }
 
 void Alarm_LOG::Clear_Log_cmd_Click()
 {
     m_file.close();
-    List1->clear();
+    List1->Clear();
     Clear_Alarm_Log_File();
     Open_For_Append();
 }

@@ -2,13 +2,15 @@
 // The alarm log window (caption "Active Alarms", list "Alarm Log"): while it
 // shows, every alarm of the active list whose condition rises is added once
 // to its list and appended to the alarm log file; when it opens it shows the
-// lines already in the file. "Clear Log" empties the file.
+// lines already in the file. "Clear Log" empties the file. The list only
+// grows at its end over an exercise, so it is a Log_List: a row added costs
+// the same at any length and repaints only itself.
 #include "Mimic_Panel.h"
 
 #include <QFile>
 
+class Log_List;
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 class Alarm_LOG : public Mimic_Panel
@@ -24,7 +26,7 @@ public:
     void Clear_Log_cmd_Click();
     void Exit_cmd_Click();
 
-    QListWidget *List1 = nullptr;
+    Log_List *List1 = nullptr;
     QLabel *Label3 = nullptr;
     QLabel *Label4 = nullptr;
     QPushButton *Clear_Log_cmd = nullptr;

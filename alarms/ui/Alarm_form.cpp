@@ -1,5 +1,7 @@
 #include "Alarm_form.h"
 
+#include "Log_List.h"
+
 #include "AlarmTable.h"
 #include "CommandPath.h"
 #include "DisplayUnits.h"
@@ -113,18 +115,42 @@ void Send_Alarm_Inputs(std::initializer_list<int16_t> inputs, std::function<void
 
 bool Alarm_Inputs_Pending() { return Input_Queue().Pending(); }
 
-QListWidget *Make_Alarm_List(QWidget *parent, const QString &name, bool bold)
+namespace {
+
+QFont Alarm_List_Font(bool bold)
 {
-    auto *list = Make_Control<QListWidget>(parent, name);
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
     f.setBold(bold);
-    list->setFont(f);
-    Set_BackColor(list, RGB(255, 255, 255));
-    Set_ForeColor(list, RGB(255, 0, 0));
+    return f;
+}
+
+constexpr int32_t List_Back = RGB(255, 255, 255);
+constexpr int32_t List_Text = RGB(255, 0, 0);
+
+} // namespace
+
+QListWidget *Make_Alarm_List(QWidget *parent, const QString &name, bool bold)
+{
+    auto *list = Make_Control<QListWidget>(parent, name);
+    list->setFont(Alarm_List_Font(bold));
+    Set_BackColor(list, List_Back);
+    Set_ForeColor(list, List_Text);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFocusPolicy(Qt::NoFocus);
+    return list;
+}
+
+Log_List *Make_Alarm_Log_List(QWidget *parent, const QString &name)
+{
+    auto *list = Make_Control<Log_List>(parent, name);
+    list->setFont(Alarm_List_Font(true));
+    // As a list box takes its back and text colours.
+    QPalette p = list->palette();
+    p.setColor(QPalette::Base, Resolve_VB_Colour(List_Back));
+    p.setColor(QPalette::Text, Resolve_VB_Colour(List_Text));
+    list->setPalette(p);
     return list;
 }
 

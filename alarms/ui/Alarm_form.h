@@ -13,6 +13,7 @@
 #include <initializer_list>
 
 class QLabel;
+class Log_List;
 class QListWidget;
 class QPushButton;
 
@@ -65,5 +66,7 @@ protected:
 // The list boxes of the alarm windows: red text on white in a fixed-pitch
 // font, so that the columns of the entries line up under their header.
 QListWidget *Make_Alarm_List(QWidget *parent, const QString &name, bool bold);
+// The alarm log's list, as those look in bold: one that only grows at its end.
+Log_List *Make_Alarm_Log_List(QWidget *parent, const QString &name);
 // A title or column header above a list, in bold.
 QLabel *Make_Alarm_Label(QWidget *parent, const QString &name, const QString &text);

@@ -11,6 +11,7 @@
 #include "DisplayUnits.h"
 #include "ExerciseLog.h"
 #include "GroupTables.h"
+#include "Log_List.h"
 #include "ModelCycle.h"
 #include "ModelLibrary.h"
 #include "PanelManagement.h"
@@ -95,6 +96,7 @@ protected:
             rows << list->item(i)->text();
         return rows;
     }
+    static QStringList Rows(const Log_List *list) { return list->Rows(); }
 
     // Inserts (on) or clears fault f through the command path.
     void Fault(int16_t f, bool on) { Send_Fault(on ? 1 : 0, f); }

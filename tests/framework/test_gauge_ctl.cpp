@@ -1,13 +1,21 @@
 // The circular gauge: legends spread along its arc for any count, the pointer
 // over the arc by Value, the unit caption, and update_Gauge holding a value
-// to the dial.
+// to the dial; what the gauges, meters and dials repaint.
+#include "Cached_Face.h"
 #include "Controls.h"
+#include "CosPhi_S.h"
 #include "EdgeGaugectl.h"
 #include "GaugeCtl.h"
+#include "HGauge.h"
 #include "Screenshots.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QPaintEvent>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <cmath>
 #include <limits>
@@ -115,4 +123,108 @@ TEST(GaugeCtl, UpdateGaugeHoldsTheValueToTheDialOnAnyGauge)
         }
     }
     update_Gauge(nullptr, 5); // no gauge: nothing
+}
+
+namespace {
+
+// The paint events each widget receives, and where (in window pixels).
+class Paint_Recorder : public QObject
+{
+public:
+    QHash<QWidget *, int> count;
+    QRegion where;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(o);
+            ++count[w];
+            const QRegion r = static_cast<QPaintEvent *>(e)->region();
+            where += r.translated(w->mapTo(w->window(), QPoint()));
+        }
+        return false;
+    }
+    void Clear()
+    {
+        count.clear();
+        where = QRegion();
+    }
+};
+
+// A window with one of each gauge, meter and dial and a caption beside them.
+struct Gauge_Window {
+    QWidget window;
+    QWidget *front = new QWidget(&window);
+    GaugeCtl *dial = new GaugeCtl(front);
+    CosPhi_S *meter = new CosPhi_S(front);
+    EdgeGaugectl *column = new EdgeGaugectl(front);
+    HGauge *bar = new HGauge(front);
+    QLabel *caption = new QLabel(QStringLiteral("Busbar"), front);
+    Gauge_Window()
+    {
+        window.resize(640, 200);
+        front->setGeometry(0, 0, 640, 200);
+        front->setAutoFillBackground(true);
+        dial->setGeometry(10, 10, 150, 150);
+        meter->setGeometry(170, 10, 150, 150);
+        column->setGeometry(330, 10, 80, 180);
+        bar->setGeometry(420, 10, 200, 60);
+        caption->setGeometry(420, 100, 200, 30);
+        for (int i = 0; i <= 5; ++i) {
+            dial->setLegend(i, QString::number(100 * i));
+            column->setScale_Mark(i + 1, QString::number(100 - 20 * i));
+            bar->setScale_Mark(i + 1, QString::number(20 * i));
+        }
+        dial->setUnits(QStringLiteral("V"));
+        column->setTitle(QStringLiteral("O2"));
+        window.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST(GaugePainting, TheValueAGaugeShowsPaintsNothingAndAMovedPointerRepaintsOnlyItsGauge)
+{
+    Gauge_Window g;
+    const struct {
+        const char *what;
+        QWidget *gauge;
+        std::function<void(float)> set;
+    } cases[] = {
+        {"round gauge", g.dial, [&](float v) { g.dial->setValue(v); }},
+        {"power-factor meter", g.meter,
+         [&](float v) { g.meter->Set_Values(v * 1000, 300000, v / 255); }},
+        {"edge gauge", g.column, [&](float v) { g.column->setValue(v); }},
+        {"bar gauge", g.bar, [&](float v) { g.bar->setValue(int(v)); }},
+    };
+    for (const auto &c : cases)
+        c.set(100);
+    QCoreApplication::processEvents();
+    Paint_Recorder paints;
+    qApp->installEventFilter(&paints);
+    const quint64 faces = Cached_Face::Drawn_Count();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        paints.Clear();
+        c.set(100);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(paints.count.isEmpty()) << "the value it shows: nothing painted";
+
+        c.set(180);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(paints.count.value(c.gauge), 1);
+        const QRect rect(c.gauge->mapTo(&g.window, QPoint()), c.gauge->size());
+        EXPECT_TRUE(QRegion(rect).contains(paints.where.boundingRect()))
+            << "painted beyond its own rectangle";
+        for (auto it = paints.count.cbegin(); it != paints.count.cend(); ++it)
+            EXPECT_TRUE(it.key() == c.gauge || it.key() == g.front || it.key() == &g.window)
+                << "a neighbour repainted: " << it.key()->metaObject()->className();
+    }
+    EXPECT_EQ(Cached_Face::Drawn_Count(), faces) << "a new value drew a face again";
+    qApp->removeEventFilter(&paints);
+
+    // A new scale draws the face again, once.
+    g.dial->setLegend(5, QStringLiteral("550"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Cached_Face::Drawn_Count(), faces + 1);
 }

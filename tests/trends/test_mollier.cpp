@@ -12,6 +12,7 @@
 #include <QTableWidget>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -233,3 +234,34 @@ TEST_F(Mollier_Test, GridLinesAndSteamCalc)
 }
 
 } // namespace
+
+// The chart replots only what changed at a tick: nothing while the plant
+// stands, the points' layer alone when a state moves, the whole chart when
+// the units (and so the axes) change.
+TEST_F(Mollier_Test, ATickReplotsOnlyWhatChanged)
+{
+    Tick();
+    QCoreApplication::processEvents();
+    int replots = 0;
+    QObject::connect(chart->Graph1, &QCustomPlot::afterReplot, [&] { ++replots; });
+    const struct {
+        const char *what;
+        std::function<void()> change;
+        int redraws;
+        int whole;
+    } cases[] = {
+        {"the plant standing", [] {}, 0, 0},
+        {"the HP inlet moving", [] { STEAM_reals[65] += 20; }, 1, 0},
+        {"SI units", [this] { click("Check1"); }, 1, 1},
+        {"standing in SI units", [] {}, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const int redraws = chart->Graph1->Redraw_Count();
+        replots = 0;
+        Tick();
+        EXPECT_EQ(chart->Graph1->Redraw_Count() - redraws, c.redraws);
+        EXPECT_EQ(replots, c.whole);
+    }
+}

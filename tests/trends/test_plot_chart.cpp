@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class PlotChart : public ::testing::Test
@@ -113,11 +115,62 @@ TEST_F(PlotChart, SettersRecordAndRedrawReplotsOnceWithTheLabels)
     // Queued: several changes meet in one replot in the next event loop turn.
     QCoreApplication::processEvents(); // what the resize left queued
     replots = 0;
+    chart.Set_Data(1, 5, 41);
     chart.Redraw(true);
+    chart.Set_Data(1, 6, 42);
     chart.Redraw(true);
     EXPECT_EQ(replots, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(replots, 1);
+}
+
+// Redraw replots only what changed since the last: nothing when every
+// setter was given what the chart holds, the sets' layer alone for data and
+// set colours, the whole chart for an axis, a title, a label or the grid.
+TEST_F(PlotChart, RedrawReplotsOnlyWhatChanged)
+{
+    auto set_all = [this](double value, const QString &label) {
+        chart.Set_Y_Axis(0, 100, 10);
+        chart.Set_Y_Title("%");
+        chart.Clear_X_Labels();
+        chart.Set_X_Label(120, label);
+        chart.Set_Data(1, 5, value);
+    };
+    chart.Set_Points(120);
+    set_all(40, "12:00:00");
+    chart.Redraw();
+    const struct {
+        const char *what;
+        std::function<void()> change;
+        int redraws;
+        int whole;
+    } cases[] = {
+        {"everything again", [&] { set_all(40, "12:00:00"); }, 0, 0},
+        {"a value", [&] { set_all(41, "12:00:00"); }, 1, 0},
+        {"a set's colour", [&] { chart.Set_Colour(1, 4); }, 1, 0},
+        {"a time label", [&] { set_all(41, "12:00:01"); }, 1, 1},
+        {"the vertical axis", [&] { chart.Set_Y_Axis(0, 50, 10); }, 1, 1},
+        {"the grid", [&] { chart.Set_Grid(Plot_Chart::Grid::Both); }, 1, 1},
+        {"the grid again", [&] { chart.Set_Grid(Plot_Chart::Grid::Both); }, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int redraws = chart.Redraw_Count();
+        replots = 0;
+        c.change();
+        chart.Redraw();
+        EXPECT_EQ(chart.Redraw_Count() - redraws, c.redraws);
+        EXPECT_EQ(replots, c.whole);
+    }
+    // Scatter points given again as they stand: nothing.
+    chart.Set_Mode(Plot_Chart::Mode::Scatter);
+    chart.Set_XY(2, 1, 0.5, 30);
+    chart.Redraw();
+    const int redraws = chart.Redraw_Count();
+    chart.Clear_XY();
+    chart.Set_XY(2, 1, 0.5, 30);
+    chart.Redraw();
+    EXPECT_EQ(chart.Redraw_Count(), redraws);
 }
 
 TEST_F(PlotChart, BarsAreOneASetInTheSetsColours)
