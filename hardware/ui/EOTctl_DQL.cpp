@@ -8,6 +8,7 @@
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr float Tw = Telegraph_Geometry::Twips_Per_Pixel;
@@ -298,12 +299,16 @@ void EOTctl_DQL::Paint_Scale(QWidget *area)
 
 void EOTctl_DQL::mousePressEvent(QMouseEvent *e)
 {
+    // The frame's black strip round the scale area passes its presses on to
+    // the control (the scale area and the labels keep their own): they are
+    // not the control's, and what follows them moves nothing.
+    Pressed_On_Strip = Frame->geometry().contains(e->position().toPoint());
     e->accept();
 }
 
 void EOTctl_DQL::mouseMoveEvent(QMouseEvent *e)
 {
-    if (e->buttons() != Qt::LeftButton)
+    if (e->buttons() != Qt::LeftButton || Pressed_On_Strip)
         return;
     const QPointF at = e->position();
     const float before[2] = {Geometry.Knob_Y[0], Geometry.Knob_Y[1]};
@@ -319,11 +324,9 @@ void EOTctl_DQL::mouseMoveEvent(QMouseEvent *e)
 
 void EOTctl_DQL::mouseReleaseEvent(QMouseEvent *e)
 {
-    // The frame's black strip round the scale area passes its releases on
-    // to the control; they are not the control's own, and move nothing.
-    if (Frame->geometry().contains(e->position().toPoint()))
-        return;
-    if (e->button() == Qt::LeftButton)
+    // A drag from a knob ends where it is let go, over the strip too.
+    const bool strip = std::exchange(Pressed_On_Strip, false);
+    if (e->button() == Qt::LeftButton && !strip)
         Release_At(static_cast<float>(e->position().x()) * Tw,
                    static_cast<float>(e->position().y()) * Tw);
 }

@@ -88,6 +88,9 @@ private:
 
     Telegraph_Geometry Geometry;
     QWidget *Frame = nullptr;
+    // The press went down on the frame's strip: its drag and release are no
+    // lever's.
+    bool Pressed_On_Strip = false;
     QWidget *Area = nullptr;
     std::array<QLabel *, Telegraph_Geometry::Label_Count> Labels{};
     std::array<Telegraph_Geometry::Label_Place, Telegraph_Geometry::Label_Count> Places{};

@@ -22,7 +22,6 @@
 
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -108,8 +107,13 @@ TEST_F(Bar_Plot_Program, EachWindowReachedByNameOpensWhole)
         ASSERT_NE(w, nullptr) << name;
         EXPECT_TRUE(w->isVisible()) << name;
         QTest::qWait(700); // painted after a refresh
-        const QRect area = w->screen()->availableGeometry();
-        EXPECT_TRUE(area.contains(Outer_Geometry(w))) << name;
+        // Inside the area the kit keeps windows in: the screen's where it has
+        // edges (the tool window test places them on a station's screens),
+        // else a desktop open to the right and below.
+        const QRect area = Available_Area(w);
+        const QRect frame = Outer_Geometry(w);
+        EXPECT_TRUE(area.isEmpty() ? frame.left() >= 0 && frame.top() >= 0 : area.contains(frame))
+            << name;
         Running_Program::Save_Screen(QString::fromLatin1(name));
         w->close();
         EXPECT_EQ(Panel(QString::fromLatin1(name)), nullptr) << name;

@@ -198,17 +198,15 @@ TEST(LNGStation, TheBurnerPanelsTripLampsShowTheirStateColoursExactly)
     const QString held = QStringLiteral("colour BOP_Panel FG_Trip_STBD_cmd 3");
     ASSERT_EQ(program.Ask_Until_Answer(held, QStringLiteral("colour %1").arg(Red)),
               QStringLiteral("colour %1").arg(Red));
-    int clear = 0;
     for (const char *array : {"Master_FG_Trip_cmd", "FG_Trip_STBD_cmd", "FG_Trip_PORT_cmd"}) {
         for (int n = 1; n <= 8; ++n) {
             const QString lamp = QStringLiteral("BOP_Panel %1 %2").arg(QLatin1String(array)).arg(n);
             SCOPED_TRACE(lamp.toStdString());
-            const int32_t state = program.Ask(QStringLiteral("colour ") + lamp).section(' ', 1).toInt();
-            ASSERT_TRUE(state == Red || state == Dark_Red) << state;
+            const bool is_held = QLatin1String(array) == QLatin1String("FG_Trip_STBD_cmd") && n == 3;
+            const int32_t state = is_held ? Red : Dark_Red;
+            EXPECT_EQ(program.Ask(QStringLiteral("colour ") + lamp), QStringLiteral("colour %1").arg(state));
             EXPECT_EQ(program.Ask(QStringLiteral("shows ") + lamp), QStringLiteral("shows %1").arg(state));
-            clear += state == Dark_Red;
         }
     }
-    EXPECT_GE(clear, 18) << "the causes that do not hold read clear";
     EXPECT_TRUE(program.Quit());
 }

@@ -179,9 +179,28 @@ TEST_F(Telegraph_Control, AReleaseOnTheFrameStripMovesNothing)
         EXPECT_FLOAT_EQ(eot.State().Knob_Y[0], knobs[0]);
         EXPECT_FLOAT_EQ(eot.State().Knob_Y[1], knobs[1]);
     }
+    // Nor does a drag from the strip across the telegraph's knob.
+    const QPoint on_strip = frame->pos() + strip[2];
+    QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, strip[2]);
+    Move(&eot, eot.Knob_Centre(0));
+    Move(&eot, eot.Knob_Centre(0) + QPoint(0, -20));
+    QTest::mouseRelease(&eot, Qt::LeftButton, Qt::NoModifier, on_strip);
+    EXPECT_EQ(moved.count(), 0);
+    EXPECT_FLOAT_EQ(eot.State().Knob_Y[0], knobs[0]);
     // The control's own surface beside the frame still acts.
     QTest::mouseClick(&eot, Qt::LeftButton, Qt::NoModifier, QPoint(frame->x() - 3, 5));
     EXPECT_EQ(moved.count(), 1);
+    // A knob dragged from the surface and let go over the strip is let go
+    // there: the release acts as one anywhere on the control does, the lever
+    // of that side at the end of the scale the strip lies below.
+    eot.setTelegraphValue(127);
+    QTest::mousePress(&eot, Qt::LeftButton, Qt::NoModifier, eot.Knob_Centre(0));
+    Move(&eot, eot.Knob_Centre(0) + QPoint(0, 7));
+    EXPECT_EQ(moved.count(), 2);
+    QTest::mouseRelease(&eot, Qt::LeftButton, Qt::NoModifier, on_strip);
+    EXPECT_EQ(moved.count(), 3);
+    const int side = on_strip.x() <= eot.EOTText(14)->x() ? 0 : 1;
+    EXPECT_FLOAT_EQ(eot.State().Knob_Y[side], eot.State().Scale_Bottom);
 }
 
 // At every size the panels give it, the cell captions ("DEAD SLOW" the
