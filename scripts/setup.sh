@@ -17,6 +17,10 @@ packages=(build-essential cmake ninja-build pkg-config
 # captions fit as designed. openbox: a window manager for screenshots under Xvfb.
 # libqcustomplot-dev: the chart library of the trend windows (its Qt 6 build).
 # libqt6sql6-sqlite: Qt SQL's SQLite driver, for the I/O point database.
+# libxcb1-dev: the X server's word that a window lies covered, so that it keeps
+# no drawing buffer meanwhile. x11-utils (xprop): the tests on a display wait
+# for openbox with it.
+packages+=(libxcb1-dev x11-utils)
 
 missing=()
 for p in "${packages[@]}"; do
