@@ -1,5 +1,6 @@
 #include "PanelRegistry.h"
 
+#include "Window_Buffer.h"
 #include "Window_Frame.h"
 
 #include <QMetaObject>
@@ -107,8 +108,10 @@ void Note_Window(QWidget *window)
             return;
     }
     Loaded().append(QPointer<QWidget>(window));
-    // Every window of the program keeps its frame inside its screen.
+    // Every window of the program keeps its frame inside its screen, and a
+    // drawing buffer only while it can be seen.
     Keep_On_Screen_Always(window);
+    Keep_Buffer_While_Seen(window);
 }
 
 void Unload_Window(QWidget *window)

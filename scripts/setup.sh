@@ -20,6 +20,10 @@ packages=(build-essential cmake ninja-build pkg-config
 # libqt6sql6-sqlite: Qt SQL's SQLite driver, for the I/O point database.
 # x11vnc: a station started with no display is shown to a VNC viewer.
 # poppler-utils: the print tests read the PDF pages they print.
+# libxcb1-dev: the X server's word that a window lies covered, so that it keeps
+# no drawing buffer meanwhile. x11-utils (xprop): the tests on a display wait
+# for openbox with it.
+packages+=(libxcb1-dev x11-utils)
 
 missing=()
 for p in "${packages[@]}"; do

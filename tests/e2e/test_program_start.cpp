@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <csignal>
 
@@ -169,6 +170,10 @@ TEST(ProgramStart, WithoutASoundDeviceOneBoxSaysSoAndOnlyAnUnreadableWaveIsNamed
         EXPECT_TRUE(program.Quit());
         QStringList lines = program.Standard_Error().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         lines.replaceInStrings(pump, QStringLiteral("<Pump.wav>"));
+        // The log file is named by the minute it was opened in, which may
+        // differ between the starts.
+        lines.replaceInStrings(QRegularExpression(QStringLiteral("L\\d{4}_\\S+\\.log")),
+                               QStringLiteral("<log file>"));
         return lines;
     };
     const auto beyond = [](QStringList lines, const QStringList &silent) {
