@@ -11,8 +11,11 @@ quint64 g_faces_drawn = 0;
 
 // Enough for every look of every panel at two window sizes; beyond it (a
 // window resized many times, a plant with many valve positions) the
-// pictures are drawn again.
+// pictures are drawn again. Held to a count and to a size in bytes: a
+// command button's picture is many times a valve's.
 constexpr int Shared_Limit = 2048;
+constexpr qint64 Shared_Bytes_Limit = qint64(24) << 20;
+qint64 g_shared_bytes = 0;
 
 QHash<QByteArray, QPixmap> &Shared()
 {
@@ -67,8 +70,12 @@ void Draw_Shared_Picture(QPainter &p, const QWidget *w, const QByteArray &look,
     auto &shared = Shared();
     auto hit = shared.constFind(key);
     if (hit == shared.constEnd()) {
-        if (shared.size() >= Shared_Limit)
+        const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+        if (shared.size() >= Shared_Limit || g_shared_bytes + bytes > Shared_Bytes_Limit) {
             shared.clear();
+            g_shared_bytes = 0;
+        }
+        g_shared_bytes += bytes;
         QPixmap picture(pixels);
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
@@ -82,4 +89,8 @@ void Draw_Shared_Picture(QPainter &p, const QWidget *w, const QByteArray &look,
     p.drawPixmap(0, 0, *hit);
 }
 
-void Forget_Shared_Pictures() { Shared().clear(); }
+void Forget_Shared_Pictures()
+{
+    Shared().clear();
+    g_shared_bytes = 0;
+}

@@ -18,6 +18,7 @@
 #include "VRXmodule.h"
 #include "Value_Box.h"
 
+#include "Command_Button.h"
 #include "Companion_Window.h"
 #include "Controller_Faceplate.h"
 
@@ -286,7 +287,7 @@ void Mimic_Panel::Refocus()
 QPushButton *Mimic_Panel::Add_Button(const QString &name, int index, const QString &caption,
                                      double left, double top, double width, double height)
 {
-    auto *b = Make_Control<QPushButton>(TamskStretch1, name, index);
+    auto *b = Make_Control<Command_Button>(TamskStretch1, name, index);
     b->setText(caption);
     Place_Twips(b, left, top, width, height);
     return b;
