@@ -12,6 +12,9 @@
 // the round trip, where the station's reading is part of the path.
 // Beside them, the floor of the sends: the tick's 45 writes of the same sizes
 // on plain loopback sockets, with no event loop or socket class behind them.
+// On a shared machine compare the tick with its floor side by side with
+// --benchmark_enable_random_interleaving=true: the repetitions of the three
+// then take turns, so a change in the machine's load falls on all of them.
 #include "AlarmTable.h"
 #include "CommandPath.h"
 #include "GroupTables.h"

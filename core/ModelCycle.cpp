@@ -8,6 +8,7 @@
 #include "SharedMemory.h"
 #include "StationState.h"
 
+#include <QDateTime>
 #include <QTime>
 #include <algorithm>
 #include <iterator>
@@ -77,6 +78,21 @@ void Log_New_Alarms() {
     }
 }
 
+// The time of day as "hh:mm:ss". The local time is looked up and written only
+// when the clock's second has changed since the last tick that asked (a tick
+// is 250 ms): the lookup reads the time zone afresh each time.
+qint64 Time_Text_Second = -1;
+QString Time_Text;
+
+QString Time_Of_Day_Text() {
+    const qint64 second = QDateTime::currentMSecsSinceEpoch() / 1000;
+    if (second != Time_Text_Second || Time_Text.isEmpty()) {
+        Time_Text = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+        Time_Text_Second = second;
+    }
+    return Time_Text;
+}
+
 void Step_And_Read_Out() {
     if (I_am_running_model != 0) {
         Step_Model();
@@ -104,7 +120,7 @@ void Step_And_Read_Out() {
     Call(Cycle_Hooks().Unpack_Valve_Positions);
     Hold_Part_Task_Trainer();
     Detect_Pot_Changes();
-    Current_Time_Text = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+    Current_Time_Text = Time_Of_Day_Text();
     Call(Cycle_Hooks().Update_Active_Alarm_List);
     Log_New_Alarms();
 }
@@ -213,6 +229,8 @@ void Reset_Model_Cycle_State() {
     std::fill(std::begin(Pot_Positions_Copy), std::end(Pot_Positions_Copy), int16_t(0));
     std::fill(std::begin(Set_Point_Copy), std::end(Set_Point_Copy), int16_t(0));
     Current_Time_Text.clear();
+    Time_Text_Second = -1;
+    Time_Text.clear();
     LNG_Snap_Reload_Pending = LNG_Snap_Reload_Number = 0;
     Refresh_Instructor_Params = 0;
 }

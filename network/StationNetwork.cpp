@@ -28,10 +28,12 @@
 #include <optional>
 #include <vector>
 
+#if defined(Q_OS_UNIX)
+#include <sys/socket.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <sys/socket.h>
 #endif
 
 namespace {
@@ -262,6 +264,34 @@ void Write_And_Flush(QTcpSocket *s, const QByteArray &bytes)
 {
     s->write(bytes);
     s->flush();
+}
+
+// Writes a whole text on a host downlink (an unbuffered socket). While none of
+// an earlier text waits in the socket, the text goes straight to the
+// connection without blocking; what the connection cannot take at once is
+// handed to the socket, which holds it and everything written after it until
+// the connection takes them, so texts keep their order and go out whole. A
+// connection in error is left to the socket too, which reports it and the
+// link is dropped.
+void Downlink_Write(QTcpSocket *s, const QByteArray &text)
+{
+    qsizetype sent = 0;
+#if defined(Q_OS_UNIX) && defined(MSG_NOSIGNAL) && defined(MSG_DONTWAIT)
+    const qintptr fd = s->socketDescriptor();
+    if (fd >= 0 && s->bytesToWrite() == 0) {
+        ssize_t n;
+        do {
+            n = ::send(int(fd), text.constData(), size_t(text.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        } while (n < 0 && errno == EINTR);
+        if (n > 0)
+            sent = n;
+    }
+#endif
+    if (sent == text.size())
+        return;
+    s->write(text.constData() + sent, text.size() - sent);
+    if (s->bytesToWrite() > 0)
+        s->flush();
 }
 
 // Takes what arrived on a receiver and hands each whole text on; a receiver
@@ -580,7 +610,7 @@ void Relay_To_Leader(int16_t s, const QByteArray &text)
         const int16_t j = int16_t(3 * (t - 1) + 2);
         QTcpSocket *tx = L().hostTx[j];
         if (HostSockTxConnected[j] && Writable(tx))
-            Write_And_Flush(tx, text);
+            Downlink_Write(tx, text);
         return;
     }
 }
@@ -899,7 +929,7 @@ void SendMessage(const QString &TextString)
             continue;
         QTcpSocket *s = L().hostTx[3 * a - 1];
         if (Writable(s))
-            Write_And_Flush(s, bytes);
+            Downlink_Write(s, bytes);
         return;
     }
 }
@@ -936,15 +966,13 @@ void Host_Send_Frame(int16_t j, int16_t t, QByteArray &own, int length, void (*g
         if (newTick || own.size() != length)
             Fill_Frame(own, length, get);
         if (Writable(s))
-            s->write(own);
+            Downlink_Write(s, own);
     } else {
         const int16_t g = PC_Group_number[t];
         if (PC_Group_Hosts[t] == 0 && g >= 1 && g <= 15 && Writable(s)
             && byGroup[g].size() == length && Fresh_For(t, g, length))
-            s->write(byGroup[g]);
+            Downlink_Write(s, byGroup[g]);
     }
-    if (Is_Connected(s))
-        s->flush();
 }
 } // namespace
 
@@ -1019,7 +1047,7 @@ void tcpip_send_Instructor_String(int16_t j)
     const QByteArray text = Instructor_String_For_Socket(j);
     QTcpSocket *s = L().hostTx[j];
     if (Writable(s))
-        Write_And_Flush(s, text);
+        Downlink_Write(s, text);
 }
 
 // ---- Arrivals ------------------------------------------------------------------------------

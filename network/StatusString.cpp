@@ -9,6 +9,8 @@
 
 #include <QElapsedTimer>
 
+#include <ctime>
+
 namespace {
 
 // Format(value, "000"); the fields' usual values written straight, as the
@@ -82,18 +84,36 @@ QByteArray Build_Instructor_String()
     return text;
 }
 
+qint64 Coarse_Clock_Ms()
+{
+#if defined(CLOCK_MONOTONIC_COARSE)
+    // Read from the kernel's last timer tick: no clock source is asked, which
+    // on a virtual machine costs as much as a small write.
+    timespec now{};
+    if (clock_gettime(CLOCK_MONOTONIC_COARSE, &now) == 0)
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+#endif
+    static const QElapsedTimer since = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return since.elapsed();
+}
+
 bool Tick_Round::Starts_Tick(int16_t j)
 {
-    const bool starts = j <= m_last || !m_since.isValid() || m_since.elapsed() > Tick_Gap_Ms;
+    const qint64 now = Coarse_Clock_Ms();
+    const bool starts = j <= m_last || m_lastMs < 0 || now - m_lastMs > Tick_Gap_Ms;
     m_last = j;
-    m_since.start();
+    m_lastMs = now;
     return starts;
 }
 
 void Tick_Round::Reset()
 {
     m_last = -1;
-    m_since.invalidate();
+    m_lastMs = -1;
 }
 
 QByteArray Instructor_String_For_Socket(int16_t j)

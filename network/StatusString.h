@@ -50,8 +50,12 @@ public:
 
 private:
     int16_t m_last = -1;
-    QElapsedTimer m_since; // since the previous call
+    qint64 m_lastMs = -1; // when the previous call came (Coarse_Clock_Ms), -1 none
 };
+
+// A monotonic clock in milliseconds, read cheaply to a few milliseconds'
+// accuracy (the tick rule's gap is 100 ms).
+qint64 Coarse_Clock_Ms();
 
 // The status string to send on socket j in the current tick (Tick_Round): it
 // is built, and its requests counted, only when a tick starts. Every station

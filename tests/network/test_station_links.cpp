@@ -258,43 +258,86 @@ TEST_F(Links, HostRelaysToTheLeaderRefusesStrangersAndTakesARestartedStation)
 // The host writes straight to its downlinks; what a station's connection
 // cannot take at once waits and follows, so a station that falls behind in
 // reading still gets every frame whole and in order.
-TEST_F(Links, AStationThatFallsBehindGetsEveryFrameWholeAndInOrder)
+// Real frames numbered from 0 (the number after the marker, the rest one
+// letter a frame), and the check that frames 0 to count-1 arrived whole and in
+// order.
+namespace {
+int Numbered_Sent = 0;
+
+// Numbering starts again from 0.
+ModelApi Numbered_Frames_Api()
 {
-    static int sent = 0;
+    Numbered_Sent = 0;
     ModelApi api = Model();
     api.get_R_string_VRX = [](char *frame) {
-        std::memset(frame + 4, 'a' + sent % 26, Real_Frame_Length - 8);
-        std::snprintf(frame + 4, 8, "%07d", sent);
+        std::memset(frame + 4, 'a' + Numbered_Sent % 26, Real_Frame_Length - 8);
+        std::snprintf(frame + 4, 8, "%07d", Numbered_Sent);
     };
-    const ModelApi previous = Set_Model_Api(api);
-    This_PC_number = 0;
-    Host_PC = -1;
-    Host_Socket_Setup();
-    Fake_Station four(4);
-    four.Start();
-    ASSERT_TRUE(Wait_For([&] { return four.Links_Up() && four.down[0]; }));
-    // The station stops reading its downlink 0 while the host sends on.
-    QObject::disconnect(four.down[0], &QTcpSocket::readyRead, nullptr, nullptr);
-    // 4.5 MB: beyond what a loopback connection holds (about 4 MB here), so
-    // the last half megabyte waits in the host, within its backlog of 1 MB.
-    constexpr int Frames = 560;
-    for (sent = 0; sent < Frames; ++sent)
-        tcpip_send_array_single(9, 4);
-    Link_Stream stream(Link_Kinds{false, Real_Frame_Length, false});
-    std::vector<Link_Message> frames;
-    Wait_For([&] {
-        stream.Append(four.down[0]->readAll(), frames);
-        return frames.size() >= size_t(Frames);
-    }, 10000);
-    Set_Model_Api(previous);
-    ASSERT_EQ(frames.size(), size_t(Frames));
-    for (int n = 0; n < Frames; ++n) {
+    return api;
+}
+
+void Expect_Numbered_Frames(const std::vector<Link_Message> &frames, int count)
+{
+    ASSERT_EQ(frames.size(), size_t(count));
+    for (int n = 0; n < count; ++n) {
         const QByteArray &f = frames[size_t(n)].text;
         ASSERT_EQ(f.size(), Real_Frame_Length) << n;
         EXPECT_EQ(f.mid(4, 7).toInt(), n);
         EXPECT_TRUE(f.startsWith("SSLO") && f.endsWith("_END")) << n;
         EXPECT_EQ(f.count(char('a' + n % 26)), Real_Frame_Length - 16) << n;
     }
+}
+
+// 4.5 MB a round: beyond what a loopback connection holds (about 4 MB here),
+// so the last half megabyte waits in the host, within its backlog of 1 MB.
+constexpr int Frames_A_Round = 560;
+
+// The host sends rounds of numbered real frames on station 4's downlink 0; the
+// station does not read while the host sends, and reads all of a round before
+// the next one is sent. What arrived is left in frames.
+void Send_Rounds_To_A_Station_Behind(int rounds, std::vector<Link_Message> &frames)
+{
+    int &sent = Numbered_Sent;
+    const ModelApi previous = Set_Model_Api(Numbered_Frames_Api());
+    This_PC_number = 0;
+    Host_PC = -1;
+    Host_Socket_Setup();
+    Fake_Station four(4);
+    four.Start();
+    ASSERT_TRUE(Wait_For([&] { return four.Links_Up() && four.down[0]; }));
+    QObject::disconnect(four.down[0], &QTcpSocket::readyRead, nullptr, nullptr);
+    Link_Stream stream(Link_Kinds{false, Real_Frame_Length, false});
+    for (int round = 1; round <= rounds; ++round) {
+        const size_t total = size_t(round * Frames_A_Round);
+        for (; sent < round * Frames_A_Round; ++sent)
+            tcpip_send_array_single(9, 4);
+        Wait_For([&] {
+            stream.Append(four.down[0]->readAll(), frames);
+            return frames.size() >= total;
+        }, 10000);
+        EXPECT_EQ(frames.size(), total) << "round " << round;
+        EXPECT_EQ(HostSockTxConnected[9], 255) << "round " << round;
+    }
+    Set_Model_Api(previous);
+}
+} // namespace
+
+TEST_F(Links, AStationThatFallsBehindGetsEveryFrameWholeAndInOrder)
+{
+    std::vector<Link_Message> frames;
+    Send_Rounds_To_A_Station_Behind(1, frames);
+    Expect_Numbered_Frames(frames, Frames_A_Round);
+}
+
+// A frame the connection takes only in part is finished from the host's own
+// store, and the frames after it wait behind it; once the station has caught
+// up, the host writes straight to the connection again. Every round goes from
+// straight writes through a part write to waiting frames and back.
+TEST_F(Links, FramesAfterAPartWriteFollowItWholeRoundAfterRound)
+{
+    std::vector<Link_Message> frames;
+    Send_Rounds_To_A_Station_Behind(3, frames);
+    Expect_Numbered_Frames(frames, 3 * Frames_A_Round);
 }
 
 TEST_F(Links, StudentStationTakesStatusCommandsAndFramesInAnyPieces)
