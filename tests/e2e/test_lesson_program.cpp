@@ -286,7 +286,6 @@ TEST(LessonProgram, AClassroomRunsALessonFromFaultToExit)
         "INSTRUCTOR:    Trainee PC00",
         "INSTUCTOR FAULT ENTERED: 107",
         "Alarm Accept MECD" + s1,
-        "Alarm Accept Electrical Console" + s1,
         "Ballast pump  2 START" + s1,
         "Fire Main Valve V575 OPEN" + s1,
         "438  Cross-over damper (STBD, BOTH, PORT) Selected to Plot",
@@ -303,6 +302,13 @@ TEST(LessonProgram, AClassroomRunsALessonFromFaultToExit)
         if (found >= 0)
             at = found + line.size();
     }
+    // The alarm window's accept sends its two inputs one after the other,
+    // with the queue's pause between them; the pump started meanwhile may
+    // come between their lines, but both come before the fire-main valve.
+    const qsizetype mecd = log.indexOf("Alarm Accept MECD" + s1);
+    const qsizetype electrical = log.indexOf("Alarm Accept Electrical Console" + s1);
+    EXPECT_GT(electrical, mecd) << log.toStdString();
+    EXPECT_LT(electrical, log.indexOf("Fire Main Valve V575 OPEN" + s1)) << log.toStdString();
     EXPECT_TRUE(log.contains("ALARM   Stbd Drum Water Level Low")) << log.toStdString();
     for (const char *bad : {"is not assignied", "Spare Input", "Error Reading"})
         EXPECT_FALSE(log.contains(QLatin1String(bad))) << bad << " in\n" << log.toStdString();
