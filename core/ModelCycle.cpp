@@ -86,7 +86,7 @@ QString Time_Text;
 
 QString Time_Of_Day_Text() {
     const qint64 second = QDateTime::currentMSecsSinceEpoch() / 1000;
-    if (second != Time_Text_Second || Time_Text.isEmpty()) {
+    if (second != Time_Text_Second) {
         Time_Text = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
         Time_Text_Second = second;
     }
