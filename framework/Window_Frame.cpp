@@ -16,6 +16,8 @@
 namespace {
 
 const char *const Pending_Outer = "lngsimOuterPosition";
+// The client size a settling window was given, which it keeps too.
+const char *const Pending_Size = "lngsimClientSize";
 
 // The frame of the decorated windows seen so far (all alike under one window
 // manager); empty until one has shown.
@@ -95,6 +97,13 @@ QMargins Known_Frame()
     return Learnt();
 }
 
+// The client size a settling window is meant to have.
+QSize Meant_Size(const QWidget *w)
+{
+    const QVariant size = w->property(Pending_Size);
+    return size.isValid() ? size.toSize() : w->size();
+}
+
 // A window placed before the window manager has framed it and put it in its
 // place is settling: while it does, its place is the one it was given. The
 // window manager builds the frame first and places it after, and the window
@@ -103,13 +112,18 @@ QMargins Known_Frame()
 // back by the next placing of one edge (Set_Top keeps the left it reads) or
 // by the on-screen rule, and the window would stay there.
 //
+// Its size likewise: the window manager may report the size the window had
+// when it was mapped after the program gave it another (a tool window scaled
+// down to its room as it opens), and Qt takes the report as the window's.
+//
 // A settling window is done once it shows, is framed and on the screen and
-// the window system has reported no move for a moment. Where the window
-// manager reported it elsewhere than it was meant to be, it is moved back,
-// judged by its client area (the frame Qt reports may lag behind), a few
-// times at most: a window manager that keeps placing it its own way has the
-// last word, as has one that never frames it. Without such a report nothing
-// is moved: the place Qt shows is then the one asked for.
+// the window system has reported no move or resize for a moment. Where the
+// window manager reported it elsewhere or otherwise sized than it was meant
+// to be, it is put back, judged by its client area (the frame Qt reports may
+// lag behind), a few times at most: a window manager that keeps placing it
+// its own way has the last word, as has one that never frames it. Without
+// such a report nothing is moved: the place Qt shows is then the one asked
+// for.
 class Frame_Corrector : public QObject
 {
 public:
@@ -119,9 +133,12 @@ public:
         return *corrector;
     }
 
-    // Follows w until it has settled where it was meant to be.
-    void Watch(QWidget *w)
+    // Follows w until it has settled where it was meant to be: its outer
+    // top-left corner at p, its client area of its present size.
+    void Watch(QWidget *w, const QPoint &p)
     {
+        w->setProperty(Pending_Outer, p);
+        w->setProperty(Pending_Size, w->size());
         w->removeEventFilter(this);
         w->installEventFilter(this);
         Last_Report(w, Clock().elapsed());
@@ -133,16 +150,20 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         const QEvent::Type t = e->type();
-        if (t != QEvent::Show && t != QEvent::Move && t != QEvent::Expose)
+        if (t != QEvent::Show && t != QEvent::Move && t != QEvent::Resize && t != QEvent::Expose)
             return false;
         auto *w = static_cast<QWidget *>(o);
         if (!w->property(Pending_Outer).isValid()) {
             w->removeEventFilter(this);
             return false;
         }
-        if (t == QEvent::Move && e->spontaneous())
+        const bool reported = (t == QEvent::Move || t == QEvent::Resize) && e->spontaneous();
+        if (reported)
             w->setProperty(Placed_By_Manager, true);
-        if ((t == QEvent::Move && e->spontaneous()) || t == QEvent::Show)
+        // Sized by the program while it settles: the size it is meant to have.
+        if (t == QEvent::Resize && !e->spontaneous())
+            w->setProperty(Pending_Size, w->size());
+        if (reported || t == QEvent::Show)
             Last_Report(w, Clock().elapsed());
         if (t == QEvent::Show)
             Check_Soon(w);
@@ -197,6 +218,7 @@ private:
     static void Settled(QWidget *w)
     {
         w->setProperty(Pending_Outer, QVariant());
+        w->setProperty(Pending_Size, QVariant());
         w->setProperty(Corrected, QVariant());
         w->setProperty(Reported, QVariant());
         w->setProperty(Placed_By_Manager, QVariant());
@@ -227,12 +249,12 @@ private:
         // may still lag behind the one the window manager has drawn.
         const QPoint p = w->property(Pending_Outer).toPoint();
         const QMargins m = Frame_Margins(w);
-        const QRect meant(p + QPoint(m.left(), m.top()), w->size());
+        const QRect meant(p + QPoint(m.left(), m.top()), Meant_Size(w));
         // Without a report of the window system the place is the one asked
         // for, as Qt echoes it: nothing to put right.
         const int moves = w->property(Corrected).toInt();
         if (!w->property(Placed_By_Manager).toBool()
-            || w->geometry().topLeft() == meant.topLeft() || moves >= Corrections) {
+            || w->geometry() == meant || moves >= Corrections) {
             Settled(w);
             return;
         }
@@ -261,9 +283,11 @@ QMargins Frame_Margins(const QWidget *w)
 
 QRect Outer_Geometry(const QWidget *w)
 {
-    const QRect outer = w->geometry().marginsAdded(Frame_Margins(w));
+    const QMargins m = Frame_Margins(w);
     const QVariant settling = w->property(Pending_Outer);
-    return settling.isValid() ? QRect(settling.toPoint(), outer.size()) : outer;
+    if (!settling.isValid())
+        return w->geometry().marginsAdded(m);
+    return QRect(settling.toPoint(), Meant_Size(w).grownBy(m));
 }
 
 void Move_Outer(QWidget *w, const QPoint &p)
@@ -285,10 +309,8 @@ void Move_Outer(QWidget *w, const QPoint &p)
     // The client area goes inside the frame the window has or will get; the
     // place holds while the window settles (Frame_Corrector).
     w->setGeometry(QRect(p + QPoint(m.left(), m.top()), w->size()));
-    if (Managed(w)) {
-        w->setProperty(Pending_Outer, p);
-        Frame_Corrector::Instance().Watch(w);
-    }
+    if (Managed(w))
+        Frame_Corrector::Instance().Watch(w, p);
 }
 
 void Resize_Outer(QWidget *w, const QSize &size)
@@ -466,10 +488,8 @@ private:
         if (!Window_Manager() || !Managed(w) || w->property(Pending_Outer).isValid())
             return;
         const QVariant before = w->property(Shown_At);
-        if (before.isValid()) {
-            w->setProperty(Pending_Outer, before.toPoint());
-            Frame_Corrector::Instance().Watch(w);
-        }
+        if (before.isValid())
+            Frame_Corrector::Instance().Watch(w, before.toPoint());
     }
 
 public:

@@ -6,9 +6,9 @@
 // The frame of a window that shows is the window manager's. A hidden window's
 // frame is taken to be that of the decorated windows seen so far (the first
 // one shown teaches it). A window placed before it is framed keeps the place
-// it was given (Outer_Geometry reports it) until it shows, framed, and the
-// window system has gone quiet; should the manager have put it elsewhere, it
-// is placed again by its frame. A window without decoration (frameless,
+// and size it was given (Outer_Geometry reports them) until it shows,
+// framed, and the window system has gone quiet; should the manager have put
+// it elsewhere or reported another size, it is placed again by its frame. A window without decoration (frameless,
 // pop-up, tool tip) has no frame.
 // Without a window manager (the offscreen platform of the tests) a window's
 // frame is the one the platform reports and Qt places windows by it.

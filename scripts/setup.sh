@@ -101,12 +101,7 @@ case "$mode" in
     # The protocol fuzzer first (about a minute, its own clang build), so that
     # CTest's summary is what the run ends with.
     bash fuzz/run_fuzzers.sh
-    # A test that fails is run once more: the tests that watch a window
-    # manager place windows (WindowPlaces) can lose a race with it on a
-    # loaded machine. A fault fails both runs; the first failure's output
-    # stays in the log.
-    ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300 \
-      --repeat until-pass:2
+    ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300
     ;;
   *)
     echo "usage: scripts/setup.sh run|test" >&2; exit 2 ;;

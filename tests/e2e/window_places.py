@@ -120,11 +120,17 @@ def settled(caption, ms=6000):
 
 def inside(lngsim, model, source, size):
     subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    for _ in range(100):
+    # The program starts once openbox manages the screen: a window mapped
+    # before is framed late, wherever openbox puts it. A busy machine can hold
+    # openbox back for seconds.
+    for _ in range(600):
         if subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
                           text=True).stdout.find("window id") >= 0:
             break
         time.sleep(0.05)
+    else:
+        print("openbox did not start within 30 s")
+        return 1
     tmp = tempfile.mkdtemp(prefix="window-places-")
     shutil.copytree(os.path.join(source, "data"), tmp, dirs_exist_ok=True)
     env = dict(os.environ, LNGSIM_TEST_DRIVER="1", QT_QPA_PLATFORM="xcb",

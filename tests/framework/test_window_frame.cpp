@@ -1,0 +1,97 @@
+// A window placed as it opens keeps the place and the size it was given,
+// whatever the window manager reports meanwhile. On a display of the X server
+// (CTest runs this under Xvfb and openbox too) a report of the size the
+// window had before it was placed, come late, is put right.
+#include "Window_Frame.h"
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#ifdef LNGSIM_HAVE_XCB
+#include <xcb/xcb.h>
+
+namespace {
+
+// What a window manager sends a client it has moved or resized: a
+// ConfigureNotify of its own making, the client area in root coordinates.
+void Report_As_The_Window_Manager(QWidget &w, const QRect &client)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = x11->connection();
+    xcb_configure_notify_event_t e {};
+    e.response_type = XCB_CONFIGURE_NOTIFY;
+    e.event = e.window = xcb_window_t(w.winId());
+    e.x = int16_t(client.x());
+    e.y = int16_t(client.y());
+    e.width = uint16_t(client.width());
+    e.height = uint16_t(client.height());
+    xcb_send_event(c, false, e.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&e));
+    xcb_flush(c);
+}
+
+// Notes whether a report of the window system came while the window was
+// still settling in the place it was given.
+class Report_Watch : public QObject
+{
+public:
+    bool seen = false, settling = false;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize && e->spontaneous() && !seen) {
+            seen = true;
+            settling = o->property("lngsimOuterPosition").isValid();
+        }
+        return false;
+    }
+};
+
+} // namespace
+#endif
+
+TEST(Window_Frame, OnADisplayALateReportOfTheOldSizeIsPutRight)
+{
+#ifndef LNGSIM_HAVE_XCB
+    GTEST_SKIP() << "built without the X server's interface";
+#else
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "only a window manager reports a window's size on its own";
+    // The report must come while the window settles (within a tenth of a
+    // second of its framing): a machine that stalls meanwhile is given
+    // another window.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        auto w = std::make_unique<QWidget>();
+        w->setWindowTitle(QStringLiteral("Placed"));
+        Keep_On_Screen_Always(w.get());
+        w->resize(640, 420);
+        // Shown at its load's size, then placed and scaled down as a tool
+        // window is while it opens.
+        w->show();
+        Resize_Outer(w.get(), QSize(520, 360));
+        Move_Outer(w.get(), QPoint(150, 120));
+        const QSize meant = w->size();
+        Report_Watch watch;
+        w->installEventFilter(&watch);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        Report_As_The_Window_Manager(*w, QRect(QPoint(1, 20), QSize(640, 420)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return watch.seen; }, 3000));
+        if (!watch.settling)
+            continue;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return w->size() == meant && Outer_Geometry(w.get()).topLeft() == QPoint(150, 120)
+                   && !w->property("lngsimOuterPosition").isValid();
+        }, 3000)) << "framed at " << w->x() << "," << w->y() << " " << w->width() << "x"
+                   << w->height() << " (client), meant " << meant.width() << "x" << meant.height()
+                   << " framed at 150,120";
+        return;
+    }
+    GTEST_SKIP() << "the machine never let the report come while the window settled";
+#endif
+}
