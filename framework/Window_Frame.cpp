@@ -97,11 +97,13 @@ QMargins Known_Frame()
     return Learnt();
 }
 
-// The client size a settling window is meant to have.
+// The client size a settling window is meant to have. A hidden one has the
+// size it was last given: the window system reports nothing of it, and its
+// resize is told (and noted) only when it shows.
 QSize Meant_Size(const QWidget *w)
 {
     const QVariant size = w->property(Pending_Size);
-    return size.isValid() ? size.toSize() : w->size();
+    return size.isValid() && w->isVisible() ? size.toSize() : w->size();
 }
 
 // A window placed before the window manager has framed it and put it in its

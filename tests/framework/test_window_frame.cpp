@@ -95,3 +95,18 @@ TEST(Window_Frame, OnADisplayALateReportOfTheOldSizeIsPutRight)
     GTEST_SKIP() << "the machine never let the report come while the window settled";
 #endif
 }
+
+TEST(Window_Frame, OnADisplayAHiddenWindowPlacedThenResizedReportsItsNewSize)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "only a window manager leaves a placed window settling";
+    // A panel or tool window is placed and sized while hidden, before it shows
+    // (the navigation places it, then its load or the room scales it).
+    QWidget w;
+    w.setWindowTitle(QStringLiteral("Hidden"));
+    w.resize(640, 420);
+    Move_Outer(&w, QPoint(150, 120));
+    Resize_Outer(&w, QSize(520, 360));
+    EXPECT_EQ(Outer_Geometry(&w), QRect(QPoint(150, 120), QSize(520, 360)))
+        << Outer_Geometry(&w).width() << "x" << Outer_Geometry(&w).height();
+}
