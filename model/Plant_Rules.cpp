@@ -69,6 +69,12 @@ bool Fault_Active(const Plant &p, int fault)
     return false;
 }
 
+// How far a valve is open, 0..1.
+float Valve_Opening(const Plant &p, int16_t valve)
+{
+    return std::clamp(p.valvePos[valve] / 100.0f, 0.0f, 1.0f);
+}
+
 void Follow(float &value, float target, float tau)
 {
     value += (target - value) * Lag_Share(tau);
@@ -87,7 +93,7 @@ void Step_Headers(Plant &p)
         }
         for (const Header_Outlet &o : r.headerOutlets) {
             if (o.real == h.real)
-                target -= o.drop * Path_Opening(p, {o.valve});
+                target -= o.drop * Valve_Opening(p, o.valve);
         }
         Follow(p.reals[h.real], std::max(target, 0.0f), h.tau);
     }
@@ -196,7 +202,7 @@ float Path_Opening(const Plant &p, const std::vector<int16_t> &valves)
 {
     float open = 1.0f;
     for (int16_t v : valves)
-        open = std::min(open, std::clamp(p.valvePos[v] / 100.0f, 0.0f, 1.0f));
+        open = std::min(open, Valve_Opening(p, v));
     return open;
 }
 

@@ -27,6 +27,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -424,6 +426,50 @@ TEST(ModbusStatus, EveryFailureIsOneOfTheFiveCodes)
     };
     for (const auto &[error, status] : cases)
         EXPECT_EQ(ModbusIoDriver::Status_From_Errno(error), status) << error;
+}
+
+// The answers to a write, which the spoilt answers above leave alone: one
+// that names other registers, or is cut short, is a failure and nothing of it
+// is read past its end; an exception answer gives its own status.
+TEST(ModbusStatus, AWriteAnswerMustEchoItsAddressAndCount)
+{
+    // Write registers 240 and 241 (card 1's first lamp block), transaction 1.
+    const uint8_t request[] = {0x00, 0x01, 0x00, 0x00, 0x00, 0x0B, 0xFF, 0x10, 0x00, 0xF0,
+                               0x00, 0x02, 0x04, 0x12, 0x34, 0x56, 0x78};
+    struct Case {
+        const char *what;
+        std::vector<uint8_t> answer;
+        int16_t status; // 0: the answer asked for
+        const char *cause;
+    };
+    const Case cases[] = {
+        {"the echo", {0, 1, 0, 0, 0, 6, 0xFF, 0x10, 0x00, 0xF0, 0x00, 0x02}, 0, ""},
+        {"another address",
+         {0, 1, 0, 0, 0, 6, 0xFF, 0x10, 0x00, 0xF1, 0x00, 0x02},
+         95,
+         "an answer naming registers 241 (2) to a write of 240 (2)"},
+        {"another count",
+         {0, 1, 0, 0, 0, 6, 0xFF, 0x10, 0x00, 0xF0, 0x00, 0x01},
+         95,
+         "an answer naming registers 240 (1) to a write of 240 (2)"},
+        {"cut short",
+         {0, 1, 0, 0, 0, 3, 0xFF, 0x10, 0x00},
+         95,
+         "an answer naming registers -1 (-1) to a write of 240 (2)"},
+        {"illegal data address", {0, 1, 0, 0, 0, 3, 0xFF, 0x90, 0x02}, 36, "exception 2 ("},
+    };
+    for (const Case &c : cases) {
+        const std::optional<ModbusIoDriver::Fault> fault = ModbusIoDriver::Check_Answer(
+            request, int(sizeof request), c.answer.data(), int(c.answer.size()));
+        if (c.status == 0) {
+            EXPECT_FALSE(fault.has_value()) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(fault.has_value()) << c.what;
+        EXPECT_EQ(fault->Status, c.status) << c.what;
+        EXPECT_TRUE(fault->Cause.startsWith(QLatin1String(c.cause)))
+            << c.what << ": " << fault->Cause.toStdString();
+    }
 }
 
 TEST(ModbusStatus, CardsAreCheckedBeforeTheyAreReached)

@@ -384,6 +384,65 @@ TEST_F(Plant_Rules, AConsoleSwitchActsAsItClosesAndTheRulesOutliveASnapshotReloa
     EXPECT_GT(STEAM_reals[336], 10.4f);
 }
 
+// Rule lines out of range or with a word of another kind are left out whole,
+// beside good lines of each kind that act: no logical, switch, state
+// position, real or lamp element outside the model's tables is reached (the
+// lamp image has room past its last element, which stays dark).
+TEST_F(Plant_Rules, BadRuleLinesAreLeftOutAndNothingOutOfRangeIsReached)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("InitialCondition.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("real 101 1\n"
+               "selector 4000 +L12\n"
+               "selector 4001 +L13 +L201\n"
+               "selector 4002 +L14 junk\n"
+               "selector 4003 +L15 +V101\n"
+               "selector 4004 +L17\n"
+               "selector 4005 +L18\n"
+               "console_di 5 4004\n"
+               "console_di 3072 4005\n"
+               "lamp 2000 real 101 0\n"
+               "lamp 2001 state 512 0\n"
+               "lamp 2002 state 513 0\n"
+               "lamp 2003 real 900 -1\n"
+               "lamp 4001 real 101 0\n"
+               "meter 500 101 0 1\n"
+               "latch 101 0.5 21\n"
+               "latch 101 0.5 201\n"
+               "latch 900 0.5 22\n");
+    file.close();
+    struct Shipped_Again {
+        ~Shipped_Again()
+        {
+            qputenv("LNGMODEL_DATA_DIR", QByteArray(LNGSIM_SOURCE_DIR) + "/data/install/model");
+        }
+    } shipped;
+    qputenv("LNGMODEL_DATA_DIR", QFile::encodeName(dir.path()));
+    Clear_Plant_Arrays();
+    Model().INIT_VRX();
+    Run(0.25f);
+
+    for (int16_t input : {4000, 4001, 4002, 4003})
+        Press(input);
+    Console_Switch(5, true);
+    Console_Switch(3072, true);
+    Run(0.75f);
+    EXPECT_EQ(Lit({12, 17, 21}), 1) << "the good selector, console switch and latch";
+    for (int n : {13, 14, 15, 18, 22})
+        EXPECT_EQ(STEAM_logicals[n], 0) << "logical " << n;
+
+    std::array<uint8_t, 4100> lamps{};
+    Model().get_steam_DO(lamps.data());
+    EXPECT_EQ(lamps[2000], 255);
+    EXPECT_EQ(lamps[2001], 255);
+    EXPECT_EQ(lamps[2002], 0);
+    EXPECT_EQ(lamps[2003], 0);
+    for (size_t e = 4001; e < lamps.size(); ++e)
+        ASSERT_EQ(lamps[e], 0) << "DO " << e;
+    EXPECT_EQ(Meters()[500], 255);
+}
+
 // The shipped tables agree with the rules: every console switch that the
 // point texts name (on the cards' switch ranges, DI 0..447 and 640..1023)
 // has its push-button line, except the maintained ones and the switches
