@@ -408,9 +408,7 @@ bool OpenAL_Sound_Control::Status(int32_t &status)
     status = 0;
     if (c->source == 0 || !c->playing)
         return true;
-    if (Ran_Out(*c))
-        return Checked("status");
-    status = 1;
+    status = Ran_Out(*c) ? 0 : 1;
     return Checked("status");
 }
 

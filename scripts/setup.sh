@@ -12,7 +12,7 @@ packages=(build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libopenal-dev
   xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev
   ccache fonts-liberation openbox libqcustomplot-dev libmodbus-dev libqt6sql6-sqlite
-  x11vnc poppler-utils)
+  x11vnc poppler-utils libxcb1-dev x11-utils)
 # ccache: a rebuild (CI builds a fresh clone each time) takes a fraction of a
 # cold build. fonts-liberation: Arial's metrics, which the windows ask for, so
 # captions fit as designed. openbox: a window manager for screenshots under Xvfb.
@@ -23,7 +23,6 @@ packages=(build-essential cmake ninja-build pkg-config
 # libxcb1-dev: the X server's word that a window lies covered, so that it keeps
 # no drawing buffer meanwhile. x11-utils (xprop): the tests on a display wait
 # for openbox with it.
-packages+=(libxcb1-dev x11-utils)
 
 missing=()
 for p in "${packages[@]}"; do

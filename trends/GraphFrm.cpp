@@ -283,15 +283,19 @@ QString GraphFrm::Shown_Legend(const QString &caption)
 
 // ---- The chart ------------------------------------------------------------------------
 
+bool GraphFrm::Pen_Named(int n) const
+{
+    const QString &caption = Pen_Caption[n - 1];
+    return caption != Never_Assigned && caption != QLatin1String("Not Allocated");
+}
+
 bool GraphFrm::Pen_Drawn(int n) const
 {
     // In use, and with a variable (a pen of the chooser or of the graph
     // set-up) or a name (a pen of a loaded plot).
     if (n < 1 || n > Channels_In_Use)
         return false;
-    const QString &caption = Pen_Caption[n - 1];
-    return Pen_Channels[n - 1] >= 1
-           || (caption != Never_Assigned && caption != QLatin1String("Not Allocated"));
+    return Pen_Channels[n - 1] >= 1 || Pen_Named(n);
 }
 
 void GraphFrm::Keep_Pens_In_Sight()
@@ -613,8 +617,7 @@ void GraphFrm::Start_command_Click()
     Show_Running();
     Channels_In_Use = 0;
     for (int n = 1; n <= 8; ++n) {
-        const QString &caption = Pen_Caption[n - 1];
-        if (caption != Never_Assigned && caption != QLatin1String("Not Allocated"))
+        if (Pen_Named(n))
             Channels_In_Use = static_cast<int16_t>(n);
     }
     Plot_Date_Folder = Medium_Date(QDate::currentDate());

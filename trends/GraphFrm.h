@@ -152,6 +152,9 @@ private:
     void Send_Legend_Texts();
     void Clear_Plot();
     void Keep_Pens_In_Sight();
+    // Whether pen n (1..8) has a name: a caption neither never assigned nor
+    // "Not Allocated".
+    bool Pen_Named(int n) const;
     // Whether pen n's line is drawn.
     bool Pen_Drawn(int n) const;
     void Show_Stopped();

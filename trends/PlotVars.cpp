@@ -7,8 +7,6 @@
 #include "PanelRegistry.h"
 #include "VB.h"
 
-#include <QRegularExpression>
-
 namespace {
 const QString Not_Allocated = QStringLiteral("Not Allocated");
 
@@ -46,9 +44,13 @@ int Plot_Number(const QString &text)
     return static_cast<int>(Round_Half_Even(Val(text)));
 }
 
+bool Ends_Plot_Catalogue(const QString &line)
+{
+    return line.contains(QLatin1String("END OF TEXT"));
+}
+
 Catalogue_Result Parse_Plot_Catalogue(const QStringList &lines)
 {
-    static const QRegularExpression End_Marker(QStringLiteral("END OF TEXT"));
     Plot_Group.clear();
     Highest_Plot_Variable = 0;
     int d = 1;
@@ -60,7 +62,7 @@ Catalogue_Result Parse_Plot_Catalogue(const QStringList &lines)
     };
     for (const QString &raw : lines) {
         const QString L = raw.trimmed();
-        if (L.contains(End_Marker))
+        if (Ends_Plot_Catalogue(L))
             return Plot_Group.empty() ? Catalogue_Result::Early_End_Marker
                                       : stop(Catalogue_Result::Read);
         if (L.contains(QLatin1Char('{'))) {

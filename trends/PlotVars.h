@@ -56,6 +56,8 @@ enum class Catalogue_Result {
     Too_Many_Lines
 };
 Catalogue_Result Parse_Plot_Catalogue(const QStringList &lines);
+// Whether a catalogue line is its end marker ("*END OF TEXT*").
+bool Ends_Plot_Catalogue(const QString &line);
 
 // The variable list of descriptions first..last: "012  Drum level".
 QStringList Description_Entries(int first, int last);

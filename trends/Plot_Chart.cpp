@@ -452,6 +452,15 @@ bool Plot_Chart::Apply_X_Ticks()
     return true;
 }
 
+void Plot_Chart::Update_X_Ticks()
+{
+    if (!m_ticksDirty)
+        return;
+    if (Apply_X_Ticks())
+        m_frameDirty = true;
+    m_ticksDirty = false;
+}
+
 void Plot_Chart::Redraw(bool queued)
 {
     if (m_xyDirty && m_mode == Mode::Scatter) {
@@ -480,11 +489,7 @@ void Plot_Chart::Redraw(bool queued)
         }
         m_xyDirty = false;
     }
-    if (m_ticksDirty) {
-        if (Apply_X_Ticks())
-            m_frameDirty = true;
-        m_ticksDirty = false;
-    }
+    Update_X_Ticks();
     const bool frame = m_frameDirty, data = m_dataDirty;
     m_frameDirty = m_dataDirty = false;
     if (!frame && !data)
@@ -550,11 +555,7 @@ void Plot_Chart::Draw_Page(QCPPainter &painter, const QRectF &page)
     painter.translate(page.topLeft());
     painter.scale(page.width() / width, page.height() / height);
     legend->setVisible(true);
-    if (m_ticksDirty) {
-        if (Apply_X_Ticks())
-            m_frameDirty = true;
-        m_ticksDirty = false;
-    }
+    Update_X_Ticks();
     toPainter(&painter, width, height);
     legend->setVisible(false);
     painter.restore();

@@ -134,6 +134,8 @@ private:
     void Apply_Set_Colour(int set);
     void Rebuild_Sets();
     bool Apply_X_Ticks();
+    // The ticks again if anything they follow changed since they were set.
+    void Update_X_Ticks();
     void Apply_Range();
     void Apply_Y_Axis();
     QCPGraph *Graph_Of(int set) const;

@@ -241,7 +241,7 @@ void frm_PlotVars::Read_Catalogue()
     // end marker there still ends the catalogue.
     int whole = Whole_Text_Lines(0);
     if (whole == Last_Text_File.Lines && !Last_Text_File.Last_Line_Ended
-        && !Text_File_Lines[size_t(whole)].contains(QStringLiteral("END OF TEXT")))
+        && !Ends_Plot_Catalogue(Text_File_Lines[size_t(whole)]))
         --whole;
     const QStringList lines(Text_File_Lines.begin() + 1, Text_File_Lines.begin() + 1 + whole);
     const QString named = QStringLiteral("The plot catalogue ") + file;

@@ -11,6 +11,7 @@
 #include "DisplayUnits.h"
 #include "ExerciseLog.h"
 #include "GroupTables.h"
+#include "List_Clicks.h"
 #include "Log_List.h"
 #include "ModelCycle.h"
 #include "ModelLibrary.h"
@@ -89,13 +90,7 @@ protected:
         return w;
     }
 
-    static QStringList Rows(const QListWidget *list)
-    {
-        QStringList rows;
-        for (int i = 0; i < list->count(); ++i)
-            rows << list->item(i)->text();
-        return rows;
-    }
+    static QStringList Rows(const QListWidget *list) { return List_Rows(list); }
     static QStringList Rows(const Log_List *list) { return list->Rows(); }
 
     // Inserts (on) or clears fault f through the command path.

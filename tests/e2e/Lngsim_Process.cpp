@@ -63,9 +63,7 @@ Lngsim_Process::~Lngsim_Process()
 void Lngsim_Process::Use_Memory_Key(const QString &key)
 {
     m_key = key;
-    QProcessEnvironment env = m_process.processEnvironment();
-    env.insert(QStringLiteral("LNGSIM_SHARED_MEMORY_KEY"), m_key);
-    m_process.setProcessEnvironment(env);
+    Set_Environment(QStringLiteral("LNGSIM_SHARED_MEMORY_KEY"), m_key);
 }
 
 void Lngsim_Process::Set_Environment(const QString &name, const QString &value)

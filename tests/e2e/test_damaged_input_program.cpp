@@ -58,14 +58,6 @@ void Write_File(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-QStringList Items(QListWidget *l)
-{
-    QStringList items;
-    for (int i = 0; i < l->count(); ++i)
-        items << l->item(i)->text();
-    return items;
-}
-
 } // namespace
 
 TEST(DamagedInputProgram, CutChooserFilesAreNamedAndWhatWasReadWholeIsKept)
@@ -105,12 +97,12 @@ TEST(DamagedInputProgram, CutChooserFilesAreNamedAndWhatWasReadWholeIsKept)
                            chooser->OK})
         EXPECT_FALSE(b->text().isEmpty()) << b->objectName().toStdString();
     EXPECT_EQ(chooser->EnterCommand->text(), "Enter");
-    EXPECT_EQ(Items(chooser->VarTypes),
+    EXPECT_EQ(List_Rows(chooser->VarTypes),
               (QStringList{" Boilers ", " Turbines ", " Condensate and Feed ", " Electrical ",
                            " Ship ", " Regulating Valves "}));
     // The last group lists its whole lines; the one cut short is left out.
     ASSERT_TRUE(Click_Row_Starting(chooser->VarTypes, " Regulating Valves "));
-    const QStringList listed = Items(chooser->Description);
+    const QStringList listed = List_Rows(chooser->Description);
     ASSERT_FALSE(listed.isEmpty());
     EXPECT_EQ(listed.last(), "373  By-pass set point, scroll 25 (%)");
     ASSERT_TRUE(Click_Row_Starting(chooser->Description, "373 ", true));

@@ -8,6 +8,7 @@
 //
 // With LNGSIM_SCREENSHOT_DIR set, each window is saved after each action.
 #include "Program_Fixture.h"
+#include "Throttle_Trips_Steps.h"
 
 #include "CommandPath.h"
 #include "Controls.h"
@@ -21,7 +22,6 @@
 #include "Pump_Control.h"
 #include "TamskValveV1_2.h"
 #include "Valve_Control.h"
-#include "turbines/Throttle_Trips.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,6 @@ namespace {
 constexpr int16_t Distiller_Entry = 1;
 constexpr int16_t Fire_Main_Entry = 2;
 constexpr int16_t Telegraph_Entry = 22;
-constexpr int16_t LO_Purifier_Entry = 48;
 constexpr int16_t Ballast_Entry = 53;
 constexpr int32_t Green = 0xFF00;
 constexpr int32_t Grey = 0xC0C0C0;
@@ -76,12 +75,8 @@ class Standin_Answers_Program : public Program_Test
 
 TEST_F(Standin_Answers_Program, ThrottleTripsSelectorsLightOneOfEachGroup)
 {
-    QWidget *lube = program.Open_From_Menu(LO_Purifier_Entry);
-    ASSERT_NE(lube, nullptr);
-    QTest::mouseClick(Control<QPushButton>(lube, QStringLiteral("Command1")), Qt::LeftButton);
-    auto *trips = program.Window<Throttle_Trips>("Throttle_Trips");
-    ASSERT_NE(trips, nullptr);
-    ASSERT_TRUE(Running_Program::Refreshed(trips));
+    Throttle_Trips *trips = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Open_Throttle_Trips(program, trips));
     EXPECT_EQ(Get_BackColor(trips->NORMAL_cmd), Green);
     EXPECT_EQ(Get_BackColor(trips->MANOUVER_cmd), Grey);
     Shot(trips, QStringLiteral("Throttle_Trips_at_sea"));

@@ -7,6 +7,7 @@
 //
 // With LNGSIM_SCREENSHOT_DIR set, each test also saves the whole screen.
 #include "Program_Fixture.h"
+#include "Throttle_Trips_Steps.h"
 
 #include "Controls.h"
 #include "ModelCycle.h"
@@ -15,7 +16,6 @@
 #include "PanelRegistry.h"
 #include "PlantArrays.h"
 #include "Valve_Control.h"
-#include "turbines/Throttle_Trips.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,6 @@ namespace {
 constexpr int16_t Gland_Seal_Entry = 31;
 constexpr int16_t VIAX_Entry = 41;
 constexpr int16_t Fire_Main_Entry = 2;
-constexpr int16_t LO_Purifier_Entry = 48;
 
 class Turbine_Panels_Program : public Program_Test
 {
@@ -104,12 +103,8 @@ TEST_F(Turbine_Panels_Program, ViaxShowsTheQuietMonitorAndItsTestReachesTheStand
 
 TEST_F(Turbine_Panels_Program, ThrottleTripsOpensByNameStaysThroughNavigationAndClosesWithX)
 {
-    QWidget *lube = program.Open_From_Menu(LO_Purifier_Entry);
-    ASSERT_NE(lube, nullptr);
-    QTest::mouseClick(Control<QPushButton>(lube, QStringLiteral("Command1")), Qt::LeftButton);
-    auto *trips = program.Window<Throttle_Trips>("Throttle_Trips");
-    ASSERT_NE(trips, nullptr);
-    ASSERT_TRUE(Running_Program::Refreshed(trips));
+    Throttle_Trips *trips = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Open_Throttle_Trips(program, trips));
     EXPECT_EQ(Get_BackColor(trips->AUTO[0]), 0xFFFF) << "the cut-backs in AUTO at sea";
     EXPECT_EQ(trips->Speed_set_rpm->text(), QStringLiteral("Set Point     82 rpm Ahead"));
 

@@ -3,6 +3,7 @@
 // and a restore that hands over to it.
 #include "test_snap_support.h"
 
+#include "List_Clicks.h"
 #include "Screenshots.h"
 #include "SnapCompareForm.h"
 
@@ -24,13 +25,6 @@ protected:
         int16_t mode = 1, shared = 0;
         Model().VRX_RELSNAP(&n, &mode, &shared);
         Model_Spy::reloads = 0;
-    }
-    static QStringList Items(const QListWidget *list)
-    {
-        QStringList out;
-        for (int k = 0; k < list->count(); ++k)
-            out << list->item(k)->text();
-        return out;
     }
 
     uint8_t storedDI[3072] = {};
@@ -124,8 +118,8 @@ TEST_F(SnapCompare, RestoreHandsOverAndExitRestartsThePlant)
     ASSERT_TRUE(Wait_For_Timer(w));
     QString text;
     Get_IO_Text("DI", 400, text);
-    EXPECT_EQ(Items(w->DIList), QStringList{text.leftJustified(100, ' ', true)});
-    EXPECT_EQ(Items(w->AIList), QStringList{AI_Mismatch_Line(10, 180, 0)});
+    EXPECT_EQ(List_Rows(w->DIList), QStringList{text.leftJustified(100, ' ', true)});
+    EXPECT_EQ(List_Rows(w->AIList), QStringList{AI_Mismatch_Line(10, 180, 0)});
     Save_Screenshot(w, "SnapCompareForm");
 
     QTest::mouseClick(w->Command3, Qt::LeftButton);
@@ -184,13 +178,13 @@ TEST_F(SnapCompare, SwitchListFollowsItsContentsNotOnlyItsCount)
     QString t323, t325;
     Get_IO_Text("DI", 323, t323);
     Get_IO_Text("DI", 325, t325);
-    EXPECT_EQ(Items(w->DIList), QStringList{t323.leftJustified(100, ' ', true)});
+    EXPECT_EQ(List_Rows(w->DIList), QStringList{t323.leftJustified(100, ' ', true)});
 
     // One put right while another goes wrong: the count stays 1.
     DI[323] = 255;
     DI[325] = 0;
     w->Timer1_Timer();
-    EXPECT_EQ(Items(w->DIList), QStringList{t325.leftJustified(100, ' ', true)});
+    EXPECT_EQ(List_Rows(w->DIList), QStringList{t325.leftJustified(100, ' ', true)});
 
     // A later window shows the switches again although the count is the one
     // shown last.
@@ -198,7 +192,7 @@ TEST_F(SnapCompare, SwitchListFollowsItsContentsNotOnlyItsCount)
     QTest::qWait(0);
     w = qobject_cast<SnapCompareForm *>(Load_Panel("SnapCompareForm"));
     w->Timer1_Timer();
-    EXPECT_EQ(Items(w->DIList), QStringList{t325.leftJustified(100, ' ', true)});
+    EXPECT_EQ(List_Rows(w->DIList), QStringList{t325.leftJustified(100, ' ', true)});
 }
 
 } // namespace

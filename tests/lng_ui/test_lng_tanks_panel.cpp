@@ -25,6 +25,7 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -231,6 +232,39 @@ TEST_F(Tanks, AStationWithoutAModelShowsTheModelStationsTanks)
     here << Text("Tamb_lbl");
     EXPECT_EQ(here, shown);
     EXPECT_NE(shown.filter(QStringLiteral("-159.558")).size(), 0);
+}
+
+// A frame's tank with a value that is not finite (a damaged or forged frame)
+// is not taken: the tank, and every reading drawn from it, stay as they were.
+TEST_F(Tanks, ACarriedTankWithAValueThatIsNotFiniteLeavesTheTank)
+{
+    const double whole[] = {-150.0, 2.0e7, 4000.0, 1.5, 0.2};
+    auto take = [](int i, const double (&v)[5]) {
+        Take_Carried_Tank(i, v[0], v[1], v[2], v[3], v[4]);
+    };
+    auto state = [](int i) {
+        return std::vector<double>{Tank_Liquid_Temp[i], Tank_Liquid_Mass[i], Tank_Vapour_Mass[i],
+                                   Tank_Boil_Off[i],    Tank_Header_Flow[i], Tank_SVP[i],
+                                   Tank_Heat_In[i]};
+    };
+    const std::vector<double> before = state(1);
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(),
+                       std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity()}) {
+        for (int k = 0; k < 5; ++k) {
+            double v[5];
+            std::copy(std::begin(whole), std::end(whole), v);
+            v[k] = bad;
+            take(1, v);
+            EXPECT_EQ(state(1), before) << "value " << k << " " << bad;
+        }
+    }
+    take(-1, whole);
+    take(4, whole);
+    EXPECT_EQ(state(1), before) << "no tank of that number";
+    take(1, whole);
+    EXPECT_EQ(Tank_Liquid_Temp[1], -150.0) << "a whole tank is taken";
+    EXPECT_EQ(Tank_Liquid_Mass[1], 2.0e7);
 }
 
 TEST_F(Tanks, FastTimeButtonsSetTheModeSendItAndShowTheActiveOneGreen)

@@ -1,9 +1,20 @@
 #pragma once
-// A list's rows clicked as a user clicks them, and a row found by its text.
+// A list's rows read, clicked as a user clicks them, and a row found by its
+// text.
 #include <QListWidget>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
+
+// The rows' texts, top to bottom.
+inline QStringList List_Rows(const QListWidget *l)
+{
+    QStringList rows;
+    for (int i = 0; i < l->count(); ++i)
+        rows << l->item(i)->text();
+    return rows;
+}
 
 // A click on the row's centre; twice: a double-click there after it, as a
 // user's double-click first delivers a click.

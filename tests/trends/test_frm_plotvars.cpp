@@ -3,6 +3,7 @@
 // path and the exercise log, and closing and reopening.
 #include "Trend_Fixture.h"
 
+#include "List_Clicks.h"
 #include "ExerciseLog.h"
 #include "VB.h"
 #include "FakeModel.h"
@@ -58,18 +59,6 @@ protected:
             w->show();
         return w;
     }
-    static QStringList Items(QListWidget *l)
-    {
-        QStringList items;
-        for (int i = 0; i < l->count(); ++i)
-            items << l->item(i)->text();
-        return items;
-    }
-    static void Click_Item(QListWidget *l, int row)
-    {
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
-                          l->visualItemRect(l->item(row)).center());
-    }
     static void Type_And_Enter(frm_PlotVars *w, const QString &text)
     {
         Type(w, text);
@@ -107,7 +96,7 @@ TEST_F(PlotVars_Window, LoadsCaptionsGroupsAndChoices)
     EXPECT_EQ(w->SelectedVar->text(), QString(50, ' '));
     EXPECT_EQ(w->Timer1->Interval(), 1000);
     EXPECT_TRUE(w->Timer1->Enabled());
-    EXPECT_EQ(Items(w->VarTypes), (QStringList{" Boilers ", " Turbines "}));
+    EXPECT_EQ(List_Rows(w->VarTypes), (QStringList{" Boilers ", " Turbines "}));
     EXPECT_EQ(w->Combo1->currentIndex(), -1);
     EXPECT_EQ(w->Combo1->placeholderText(), "none");
     EXPECT_EQ(w->Combo1->count(), 4);
@@ -117,9 +106,9 @@ TEST_F(PlotVars_Window, LoadsCaptionsGroupsAndChoices)
     EXPECT_EQ(w->Line1[6]->BorderColor(), RGB(255, 255, 0));
 
     Click_Item(w->VarTypes, 0);
-    EXPECT_EQ(Items(w->Description), (QStringList{"012  Drum level", "013  Drum pressure"}));
+    EXPECT_EQ(List_Rows(w->Description), (QStringList{"012  Drum level", "013  Drum pressure"}));
     Click_Item(w->VarTypes, 1);
-    EXPECT_EQ(Items(w->Description), QStringList{"060  HP inlet pressure"});
+    EXPECT_EQ(List_Rows(w->Description), QStringList{"060  HP inlet pressure"});
     EXPECT_EQ(Highest_Plot_Variable, 1200);
 
     // Grid style.
@@ -137,7 +126,7 @@ TEST_F(PlotVars_Window, EnterClearClearAllReachThePlotterAndTheHost)
     frm_PlotVars *w = Open_Chooser();
     ASSERT_TRUE(w);
     emit w->Timer1->fired();
-    EXPECT_EQ(Items(w->ActiveVarList), QStringList(8, QString()));
+    EXPECT_EQ(List_Rows(w->ActiveVarList), QStringList(8, QString()));
     EXPECT_FALSE(w->ClearAll->isEnabled());
     sender.sent.clear();
 
@@ -162,8 +151,8 @@ TEST_F(PlotVars_Window, EnterClearClearAllReachThePlotterAndTheHost)
     Type_And_Enter(w, "1200");
     Type_And_Enter(w, "13 typed");
     Type_And_Enter(w, "0060 HP inlet pressure");
-    EXPECT_EQ(Items(w->ActiveVarList)[0], Pad("012  Drum level"));
-    EXPECT_EQ(Items(w->ActiveVarList)[1], Pad("1200"));
+    EXPECT_EQ(List_Rows(w->ActiveVarList)[0], Pad("012  Drum level"));
+    EXPECT_EQ(List_Rows(w->ActiveVarList)[1], Pad("1200"));
     EXPECT_TRUE(w->ClearAll->isEnabled());
 
     // Clear channel 3 of four; the next Enter fills 3 again.
@@ -171,12 +160,12 @@ TEST_F(PlotVars_Window, EnterClearClearAllReachThePlotterAndTheHost)
     EXPECT_TRUE(w->ClearCommand->isEnabled());
     EXPECT_FALSE(w->EnterCommand->isEnabled());
     Click(w->ClearCommand);
-    EXPECT_EQ(Items(w->ActiveVarList)[2], "Not Allocated");
+    EXPECT_EQ(List_Rows(w->ActiveVarList)[2], "Not Allocated");
     EXPECT_EQ(g->Label2[2]->text(), "Not Allocated");
     EXPECT_EQ(Pen_Channels[2], 0);
     EXPECT_EQ(Pen_Channels[3], 60);
     Type_And_Enter(w, "0013 Drum pressure");
-    EXPECT_EQ(Items(w->ActiveVarList)[2], Pad("0013 Drum pressure"));
+    EXPECT_EQ(List_Rows(w->ActiveVarList)[2], Pad("0013 Drum pressure"));
     EXPECT_EQ(sender.sent.last(), "#SET_PLOT_CHANNELS# 12# 1200# 13# 60# 0# 0# 0# 0#");
 
     // Double-click on a held variable enters nothing.
@@ -186,7 +175,7 @@ TEST_F(PlotVars_Window, EnterClearClearAllReachThePlotterAndTheHost)
     EXPECT_EQ(sender.sent.size(), sends);
 
     Click(w->ClearAll);
-    EXPECT_EQ(Items(w->ActiveVarList), QStringList(8, "Not Allocated"));
+    EXPECT_EQ(List_Rows(w->ActiveVarList), QStringList(8, "Not Allocated"));
     EXPECT_EQ(g->Label2[7]->text(), "Not Allocated");
     emit w->Timer1->fired();
     EXPECT_FALSE(w->ClearAll->isEnabled());
@@ -203,7 +192,7 @@ TEST_F(PlotVars_Window, ClosingAndReopeningKeepsTheChannelsAndSendsOnce)
     Double_Click_Item(w->Description, 1);
     EXPECT_EQ(Plot_Channel[1].Variable_Number, 13);
     EXPECT_EQ(model.Count("set_plot_channels_VRX"), 1);
-    const QStringList rows = Items(w->ActiveVarList);
+    const QStringList rows = List_Rows(w->ActiveVarList);
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Panel("frm_PlotVars"));
@@ -213,7 +202,7 @@ TEST_F(PlotVars_Window, ClosingAndReopeningKeepsTheChannelsAndSendsOnce)
     ASSERT_TRUE(w);
     emit w->Timer1->fired();
     emit w->Timer1->fired();
-    EXPECT_EQ(Items(w->ActiveVarList), rows);
+    EXPECT_EQ(List_Rows(w->ActiveVarList), rows);
     EXPECT_EQ(model.Count("set_plot_channels_VRX"), 1);
     EXPECT_TRUE(sender.sent.isEmpty());
 
@@ -320,12 +309,12 @@ TEST_F(PlotVars_Window, DamagedTextFilesAreNamedAndWhatWasReadWholeIsKept)
                                    w->ClearCommand->text(), w->ClearAll->text(),
                                    w->OK->text()};
         EXPECT_EQ(shown, read.mid(0, c.captionsRead) + design.mid(c.captionsRead));
-        EXPECT_EQ(Items(w->VarTypes), c.groups);
+        EXPECT_EQ(List_Rows(w->VarTypes), c.groups);
         if (!c.groups.isEmpty()) {
             Click_Item(w->VarTypes, 0);
-            EXPECT_EQ(Items(w->Description), (QStringList{"012  Drum level", "013  Drum pressure"}));
+            EXPECT_EQ(List_Rows(w->Description), (QStringList{"012  Drum level", "013  Drum pressure"}));
             Click_Item(w->VarTypes, int(c.groups.size()) - 1);
-            EXPECT_EQ(Items(w->Description), c.lastGroup);
+            EXPECT_EQ(List_Rows(w->Description), c.lastGroup);
         }
         // The rest of the load is done.
         EXPECT_EQ(w->Combo2->currentText(), "1 sec");

@@ -174,6 +174,10 @@ TEST_F(PlotHistory, AFileThatCannotBeReadLeavesThePlot)
     QStringList shortFile = Plot_File(120, 2, 0);
     shortFile.removeLast();
     shortFile.removeLast();
+    // A title longer than any the plotter writes: the file is read a line at
+    // a time, and a line that long is not taken in.
+    QStringList hugeTitle = Plot_File(120, 1, 0);
+    hugeTitle[0] = QString(30 << 20, 'j');
     const Bad cases[] = {
         {"P above 480", Plot_File(481, 1, 0)},
         {"P 0", Plot_File(0, 1, 0)},
@@ -183,6 +187,7 @@ TEST_F(PlotHistory, AFileThatCannotBeReadLeavesThePlot)
         {"option 19", Plot_File(120, 1, 19)},
         {"a sample not a number", nonNumeric},
         {"lines missing", shortFile},
+        {"a title line of 30 MB", hugeTitle},
         {"time not a time", Plot_File(120, 1, 0, "#25:00:00#")},
         {"empty", {}},
     };
