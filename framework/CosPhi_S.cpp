@@ -73,11 +73,10 @@ QString CosPhi_S::Power_Factor_Text() const
 
 namespace {
 
-// The meter's measures at the widget's size: centre, outer radius, the
-// face's radius, the figure's font and its box.
+// The meter's measures at the widget's size: the dial's, the figure's font
+// and its box.
 struct Meter_Measures {
-    QPointF c;
-    double R, face, outer;
+    Dial_Measures dial;
     QFont big;
     QRectF box;
 };
@@ -85,18 +84,15 @@ struct Meter_Measures {
 Meter_Measures Measure_Meter(const QWidget *w)
 {
     Meter_Measures m;
-    const double side = std::min(w->width(), w->height());
-    m.c = QPointF(w->width() / 2.0, w->height() / 2.0);
-    m.R = side / 2.0 - 0.5;
-    m.face = m.R * 0.9;
-    m.outer = m.face * 0.93;
+    m.dial = Measure_Dial(w);
     QFont f = w->font();
-    f.setPixelSize(std::max(1, int(std::lround(m.R * 0.17))));
+    f.setPixelSize(std::max(1, int(std::lround(m.dial.R * 0.17))));
     f.setBold(true);
     m.big = f;
     const QFontMetricsF bm(f);
-    m.box = QRectF(m.c.x() - m.face * 0.36, m.c.y() + m.face * 0.38, m.face * 0.72,
-                   bm.height() * 1.15);
+    const QPointF c = m.dial.c;
+    const double face = m.dial.face;
+    m.box = QRectF(c.x() - face * 0.36, c.y() + face * 0.38, face * 0.72, bm.height() * 1.15);
     return m;
 }
 
@@ -109,14 +105,14 @@ void CosPhi_S::Paint_Face(QPainter &p) const
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const Meter_Measures m = Measure_Meter(this);
-    const QPointF c = m.c;
-    const double R = m.R;
+    const QPointF c = m.dial.c;
+    const double R = m.dial.R;
 
     const double face = Paint_Gauge_Face(p, c, R); // as the round gauges have it
 
     // The scale: an arc over the top, ticks every 0.05 of cos phi, figures
     // at the tenths, both sides.
-    const double outer = m.outer;
+    const double outer = m.dial.outer;
     const double majorIn = face * 0.78;
     const double minorIn = face * 0.85;
     const QColor ink(0, 0, 0);
@@ -178,19 +174,11 @@ void CosPhi_S::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const Meter_Measures m = Measure_Meter(this);
-    const QPointF c = m.c;
-    const double R = m.R;
 
     // The model's power factor as a figure in its box.
     p.setFont(m.big);
     p.setPen(QColor(0, 0, 0));
     p.drawText(m.box, Qt::AlignCenter, Power_Factor_Text());
 
-    // The pointer: a tapered blade from a short tail through the pivot.
-    const double a = Needle_Degrees();
-    const double half = std::max(1.0, R * 0.035);
-    Paint_Gauge_Pointer(p, c, R,
-                        {From_Top(c, m.outer * 0.97, a), From_Top(c, half, a + 90),
-                         From_Top(c, m.face * 0.18, a + 180), From_Top(c, half, a - 90)},
-                        QColor(192, 0, 0));
+    Paint_Gauge_Pointer(p, m.dial, From_Top, Needle_Degrees(), QColor(192, 0, 0));
 }

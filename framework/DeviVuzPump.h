@@ -9,9 +9,9 @@
 // A click emits Click with the control-array index.
 #include <QVariant>
 #include <QWidget>
+#include <cstdint>
 
 class QPainter;
-#include <cstdint>
 
 class DeviVuzPump : public QWidget
 {

@@ -156,15 +156,6 @@ double Paint_Gauge_Face(QPainter &p, const QPointF &c, double R)
     return face;
 }
 
-namespace {
-
-// The dial's measures at the widget's size: centre, outer radius, the face's
-// radius and the scale's outer radius.
-struct Dial_Measures {
-    QPointF c;
-    double R, face, outer;
-};
-
 Dial_Measures Measure_Dial(const QWidget *w)
 {
     const double side = std::min(w->width(), w->height());
@@ -175,7 +166,6 @@ Dial_Measures Measure_Dial(const QWidget *w)
     m.outer = m.face * 0.93;
     return m;
 }
-} // namespace
 
 // Everything but the pointer: bezel, face, scale, figures and units.
 void GaugeCtl::Paint_Face(QPainter &p) const
@@ -261,32 +251,25 @@ void GaugeCtl::paintEvent(QPaintEvent *)
     QPainter p(this);
     m_face.Draw(p, this, [this](QPainter &f) { Paint_Face(f); });
     p.setRenderHint(QPainter::Antialiasing);
-    const Dial_Measures m = Measure_Dial(this);
-    const QPointF c = m.c;
-    const double R = m.R;
-
-    // The pointer: a tapered blade from a short tail through the pivot.
-    const double a = Needle_Angle();
-    const double half = std::max(1.0, R * 0.035);
-    Paint_Gauge_Pointer(p, c, R,
-                        {Polar(c, m.outer * 0.97, a), Polar(c, half, a + 90),
-                         Polar(c, m.face * 0.18, a + 180), Polar(c, half, a - 90)},
-                        Resolve_VB_Colour(m_needle));
+    Paint_Gauge_Pointer(p, Measure_Dial(this), Polar, Needle_Angle(), Resolve_VB_Colour(m_needle));
 }
 
-void Paint_Gauge_Pointer(QPainter &p, const QPointF &c, double R,
-                         const std::array<QPointF, 4> &blade, const QColor &colour)
+void Paint_Gauge_Pointer(QPainter &p, const Dial_Measures &m, Dial_Point at, double a,
+                         const QColor &colour)
 {
-    QPainterPath path;
-    path.moveTo(blade[0]);
-    for (int i = 1; i < 4; ++i)
-        path.lineTo(blade[i]);
-    path.closeSubpath();
+    const QPointF c = m.c;
+    const double half = std::max(1.0, m.R * 0.035);
+    QPainterPath blade;
+    blade.moveTo(at(c, m.outer * 0.97, a));
+    blade.lineTo(at(c, half, a + 90));
+    blade.lineTo(at(c, m.face * 0.18, a + 180));
+    blade.lineTo(at(c, half, a - 90));
+    blade.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawPath(path);
+    p.drawPath(blade);
     p.setBrush(QColor(40, 40, 40));
-    p.drawEllipse(c, R * 0.07, R * 0.07);
+    p.drawEllipse(c, m.R * 0.07, m.R * 0.07);
 }
 
 void update_Gauge(QObject *gauge, float value)

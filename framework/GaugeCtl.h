@@ -22,25 +22,34 @@
 // new value repaints the pointer over it.
 #include "Cached_Face.h"
 
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
-#include <array>
 #include <cstdint>
 
 class QObject;
 class QPainter;
 class QColor;
-class QPointF;
 
+// The round gauges' measures at a widget's size: centre, outer radius R, the
+// face's radius and the scale's outer radius.
+struct Dial_Measures {
+    QPointF c;
+    double R, face, outer;
+};
+Dial_Measures Measure_Dial(const QWidget *w);
 // The round gauges' bezel and cream face, centred at c with outer radius R;
 // returns the face's radius.
 double Paint_Gauge_Face(QPainter &p, const QPointF &c, double R);
-// Their pointer: a tapered blade through the four points (tip, one side,
-// tail, other side) in its colour, then the pivot at c.
-void Paint_Gauge_Pointer(QPainter &p, const QPointF &c, double R,
-                         const std::array<QPointF, 4> &blade, const QColor &colour);
+// A point of a dial: at radius from centre, in direction degrees as the dial
+// reckons its directions.
+using Dial_Point = QPointF (*)(QPointF centre, double radius, double degrees);
+// Their pointer in its colour, in direction a: a tapered blade from a short
+// tail through the pivot, then the pivot.
+void Paint_Gauge_Pointer(QPainter &p, const Dial_Measures &m, Dial_Point at, double a,
+                         const QColor &colour);
 
 class GaugeCtl : public QWidget
 {

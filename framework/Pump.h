@@ -5,9 +5,9 @@
 // triangle of a displacement pump, facing left or right. Always square.
 #include <QVariantMap>
 #include <QWidget>
+#include <cstdint>
 
 class QPainter;
-#include <cstdint>
 
 class Pump : public QWidget
 {

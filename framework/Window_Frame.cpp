@@ -136,11 +136,12 @@ public:
     }
 
     // Follows w until it has settled where it was meant to be: its outer
-    // top-left corner at p, its client area of its present size.
+    // top-left corner at p, its client area of the size it is meant to have
+    // (its present size, unless it was settling already).
     void Watch(QWidget *w, const QPoint &p)
     {
         w->setProperty(Pending_Outer, p);
-        w->setProperty(Pending_Size, w->size());
+        w->setProperty(Pending_Size, Meant_Size(w));
         w->removeEventFilter(this);
         w->installEventFilter(this);
         Last_Report(w, Clock().elapsed());
@@ -310,7 +311,7 @@ void Move_Outer(QWidget *w, const QPoint &p)
     }
     // The client area goes inside the frame the window has or will get; the
     // place holds while the window settles (Frame_Corrector).
-    w->setGeometry(QRect(p + QPoint(m.left(), m.top()), w->size()));
+    w->setGeometry(QRect(p + QPoint(m.left(), m.top()), Meant_Size(w)));
     if (Managed(w))
         Frame_Corrector::Instance().Watch(w, p);
 }

@@ -63,36 +63,47 @@ TEST(Window_Frame, OnADisplayALateReportOfTheOldSizeIsPutRight)
 #else
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "only a window manager reports a window's size on its own";
-    // The report must come while the window settles (within a tenth of a
-    // second of its framing): a machine that stalls meanwhile is given
-    // another window.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        auto w = std::make_unique<QWidget>();
-        w->setWindowTitle(QStringLiteral("Placed"));
-        Keep_On_Screen_Always(w.get());
-        w->resize(640, 420);
-        // Shown at its load's size, then placed and scaled down as a tool
-        // window is while it opens.
-        w->show();
-        Resize_Outer(w.get(), QSize(520, 360));
-        Move_Outer(w.get(), QPoint(150, 120));
-        const QSize meant = w->size();
-        Report_Watch watch;
-        w->installEventFilter(&watch);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        Report_As_The_Window_Manager(*w, QRect(QPoint(1, 20), QSize(640, 420)));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return watch.seen; }, 3000));
-        if (!watch.settling)
-            continue;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            return w->size() == meant && Outer_Geometry(w.get()).topLeft() == QPoint(150, 120)
-                   && !w->property("lngsimOuterPosition").isValid();
-        }, 3000)) << "framed at " << w->x() << "," << w->y() << " " << w->width() << "x"
-                   << w->height() << " (client), meant " << meant.width() << "x" << meant.height()
-                   << " framed at 150,120";
-        return;
+    // The report alone, and the report followed by the program placing the
+    // window again while it settles (as a handler that sets its top does):
+    // the place given again keeps the size it was meant to have, not the one
+    // reported.
+    for (const bool placedAgain : {false, true}) {
+        SCOPED_TRACE(placedAgain ? "placed again after the report" : "the report alone");
+        // The report must come while the window settles (within a tenth of a
+        // second of its framing): a machine that stalls meanwhile is given
+        // another window.
+        bool tried = false;
+        for (int attempt = 0; attempt < 5 && !tried; ++attempt) {
+            auto w = std::make_unique<QWidget>();
+            w->setWindowTitle(QStringLiteral("Placed"));
+            Keep_On_Screen_Always(w.get());
+            w->resize(640, 420);
+            // Shown at its load's size, then placed and scaled down as a tool
+            // window is while it opens.
+            w->show();
+            Resize_Outer(w.get(), QSize(520, 360));
+            Move_Outer(w.get(), QPoint(150, 120));
+            const QSize meant = w->size();
+            Report_Watch watch;
+            w->installEventFilter(&watch);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+            Report_As_The_Window_Manager(*w, QRect(QPoint(1, 20), QSize(640, 420)));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return watch.seen; }, 3000));
+            if (!watch.settling)
+                continue;
+            if (placedAgain)
+                Move_Outer(w.get(), QPoint(150, 120));
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return w->size() == meant && Outer_Geometry(w.get()).topLeft() == QPoint(150, 120)
+                       && !w->property("lngsimOuterPosition").isValid();
+            }, 3000)) << "framed at " << w->x() << "," << w->y() << " " << w->width() << "x"
+                       << w->height() << " (client), meant " << meant.width() << "x"
+                       << meant.height() << " framed at 150,120";
+            tried = true;
+        }
+        if (!tried)
+            GTEST_SKIP() << "the machine never let the report come while the window settled";
     }
-    GTEST_SKIP() << "the machine never let the report come while the window settled";
 #endif
 }
 
