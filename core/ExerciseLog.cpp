@@ -227,9 +227,20 @@ Log_Clock Set_Log_Clock(Log_Clock clock)
 }
 
 namespace {
+// Blanks the control characters of text, so that it stays on one line.
+void Blank_Controls(QString &text)
+{
+    for (QChar &c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0))
+            c = QLatin1Char(' ');
+    }
+}
+
 // Writes one line into this station's own log: on a station with instructor
 // rights while the log is open. user is the name of the tag of kinds 1, 3 and
-// 4 (none when it is one character or less).
+// 4 (none when it is one character or less). The line is one line whatever
+// its text holds: a note may quote what another station sent.
 void Write_Own_Line(const QString &text, int16_t kind, const QString &user)
 {
     if (Instructor_PC == 0 || Log_File_Open != 255 || !log_().file)
@@ -239,6 +250,7 @@ void Write_Own_Line(const QString &text, int16_t kind, const QString &user)
     QString line = prefix + text;
     if (Is_Forwarded(kind) && user.size() > 1)
         line += " [" + user + "]";
+    Blank_Controls(line);
     line += '\n';
     QFile &file = *log_().file;
     if (file.write(Quoted_Record(line).toLatin1()) >= 0)
@@ -258,11 +270,7 @@ void Write_Log_Line(const QString &text, int16_t kind)
 QString Loggable_Text(const QString &text)
 {
     QString kept = text.left(Max_Received_Log_Text);
-    for (QChar &c : kept) {
-        const ushort u = c.unicode();
-        if (u < 0x20 || (u >= 0x7f && u < 0xa0))
-            c = QLatin1Char(' ');
-    }
+    Blank_Controls(kept);
     return kept;
 }
 

@@ -109,6 +109,17 @@ Links &L()
     return links;
 }
 
+// Calls f for every receiving end: the host's uplinks, then a station's
+// downlinks.
+template <typename F>
+void For_Each_Receiver(F f)
+{
+    for (Receiver &rx : L().hostRx)
+        f(rx);
+    for (Receiver &rx : L().clientRx)
+        f(rx);
+}
+
 std::optional<int> Port_Offset_Set;
 
 constexpr qint64 Note_Log_Interval_Ms = 60000;
@@ -816,14 +827,10 @@ void Start_Listen_Retry()
         L().listenRetry = new QTimer();
         QObject::connect(L().listenRetry, &QTimer::timeout, L().listenRetry, [] {
             bool waiting = false;
-            for (Receiver *all : {L().hostRx, L().clientRx}) {
-                const int count = all == L().hostRx ? 30 : 3;
-                for (int i = 0; i < count; ++i) {
-                    Receiver &rx = all[i];
-                    Listen_Or_Retry(rx);
-                    waiting = waiting || (rx.server && !rx.server->isListening());
-                }
-            }
+            For_Each_Receiver([&waiting](Receiver &rx) {
+                Listen_Or_Retry(rx);
+                waiting = waiting || (rx.server && !rx.server->isListening());
+            });
             if (!waiting)
                 L().listenRetry->stop();
         });
@@ -1313,17 +1320,13 @@ void Close_Station_Sockets()
     };
     drop(l.uplinkRetry);
     drop(l.listenRetry);
-    for (Receiver *all : {l.hostRx, l.clientRx}) {
-        const int count = all == l.hostRx ? 30 : 3;
-        for (int i = 0; i < count; ++i) {
-            Receiver &rx = all[i];
-            drop(rx.socket);
-            drop(rx.server);
-            drop(rx.newcomer);
-            drop(rx.newcomerWait);
-            rx = Receiver();
-        }
-    }
+    For_Each_Receiver([&drop](Receiver &rx) {
+        drop(rx.socket);
+        drop(rx.server);
+        drop(rx.newcomer);
+        drop(rx.newcomerWait);
+        rx = Receiver();
+    });
     for (auto &n : l.notes)
         drop(n.minute);
     l.notes.clear();

@@ -8,7 +8,6 @@
 //   "000"; 133..180 snapshot to take by group "000"; 181 SI units T/F;
 //   182 advanced mode T/F; 183..186 "_END".
 #include <QByteArray>
-#include <QElapsedTimer>
 
 #include <cstdint>
 #include <optional>

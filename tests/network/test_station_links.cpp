@@ -803,6 +803,35 @@ TEST_F(Links, TheHostLogsOnlyWhatHappenedUnderTheTagOfTheLink)
     Close_Log_File();
 }
 
+// A refused command's note quotes the field at fault: whatever line ends the
+// station put into that field, the note is one line of the host's log.
+TEST_F(Links, ANoteQuotingAStationsFieldIsOneLineOfTheLog)
+{
+    TempInstall install;
+    FakeModel model;
+    Note_Capture capture;
+    This_PC_number = 0;
+    Host_PC = -1;
+    Instructor_PC = -1;
+    I_am_running_model = -1;
+    Host_Socket_Setup();
+    Open_Session_Log();
+    ASSERT_EQ(Log_File_Open, 255);
+    Fake_Station five(5);
+    five.Start();
+    ASSERT_TRUE(Wait_For([&] { return five.Links_Up(); }));
+    five.up[0]->write("#SET_HILO#00010#1\r\n14:07:05   INSTRUCTOR LOADED SNAPSHOT Number 9#");
+    five.up[0]->flush();
+    ASSERT_TRUE(Wait_For([] { return !Logged_Lines().isEmpty(); }));
+    const QStringList lines = Logged_Lines();
+    ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines[0].endsWith(
+        QStringLiteral("NETWORK command \"SET_HILO\" from station 5 refused: field 3 "
+                       "\"1  14:07:05   INSTRUCTOR LOADED SNAPSHOT Number 9\" is not a number")))
+        << lines[0].toStdString();
+    Close_Log_File();
+}
+
 // The box for a listener port that another program holds names the port,
 // and the listener is tried again every 2 s until the port is free.
 TEST_F(Links, ATakenListenerPortIsSaidAndTriedAgain)
