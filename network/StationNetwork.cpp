@@ -25,6 +25,7 @@
 #include <cerrno>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -798,6 +799,23 @@ void Say_Port_Taken(Receiver &rx)
     });
 }
 
+// A student's downlink listener that comes up only after its uplinks have
+// connected has missed the host's downlink connections, which the host makes
+// when the station's uplink 1 connects. The station connects that uplink
+// again, so that the host connects all three downlinks once more.
+void Downlink_Listener_Up_Late(const Receiver &rx)
+{
+    if (&rx < std::begin(L().clientRx) || &rx >= std::end(L().clientRx))
+        return;
+    QTcpSocket *up = L().clientTx[1];
+    if (!up || up->state() != QAbstractSocket::ConnectedState)
+        return; // its connecting will bring the downlinks
+    Note(QStringLiteral("uplink 1 connected again for the downlinks"));
+    up->abort();
+    Update_Client_Tx_Connected();
+    Connect_Uplink(1);
+}
+
 // Listens on the receiver's port. A port that cannot be taken is noted once
 // and tried again every Listen_Retry_Ms until it is free; one that another
 // program holds is also said in a box.
@@ -806,8 +824,10 @@ void Listen_Or_Retry(Receiver &rx)
     if (!rx.server || rx.server->isListening())
         return;
     if (Listen(rx.server, rx.address, rx.port)) {
-        if (rx.portNoted)
+        if (rx.portNoted) {
             Note(QStringLiteral("listening on port %1 now").arg(rx.port));
+            Downlink_Listener_Up_Late(rx);
+        }
         rx.portNoted = false;
         rx.portSaid = false;
         return;

@@ -51,8 +51,10 @@ bool Wait_For(const std::function<bool()> &done, int ms = 5000)
 
 // An offset at which this classroom's ports are free. Each family of network
 // tests keeps to its own range of offsets (these 20000..27350, the host window
-// 10000.., the classroom harness 30000.., the program's classrooms 40000..), so
-// that a station of another test, retrying its uplinks, never reaches ours.
+// 10000..14999, the classroom harness 15150..19800, the program's classrooms
+// 150..9750), so that a station of another test, retrying its uplinks, never
+// reaches ours; all lie below the ports the system hands out for outgoing
+// connections (see ClassroomPorts.h).
 int Free_Offset()
 {
     for (int k = 0; k < 50; ++k) {
@@ -874,6 +876,52 @@ TEST_F(Links, ATakenListenerPortIsSaidAndTriedAgain)
             },
             Listen_Retry_Ms + 3000));
     }
+}
+
+// A student whose downlink port was held when it opened its links, and whose
+// uplinks connected meanwhile, connects its uplink 1 again once it listens:
+// the host, which connects a station's downlinks when its uplink 1 connects,
+// then brings all three, and the station's start-up wait can end.
+TEST_F(Links, AStudentsDownlinkListenerUpLateHasTheHostConnectItsDownlinksAgain)
+{
+    This_PC_number = 5;
+    RecordingMessageBox boxes;
+    auto holder = std::make_unique<QTcpServer>();
+    ASSERT_TRUE(holder->listen(QHostAddress::Any, quint16(Station_Listen_Port(13))));
+    // The host's listeners for station 5's uplinks; each connection of uplink
+    // 1 has the host connect the three downlinks, as the real host does.
+    QTcpServer hostRx[2];
+    std::vector<std::unique_ptr<QTcpSocket>> ends;
+    int uplink1Connections = 0;
+    QTcpSocket down[3];
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(hostRx[i].listen(QHostAddress(Loopback), quint16(Host_Listen_Port(8 + i))));
+        QObject::connect(&hostRx[i], &QTcpServer::newConnection, &hostRx[i], [&, i] {
+            while (QTcpSocket *s = hostRx[i].nextPendingConnection()) {
+                ends.emplace_back(s);
+                if (i == 1) {
+                    ++uplink1Connections;
+                    for (int k = 0; k < 3; ++k) {
+                        down[k].abort();
+                        down[k].connectToHost(Loopback, quint16(Station_Listen_Port(12 + k)));
+                    }
+                }
+            }
+        });
+    }
+    tcpip_initialise();
+    ASSERT_TRUE(Wait_For([&] { return uplink1Connections == 1; }));
+    Wait_For([] { return false; }, 300);
+    EXPECT_FALSE(Client_Sock_Rx_Is_Connected(1)) << "its port is held";
+
+    holder.reset();
+    EXPECT_TRUE(Wait_For(
+        [] {
+            return Client_Sock_Rx_Is_Connected(0) && Client_Sock_Rx_Is_Connected(1)
+                   && Client_Sock_Rx_Is_Connected(2);
+        },
+        Listen_Retry_Ms + 3000));
+    EXPECT_EQ(uplink1Connections, 2);
 }
 
 // A member of a group whose leader's frames stop for 2 s while the exercise
