@@ -191,7 +191,7 @@ int Lngsim_Process::Terminate()
 
 int Classroom_Port_Offset()
 {
-    return Free_Classroom_Port_Offset(40000, 100, 150, 11);
+    return Free_Classroom_Port_Offset(150, 65, 150, 11);
 }
 
 namespace {
@@ -216,8 +216,14 @@ bool Lngsim_Classroom::Start_And_Run(
     } stations[] = {{&host, "host"}, {&student1, "student 1"}, {&student2, "student 2"}};
     for (const auto &s : stations) {
         if (!s.station->Start()) {
-            m_failure = QStringLiteral("%1 did not start: %2")
-                            .arg(QLatin1String(s.name), s.station->Standard_Error());
+            // What every station said so far: a student waits on the host.
+            m_failure = QStringLiteral("%1 did not start").arg(QLatin1String(s.name));
+            for (const auto &t : stations) {
+                m_failure += QStringLiteral("\n--- %1 said:\n%2")
+                                 .arg(QLatin1String(t.name), t.station->Standard_Error());
+                if (t.station == s.station)
+                    break;
+            }
             return false;
         }
     }

@@ -27,7 +27,7 @@ const QString Loopback = QStringLiteral("127.0.0.1");
 // 2100..2129, stations 1 and 2 at 2000..2005) are free.
 int Classroom_Offset()
 {
-    return Free_Classroom_Port_Offset(30000, 50, 200, 7);
+    return Free_Classroom_Port_Offset(15150, 32, 150, 7);
 }
 
 // One station process, driven a line at a time.

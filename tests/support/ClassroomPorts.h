@@ -5,6 +5,10 @@
 // have one test's students talk to the other's host. Each offset is claimed
 // by a lock file held until the test program ends (a lock left by a program
 // that died is taken over), and every port of the classroom must be free.
+// Callers keep their offsets so that every port stays below 32768: above it
+// lie the ports the system gives outgoing connections (32768..60999 here), and
+// one of the machine's other connections may take a station's listening port
+// between the check here and the station's start.
 #include <QCoreApplication>
 #include <QDir>
 #include <QHostAddress>
