@@ -21,8 +21,15 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -294,6 +301,41 @@ TEST(ClassroomProgram, AForgedLogTextStaysOneLineWithTheLinksTag)
         << log.toStdString();
     EXPECT_FALSE(log.contains(QLatin1String("\"10:00:00   INSTRUCTOR"))) << "no line of its own";
     EXPECT_FALSE(log.contains(QLatin1String("[Trainee PC01]")));
+    EXPECT_TRUE(host.Quit());
+}
+
+// A student whose downlink port another program holds as it starts says so,
+// and once the port is free it joins the running host and follows its plant.
+TEST(ClassroomProgram, AStudentWhosePortIsHeldAtStartJoinsOnceItIsFree)
+{
+    TempInstall install(QStringLiteral("classroom/host"));
+    const int offset = Classroom_Port_Offset();
+    Lngsim_Process host(install, QStringLiteral("classroom/host"), Networked_Switch, offset);
+    Lngsim_Process student2(install, QStringLiteral("classroom/student2"), Networked_Switch, offset);
+    ASSERT_TRUE(host.Start()) << host.Standard_Error().toStdString();
+    ASSERT_TRUE(host.Ask(Run_Command()).startsWith(QLatin1String("ok click")));
+
+    // Station 2's second downlink port, held by another program for 6 s.
+    const int held = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(held, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(quint16(2004 + offset));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(held, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(held, 1), 0);
+    std::thread release([held] {
+        std::this_thread::sleep_for(std::chrono::seconds(6));
+        ::close(held);
+    });
+    const bool started = student2.Start();
+    release.join();
+    ASSERT_TRUE(started) << student2.Standard_Error().toStdString();
+    EXPECT_TRUE(student2.Standard_Error().contains(
+        QStringLiteral("cannot listen on port %1").arg(2004 + offset)));
+    const auto advancing = [](const Shared_Plant_Block &b) { return b.sequence >= 3; };
+    EXPECT_TRUE(student2.Plant_Until(advancing)) << "it follows the host's plant";
+    EXPECT_TRUE(student2.Quit());
     EXPECT_TRUE(host.Quit());
 }
 
