@@ -489,8 +489,11 @@ std::optional<ModbusIoDriver::Fault> ModbusIoDriver::Transact(Card &c, const uin
     request[6] = Unit_Id;
     std::memcpy(request + MBAP_Length, pdu, size_t(pduLength));
     const int length = MBAP_Length + pduLength;
-    const ssize_t sent =
-        ::send(modbus_get_socket(c.Context), request, size_t(length), MSG_NOSIGNAL);
+    // Never waits: a request this short fits any connection whose card reads
+    // what it is sent, and one that does not is faulty (a blocked send would
+    // hold the I/O thread, and the program's exit behind it).
+    const ssize_t sent = ::send(modbus_get_socket(c.Context), request, size_t(length),
+                                MSG_NOSIGNAL | MSG_DONTWAIT);
     if (sent != length) {
         const int error = errno;
         return Fault{IO_Status_Inaccessible,
