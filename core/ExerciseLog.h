@@ -40,7 +40,7 @@ enum Log_Kind : int16_t {
     Log_Console_Note = 11,
 };
 
-// Writes one line of the given kind, its control characters blanks (a note
+// Writes one line of the given kind, its control characters blanked (a note
 // may quote what another station sent); forwards kinds 1, 3 and 4 from
 // student stations and group leaders. Failures end the call silently.
 void Write_Log_Line(const QString &text, int16_t kind);

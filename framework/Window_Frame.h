@@ -8,8 +8,8 @@
 // one shown teaches it). A window placed before it is framed keeps the place
 // and size it was given (Outer_Geometry reports them) until it shows,
 // framed, and the window system has gone quiet; should the manager have put
-// it elsewhere or reported another size, it is placed again by its frame. A window without decoration (frameless,
-// pop-up, tool tip) has no frame.
+// it elsewhere or reported another size, it is placed again by its frame. A
+// window without decoration (frameless, pop-up, tool tip) has no frame.
 // Without a window manager (the offscreen platform of the tests) a window's
 // frame is the one the platform reports and Qt places windows by it.
 #include <QMargins>

@@ -316,11 +316,12 @@ TEST(ClassroomProgram, AStudentWhosePortIsHeldAtStartJoinsOnceItIsFree)
     ASSERT_TRUE(host.Ask(Run_Command()).startsWith(QLatin1String("ok click")));
 
     // Station 2's second downlink port, held by another program for 6 s.
+    const int port = 2004 + offset;
     const int held = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     ASSERT_GE(held, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_port = htons(quint16(2004 + offset));
+    address.sin_port = htons(quint16(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ASSERT_EQ(::bind(held, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
     ASSERT_EQ(::listen(held, 1), 0);
@@ -332,7 +333,7 @@ TEST(ClassroomProgram, AStudentWhosePortIsHeldAtStartJoinsOnceItIsFree)
     release.join();
     ASSERT_TRUE(started) << student2.Standard_Error().toStdString();
     EXPECT_TRUE(student2.Standard_Error().contains(
-        QStringLiteral("cannot listen on port %1").arg(2004 + offset)));
+        QStringLiteral("cannot listen on port %1").arg(port)));
     const auto advancing = [](const Shared_Plant_Block &b) { return b.sequence >= 3; };
     EXPECT_TRUE(student2.Plant_Until(advancing)) << "it follows the host's plant";
     EXPECT_TRUE(student2.Quit());

@@ -711,6 +711,25 @@ QStringList Logged_Lines()
     return lines.mid(10);
 }
 
+// The host, its exercise log open, its model a fake and the network's notes
+// captured; the log is closed at the end.
+struct Logging_Host {
+    TempInstall install;
+    FakeModel model;
+    Note_Capture capture;
+    explicit Logging_Host(bool runsModel)
+    {
+        This_PC_number = 0;
+        Host_PC = -1;
+        Instructor_PC = -1;
+        if (runsModel)
+            I_am_running_model = -1;
+        Host_Socket_Setup();
+        Open_Session_Log();
+    }
+    ~Logging_Host() { Close_Log_File(); }
+};
+
 } // namespace
 
 // The host writes a log line as it came on a station's link: one line of
@@ -720,14 +739,7 @@ QStringList Logged_Lines()
 // into the log once a minute a peer, as a count.
 TEST_F(Links, TheHostLogsOnlyWhatHappenedUnderTheTagOfTheLink)
 {
-    TempInstall install;
-    FakeModel model;
-    Note_Capture capture;
-    This_PC_number = 0;
-    Host_PC = -1;
-    Instructor_PC = -1;
-    Host_Socket_Setup();
-    Open_Session_Log();
+    Logging_Host host(false);
     ASSERT_EQ(Log_File_Open, 255);
     Fake_Station four(4), five(5), six(6), seven(7);
     for (Fake_Station *f : {&four, &five, &six, &seven})
@@ -802,22 +814,13 @@ TEST_F(Links, TheHostLogsOnlyWhatHappenedUnderTheTagOfTheLink)
     ASSERT_EQ(network().size(), 2);
     EXPECT_TRUE(network()[1].contains(QLatin1String("NETWORK station 5: 730 more notes in the last minute")))
         << network()[1].toStdString();
-    Close_Log_File();
 }
 
 // A refused command's note quotes the field at fault: whatever line ends the
 // station put into that field, the note is one line of the host's log.
 TEST_F(Links, ANoteQuotingAStationsFieldIsOneLineOfTheLog)
 {
-    TempInstall install;
-    FakeModel model;
-    Note_Capture capture;
-    This_PC_number = 0;
-    Host_PC = -1;
-    Instructor_PC = -1;
-    I_am_running_model = -1;
-    Host_Socket_Setup();
-    Open_Session_Log();
+    Logging_Host host(true);
     ASSERT_EQ(Log_File_Open, 255);
     Fake_Station five(5);
     five.Start();
@@ -831,7 +834,6 @@ TEST_F(Links, ANoteQuotingAStationsFieldIsOneLineOfTheLog)
         QStringLiteral("NETWORK command \"SET_HILO\" from station 5 refused: field 3 "
                        "\"1  14:07:05   INSTRUCTOR LOADED SNAPSHOT Number 9\" is not a number")))
         << lines[0].toStdString();
-    Close_Log_File();
 }
 
 // The box for a listener port that another program holds names the port,
