@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "BackColour.h"
+#include "HostAddresses.h"
 #include "MessageBox.h"
 #include "ModelLibrary.h"
 #include "NetworkServices.h"
@@ -100,6 +101,7 @@ Program_Start Start_Program(const QStringList &arguments)
     // The command path, the frames and the status string go over the station
     // links (a stand-alone station sends nothing on them).
     Install_Station_Network();
+    Install_Host_Lookup();
     auto *intro = new frm_intro_LNG;
     intro->setAttribute(Qt::WA_DeleteOnClose);
     Note_Window(intro);

@@ -26,6 +26,10 @@ constexpr int Max_Rising_Edges = 127;
 constexpr int Last_Switch_Channel = 3071;
 constexpr int Last_Pot_Channel = 46;
 constexpr int Last_Pot_Reference = 200;
+// Switch lines a card writes in a second at most; a card's switches from
+// this channel on are card 2's (card 1's are DI 0-447, card 2's 640-1023).
+constexpr int Max_Switch_Lines_A_Second = 20;
+constexpr int First_Card_2_Switch = 640;
 
 Log_Clock &clock_()
 {
@@ -153,6 +157,14 @@ struct Console_Log_State {
     std::array<int16_t, Last_Pot_Channel + 1> Last_AI_Value{};
     std::array<bool, Last_Pot_Channel + 1> AI_Moving{};
     std::array<bool, Last_Pot_Channel + 1> AI_Change_Pending{};
+    // A card's switch lines of the second that began at Second_Start (by
+    // card, element 0 unused), and whether that second's note was written.
+    struct Switch_Second {
+        QDateTime Second_Start;
+        int Lines = 0;
+        bool Noted = false;
+    };
+    std::array<Switch_Second, 3> Switch_Lines{};
 };
 
 Console_Log_State &console_()
@@ -187,7 +199,27 @@ void Log_Closed_Switches(const uint8_t *DI)
         }
         s.Prev_DI_State[i] = closed;
     }
+    // A card whose switches change faster than a trainee works them (a
+    // faulty card or wiring) writes its first lines of each second and one
+    // note, so that it cannot bury the exercise's own lines.
+    const QDateTime now = Now();
     for (int k = 0; k < count; ++k) {
+        auto &second = s.Switch_Lines[edges[k] < First_Card_2_Switch ? 1 : 2];
+        if (!second.Second_Start.isValid() || second.Second_Start.msecsTo(now) >= 1000
+            || second.Second_Start.msecsTo(now) < 0)
+            second = {now, 0, false};
+        if (second.Lines == Max_Switch_Lines_A_Second) {
+            if (!second.Noted) {
+                second.Noted = true;
+                Write_Log_Line(QStringLiteral("Console card %1: more than %2 switch changes in a "
+                                              "second; the rest of that second not logged")
+                                   .arg(edges[k] < First_Card_2_Switch ? 1 : 2)
+                                   .arg(Max_Switch_Lines_A_Second),
+                               Log_Console_Note);
+            }
+            continue;
+        }
+        ++second.Lines;
         QString text;
         Get_IO_Text(QStringLiteral("DI"), edges[k], text);
         Write_Log_Line(text + "       DI(" + QString::number(edges[k]) + ")", Log_Console_Switch);

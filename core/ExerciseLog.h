@@ -36,7 +36,7 @@ enum Log_Kind : int16_t {
     Log_Console_Pot = 9,
     // What the network refused or could not take, on the host.
     Log_Network_Note = 10,
-    // The console cards' I/O stopping, on the host.
+    // The console cards' I/O stopping, or a card's switch lines cut short.
     Log_Console_Note = 11,
 };
 
@@ -104,7 +104,9 @@ bool View_Log_File(const Log_File_Chooser &choose, const Log_Viewer &show);
 // One scan of the console switch and potentiometer images: kind 8 lines for
 // switches that closed, kind 9 lines for potentiometers that moved 5 counts or
 // more and settled. DI holds channels 0..4000, AI channels 0..200. The first
-// scan only takes the references.
+// scan only takes the references. A card writes at most 20 switch lines a
+// second (by the log's clock); the first switch beyond them writes one kind 11
+// note for that second, and the others of the second are not logged.
 void Log_Hardware_Input_Changes(const uint8_t *DI, const uint8_t *AI);
 
 // Text of a settled potentiometer move of channel i from the logged value to

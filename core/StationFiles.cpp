@@ -170,6 +170,12 @@ bool Card_Address_From_Field(const QString &field, QString *host, uint16_t *port
     return true;
 }
 
+Host_Comparison &Card_Host_Comparison()
+{
+    static Host_Comparison compare;
+    return compare;
+}
+
 bool Station_Number_From_Name(const QString &name, int16_t *number)
 {
     // Read as a number, the last two characters would make "PCx5" station 0,
@@ -275,13 +281,21 @@ bool read_STEAM_INI_file()
             && !why.isEmpty())
             return failed(name, fields->Line(), why);
     }
-    if (!Console_Card_Host[1].isEmpty()
-        && Console_Card_Host[1].compare(Console_Card_Host[2], Qt::CaseInsensitive) == 0
-        && Console_Card_Port[1] == Console_Card_Port[2])
-        return failed(name, fields->Line(),
-                      QStringLiteral("console card 2 has card 1's address %1:%2")
-                          .arg(Console_Card_Host[1])
-                          .arg(Console_Card_Port[1]));
+    // One server under two names ("localhost", "127.0.0.1") is one address.
+    if (!Console_Card_Host[1].isEmpty() && !Console_Card_Host[2].isEmpty()
+        && Console_Card_Port[1] == Console_Card_Port[2]
+        && (Card_Host_Comparison()
+                ? Card_Host_Comparison()(Console_Card_Host[1], Console_Card_Host[2])
+                : Console_Card_Host[1].compare(Console_Card_Host[2], Qt::CaseInsensitive) == 0))
+        return failed(
+            name, fields->Line(),
+            Console_Card_Host[1].compare(Console_Card_Host[2], Qt::CaseInsensitive) == 0
+                ? QStringLiteral("console card 2 has card 1's address %1:%2")
+                      .arg(Console_Card_Host[1])
+                      .arg(Console_Card_Port[1])
+                : QStringLiteral("console card 2 at %1:%3 has card 1's address %2:%3")
+                      .arg(Console_Card_Host[2], Console_Card_Host[1])
+                      .arg(Console_Card_Port[1]));
     return true;
 }
 

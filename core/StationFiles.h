@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 // ---- Field rules (pure) ----------------------------------------------------------
 
@@ -31,6 +32,13 @@ QString Drive_Letter_From_Field(const QString &field);
 // given, why says so (the line is then in error).
 bool Card_Address_From_Field(const QString &field, QString *host, uint16_t *port,
                              QString *why = nullptr);
+
+// Whether the two console cards' host names name one machine, for the check
+// that the cards are two servers. The network installs the one that looks
+// the names up (Install_Host_Lookup); until then, the names are compared
+// as written, letter case aside.
+using Host_Comparison = std::function<bool(const QString &a, const QString &b)>;
+Host_Comparison &Card_Host_Comparison();
 
 // The station number from the PC name: "PC" and two digits 00 to 15 (PC07 ->
 // 7; the letters in either case). Any other name ("PCx5", "PC1x", "PC1e",

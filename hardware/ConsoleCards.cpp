@@ -1,6 +1,7 @@
 #include "ConsoleCards.h"
 
 #include "DataBase.h"
+#include "IO.h"
 #include "Housekeeping.h"
 #include "IoDriver.h"
 #include "MessageBox.h"
@@ -28,15 +29,20 @@ void Start_IO_Cards()
 {
     IO_Cards_OK = VB_False;
     if (Host_PC != 0 && Part_Task_Trainer == 0) {
-        int16_t status = 0;
-        const bool a = IO_Driver().IO_Init(1, status);
-        if (!a)
-            MsgBox(QStringLiteral("IO Card A failed to initialise"), MsgButtons::OK,
-                   MsgIcon::Critical, QStringLiteral("Error"));
-        const bool b = IO_Driver().IO_Init(2, status);
-        if (!b)
-            MsgBox(QStringLiteral("IO Card B failed to initialise"), MsgButtons::OK,
-                   MsgIcon::Critical, QStringLiteral("Error"));
+        // A card that does not open stops console I/O as a failed cycle
+        // does: its line (card, address, cause) and the status box's note,
+        // then its box.
+        const auto open = [](int16_t card, const char *box) {
+            int16_t status = 0;
+            if (IO_Driver().IO_Init(card, status))
+                return true;
+            Tell_Console_IO_Stopped(card, status);
+            MsgBox(QString::fromLatin1(box), MsgButtons::OK, MsgIcon::Critical,
+                   QStringLiteral("Error"));
+            return false;
+        };
+        const bool a = open(1, "IO Card A failed to initialise");
+        const bool b = open(2, "IO Card B failed to initialise");
         IO_Cards_OK = VB_Flag(a && b);
     }
     int16_t logical = 71;

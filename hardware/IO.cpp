@@ -8,6 +8,7 @@
 #include "MessageBox.h"
 
 #include <QDebug>
+#include <QStringList>
 #include <QTimer>
 
 void IO_QTimer::Disable()
@@ -20,19 +21,16 @@ namespace {
 
 // Cards whose stop has been told (element 0 unused).
 bool Stop_Told[3] = {};
+// Stop lines told before the exercise log opened (a card that failed at
+// start-up), for the log once it is open.
+QStringList Untold_Stop_Lines;
 
-// A failed driver call: the timer goes off first; the stop is told once a
-// card, in the exercise log and on standard error; then the box.
+// A failed driver call: the timer goes off first; the stop is told; then
+// the box.
 bool Failed(IO_Driving_Timer &timer, int16_t card, int16_t status)
 {
     timer.Disable();
-    Console_IO_Stopped = -1;
-    if (card >= 1 && card <= 2 && !Stop_Told[card]) {
-        Stop_Told[card] = true;
-        const QString line = Console_IO_Stopped_Text(card, status);
-        qWarning().noquote() << line;
-        Write_Log_Line(line, Log_Console_Note);
-    }
+    Tell_Console_IO_Stopped(card, status);
     Show_IO_Error(status);
     return false;
 }
@@ -49,6 +47,29 @@ int Base_Of(int16_t card, IO_Points points, int16_t block)
 }
 
 } // namespace
+
+void Tell_Console_IO_Stopped(int16_t card, int16_t status)
+{
+    Console_IO_Stopped = -1;
+    if (card >= 1 && card <= 2 && !Stop_Told[card]) {
+        Stop_Told[card] = true;
+        const QString line = Console_IO_Stopped_Text(card, status);
+        qWarning().noquote() << line;
+        if (Log_File_Open == 255)
+            Write_Log_Line(line, Log_Console_Note);
+        else
+            Untold_Stop_Lines << line;
+    }
+}
+
+void Log_Earlier_Console_Stops()
+{
+    if (Log_File_Open != 255)
+        return;
+    for (const QString &line : std::as_const(Untold_Stop_Lines))
+        Write_Log_Line(line, Log_Console_Note);
+    Untold_Stop_Lines.clear();
+}
 
 bool IO_Cycle(IO_Driving_Timer &timer)
 {
@@ -210,4 +231,5 @@ void Reset_IO_State()
     Lamp_Flash_Toggle[1] = 0;
     Lamp_Flash_Toggle[2] = 0;
     Stop_Told[1] = Stop_Told[2] = false;
+    Untold_Stop_Lines.clear();
 }

@@ -58,6 +58,13 @@ QString IO_Error_Text(int16_t status);
 // "Console I/O stopped: card 2 (Electrical) at 10.0.0.7:502: " and the cause
 // the driver gives for the status.
 QString Console_IO_Stopped_Text(int16_t card, int16_t status);
+// Console I/O stopped by the card's failure with that status: the status
+// box's flag set, and (once a card) that text in the exercise log and on
+// standard error.
+void Tell_Console_IO_Stopped(int16_t card, int16_t status);
+// A stop told before the exercise log opened (a card that failed at
+// start-up) goes into the log when this is called with the log open.
+void Log_Earlier_Console_Stops();
 
 // Lamp bit: a flashing lamp (F not 0) is lit while the card's toggle is 0 and
 // ignores its steady byte; otherwise the steady byte S decides.

@@ -4,6 +4,9 @@
 
 #include <modbus/modbus.h>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -45,6 +48,27 @@ void Put_Word(uint8_t *bytes, int value)
 }
 
 QString Error_Text(int error) { return QString::fromLocal8Bit(modbus_strerror(error)); }
+
+const QString Closed_By_Card = QStringLiteral("the card closed the connection");
+
+// Whether the card has shut its side of the connection in order (its FIN
+// came, no reset): libmodbus reports the end of the stream as a reset.
+bool Closed_In_Order(int socket)
+{
+    tcp_info info{};
+    socklen_t length = sizeof info;
+    if (::getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &length) == 0)
+        return info.tcpi_state == TCP_CLOSE_WAIT;
+    return false;
+}
+
+// What a failed call on the card's connection met, named as it happened.
+QString Link_Failure_Text(int socket, int error)
+{
+    if ((error == ECONNRESET || error == EPIPE) && Closed_In_Order(socket))
+        return Closed_By_Card;
+    return Error_Text(error);
+}
 
 } // namespace
 
@@ -245,8 +269,16 @@ bool ModbusIoDriver::IO_Init(int16_t card, int16_t &status)
                                 uint32_t((m_timeout_ms % 1000) * 1000));
     modbus_set_byte_timeout(context, 0, 0);
     if (modbus_connect(context) == -1) {
-        status = Status_From_Errno(errno);
+        const int error = errno;
+        status = Status_From_Errno(error);
         modbus_free(context);
+        // Kept for the stop line the start-up writes.
+        std::lock_guard<std::mutex> hold(m_lock);
+        c.Stopped = status;
+        c.Cause = QStringLiteral("not reached at start-up: %1")
+                      .arg(error == ETIMEDOUT
+                               ? QStringLiteral("no connection within %1 ms").arg(m_timeout_ms)
+                               : Error_Text(error));
         return false;
     }
     c.Holding.fill(0);
@@ -431,26 +463,31 @@ std::optional<ModbusIoDriver::Fault> ModbusIoDriver::Exchange(Card &c, int card,
     uint8_t answer[MODBUS_TCP_MAX_ADU_LENGTH];
     int length = 0;
 
-    // The handed output registers, a request a contiguous run.
-    for (int r = 0; r < Registers;) {
-        if (!job.Due[r]) {
-            ++r;
+    // Each output range of the block map that holds a handed register goes
+    // whole, the registers no block point uses included (a lamp block's
+    // third and fourth): one request a range of up to 123 registers, so
+    // that a card takes at most three writes a cycle however its blocks lie.
+    for (const IO_Block_Step &step : IO_Block_Map) {
+        if (step.Card != card || !Is_Output(step.Points))
             continue;
+        const int first = 4 * step.First_Block;
+        const int end = 4 * step.Last_Block + step.Bytes / 2;
+        if (std::none_of(job.Due.begin() + first, job.Due.begin() + end,
+                         [](bool due) { return due; }))
+            continue;
+        for (int r = first; r < end; r += Max_Write_Registers) {
+            const int n = std::min(Max_Write_Registers, end - r);
+            if (auto stop = hold())
+                return stop;
+            pdu[0] = Write_Multiple_Registers;
+            Put_Word(pdu + 1, r);
+            Put_Word(pdu + 3, n);
+            pdu[5] = uint8_t(2 * n);
+            for (int i = 0; i < n; ++i)
+                Put_Word(pdu + 6 + 2 * i, job.Out[r + i]);
+            if (auto fault = Transact(c, pdu, 6 + 2 * n, answer, length))
+                return fault;
         }
-        int n = 0;
-        while (r + n < Registers && job.Due[r + n] && n < Max_Write_Registers)
-            ++n;
-        if (auto stop = hold())
-            return stop;
-        pdu[0] = Write_Multiple_Registers;
-        Put_Word(pdu + 1, r);
-        Put_Word(pdu + 3, n);
-        pdu[5] = uint8_t(2 * n);
-        for (int i = 0; i < n; ++i)
-            Put_Word(pdu + 6 + 2 * i, job.Out[r + i]);
-        if (auto fault = Transact(c, pdu, 6 + 2 * n, answer, length))
-            return fault;
-        r += n;
     }
 
     // The card's input registers, a request a contiguous range of the map.
@@ -489,15 +526,22 @@ std::optional<ModbusIoDriver::Fault> ModbusIoDriver::Transact(Card &c, const uin
     request[6] = Unit_Id;
     std::memcpy(request + MBAP_Length, pdu, size_t(pduLength));
     const int length = MBAP_Length + pduLength;
+    const int socket = modbus_get_socket(c.Context);
+    // A card that closed the connection since its last answer: said so
+    // before a request would meet the reset its closed side sends back.
+    pollfd ready{socket, POLLRDHUP, 0};
+    if (::poll(&ready, 1, 0) == 1 && (ready.revents & POLLRDHUP) != 0
+        && (ready.revents & POLLERR) == 0)
+        return Fault{IO_Status_Inaccessible, Closed_By_Card};
     // Never waits: a request this short fits any connection whose card reads
     // what it is sent, and one that does not is faulty (a blocked send would
     // hold the I/O thread, and the program's exit behind it).
-    const ssize_t sent = ::send(modbus_get_socket(c.Context), request, size_t(length),
-                                MSG_NOSIGNAL | MSG_DONTWAIT);
+    const ssize_t sent =
+        ::send(socket, request, size_t(length), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (sent != length) {
         const int error = errno;
-        return Fault{IO_Status_Inaccessible,
-                     sent < 0 ? Error_Text(error) : QStringLiteral("a request not sent whole")};
+        return Fault{IO_Status_Inaccessible, sent < 0 ? Link_Failure_Text(socket, error)
+                                                      : QStringLiteral("a request not sent whole")};
     }
     answerLength = modbus_receive_confirmation(c.Context, answer);
     if (answerLength < 0) {
@@ -505,7 +549,7 @@ std::optional<ModbusIoDriver::Fault> ModbusIoDriver::Transact(Card &c, const uin
         return Fault{Status_From_Errno(error),
                      error == ETIMEDOUT
                          ? QStringLiteral("no whole answer within %1 ms").arg(m_timeout_ms)
-                         : Error_Text(error)};
+                         : Link_Failure_Text(socket, error)};
     }
     return Check_Answer(request, length, answer, answerLength);
 }

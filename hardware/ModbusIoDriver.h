@@ -14,17 +14,21 @@
 //                    complete input image and starts the card's next
 //                    exchange; the others of the same cycle keep that image;
 //   IO_ReadIByte     reads the image taken.
-// An exchange writes the handed registers (one request a contiguous run of
-// at most 123) and then reads the card's input registers of the block map
-// (one request a contiguous range: card 1 200-219 and 320-373, card 2 80-87
-// and 180-225). Each answer must come whole within the response timeout
+// An exchange writes each output range of the block map that holds a handed
+// register, whole, unused registers included (a request at most 123
+// registers: card 1 240-313 and 4-171 in two, card 2 100-149 and 4-75), and
+// then reads the card's input registers of the block map (one request a
+// contiguous range: card 1 200-219 and 320-373, card 2 80-87 and 180-225):
+// 5 requests a cycle for card 1, 4 for card 2. Each answer must come whole within the response timeout
 // (200 ms) and the whole exchange within the cycle (250 ms); a card that is
 // later fails, as does any answer that is not exactly the answer to the
 // request (transaction id, protocol id, unit id, MBAP length, function,
 // byte count, echoed address and count). The first failure stops the card
-// for good: every later operation on it reports the same status. IO_Init
-// connects on the caller's thread (once, at start-up, within the response
-// timeout); IO_Exit leaves the closing to the I/O thread.
+// for good: every later operation on it reports the same status (a card
+// that closed its end in order is said to have, not to have reset it).
+// IO_Init connects on the caller's thread (once, at start-up, within the
+// response timeout; a failure keeps its cause); IO_Exit leaves the closing
+// to the I/O thread.
 #include "IoDriver.h"
 
 #include <QString>

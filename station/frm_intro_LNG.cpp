@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "ExerciseLog.h"
+#include "IO.h"
 #include "MessageBox.h"
 #include "ModelLibrary.h"
 #include "Model_Constants.h"
@@ -847,6 +848,7 @@ void frm_intro_LNG::Accept_Click(int16_t Index)
     QApplication::restoreOverrideCursor();
     Make_Log_Folder();
     Open_Session_Log();
+    Log_Earlier_Console_Stops();
     // The commissioning start: the model halted, the hardware test window in front.
     if (m_hardwareTest)
         if (auto *host = qobject_cast<frm_HOST_NOT_MDI *>(Host_Window()))

@@ -375,11 +375,13 @@ protected:
         Log_Hardware_Input_Changes(DI.data(), AI.data());
         return Current_Lines().mid(before);
     }
-    static QString DI_Line(int i)
+    // The line of switch i closing now.
+    QString DI_Line(int i) const
     {
         QString text;
         Get_IO_Text("DI", int16_t(i), text);
-        return "14:07:05   " + text + "       DI(" + QString::number(i) + ")";
+        return now.time().toString(QStringLiteral("hh:mm:ss")) + "   " + text + "       DI("
+               + QString::number(i) + ")";
     }
 
     std::array<uint8_t, 4001> DI{};
@@ -403,16 +405,63 @@ TEST_F(ConsoleLog, SwitchLoggedOnceWhenItCloses)
     EXPECT_EQ(Scan(), (QStringList{DI_Line(100), DI_Line(3071)}));
 }
 
+// Switches beyond one scan's list of 127 keep their old state and are
+// logged at the next scan (of card 1's channels and card 2's, so that the
+// 20 lines a second of a card do not cut them).
 TEST_F(ConsoleLog, SwitchesBeyondOneScansListWaitForTheNext)
 {
     Scan();
-    for (int i = 1; i <= 130; ++i)
-        DI[i] = 255;
+    std::array<int, 130> channels{};
+    for (int k = 0; k < 130; ++k) {
+        channels[size_t(k)] = k < 20 ? 1 + k : 640 + k;
+        DI[size_t(channels[size_t(k)])] = 255;
+    }
     const QStringList first = Scan();
-    ASSERT_EQ(first.size(), 127);
-    EXPECT_EQ(first.last(), DI_Line(127));
-    EXPECT_EQ(Scan(), (QStringList{DI_Line(128), DI_Line(129), DI_Line(130)}));
+    // Card 2's 20th line is its channel 679; the rest of the 127 go unlogged.
+    ASSERT_EQ(first.size(), 20 + 20 + 1);
+    EXPECT_EQ(first[39], DI_Line(679));
+    now = now.addSecs(1);
+    EXPECT_EQ(Scan(), (QStringList{DI_Line(channels[127]), DI_Line(channels[128]),
+                                   DI_Line(channels[129])}));
     EXPECT_TRUE(Scan().isEmpty());
+}
+
+// A card whose switches change faster than hands can work them writes 20
+// lines a second at most, then one note for that second; the other card
+// keeps its own 20, and the next second starts afresh.
+TEST_F(ConsoleLog, AtMost20SwitchLinesASecondACardThenOneNote)
+{
+    const auto note = [](int card) {
+        return QStringLiteral("14:07:05   Console card %1: more than 20 switch changes in a "
+                              "second; the rest of that second not logged")
+            .arg(card);
+    };
+    Scan();
+    for (int i = 1; i <= 30; ++i)
+        DI[size_t(i)] = 255;
+    for (int i = 640; i <= 670; ++i)
+        DI[size_t(i)] = 255;
+    QStringList expected;
+    for (int i = 1; i <= 20; ++i)
+        expected << DI_Line(i);
+    expected << note(1);
+    for (int i = 640; i <= 659; ++i)
+        expected << DI_Line(i);
+    expected << note(2);
+    EXPECT_EQ(Scan(), expected);
+    // More changes within the same second: nothing more, no second note.
+    for (int round = 0; round < 3; ++round) {
+        DI.fill(0);
+        EXPECT_TRUE(Scan().isEmpty());
+        DI[5] = DI[700] = 255;
+        EXPECT_TRUE(Scan().isEmpty());
+    }
+    // The next second.
+    now = now.addMSecs(1000);
+    DI.fill(0);
+    Scan();
+    DI[5] = DI[700] = 255;
+    EXPECT_EQ(Scan(), (QStringList{DI_Line(5), DI_Line(700)}));
 }
 
 TEST_F(ConsoleLog, PotentiometerLoggedWhenMovedFiveAndSettled)

@@ -1,9 +1,11 @@
+#include "HostAddresses.h"
 #include "RecordingMessageBox.h"
 #include "StationFiles.h"
 #include "StationState.h"
 #include "TempInstall.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -260,6 +262,9 @@ TEST_F(StationFiles, ConsoleCardLinesAfterTheFiveDecideWhetherConsolesAreInUse)
 // is no port would leave its card out: both are errors of their line.
 TEST_F(StationFiles, ConsoleCardLinesThatCannotBothServeAreReadErrorsNamingTheLineAndWhy)
 {
+    // The names looked up, as the program has them.
+    Install_Host_Lookup();
+    const auto restore = qScopeGuard([] { Card_Host_Comparison() = {}; });
     const struct {
         const char *cards;
         const char *where;
@@ -270,6 +275,13 @@ TEST_F(StationFiles, ConsoleCardLinesThatCannotBothServeAreReadErrorsNamingTheLi
         {"Console card 1 (MECD): Consoles.local\r\n"
          "Console card 2 (Electrical): consoles.LOCAL:502\r\n",
          ", line 7: console card 2 has card 1's address Consoles.local:502"},
+        // One server under two names: the names' addresses are compared.
+        {"Console card 1 (MECD): localhost:1502\r\n"
+         "Console card 2 (Electrical): 127.0.0.1:1502\r\n",
+         ", line 7: console card 2 at 127.0.0.1:1502 has card 1's address localhost:1502"},
+        {"Console card 1 (MECD): 127.0.0.1\r\n"
+         "Console card 2 (Electrical): LocalHost:502\r\n",
+         ", line 7: console card 2 at LocalHost:502 has card 1's address 127.0.0.1:502"},
         {"Console card 1 (MECD): 127.0.0.1:99999\r\n",
          ", line 6: port 99999 is not a number from 1 to 65535"},
         {"Console card 1 (MECD): 127.0.0.1:1502\r\n"
@@ -285,15 +297,20 @@ TEST_F(StationFiles, ConsoleCardLinesThatCannotBothServeAreReadErrorsNamingTheLi
         EXPECT_FALSE(read_STEAM_INI_file()) << c.cards;
         expectErrorBox("There was an error reading " + shownPath("Steam.ini") + c.where);
     }
-    // Two cards on one host at two ports are two cards.
-    install.writeStationFile("Steam.ini",
-                             steamIni("Network drive:U", "Hardware consoles fitted: yes", "no",
-                                      "no", "no")
-                                 + "Console card 1 (MECD): 127.0.0.1:1502\r\n"
-                                   "Console card 2 (Electrical): 127.0.0.1:1503\r\n");
-    boxes.boxes.clear();
-    EXPECT_TRUE(read_STEAM_INI_file());
-    EXPECT_TRUE(boxes.boxes.isEmpty());
+    // Two cards on one host at two ports are two cards, as are two
+    // addresses of one machine.
+    for (const char *cards : {"Console card 1 (MECD): 127.0.0.1:1502\r\n"
+                              "Console card 2 (Electrical): 127.0.0.1:1503\r\n",
+                              "Console card 1 (MECD): localhost:1502\r\n"
+                              "Console card 2 (Electrical): 127.0.0.2:1502\r\n"}) {
+        install.writeStationFile("Steam.ini",
+                                 steamIni("Network drive:U", "Hardware consoles fitted: yes", "no",
+                                          "no", "no")
+                                     + cards);
+        boxes.boxes.clear();
+        EXPECT_TRUE(read_STEAM_INI_file()) << cards;
+        EXPECT_TRUE(boxes.boxes.isEmpty()) << cards;
+    }
 }
 
 TEST_F(StationFiles, CommaShiftsEveryLaterValue)

@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -173,6 +174,7 @@ TEST_F(ConsoleProgram, ADroppedCardShowsTheDriverErrorOnceAndConsoleIoStops)
         QStringLiteral("Console I/O stopped: card 2 (Electrical) at 127.0.0.1:%1: ")
             .arg(card2.Port());
     EXPECT_EQ(lines.count(stop), 1) << lines.toStdString();
+    EXPECT_EQ(lines.count(stop + "the card closed the connection"), 1) << lines.toStdString();
     auto *menu = program->Window<Menus_form>("Menus_form");
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(Running_Program::Wait_Until(
@@ -257,6 +259,32 @@ TEST(ConsoleLngsim, DrivesTheCardsAndRunsOnWhenOneIsKilled)
     card2.Set_Input(193, 0x0200);
     EXPECT_NE(lngsim.Ask_Until(phase, [&dark](const QString &a) { return a != dark; }), dark);
 
+    // Every answer 40 ms late: the cycle holds, each card's exchange (ended
+    // by the read of its potentiometers) five or four requests.
+    card1.Set_Answer_Delay(40);
+    card2.Set_Answer_Delay(40);
+    const size_t logged1 = card1.Request_Log().size(), logged2 = card2.Request_Log().size();
+    QTest::qWait(6000);
+    EXPECT_FALSE(lngsim.Standard_Error().contains("Console I/O stopped"))
+        << lngsim.Standard_Error().toStdString();
+    for (const auto &[card, from, last] :
+         {std::tuple{&card1, logged1, 200}, std::tuple{&card2, logged2, 80}}) {
+        const auto log = card->Request_Log();
+        int requests = 0, most = 0, exchanges = 0;
+        for (size_t i = from; i < log.size(); ++i) {
+            ++requests;
+            if (log[i].Function == 4 && log[i].First == last) {
+                most = std::max(most, requests);
+                requests = 0;
+                ++exchanges;
+            }
+        }
+        EXPECT_LE(most, 6);
+        EXPECT_GE(exchanges, 8);
+    }
+    card1.Set_Answer_Delay(0);
+    card2.Set_Answer_Delay(0);
+
     card2.Kill();
     const QString stop =
         QStringLiteral("Console I/O stopped: card 2 (Electrical) at 127.0.0.1:%1: ")
@@ -274,6 +302,7 @@ TEST(ConsoleLngsim, DrivesTheCardsAndRunsOnWhenOneIsKilled)
     EXPECT_EQ(card1.Requests(), requests);
     const QString said = lngsim.Standard_Error();
     EXPECT_EQ(said.count(stop), 1) << said.toStdString();
+    EXPECT_EQ(said.count(stop + "Connection reset by peer"), 1) << said.toStdString();
     EXPECT_EQ(said.count("Error: Applicom Driver Inacessable"), 1) << said.toStdString();
     ASSERT_TRUE(lngsim.Quit());
     const QDir logs(install.installDir() + "/Logs");
@@ -282,6 +311,55 @@ TEST(ConsoleLngsim, DrivesTheCardsAndRunsOnWhenOneIsKilled)
     QFile log(logs.filePath(files.first()));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromLatin1(log.readAll()).count(stop), 1);
+}
+
+// The program a user runs with card 1 not there at start-up: its box, its
+// line on standard error and (once the log opens) in the exercise log, and
+// the status box.
+TEST(ConsoleLngsim, ACardNotReachedAtStartUpIsToldAsAStopIs)
+{
+    uint16_t gone = 0;
+    {
+        ModbusTestServer closed;
+        gone = closed.Port();
+    }
+    ModbusTestServer card2;
+    TempInstall install;
+    install.writeStationFile("Steam.ini", Steam_Ini_With_Cards(gone, card2.Port()));
+    Lngsim_Process lngsim(install, QStringLiteral("station"));
+    ASSERT_TRUE(lngsim.Start()) << lngsim.Standard_Error().toStdString();
+    const QString stop =
+        QStringLiteral("Console I/O stopped: card 1 (MECD) at 127.0.0.1:%1: not reached at "
+                       "start-up: Connection refused")
+            .arg(gone);
+    const QString said = lngsim.Standard_Error();
+    EXPECT_EQ(said.count(stop), 1) << said.toStdString();
+    EXPECT_EQ(said.count("IO Card A failed to initialise"), 1) << said.toStdString();
+    EXPECT_EQ(lngsim.Ask_Until_Answer("text Menus_form Group_label", "text Console I/O stopped"),
+              "text Console I/O stopped");
+    ASSERT_TRUE(lngsim.Quit());
+    const QDir logs(install.installDir() + "/Logs");
+    const QStringList files = logs.entryList({QStringLiteral("L*.log")}, QDir::Files, QDir::Time);
+    ASSERT_FALSE(files.isEmpty());
+    QFile log(logs.filePath(files.first()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(log.readAll()).count(stop), 1);
+}
+
+// One server under two names in Steam.ini is one address: a read error of
+// the file naming the line, and the program ends with code 2.
+TEST(ConsoleLngsim, OneServerUnderTwoNamesIsAReadErrorOfSteamIni)
+{
+    TempInstall install;
+    QByteArray ini = Steam_Ini_With_Cards(1502, 1502);
+    ini.replace("Console card 1 (MECD): 127.0.0.1", "Console card 1 (MECD): localhost");
+    install.writeStationFile("Steam.ini", ini);
+    Lngsim_Process lngsim(install, QStringLiteral("station"));
+    EXPECT_EQ(lngsim.Run_To_End(), 2);
+    const QString said = lngsim.Standard_Error();
+    EXPECT_TRUE(said.contains("line 7: console card 2 at 127.0.0.1:1502 has card 1's address "
+                              "localhost:1502"))
+        << said.toStdString();
 }
 
 // The console's push buttons and pots act as their screen counterparts: the

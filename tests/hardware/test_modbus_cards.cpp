@@ -22,12 +22,14 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -170,14 +172,68 @@ TEST_F(ModbusCards, OutputBlocksReachHoldingRegistersHighByteFirst)
     EXPECT_EQ(one.Holding(240), 0x0101);
     EXPECT_EQ(one.Holding(241), 0);
     EXPECT_EQ(two.Holding(101), 0x0100);
-    // A request a contiguous run of at most 123 registers: card 1's 19 lamp
-    // blocks, its meters 4..171 in two; then each input range once.
-    EXPECT_EQ(one.Requests() - before1, 19 + 2 + 2);
-    EXPECT_EQ(two.Requests() - before2, 13 + 1 + 2);
+    // Each output range whole (a lamp block's unused registers too), a
+    // request up to 123 registers; then each input range once.
+    const struct {
+        const ModbusTestServer &card;
+        int before;
+        std::vector<std::array<int, 3>> requests; // function, first, count
+    } cards[] = {
+        {one, before1, {{16, 240, 74}, {16, 4, 123}, {16, 127, 45}, {4, 320, 54}, {4, 200, 20}}},
+        {two, before2, {{16, 100, 50}, {16, 4, 72}, {4, 180, 46}, {4, 80, 8}}},
+    };
+    for (const auto &c : cards) {
+        const auto log = c.card.Request_Log();
+        ASSERT_EQ(int(log.size()) - c.before, int(c.requests.size()));
+        for (size_t i = 0; i < c.requests.size(); ++i) {
+            const auto &r = log[size_t(c.before) + i];
+            EXPECT_EQ((std::array<int, 3>{r.Function, r.First, r.Count}), c.requests[i]) << i;
+        }
+    }
+    EXPECT_EQ(one.Holding(242), 0);
     // The next cycle again.
     Cycle();
-    EXPECT_EQ(one.Requests() - before1, 2 * (19 + 2 + 2));
-    EXPECT_EQ(two.Requests() - before2, 2 * (13 + 1 + 2));
+    EXPECT_EQ(one.Requests() - before1, 2 * 5);
+    EXPECT_EQ(two.Requests() - before2, 2 * 4);
+}
+
+// Cards whose every answer comes 40 ms late, with the real timeout and
+// cycle and Timer_IO at 250 ms: no card takes more than 6 requests an
+// exchange, and console I/O runs 30 s without a failure (the README's
+// figure per answer).
+TEST_F(ModbusCards, EveryAnswer40msLateHoldsTheCycleFor30s)
+{
+    ModbusTestServer one, two;
+    Open(one, two, ModbusIoDriver::Response_Timeout_Ms, ModbusIoDriver::Cycle_Ms);
+    Settle();
+    one.Set_Answer_Delay(40);
+    two.Set_Answer_Delay(40);
+    QObject::connect(&Timer_IO, &QTimer::timeout, [this] { Tick(); });
+    const int before1 = int(one.Request_Log().size()), before2 = int(two.Request_Log().size());
+    QTest::qWait(30000);
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << cards->Failure_Cause(1, 95).toStdString() << " / "
+                                       << cards->Failure_Cause(2, 95).toStdString();
+    EXPECT_TRUE(Timer_IO.isActive());
+    // An exchange ends with the read of the card's potentiometer range.
+    for (const auto &[card, before, last] :
+         {std::tuple{&one, before1, 200}, std::tuple{&two, before2, 80}}) {
+        const auto log = card->Request_Log();
+        int exchanges = 0, requests = 0, most = 0;
+        for (size_t i = size_t(before); i < log.size(); ++i) {
+            ++requests;
+            if (log[i].Function == 4 && log[i].First == last) {
+                ++exchanges;
+                most = std::max(most, requests);
+                requests = 0;
+            }
+        }
+        EXPECT_LE(most, 6) << "card at " << card->Port();
+        // The I/O thread serves the cards one after the other: at 40 ms an
+        // answer each card has an exchange at least every other cycle.
+        EXPECT_GE(exchanges, 50) << "card at " << card->Port();
+        RecordProperty(card == &one ? "card1_exchanges" : "card2_exchanges", exchanges);
+    }
+    EXPECT_GE(Handed_Over(), 2 * 100);
 }
 
 TEST_F(ModbusCards, ACycleWhileTheLastExchangeRunsKeepsItsImageAndSendsItsOutputsNext)
@@ -223,12 +279,56 @@ TEST_F(ModbusCards, NoServerFailsToInitialise)
     ModbusTestServer two;
     Set_IO_Driver(std::make_unique<ModbusIoDriver>(
         ModbusIoDriver::Address{QStringLiteral("127.0.0.1"), gone}, Loopback(two)));
+    Stderr_Capture said;
     Start_IO_Cards();
     EXPECT_EQ(IO_Cards_OK, 0);
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].text, "IO Card A failed to initialise");
     EXPECT_EQ(boxes.boxes[0].title, "Error");
     EXPECT_EQ(boxes.boxes[0].icon, MsgIcon::Critical);
+    // Console I/O stopped, said as a failed cycle says it.
+    EXPECT_EQ(Console_IO_Stopped, -1);
+    EXPECT_EQ(said.lines,
+              QStringList{QStringLiteral("Console I/O stopped: card 1 (MECD) at 127.0.0.1:%1: "
+                                         "not reached at start-up: Connection refused")
+                              .arg(gone)});
+}
+
+// How a link that goes shows in the stop line: a card that closes its end
+// in order (between exchanges or in the middle of one) is said to have
+// closed it, one whose link is reset (a killed server) as reset.
+TEST_F(ModbusCards, ALinkGoneIsNamedAsItWent)
+{
+    const struct {
+        const char *how;
+        std::function<void(ModbusTestServer &)> end;
+        const char *cause;
+    } cases[] = {
+        {"closed between exchanges", [](ModbusTestServer &s) { s.Drop(); },
+         "the card closed the connection"},
+        {"closed within an exchange",
+         [](ModbusTestServer &s) { s.Drop_After(s.Requests() + 1); },
+         "the card closed the connection"},
+        {"reset", [](ModbusTestServer &s) { s.Kill(); }, "Connection reset by peer"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        Reset_IO_State();
+        Console_IO_Stopped = 0;
+        boxes.boxes.clear();
+        ModbusTestServer one, two;
+        Open(one, two);
+        Settle();
+        Cycle();
+        c.end(two);
+        for (int i = 0; i < 400 && two.Client_Connected(); ++i)
+            QTest::qWait(5);
+        for (int i = 0; i < 3 && Timer_IO.isActive(); ++i)
+            Cycle();
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(cards->Failure_Cause(2, IO_Status_Inaccessible), c.cause);
+        Set_IO_Driver(nullptr);
+    }
 }
 
 TEST_F(ModbusCards, DroppedConnectionMidCycleShowsTheDriverErrorOnce)

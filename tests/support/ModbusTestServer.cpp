@@ -52,6 +52,12 @@ void ModbusTestServer::Set_Input(int r, uint16_t value)
     m_mapping->tab_input_registers[r] = value;
 }
 
+std::vector<ModbusTestServer::Request> ModbusTestServer::Request_Log() const
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_log;
+}
+
 void ModbusTestServer::Drop() { m_dropped = true; }
 
 void ModbusTestServer::Drop_After(int requests) { m_dropAfter = requests; }
@@ -158,6 +164,10 @@ void ModbusTestServer::Serve()
         if (after >= 0 && m_requests >= after) {
             m_dropped = true;
             continue;
+        }
+        if (n >= 12) {
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_log.push_back({query[7], (query[8] << 8) | query[9], (query[10] << 8) | query[11]});
         }
         m_lastUnit = query[6];
         m_lastTransaction = (query[0] << 8) | query[1];

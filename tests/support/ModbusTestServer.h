@@ -50,6 +50,13 @@ public:
 
     // Requests taken up (each counted before its answer goes).
     int Requests() const { return m_requests; }
+    // Each request taken up, in order: its function and its registers.
+    struct Request {
+        int Function = 0;
+        int First = 0;
+        int Count = 0;
+    };
+    std::vector<Request> Request_Log() const;
     int Accepted() const { return m_accepted; }
     bool Client_Connected() const { return m_clientConnected; }
     int Last_Unit_Id() const { return m_lastUnit; }
@@ -72,6 +79,7 @@ private:
     uint16_t m_port = 0;
     mutable std::mutex m_lock;
     Answer_Change m_alter;
+    std::vector<Request> m_log;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_dropped{false};
     std::atomic<bool> m_killed{false};
