@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -18,6 +21,30 @@ constexpr float Max_Pitch = 10.0f;
 
 ALCdevice *Device(void *p) { return static_cast<ALCdevice *>(p); }
 ALCcontext *Context(void *p) { return static_cast<ALCcontext *>(p); }
+
+// A machine without a sound device is told so by the program's one box: the
+// sound libraries' own words on standard error are quietened before the
+// device is first opened. OpenAL Soft takes its log level from
+// ALSOFT_LOGLEVEL (0: none) when it starts; alsa-lib, which it loads,
+// prints through its error handler, replaced by one that prints nothing.
+// Someone who sets ALSOFT_LOGLEVEL to look into sound hears both.
+void Silent_Alsa_Error(const char *, int, const char *, int, const char *, ...) {}
+
+void Quieten_Sound_Libraries()
+{
+    static bool done = false;
+    if (done || std::getenv("ALSOFT_LOGLEVEL"))
+        return;
+    done = true;
+    ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+    using Alsa_Error_Handler = void (*)(const char *, int, const char *, int, const char *, ...);
+    // The library OpenAL Soft opens later is this one, its handler kept.
+    if (void *alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL)) {
+        if (auto set = reinterpret_cast<int (*)(Alsa_Error_Handler)>(
+                ::dlsym(alsa, "snd_lib_error_set_handler")))
+            set(Silent_Alsa_Error);
+    }
+}
 
 } // namespace
 
@@ -69,6 +96,7 @@ bool OpenAL_Sound_Control::Open()
         m_errorCode = 0;
         return true;
     }
+    Quieten_Sound_Libraries();
     m_device = alcOpenDevice(nullptr);
     if (!m_device) {
         m_errorCode = No_Device;

@@ -35,7 +35,8 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-build=build
+# LNGSIM_BUILD_DIR: the build folder (default build below the checkout).
+build="${LNGSIM_BUILD_DIR:-build}"
 # Paths below the checkout are hashed relative to it, so that a clone in
 # another folder finds the objects of an earlier one in the cache.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
@@ -46,30 +47,53 @@ cmake --build "$build" --parallel "$(nproc)"
 # No display (a server or a container): the station runs on a virtual screen
 # of its own, which x11vnc serves on this machine's loopback only, so that a
 # VNC viewer here, or one elsewhere through an ssh tunnel, sees and works it.
+#
+# Ending it (Ctrl-C in the terminal, or SIGINT or SIGTERM to this script):
+# the station ends first, the orderly way (its log closed), then x11vnc,
+# openbox and the virtual screen, and the script exits with the station's
+# code (0). The three helpers run in sessions of their own, so that the
+# terminal's Ctrl-C reaches only the station and this script: the screen
+# must outlive the station's last drawing.
 run_on_virtual_screen() {
   tmp=$(mktemp -d)
-  pids=()
-  stop() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$tmp"; }
-  trap stop EXIT
-  trap 'exit 130' INT TERM
+  helpers=() # Xvfb, openbox, x11vnc, in the order they started
+  station=""
+  ending=0
+  stop_helpers() {
+    local i
+    for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do
+      kill -TERM "${helpers[i]}" 2>/dev/null || true
+      wait "${helpers[i]}" 2>/dev/null || true
+    done
+    helpers=()
+    rm -rf "$tmp"
+  }
+  end_station() {
+    [ -n "$station" ] || return 0
+    kill -TERM "$station" 2>/dev/null || true
+  }
+  trap 'end_station; stop_helpers' EXIT
+  trap 'ending=1; end_station' INT TERM
   # Xvfb picks a free display and writes its number once it takes clients.
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-  pids+=($!)
+  setsid Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  helpers+=($!)
   local n=""
   for _ in $(seq 100); do
+    ((ending)) && return 0
     n=$(tr -dc '0-9' <"$tmp/display"); [ -n "$n" ] && break; sleep 0.1
   done
   if [ -z "$n" ]; then echo "The virtual screen would not start:" >&2; cat "$tmp/xvfb.log" >&2; return 1; fi
   export DISPLAY=":$n"
-  openbox >/dev/null 2>&1 &
-  pids+=($!)
+  setsid openbox >/dev/null 2>&1 &
+  helpers+=($!)
   # -localhost: only this machine may connect; -autoport takes the first
   # free port from 5900 and says which ("PORT=...").
-  x11vnc -display "$DISPLAY" -localhost -autoport 5900 -nopw -forever -shared -quiet \
+  setsid x11vnc -display "$DISPLAY" -localhost -autoport 5900 -nopw -forever -shared -quiet \
     >"$tmp/vnc.log" 2>&1 &
-  pids+=($!)
+  helpers+=($!)
   local port=""
   for _ in $(seq 100); do
+    ((ending)) && return 0
     port=$(sed -n 's/^PORT=\([0-9]*\).*/\1/p' "$tmp/vnc.log" | head -n 1); [ -n "$port" ] && break; sleep 0.1
   done
   if [ -z "$port" ]; then echo "The VNC server would not start:" >&2; cat "$tmp/vnc.log" >&2; return 1; fi
@@ -82,8 +106,26 @@ served to a VNC viewer on localhost port $port (this machine only, no password).
 The station's start-up window waits there for its names and Accept.
 Ctrl-C here ends the station.
 EOT
-  local rc=0
-  "$build/bin/lngsim" "$@" || rc=$?
+  ((ending)) && return 0
+  # In the background, so that a signal to this script is acted on at once
+  # (a foreground child would hold it until the child ended); its standard
+  # input stays the terminal's.
+  "$build/bin/lngsim" "$@" <&0 &
+  station=$!
+  # wait returns early (above 128) when a signal comes; the station is then
+  # ending and is waited for again, until wait gives its own exit code.
+  local rc=0 again=0
+  while :; do
+    rc=0
+    wait "$station" || rc=$?
+    ((rc > 128)) && kill -0 "$station" 2>/dev/null && continue
+    if ((rc > 128)); then
+      again=0; wait "$station" 2>/dev/null || again=$?
+      ((again != 127)) && rc=$again
+    fi
+    break
+  done
+  station=""
   return "$rc"
 }
 

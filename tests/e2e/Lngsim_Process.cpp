@@ -87,6 +87,22 @@ double Lngsim_Process::Resident_MB() const
 
 bool Lngsim_Process::Start(int ms)
 {
+    if (!m_launcher.isEmpty()) {
+        m_process.start(m_launcher, m_launcherArgs + m_args);
+        if (!m_process.waitForStarted(5000))
+            return false;
+        QDeadlineTimer deadline(ms);
+        while (!deadline.hasExpired()) {
+            const QString line = Next_Line(int(deadline.remainingTime()));
+            if (line == QLatin1String("accepted"))
+                return true;
+            if (line.isNull() && m_process.state() != QProcess::Running)
+                return false;
+            if (!line.isNull())
+                m_launcherOutput << line;
+        }
+        return false;
+    }
     m_process.start(QStringLiteral(LNGSIM_PROGRAM), m_args);
     return m_process.waitForStarted(5000) && Next_Line(ms) == QLatin1String("accepted");
 }
@@ -178,6 +194,19 @@ bool Lngsim_Process::Quit()
 {
     return Ask(QStringLiteral("quit")) == QLatin1String("bye") && m_process.waitForFinished(10000)
            && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+}
+
+void Lngsim_Process::Remove_Environment(const QString &name)
+{
+    QProcessEnvironment env = m_process.processEnvironment();
+    env.remove(name);
+    m_process.setProcessEnvironment(env);
+}
+
+void Lngsim_Process::Launch_Through(const QString &program, const QStringList &arguments)
+{
+    m_launcher = program;
+    m_launcherArgs = arguments;
 }
 
 int Lngsim_Process::Terminate()

@@ -39,6 +39,13 @@ public:
     // Sets a variable of the program's environment (before Start): the
     // platform, say, where the offscreen default of 800x600 will not do.
     void Set_Environment(const QString &name, const QString &value);
+    void Remove_Environment(const QString &name);
+    // Starts the station through a launcher (a script that runs the program
+    // with the arguments it is given): program, its own arguments, then the
+    // station's. What the launcher says on standard output before the
+    // driver's first line is kept apart (Launcher_Output).
+    void Launch_Through(const QString &program, const QStringList &arguments);
+    QStringList Launcher_Output() const { return m_launcherOutput; }
 
     // Starts the program and waits until its driver has accepted the
     // start-up window (a student station: once its links are in).
@@ -81,6 +88,9 @@ private:
     QString Next_Line(int ms);
 
     QStringList m_args;
+    QString m_launcher;
+    QStringList m_launcherArgs;
+    QStringList m_launcherOutput;
     QString m_key;
     QProcess m_process;
     QString m_stderr;
