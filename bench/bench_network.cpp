@@ -74,7 +74,10 @@ struct Fake_Station {
         stream[2] = Link_Stream({true, 0, true});
         for (int k = 0; k < 3; ++k) {
             rx[k] = std::make_unique<QTcpServer>();
-            rx[k]->listen(QHostAddress(Loopback), quint16(Station_Listen_Port(3 * (s - 1) + k)));
+            const int port = Station_Listen_Port(3 * (s - 1) + k);
+            if (!rx[k]->listen(QHostAddress(Loopback), quint16(port)))
+                std::fprintf(stderr, "station %d's port %d is taken: %s\n", s, port,
+                             qPrintable(rx[k]->errorString()));
             QObject::connect(rx[k].get(), &QTcpServer::newConnection, rx[k].get(), [this, k] {
                 down[k] = rx[k]->nextPendingConnection();
                 QObject::connect(down[k], &QTcpSocket::readyRead, down[k], [this, k] { Read(k); });
@@ -129,16 +132,31 @@ bool Drain(long real, long integer, long status)
     return Pump_Until([&] { return Texts(0) >= real && Texts(1) >= integer && Texts(2) >= status; });
 }
 
+// A port offset at which every port of the classroom (the stations' 2000 +
+// 3 x 15, the host's 2100 + 30) is free now. The offsets lie below the
+// kernel's ephemeral range (32768 up), which the classroom's own outgoing
+// links and every other program's draw from, so that no connection made
+// meanwhile can take a listening port; -1 (said) when none is free.
 int Free_Offset()
 {
-    for (int k = 0; k < 100; ++k) {
-        const int offset = 40000 + ((QCoreApplication::applicationPid() + 3 * k) % 100) * 200;
-        QTcpServer a, b;
-        if (a.listen(QHostAddress(Loopback), quint16(2000 + offset))
-            && b.listen(QHostAddress(Loopback), quint16(2129 + offset)))
+    constexpr int First_Offset = 10000, Step = 200, Offsets = 100; // ports 12000..31929
+    for (int k = 0; k < Offsets; ++k) {
+        const int offset =
+            First_Offset + ((QCoreApplication::applicationPid() + 3 * k) % Offsets) * Step;
+        bool free = true;
+        std::vector<std::unique_ptr<QTcpServer>> held;
+        for (int port = 2000 + offset; free && port < 2000 + offset + 3 * Stations; ++port)
+            free = held.emplace_back(std::make_unique<QTcpServer>())
+                       ->listen(QHostAddress(Loopback), quint16(port));
+        for (int port = 2100 + offset; free && port < 2100 + offset + 2 * Stations; ++port)
+            free = held.emplace_back(std::make_unique<QTcpServer>())
+                       ->listen(QHostAddress(Loopback), quint16(port));
+        if (free)
             return offset;
     }
-    return 40000;
+    std::fprintf(stderr, "no port offset from %d with the classroom's ports free\n",
+                 First_Offset);
+    return -1;
 }
 
 void Record_Press(int16_t *n)
@@ -221,7 +239,10 @@ bool Connect_Classroom()
         Station_IP_Address[s] = Loopback;
         Station_Present[s] = -1;
     }
-    Set_Port_Offset(Free_Offset());
+    const int offset = Free_Offset();
+    if (offset < 0)
+        return false;
+    Set_Port_Offset(offset);
     Install_Station_Network();
     Host_Socket_Setup();
     for (int s = 1; s <= Stations; ++s)

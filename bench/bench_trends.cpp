@@ -49,7 +49,7 @@ GraphFrm *Plotter_At_Sea(benchmark::State &state)
     for (int i = 0; i < 8; ++i) {
         Plot_Channels[i + 1] = variables[i];
         Pen_Channels[i] = variables[i];
-        g->Label2[i]->setText(QStringLiteral("Pen %1").arg(i + 1));
+        g->Set_Pen_Legend(i + 1, QStringLiteral("Pen %1").arg(i + 1));
     }
     Send_Plot_Channels();
     Model_Cycle_Tick();
@@ -81,6 +81,21 @@ void BM_GraphFrm_Redraw_Tick(benchmark::State &state)
         return;
     for (int i = 0; i < 480; ++i)
         emit g->Timer1->fired();
+    emit g->Timer2->fired();
+    // What each redraw draws: eight pens of 480 points, or the figure means
+    // nothing.
+    int pens = 0;
+    for (int n = 0; n < 8; ++n) {
+        const QCPGraph *pen = g->Graph1->graph(n);
+        if (pen && pen->visible() && pen->dataCount() == GraphFrm::Max_Points)
+            ++pens;
+    }
+    state.counters["pens"] = pens;
+    if (pens != 8) {
+        state.SkipWithError("the plot does not draw eight pens of 480 points");
+        Unload_All();
+        return;
+    }
     float wave = 0;
     for (auto _ : state) {
         state.PauseTiming();
