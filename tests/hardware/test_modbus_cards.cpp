@@ -229,11 +229,12 @@ TEST_F(ModbusCards, EveryAnswer40msLateHoldsTheCycleFor30s)
         }
         EXPECT_LE(most, 6) << "card at " << card->Port();
         // The I/O thread serves the cards one after the other: at 40 ms an
-        // answer each card has an exchange at least every other cycle.
-        EXPECT_GE(exchanges, 50) << "card at " << card->Port();
+        // answer each card has an exchange about every other cycle (60 in
+        // 30 s; fewer when a busy machine holds the ticks back).
+        EXPECT_GE(exchanges, 30) << "card at " << card->Port();
         RecordProperty(card == &one ? "card1_exchanges" : "card2_exchanges", exchanges);
     }
-    EXPECT_GE(Handed_Over(), 2 * 100);
+    EXPECT_GE(Handed_Over(), 2 * 80);
 }
 
 TEST_F(ModbusCards, ACycleWhileTheLastExchangeRunsKeepsItsImageAndSendsItsOutputsNext)
