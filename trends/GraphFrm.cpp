@@ -221,9 +221,12 @@ void GraphFrm::Build_Controls()
         // Each name in its pen's colour, on the frame where that reads well
         // (black, blue) and on black where it does not (green, cyan, yellow,
         // red, magenta, grey on the pale frame): whichever contrasts more.
+        // The chip stands behind a name only (Set_Pen_Legend).
         if (Contrast(Legend_Colour[i + 1], Black_Chip)
-            > Contrast(Legend_Colour[i + 1], Background_Colour))
+            > Contrast(Legend_Colour[i + 1], Background_Colour)) {
             Set_BackColor(Label2[i], Black_Chip);
+            Label2[i]->setAutoFillBackground(false);
+        }
         Label2[i]->setIndent(4);
         Pen_Caption[i] = Never_Assigned;
     }
@@ -300,7 +303,11 @@ void GraphFrm::Set_Pen_Legend(int i, const QString &text)
     if (i < 1 || i > 8)
         return;
     Pen_Caption[i - 1] = text;
-    Label2[i - 1]->setText(Shown_Legend(text));
+    QLabel *label = Label2[i - 1];
+    const QString shown = Shown_Legend(text);
+    label->setText(shown);
+    if (Has_BackColor(label) && Get_BackColor(label) == Black_Chip)
+        label->setAutoFillBackground(!shown.isEmpty());
     Graph1->Set_Legend_Text(i, Shown_Legend(text));
 }
 

@@ -99,7 +99,7 @@ void frm_Plot1::Form_Load()
         // Two lines for a long name, so that it is read whole.
         Label2[i]->setWordWrap(true);
         Label2[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        Place_Twips(Label2[i], left + 600, top + 15, 3390, 450);
+        Place_Twips(Label2[i], left + 600, top + 15, 3120, 450);
         Set_Font_Size(Label2[i], 8);
     }
 

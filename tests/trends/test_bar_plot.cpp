@@ -309,6 +309,8 @@ TEST_F(Bar_Plot, LongLegendNamesReadWholeOnTheScreenAndOnThePage)
                 room, int(l->alignment()) | Qt::TextWordWrap, l->text());
             EXPECT_LE(needs.width(), room.width()) << names[i];
             EXPECT_LE(needs.height(), room.height()) << names[i];
+            EXPECT_TRUE(w->LegendFrame->contentsRect().contains(l->geometry()))
+                << names[i] << " stands inside the legend's frame";
         }
     }
     w->resize(own);
@@ -321,6 +323,8 @@ TEST_F(Bar_Plot, LongLegendNamesReadWholeOnTheScreenAndOnThePage)
     QString error;
     const QImage page = Pdf_Page_Image(file, 100, &error);
     ASSERT_FALSE(page.isNull()) << error.toStdString();
+    if (const QString shots = qEnvironmentVariable("LNGSIM_SCREENSHOT_DIR"); !shots.isEmpty())
+        page.save(shots + "/frm_Plot1_printed_long_names.png");
     // Where the window stands on the page: the bounds of its back colour.
     QRect form;
     for (int y = 0; y < page.height(); ++y)
