@@ -241,7 +241,11 @@ QString Execute(const QString &line)
         const int n = w[1].toInt();
         if (n < 1 || n > 450)
             return QStringLiteral("error no alarm %1").arg(w[1]);
-        return QStringLiteral("alarm %1").arg(alarm_INTEGER[n]);
+        // The alarm table's state, which the alarm window lists: the model's
+        // word with the electrical and LNG gas-trip alarms laid over it.
+        const int word = (alarm_[n] != 0 ? 1 : 0) | (alarm_FLASH[n] != 0 ? 2 : 0)
+                         | (alarm_STEADY[n] != 0 ? 4 : 0) | (alarm_CRITICAL[n] != 0 ? 8 : 0);
+        return QStringLiteral("alarm %1").arg(word);
     }
     if (verb == QLatin1String("pen") && w.size() == 2) {
         auto *g = qobject_cast<GraphFrm *>(Panel(QStringLiteral("GraphFrm")));

@@ -27,8 +27,10 @@
 //                                                  -> "ok row W C N"
 //   item W C TEXT   the first row of list C whose text holds TEXT, -1 for
 //                   none                               -> "item <row>"
-//   alarm N         this station's alarm_INTEGER(N): 1 present, 2 not
-//                   accepted, 4 accepted, 8 critical   -> "alarm <value>"
+//   alarm N         this station's alarm N as the alarm window shows it
+//                   (the model's word with the electrical and LNG alarms
+//                   laid over it): 1 present, 2 not accepted, 4 accepted,
+//                   8 critical                            -> "alarm <value>"
 //   pen N           the newest sample of the trend plotter's pen N in per
 //                   cent, -1 before the first          -> "pen <value>"
 //   slide W C I V   moves slider C (element I) of window W to V as a drag

@@ -25,12 +25,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <cmath>
+
 
 namespace {
 
 const int32_t Light_Grey = RGB(192, 192, 192);
 const int32_t Light_Red = RGB(255, 128, 128);
 const int32_t Green = RGB(0, 255, 0);
+const int32_t Black_Chip = RGB(0, 0, 0);
 
 // Pens 1..8: the chart's colour number and the legend's colour.
 const int Pen_Colour[9] = {0, 0, 1, 2, 3, 4, 5, 6, 8};
@@ -64,6 +68,23 @@ const Plot_Time Plot_Times[] = {
     {7, "256 minutes ( 4 hours )", 480, 32000, 32},
 };
 const int16_t Plots_Of_Option[4] = {1, 10, 100, 1000};
+
+// WCAG's relative luminance and contrast ratio of two colours (1 to 21).
+double Luminance(int32_t colour)
+{
+    auto channel = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(Red_Of(colour)) + 0.7152 * channel(Green_Of(colour))
+           + 0.0722 * channel(Blue_Of(colour));
+}
+
+double Contrast(int32_t a, int32_t b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 const Plot_Time *Plot_Time_Of(int index)
 {
@@ -197,6 +218,16 @@ void GraphFrm::Build_Controls()
         Line1[i]->setBorderWidth(5);
         Label2[i] = Text_Label(LegendFrame, "Label2", i, QString(), left + 900, top, 4500, 315);
         Set_ForeColor(Label2[i], Legend_Colour[i + 1]);
+        // Each name in its pen's colour, on the frame where that reads well
+        // (black, blue) and on black where it does not (green, cyan, yellow,
+        // red, magenta, grey on the pale frame): whichever contrasts more.
+        // The chip stands behind a name only (Set_Pen_Legend).
+        if (Contrast(Legend_Colour[i + 1], Black_Chip)
+            > Contrast(Legend_Colour[i + 1], Background_Colour)) {
+            Set_BackColor(Label2[i], Black_Chip);
+            Label2[i]->setAutoFillBackground(false);
+        }
+        Label2[i]->setIndent(4);
         Pen_Caption[i] = Never_Assigned;
     }
 
@@ -272,7 +303,11 @@ void GraphFrm::Set_Pen_Legend(int i, const QString &text)
     if (i < 1 || i > 8)
         return;
     Pen_Caption[i - 1] = text;
-    Label2[i - 1]->setText(Shown_Legend(text));
+    QLabel *label = Label2[i - 1];
+    const QString shown = Shown_Legend(text);
+    label->setText(shown);
+    if (Has_BackColor(label) && Get_BackColor(label) == Black_Chip)
+        label->setAutoFillBackground(!shown.isEmpty());
     Graph1->Set_Legend_Text(i, Shown_Legend(text));
 }
 

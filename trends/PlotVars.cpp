@@ -164,10 +164,28 @@ QString Channel_Row(int i)
     return text + c.Selection_Time;
 }
 
+QString Plot_Variable_Name(int n)
+{
+    for (int k = 1; k <= Max_Plot_Descriptions; ++k) {
+        const QString &line = Plot_Descriptions[k];
+        if (!line.isEmpty() && Plot_Number(line.left(4)) == n)
+            return line.mid(4).trimmed();
+    }
+    return QString();
+}
+
 QString Channel_Legend(int i)
 {
     const Plot_Channel_Entry &c = Plot_Channel[i];
-    return c.Variable_Number == 0 ? Not_Allocated : c.Selection_Text.mid(4).trimmed();
+    if (c.Variable_Number == 0)
+        return Not_Allocated;
+    const QString named = c.Selection_Text.mid(4).trimmed();
+    if (!named.isEmpty())
+        return named;
+    // A variable entered by its number alone: the catalogue's name of it, as
+    // a pen chosen from the list has; else the number typed.
+    const QString catalogued = Plot_Variable_Name(c.Variable_Number);
+    return catalogued.isEmpty() ? c.Selection_Text.trimmed() : catalogued;
 }
 
 void Write_Plotter_Legend(int i, const QString &text)

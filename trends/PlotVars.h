@@ -74,7 +74,12 @@ int Enter_Plot_Variable(const QString &box);
 int Clear_Plot_Variable(const QString &box);
 void Clear_All_Plot_Variables();
 
-// The channel list's row and the legend text of channel i.
+// The catalogue's description of variable n ("Drum level"), empty when the
+// catalogue lists none.
+QString Plot_Variable_Name(int n);
+// The channel list's row and the legend text of channel i: the selection
+// text from its fifth character on, or, for a variable entered by its
+// number alone, the catalogue's name of it.
 QString Channel_Row(int i);
 QString Channel_Legend(int i);
 

@@ -44,8 +44,6 @@ Plot_Chart::Plot_Chart(QWidget *parent) : QCustomPlot(parent)
     // data repaints that layer alone, without laying the chart out again.
     m_plotLayer = layer(QStringLiteral("main"));
     m_plotLayer->setMode(QCPLayer::lmBuffered);
-    // On paper the legend stands top left, away from the newest samples.
-    axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
     // Room at the right for half a time label, so that the newest point's
     // label is not cut off at the chart's edge.
     const int half = QFontMetrics(xAxis->tickLabelFont()).horizontalAdvance("00:00:00") / 2;
@@ -550,15 +548,41 @@ void Plot_Chart::Draw_Page(QCPPainter &painter, const QRectF &page)
                 plottable(i)->addToLegend();
     };
     fill_legend(true);
+    // On paper the legend stands in a row of its own under the plot, four
+    // names a line and without a box, so that it hides none of the data and
+    // no line of it passes for an axis.
+    QCPLayoutInset *inset = axisRect()->insetLayout();
+    const QPen legendBorder = legend->borderPen();
+    const QBrush legendBrush = legend->brush();
+    const bool legendRow = legend->itemCount() > 0;
+    if (legendRow) {
+        inset->take(legend);
+        legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+        legend->setWrap(4);
+        legend->setBorderPen(Qt::NoPen);
+        legend->setBrush(Qt::NoBrush);
+        plotLayout()->addElement(1, 0, legend);
+        plotLayout()->setRowStretchFactor(1, 0.001);
+        legend->setVisible(true);
+    }
 
     painter.save();
     painter.translate(page.topLeft());
     painter.scale(page.width() / width, page.height() / height);
-    legend->setVisible(true);
     Update_X_Ticks();
     toPainter(&painter, width, height);
-    legend->setVisible(false);
     painter.restore();
+
+    legend->setVisible(false);
+    if (legendRow) {
+        plotLayout()->take(legend);
+        plotLayout()->simplify();
+        legend->setWrap(0);
+        legend->setFillOrder(QCPLayoutGrid::foRowsFirst);
+        legend->setBorderPen(legendBorder);
+        legend->setBrush(legendBrush);
+        inset->addElement(legend, Qt::AlignTop | Qt::AlignLeft);
+    }
 
     for (const Kept &k : axes) {
         k.axis->setTickLabelFont(k.tick);

@@ -96,7 +96,10 @@ void frm_Plot1::Form_Load()
         Line1[i]->setBorderWidth(5);
         Label2[i] = Make_Control<QLabel>(LegendFrame, QStringLiteral("Label2"), i);
         Label2[i]->setText(Plot_Channel[i + 1].Selection_Text);          // 1.2
-        Place_Twips(Label2[i], left + 600, top, 3390, 300);
+        // Two lines for a long name, so that it is read whole.
+        Label2[i]->setWordWrap(true);
+        Label2[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Place_Twips(Label2[i], left + 600, top + 15, 3120, 450);
         Set_Font_Size(Label2[i], 8);
     }
 

@@ -15,10 +15,16 @@
 #include "PanelManagement.h"
 #include "StationState.h"
 #include "Steam_Dump.h"
+#include "AlarmTable.h"
+#include "Alarm_form.h"
+#include "Menus_Instructor.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QMap>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -89,6 +95,97 @@ TEST_F(DumpGasProgram, MenuEntriesAndTheCondensateButtonShowThePanelsAndALeakLig
     EXPECT_EQ(Control<Shape>(gas, "Gas_Vent_Alarm", 1)->FillColor(), Gas_Detect::Dark_Red);
     Running_Program::Save_Screen(QStringLiteral("Gas_Detect_host_leak"));
     slider->setSliderPosition(0);
+}
+
+TEST_F(DumpGasProgram, TheGasDetectorsAlarmsShowTheirLimitOfThirtyPerCentLEL)
+{
+    // A leak of 55 % LEL at all four detectors: alarms 441 to 444 stand in
+    // the alarm window with the panel's alarm mark as their limit.
+    auto *gas = qobject_cast<Gas_Detect *>(program.Show_From_Menu(Gas_Detection_Entry));
+    ASSERT_NE(gas, nullptr);
+    for (const char *slider : {"Vent_slider", "Hood_slider"})
+        for (int i : {1, 2})
+            Control<QSlider>(gas, slider, i)->setSliderPosition(55);
+    ASSERT_TRUE(Running_Program::Wait_Until([] {
+        return alarm_IN_LIST[441] && alarm_IN_LIST[442] && alarm_IN_LIST[443] && alarm_IN_LIST[444];
+    }));
+    auto *bar = program.Window<Menus_Instructor>("Menus_Instructor");
+    ASSERT_NE(bar, nullptr);
+    QTest::mouseClick(bar->Item_Label(Menus_Instructor::Alarms), Qt::LeftButton);
+    auto *alarms = program.Window<Alarm_form>("Alarm_form");
+    ASSERT_TRUE(alarms && alarms->isVisible());
+    alarms->Rebuild();
+    auto row_of = [alarms](int n) {
+        const QString id = QStringLiteral("  %1   ").arg(n);
+        for (const QListWidget *list : {alarms->List1, alarms->List2})
+            for (int r = 0; r < list->count(); ++r)
+                if (list->item(r)->text().contains(id))
+                    return list->item(r)->text();
+        return QString();
+    };
+    for (int n = 441; n <= 444; ++n) {
+        const QString row = row_of(n);
+        EXPECT_TRUE(row.trimmed().endsWith(QStringLiteral(">30.0 %"))) << row.toStdString();
+    }
+    Running_Program::Save_Screen(QStringLiteral("Alarm_form_gas_detectors"));
+    for (const char *slider : {"Vent_slider", "Hood_slider"})
+        for (int i : {1, 2})
+            Control<QSlider>(gas, slider, i)->setSliderPosition(0);
+}
+
+TEST(DumpGasStation, TheDriversAlarmWordsAreWhatTheAlarmWindowShows)
+{
+    // lngsim with the test driver: a leak at both vent-duct detectors trips
+    // the gas plant; for each LNG alarm 420 to 444 "alarm N" answers an
+    // alarm standing (not accepted or accepted) exactly where the alarm
+    // window lists it, and the detectors' alarms stand unaccepted.
+    TempInstall install;
+    Lngsim_Process station(install, QStringLiteral("station"));
+    ASSERT_TRUE(station.Start()) << station.Standard_Error().toStdString();
+    const QString bar = QStringLiteral("click Menus_Instructor Menu_label %1");
+    const QString run = bar.arg(int(Menus_Instructor::Run));
+    ASSERT_EQ(station.Ask(run), QStringLiteral("ok ") + run);
+    const QString menu = QStringLiteral("click Menus_form Menu_label %1").arg(Gas_Detection_Entry);
+    ASSERT_EQ(station.Ask(menu), QStringLiteral("ok ") + menu);
+    for (int i : {1, 2})
+        ASSERT_EQ(station.Ask(QStringLiteral("slide Gas_Detect Vent_slider %1 55").arg(i)),
+                  QStringLiteral("ok slide Gas_Detect Vent_slider %1 55").arg(i));
+    const QString alarms = bar.arg(int(Menus_Instructor::Alarms));
+    ASSERT_EQ(station.Ask(alarms), QStringLiteral("ok ") + alarms);
+
+    // The alarms' texts, as the window lists them after the time and number
+    // (each of 420 to 444 but the spares its own).
+    QFile file(install.installDir() + QStringLiteral("/text/E_Steam_LNG_AlarmText.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QMap<int, QString> text;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (const int n = line.left(5).toInt(); n >= 420 && n <= 444)
+            text[n] = QString::fromLatin1(line.mid(9)).trimmed();
+    ASSERT_EQ(text.size(), 25);
+    auto listed = [&station, &text](int n) {
+        for (const char *list : {"List1", "List2"})
+            if (station.Ask(QStringLiteral("item Alarm_form %1 %2").arg(QLatin1String(list), text[n]))
+                != QLatin1String("item -1"))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(Running_Program::Wait_Until([&] { return listed(441) && listed(442); }, 15000));
+    // The trips settle within a few model steps.
+    QTest::qWait(2000);
+    int standing = 0;
+    for (int n = 420; n <= 444; ++n) {
+        SCOPED_TRACE(n);
+        const QString answer = station.Ask(QStringLiteral("alarm %1").arg(n));
+        ASSERT_TRUE(answer.startsWith(QStringLiteral("alarm "))) << answer.toStdString();
+        const int word = answer.mid(6).toInt();
+        if (text[n] != QLatin1String("Spare Alarm"))
+            EXPECT_EQ(listed(n), (word & 6) != 0) << answer.toStdString();
+        standing += (word & 1) != 0;
+    }
+    for (int n : {441, 442})
+        EXPECT_EQ(station.Ask(QStringLiteral("alarm %1").arg(n)), QStringLiteral("alarm 3")) << n;
+    EXPECT_GE(standing, 3) << "the detectors' alarms and the gas trip";
+    EXPECT_TRUE(station.Quit());
 }
 
 TEST(DumpGasClassroom, AStudentsFanStartAndTheHostsLeakReachTheOtherStudent)

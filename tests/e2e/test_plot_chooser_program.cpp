@@ -123,4 +123,32 @@ TEST_F(Plot_Chooser_Program, TheChosenDamperIsPlottedRecordedAndLoadedBack)
     Running_Program::Save_Screen(QStringLiteral("GraphFrm_history_loaded"));
 }
 
+TEST_F(Plot_Chooser_Program, APenTypedByItsNumberIsNamedAsTheListNamesIt)
+{
+    GraphFrm *g = nullptr;
+    frm_PlotVars *chooser = Open_Plot_Chooser(program, &g);
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(chooser, nullptr);
+    const struct {
+        const char *typed;
+        const char *legend;
+    } pens[] = {{"438", "Cross-over damper (STBD, BOTH, PORT)"},
+                {"80", "Propeller shaft speed (rpm)"}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(pens[i].typed);
+        chooser->SelectedVar->clear();
+        QTest::keyClicks(chooser->SelectedVar, QString::fromLatin1(pens[i].typed));
+        // Enter is offered by the chooser's next refresh.
+        ASSERT_TRUE(Running_Program::Wait_Until([chooser] {
+            return chooser->EnterCommand->isEnabled();
+        }));
+        QTest::mouseClick(chooser->EnterCommand, Qt::LeftButton);
+        EXPECT_EQ(Pen_Channels[i], QString::fromLatin1(pens[i].typed).toInt());
+        EXPECT_EQ(g->Label2[i]->text(), QString::fromLatin1(pens[i].legend));
+    }
+    QTest::mouseClick(chooser->OK, Qt::LeftButton);
+    QTest::qWait(800);
+    Running_Program::Save_Screen(QStringLiteral("GraphFrm_pens_typed_by_number"));
+}
+
 } // namespace

@@ -275,3 +275,76 @@ TEST_F(Bar_Plot, ThePrintedPageIsTheWindowWithoutThePrinterDialogOverIt)
     EXPECT_EQ(dialogPixels, 0) << "the printer dialog is not on the page";
     EXPECT_GT(windowPixels, page.width() * page.height() / 10) << "the window is";
 }
+
+TEST_F(Bar_Plot, LongLegendNamesReadWholeOnTheScreenAndOnThePage)
+{
+    // The catalogue's longest names, as the chooser's list gives them.
+    const char *const names[8] = {
+        "438  Cross-over damper (STBD, BOTH, PORT)",
+        "484  PORT boiler auxiliary feed regulating valve (%)",
+        "483  STBD boiler auxiliary feed regulating valve (%)",
+        "461  Condensate regulating valve, input 11 (%)",
+        "455  Condensate regulating valve, input 10 (%)",
+        "457  Condensate regulating valve, input 9 (%)",
+        "080  Propeller shaft speed (rpm)",
+        "012  Drum level",
+    };
+    for (int i = 1; i <= 8; ++i)
+        Plot_Channel[i].Selection_Text = QString::fromLatin1(names[i - 1]);
+    frm_Plot1 *w = Open_Plot();
+    ASSERT_NE(w, nullptr);
+    QTest::qWaitForWindowExposed(w);
+
+    // On the screen, at the window's own size and scaled down and up with
+    // it: each name laid out as its label lays it out fits its label whole.
+    const QSize own = w->size();
+    for (const double scale : {1.0, 0.8, 1.4}) {
+        SCOPED_TRACE(scale);
+        w->resize(QSize(int(own.width() * scale), int(own.height() * scale)));
+        for (int i = 0; i < 8; ++i) {
+            const QLabel *l = w->Label2[i];
+            EXPECT_EQ(l->text(), QString::fromLatin1(names[i]));
+            const QRect room = l->contentsRect();
+            const QRect needs = QFontMetrics(l->font()).boundingRect(
+                room, int(l->alignment()) | Qt::TextWordWrap, l->text());
+            EXPECT_LE(needs.width(), room.width()) << names[i];
+            EXPECT_LE(needs.height(), room.height()) << names[i];
+            EXPECT_TRUE(w->LegendFrame->contentsRect().contains(l->geometry()))
+                << names[i] << " stands inside the legend's frame";
+        }
+    }
+    w->resize(own);
+
+    // On the page: the window's picture, so the first name's second line
+    // ("BOTH, PORT)") is printed under its first.
+    const QString file = scratch.filePath(QStringLiteral("legend.pdf"));
+    Dialog_Prints_To(file, 1);
+    Click(w->PrintGraph);
+    QString error;
+    const QImage page = Pdf_Page_Image(file, 100, &error);
+    ASSERT_FALSE(page.isNull()) << error.toStdString();
+    if (const QString shots = qEnvironmentVariable("LNGSIM_SCREENSHOT_DIR"); !shots.isEmpty())
+        page.save(shots + "/frm_Plot1_printed_long_names.png");
+    // Where the window stands on the page: the bounds of its back colour.
+    QRect form;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (std::abs(c.red() - 207) < 6 && std::abs(c.green() - 232) < 6
+                && std::abs(c.blue() - 245) < 6)
+                form |= QRect(x, y, 1, 1);
+        }
+    ASSERT_GT(form.width(), page.width() / 2);
+    const double s = double(form.width()) / w->width();
+    const QLabel *first = w->Label2[0];
+    const QRect label(first->mapTo(w, QPoint(0, 0)), first->size());
+    const int line = QFontMetrics(first->font()).lineSpacing();
+    const QRect second(form.left() + int(label.left() * s),
+                       form.top() + int((label.top() + line + 3) * s), int(label.width() * s),
+                       int((line - 4) * s));
+    int ink = 0;
+    for (int y = second.top(); y <= second.bottom(); ++y)
+        for (int x = second.left(); x <= second.right(); ++x)
+            ink += qGray(page.pixel(x, y)) < 100;
+    EXPECT_GT(ink, 15) << "the second line of the first name is on the page";
+}

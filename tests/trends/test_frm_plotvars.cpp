@@ -181,6 +181,39 @@ TEST_F(PlotVars_Window, EnterClearClearAllReachThePlotterAndTheHost)
     EXPECT_FALSE(w->ClearAll->isEnabled());
 }
 
+TEST_F(PlotVars_Window, APenEnteredByItsNumberAloneIsNamedAsOneChosenFromTheList)
+{
+    // The shipped catalogue: the damper and the shaft speed typed by their
+    // numbers get the names the list gives them; a typed name stays.
+    frm_PlotVars *w = Open_Chooser();
+    ASSERT_TRUE(w);
+    const struct {
+        const char *typed;
+        const char *legend;
+    } cases[] = {
+        {"438", "Cross-over damper (STBD, BOTH, PORT)"},
+        {"80", "Propeller shaft speed (rpm)"},
+        {"0483", "STBD boiler auxiliary feed regulating valve (%)"},
+        {"484  PORT boiler auxiliary feed regulating valve (%)",
+         "PORT boiler auxiliary feed regulating valve (%)"},
+        {"54   my own name", "my own name"},
+    };
+    for (const auto &c : cases)
+        Type_And_Enter(w, QString::fromLatin1(c.typed));
+    auto *g = Panel_As<GraphFrm>("GraphFrm");
+    ASSERT_TRUE(g);
+    int pen = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        ++pen;
+        EXPECT_GT(Plot_Channel[pen].Variable_Number, 0);
+        EXPECT_EQ(g->Label2[pen - 1]->text(), QString::fromLatin1(c.legend));
+        EXPECT_EQ(g->Graph1->Legend_Text(pen), QString::fromLatin1(c.legend));
+        // The channel list keeps what was typed.
+        EXPECT_EQ(List_Rows(w->ActiveVarList)[pen - 1], Pad(QString::fromLatin1(c.typed)));
+    }
+}
+
 TEST_F(PlotVars_Window, ClosingAndReopeningKeepsTheChannelsAndSendsOnce)
 {
     Write_Catalogue(Fixture_Catalogue);

@@ -14,6 +14,10 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 namespace {
 
 using GraphPlotter = Trend_Fixture;
@@ -70,6 +74,71 @@ TEST_F(GraphPlotter, LoadsWithItsControlsCaptionsAndColours)
     EXPECT_EQ(g->Graph1->Y_Divisions(), 10);
     EXPECT_FALSE(g->Graph1->legend->visible());
     EXPECT_TRUE(Timer1_Enabled(g)); // shown by the menu: sampling at once
+}
+
+// WCAG 2's contrast ratio of two colours, 1 to 21.
+double Contrast_Ratio(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &c) {
+        auto channel = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green())
+               + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(GraphPlotter, EveryPensLegendReadsInItsColourClearOfThePlot)
+{
+    // Each name as the screen draws it: its ink in the pen's colour, on a
+    // ground (the label's commonest colour) that gives it WCAG's contrast
+    // for normal text, 4.5 to 1: the legend's names are small, and "Not
+    // Allocated" in yellow or cyan on the pale frame read at 1.2 to 1.
+    GraphFrm *g = Open();
+    ASSERT_NE(g, nullptr);
+    Set_Captions(g, {"Drum level", "Steam pressure", "Feed temperature", "Not Allocated",
+                     "Cross-over damper", "Ship speed", "Not Allocated", "Shaft speed"});
+    QTest::qWaitForWindowExposed(g);
+    const QColor pen[8] = {Qt::black,          QColor(0, 0, 255),   QColor(0, 255, 0),
+                           QColor(0, 255, 255), QColor(255, 0, 0),  QColor(255, 0, 255),
+                           QColor(255, 255, 0), QColor(128, 128, 128)};
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i + 1);
+        const QImage shot = g->Label2[i]->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        std::map<QRgb, int> count;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                ++count[shot.pixel(x, y)];
+        const QRgb ground = std::max_element(count.begin(), count.end(), [](auto &a, auto &b) {
+                                return a.second < b.second;
+                            })->first;
+        // Ink: pixels on the way from the ground to the pen's colour, at
+        // least half way (the glyphs' edges are smoothed into the ground).
+        const QColor g(ground);
+        const double d[3] = {double(pen[i].red() - g.red()), double(pen[i].green() - g.green()),
+                             double(pen[i].blue() - g.blue())};
+        const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+        int ink = 0;
+        for (const auto &[rgb, n] : count) {
+            const QColor c(rgb);
+            const double v[3] = {double(c.red() - g.red()), double(c.green() - g.green()),
+                                 double(c.blue() - g.blue())};
+            const double t = (v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / dd;
+            double off = 0;
+            for (int k = 0; k < 3; ++k)
+                off += (v[k] - t * d[k]) * (v[k] - t * d[k]);
+            if (t >= 0.5 && std::sqrt(off) < 40)
+                ink += n;
+        }
+        EXPECT_GT(ink, 10) << "the name is drawn in its pen's colour";
+        EXPECT_GE(Contrast_Ratio(pen[i], QColor(ground)), 4.5)
+            << "on " << QColor(ground).name().toStdString();
+    }
+    // The legend stands under the chart, over none of its plot.
+    EXPECT_FALSE(g->LegendFrame->geometry().intersects(g->Graph1->geometry()));
 }
 
 TEST_F(GraphPlotter, SamplesAreTheValuesInPerCentRoundedHalfToEven)

@@ -3,7 +3,8 @@
 // with their boxes (poppler's pdftotext) and the page rasterised (pdftoppm).
 // The axis figures, the time labels and the legend's names are there, each at
 // the size of its font, where the plot's frame (its two axes, found on the
-// raster) puts them; and the pens at 0 % and 100 % are drawn clear of the axis.
+// raster) puts them, the legend under the plot, clear of its data; and the
+// pens at 0 % and 100 % are drawn clear of the axis.
 // With LNGSIM_SCREENSHOT_DIR set the rasterised pages are saved there.
 #include "Pdf_Pages.h"
 #include "Trend_Fixture.h"
@@ -87,7 +88,7 @@ std::optional<Pdf_Word> Word(const QList<Pdf_Word> &words, const QString &text)
 
 } // namespace
 
-TEST_F(GraphPrint, FiguresAndLegendStandInsideThePlotsFrameAtTheirSize)
+TEST_F(GraphPrint, FiguresStandOnThePlotsFrameAndTheLegendUnderItAtTheirSize)
 {
     QTemporaryDir dir;
     QString file;
@@ -171,12 +172,20 @@ TEST_F(GraphPrint, FiguresAndLegendStandInsideThePlotsFrameAtTheirSize)
             EXPECT_LT(px.right(), page.width()) << w.text.toStdString();
         }
         EXPECT_EQ(times, 2) << "the end time and one minute before (the middle label is empty)";
-        // The legend's names inside the frame.
+        // The legend's names on the page, outside the plot: under the time
+        // axis and its labels, over none of the data.
+        double lowestTime = f.axisY;
+        for (const Pdf_Word &w : words)
+            if (time.match(w.text).hasMatch())
+                lowestTime = std::max(lowestTime, In_Pixels(w.box).bottom());
         for (const QString &name : legend) {
             const auto w = Word(words, name);
             ASSERT_TRUE(w) << name.toStdString();
             at_its_size(*w, legendPoints);
-            EXPECT_TRUE(plot.contains(In_Pixels(w->box).toAlignedRect())) << name.toStdString();
+            const QRect px = In_Pixels(w->box).toAlignedRect();
+            EXPECT_FALSE(plot.intersects(px)) << name.toStdString();
+            EXPECT_GT(px.top(), lowestTime) << name.toStdString();
+            EXPECT_LT(px.bottom(), page.height()) << name.toStdString();
         }
         EXPECT_FALSE(Word(words, "Label2")) << "no design caption on paper";
 
@@ -190,6 +199,14 @@ TEST_F(GraphPrint, FiguresAndLegendStandInsideThePlotsFrameAtTheirSize)
                 blueRow = y;
         }
         EXPECT_GT(blueRow, 0) << "pen 2 at 100 % is seen";
+        // And at the plot's top left too, where a legend in the plot would
+        // stand over it.
+        int leftBlue = 0;
+        for (int x = f.axisX + 4; x < f.axisX + (page.width() - f.axisX) / 4; ++x) {
+            const QColor px = page.pixelColor(x, blueRow);
+            leftBlue += px.blue() > 180 && px.red() < 90 && px.green() < 90;
+        }
+        EXPECT_GT(leftBlue, (page.width() - f.axisX) / 5) << "pen 2 runs on under the legend's old place";
         bool zeroPen = false;
         for (int y = f.axisY - 40; y < f.axisY - 2; ++y)
             zeroPen = zeroPen || Longest_Run(page, y, false) > (page.width() - f.axisX) / 2;
