@@ -76,5 +76,8 @@ void Step_Balances(Plant &p);
 void Step_Fault_Drives(Plant &p, float dt_s);
 void Step_Headers(Plant &p, float dt_s);
 void Step_Ballast(Plant &p, float dt_s);
+// The main condenser's circulating water, vacuum and hotwell, and the sea
+// water services with the central cooling (Sea_Water.cpp).
+void Step_Sea_Water(Plant &p, float dt_s);
 
 } // namespace lngmodel

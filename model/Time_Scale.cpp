@@ -18,6 +18,7 @@ constexpr Balance Balances[] = {
     Step_Fault_Drives,
     Step_Headers,
     Step_Ballast,
+    Step_Sea_Water,
 };
 
 } // namespace
