@@ -143,13 +143,15 @@ void Step_Condenser(Plant &p, float dt_s)
     p.reals[304] = p.reals[74] - (rest[74] - rest[304]);
 
     // The hotwell fills with the condensate and the running condensate
-    // pumps draw it, each by the head over its suction.
+    // pumps draw it, each by the head over its suction and as much as the
+    // condenser makes (the level control's recirculation): one pump holds
+    // the level at sea whatever the load, two draw it down to half.
     const float level0 = rest[465];
     if (level0 > 0) {
         const float drawn = (Runs(p, 23) * Both(p, 270, 272) + Runs(p, 24) * Both(p, 271, 273))
-                            * Both(p, 274, 275) * p.reals[465] / level0;
-        p.reals[465] = std::clamp(p.reals[465] + Hotwell_Rate * (condensed - drawn) * dt_s,
-                                  0.0f, Hotwell_Full);
+                            * Both(p, 274, 275) * p.reals[465] / level0 * load;
+        p.reals[465] = std::clamp(p.reals[465] + Hotwell_Rate * (load - drawn) * dt_s, 0.0f,
+                                  Hotwell_Full);
     }
 }
 

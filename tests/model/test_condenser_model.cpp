@@ -84,6 +84,12 @@ TEST_F(Condenser_Model, EachAnswerItsDirectionAndItsStop)
         {"the sea suction shut: the pump draws nothing", [] { Close(260); }, 327, -1, 0, 0},
         {"the bilge injection opened: less suction loss", [] { Open(277); }, 792, 1, 1.65f,
          1.7f},
+        {"STOP answered: the exhaust cools on the glands' steam, less the scoop's water",
+         [] {
+             int16_t lever = 1, stop = 127;
+             Model().set_AI_VRX(&lever, &stop);
+         },
+         74, -1, 26.2f, 26.6f},
         {"condensate pump 23 stopped: the hotwell fills to the tubes",
          [] { Stop(23); }, 465, 1, 12, 12},
         {"condensate pump 24 started too: the hotwell draws down to half",
