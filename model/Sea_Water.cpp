@@ -178,7 +178,7 @@ constexpr float Sea_Water_Tau = 20.0f;    // s, the coolers' sea-water outlet
 constexpr float Sea_Water_Most = 60.0f;   // degC
 constexpr int Consumer_Valves[] = {56, 57, 572, 542, 543, 544, 545, 546, 547, 548, 549};
 
-// The discharge of service pump k (real 395 + k) while it runs or stands.
+// The gauge after a service pump (395, 396), running or standing idle.
 float Service_Pump_Pressure(const Plant &p, bool runs, float suction, float discharge,
                             const Pumped &c, float main)
 {
