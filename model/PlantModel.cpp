@@ -141,6 +141,7 @@ float In_Limit_Unit(AlarmUnit unit, float v)
     case AlarmUnit::Psi: return v * 14.5f;
     case AlarmUnit::DegF: return v * 9.0f / 5.0f + 32.0f;
     case AlarmUnit::InHg: return v * 29.527f - 29.527f;
+    case AlarmUnit::Vacuum: return 29.527f - v * 29.527f;
     case AlarmUnit::Same: break;
     }
     return v;
@@ -154,6 +155,8 @@ AlarmUnit Alarm_Unit_Named(const std::string &name)
         return AlarmUnit::DegF;
     if (name == "inHg")
         return AlarmUnit::InHg;
+    if (name == "vacuum")
+        return AlarmUnit::Vacuum;
     return AlarmUnit::Same;
 }
 

@@ -29,6 +29,7 @@ enum class AlarmUnit : uint8_t {
     Psi,  // bar x 14.5
     DegF, // degC x 9 / 5 + 32
     InHg, // bar absolute as gauge inches of mercury: v x 29.527 - 29.527
+    Vacuum, // bar absolute as inches of mercury of vacuum: 29.527 - v x 29.527
 };
 
 struct AlarmSource {
@@ -204,6 +205,10 @@ struct Rule_Tables {
     // Consoles (Console_Inputs.cpp).
     std::vector<Console_Switch> consoleSwitches;
     std::vector<Console_Lamp> consoleLamps;
+    // The reals as the initial condition gives them: the balances that hold
+    // the initial steady state measure their values against these.
+    std::array<float, 900> rest{};
+    std::array<float, 601> restValves{}; // the valves' positions, percent
 };
 
 struct Plant {

@@ -75,14 +75,16 @@ float Valve_Opening(const Plant &p, int16_t valve)
     return std::clamp(p.valvePos[valve] / 100.0f, 0.0f, 1.0f);
 }
 
-void Follow(float &value, float target, float tau)
+void Follow(float &value, float target, float tau, float dt_s)
 {
-    value += (target - value) * Lag_Share(tau);
+    value += (target - value) * Lag_Share(tau, dt_s);
 }
+
+} // namespace
 
 // ---- Headers: the pressure of the strongest pump on an open path, less
 // what the open outlets take, never below 0.
-void Step_Headers(Plant &p)
+void Step_Headers(Plant &p, float dt_s)
 {
     const Rule_Tables &r = p.rules;
     for (const Header_Row &h : r.headers) {
@@ -95,7 +97,7 @@ void Step_Headers(Plant &p)
             if (o.real == h.real)
                 target -= o.drop * Valve_Opening(p, o.valve);
         }
-        Follow(p.reals[h.real], std::max(target, 0.0f), h.tau);
+        Follow(p.reals[h.real], std::max(target, 0.0f), h.tau, dt_s);
     }
 }
 
@@ -103,7 +105,7 @@ void Step_Headers(Plant &p)
 // suction is open and the overboard shut, and empty them the other way
 // round; their flow is shared by the open tanks that can still take, in
 // proportion to how far each tank's path is open.
-void Step_Ballast(Plant &p)
+void Step_Ballast(Plant &p, float dt_s)
 {
     const Rule_Tables &r = p.rules;
     if (r.tanks.empty() || r.ballastSea.empty() || r.ballastOverboard.empty())
@@ -140,11 +142,13 @@ void Step_Ballast(Plant &p)
     for (size_t t = 0; t < r.tanks.size(); ++t) {
         if (open[t] <= 0)
             continue;
-        const float m3 = m3h * open[t] / total * Step_Seconds / 3600.0f;
+        const float m3 = m3h * open[t] / total * dt_s / 3600.0f;
         float &level = p.reals[r.tanks[t].real];
         level = std::clamp(level + direction * m3 / r.tanks[t].m3, 0.0f, 1.0f);
     }
 }
+
+namespace {
 
 // ---- The salinometer reads its first selected sampling point, the test
 // value with none selected.
@@ -163,7 +167,9 @@ void Step_Salinometer(Plant &p)
     p.reals[r.salinometerReal] = reading;
 }
 
-void Step_Fault_Drives(Plant &p)
+} // namespace
+
+void Step_Fault_Drives(Plant &p, float dt_s)
 {
     for (const Fault_Drive &d : p.rules.faultDrives) {
         float target = d.rest;
@@ -171,9 +177,11 @@ void Step_Fault_Drives(Plant &p)
             const float severity = d.fault <= 1400 ? p.faultSeverity[d.fault] / 100.0f : 1.0f;
             target = d.rest + (d.value - d.rest) * severity;
         }
-        Follow(p.reals[d.real], target, d.tau);
+        Follow(p.reals[d.real], target, d.tau, dt_s);
     }
 }
+
+namespace {
 
 void Step_Latches(Plant &p)
 {
@@ -185,9 +193,9 @@ void Step_Latches(Plant &p)
 
 } // namespace
 
-float Lag_Share(float tau)
+float Lag_Share(float tau, float dt_s)
 {
-    return tau > 0 ? 1.0f - std::exp(-Step_Seconds / tau) : 1.0f;
+    return tau > 0 ? 1.0f - std::exp(-dt_s / tau) : 1.0f;
 }
 
 bool Pump_Running(const Plant &p, int pump)
@@ -288,6 +296,8 @@ bool Parse_Rule_Line(Plant &p, const std::string &kind, std::istream &in)
 
 void Finish_Rules(Plant &p)
 {
+    p.rules.rest = p.reals;
+    p.rules.restValves = p.valvePos;
     for (Fault_Drive &d : p.rules.faultDrives)
         d.rest = p.reals[d.real];
     for (Load_Row &l : p.rules.loads)
@@ -306,10 +316,8 @@ void Apply_Selector_Input(Plant &p, int16_t input)
 
 void Step_Services(Plant &p)
 {
-    Step_Fault_Drives(p);
+    Step_Balances(p);
     Step_Latches(p);
-    Step_Headers(p);
-    Step_Ballast(p);
     Step_Salinometer(p);
 }
 

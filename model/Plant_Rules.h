@@ -51,7 +51,33 @@ float Path_Opening(const Plant &p, const std::vector<int16_t> &valves);
 // The model's step, in seconds.
 constexpr float Step_Seconds = 0.25f;
 // The share of the way to its target that a value with time constant tau
-// seconds goes in one step.
-float Lag_Share(float tau);
+// seconds goes in dt_s seconds (one step by default).
+float Lag_Share(float tau, float dt_s = Step_Seconds);
+
+// ---- Fast and slow time (Time_Scale.cpp) ---------------------------------------
+// The plant's balances (levels, pressures, temperatures, qualities) run in
+// model time: with "Fast Time" (STEAM_logicals 5) ten times a step, with
+// "Slow Time" (121) once a step over half a step's time. Valve travel, pump
+// and breaker states, the switchboard, the telegraph and the shaft keep real
+// time. A balance is a function Step_X(Plant &, float dt_s) that moves its
+// values by dt_s seconds of model time; Time_Scale.cpp lists them.
+constexpr int Fast_Time_Logical = 5;
+constexpr int Slow_Time_Logical = 121;
+constexpr int Fast_Time_Runs = 10;
+constexpr float Slow_Time_Share = 0.5f;
+using Balance = void (*)(Plant &, float dt_s);
+// How many times the balances run this step, and the model time of each run.
+int Balance_Runs(const Plant &p);
+float Balance_Seconds(const Plant &p);
+// Runs every balance Balance_Runs(p) times over Balance_Seconds(p) each.
+void Step_Balances(Plant &p);
+
+// The balances of Plant_Rules.cpp.
+void Step_Fault_Drives(Plant &p, float dt_s);
+void Step_Headers(Plant &p, float dt_s);
+void Step_Ballast(Plant &p, float dt_s);
+// The main condenser's circulating water, vacuum and hotwell, and the sea
+// water services with the central cooling (Sea_Water.cpp).
+void Step_Sea_Water(Plant &p, float dt_s);
 
 } // namespace lngmodel

@@ -1,0 +1,259 @@
+// The sea-water side of the plant: the main condenser's circulating water,
+// vacuum and hotwell, and the sea-water service and central fresh-water
+// cooling circuits. Each circuit is measured against the initial condition's
+// steady state at sea (Rule_Tables::rest), so that at sea, full away, nothing
+// moves; a pump, a valve, the sea temperature or the turbines' steam flow
+// changed moves the values that follow from it.
+//
+// A pumped circuit: n pumps in parallel (each counted by how far its own
+// valves are open), a suction and a discharge conductance (1 at sea, the
+// openings of parallel paths add), and a pump curve that gives its shut-off
+// head at no flow. The flow q (1 at sea) and the pressure after the pumps
+// follow from the pump curve meeting the suction and discharge losses.
+#include "Plant_Rules.h"
+
+#include "IF97.h"
+#include "PlantModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lngmodel {
+
+namespace {
+
+float Open(const Plant &p, int valve)
+{
+    return std::clamp(p.valvePos[valve] / 100.0f, 0.0f, 1.0f);
+}
+
+float Both(const Plant &p, int a, int b)
+{
+    return std::min(Open(p, a), Open(p, b));
+}
+
+float Runs(const Plant &p, int pump)
+{
+    return Pump_Running(p, pump) ? 1.0f : 0.0f;
+}
+
+// The real as a fraction of its initial value, held to 0..limit; 1 when the
+// initial value is 0.
+float Of_Rest(const Plant &p, int real, float limit)
+{
+    const float rest = p.rules.rest[real];
+    if (rest == 0)
+        return 1.0f;
+    return std::clamp(p.reals[real] / rest, 0.0f, limit);
+}
+
+// A lag that settles: within Settled (and a hundred-thousandth of the target)
+// the value takes its target, where a float's steps would stop short of it.
+constexpr float Settled = 1e-4f;
+
+void Follow(float &value, float target, float tau, float dt_s)
+{
+    value += (target - value) * Lag_Share(tau, dt_s);
+    if (std::fabs(target - value) < Settled + 1e-5f * std::fabs(target))
+        value = target;
+}
+
+struct Pumped {
+    float q = 0;        // flow, 1 at sea
+    float pressure = 0; // after the pumps, bar
+    float shutOff = 0;  // the pumps' head at no flow, bar
+};
+
+// p0 the pressure after the pumps at sea, k the pump curve's fall to the
+// flow at sea, loss the suction's loss at sea.
+Pumped Pump_Circuit(float n, float suction, float discharge, float p0, float k, float loss)
+{
+    Pumped c;
+    c.shutOff = p0 + k + loss;
+    if (n <= 0 || suction <= 0)
+        return {0, 0, c.shutOff};
+    if (discharge <= 0) {
+        c.pressure = c.shutOff;
+        return c;
+    }
+    // Summed in the order of the shut-off head, so that at sea q is 1 exactly.
+    const float q2 = c.shutOff / (p0 / (discharge * discharge) + k / (n * n)
+                                  + loss / (suction * suction));
+    c.q = std::sqrt(q2);
+    c.pressure = p0 * q2 / (discharge * discharge);
+    return c;
+}
+
+// ---- The main condenser ----------------------------------------------------------
+// Sea chests high (260, 261) and low (262, 263) and the bilge injection (277)
+// into the suction main; circulating pumps 2 (264, 265) and 14 (266, 267);
+// the scoop (STEAM_reals 6, its opening) with the ship's way on; overboard
+// (276). The condensate pumps 23 (270, 272) and 24 (271, 273) draw the
+// hotwell through 274 and 275.
+
+constexpr float Circ_Pump_Fall = 0.5f;    // bar, shut-off head above the pressure at sea
+constexpr float Circ_Suction_Loss = 0.2f; // bar
+constexpr float Bilge_Injection_Share = 0.5f;
+constexpr float Scoop_Share = 0.5f;       // the scoop's head against the pumps' at sea
+constexpr float Water_Tau = 1.0f;         // s, flows and pressures
+constexpr float Exhaust_Tau = 15.0f;      // s, the condenser's temperature
+constexpr float Exhaust_Most = 100.0f;    // degC, at the atmospheric relief
+constexpr float Least_Load = 0.1f;        // glands and drains with the turbines stopped
+constexpr float Hotwell_Rate = 0.05f;     // in/s, the condensate at sea with no pump
+constexpr float Hotwell_Full = 12.0f;     // in
+
+// The exhaust steam into the condenser against the flow at sea, with what
+// the glands and drains bring while the turbines stand.
+float Condenser_Load(float condensed)
+{
+    return 1.0f - (1.0f - Least_Load) * (1.0f - condensed);
+}
+
+void Step_Condenser(Plant &p, float dt_s)
+{
+    const auto &rest = p.rules.rest;
+    const float suction = Both(p, 260, 261) + Both(p, 262, 263)
+                          + Bilge_Injection_Share * Open(p, 277);
+    const float pumps = Runs(p, 2) * Both(p, 264, 265) + Runs(p, 14) * Both(p, 266, 267);
+    const float overboard = Open(p, 276);
+    const Pumped c = Pump_Circuit(pumps, suction, overboard, rest[792], Circ_Pump_Fall,
+                                  Circ_Suction_Loss);
+    const float scoop = std::clamp(p.reals[6] / 100.0f, 0.0f, 1.0f);
+    const float way = rest[54] > 0 ? std::clamp(p.reals[54] / rest[54], 0.0f, 1.5f) : 0.0f;
+    Follow(p.reals[327], rest[327] * c.q, Water_Tau, dt_s);
+    Follow(p.reals[7], rest[7] * scoop * way * overboard, Water_Tau, dt_s);
+    const float ram = Scoop_Share * rest[792] * scoop * way * way;
+    Follow(p.reals[792], std::max(c.pressure, ram), Water_Tau, dt_s);
+
+    // The exhaust: the sea temperature plus the rise at sea, as much more as
+    // the steam condensed is more, or the cooling water less, than at sea.
+    const float water0 = rest[327] + rest[7];
+    const float cooling = water0 > 0 ? (p.reals[327] + p.reals[7]) / water0 : 1.0f;
+    const float condensed = Of_Rest(p, 88, 1.5f); // the turbines' steam
+    const float load = Condenser_Load(condensed);
+    const float rise = rest[74] - rest[59];
+    const float exhaust = std::min(p.reals[59] + rise * load / std::max(cooling, 0.01f),
+                                   Exhaust_Most);
+    Follow(p.reals[74], exhaust, Exhaust_Tau, dt_s);
+    const double psat0 = if97::plant::Psat(rest[74]);
+    if (psat0 > 0) {
+        const double absolute = rest[3] * if97::plant::Psat(p.reals[74]) / psat0;
+        p.reals[3] = float(std::min(absolute, 1.01325));
+    }
+    p.reals[304] = p.reals[74] - (rest[74] - rest[304]);
+
+    // The hotwell fills with the condensate and the running condensate
+    // pumps draw it, each by the head over its suction and as much as the
+    // condenser makes (the level control's recirculation): one pump holds
+    // the level at sea whatever the load, two draw it down to half.
+    const float level0 = rest[465];
+    if (level0 > 0) {
+        const float drawn = (Runs(p, 23) * Both(p, 270, 272) + Runs(p, 24) * Both(p, 271, 273))
+                            * Both(p, 274, 275) * p.reals[465] / level0 * load;
+        p.reals[465] = std::clamp(p.reals[465] + Hotwell_Rate * (load - drawn) * dt_s, 0.0f,
+                                  Hotwell_Full);
+    }
+}
+
+// ---- Sea-water services ------------------------------------------------------------
+// Sea chests upper starboard (330, 331), upper port (332, 333), lower port
+// (334, 335) through the suction main (336); service pumps 1 (337, 338) and
+// 13 (339, 340, and 341 into the main); the main to the FW coolers 1 (342,
+// 343) and 2 (344, 345) and overboard (346, 347), and to the distiller (350,
+// 348, 349).
+//
+// Central cooling: FW pumps 43 (351, 352, 595) and 44 (353, 354, 594), the
+// coolers' fresh-water sides (355, 356; 357, 358) and their by-pass (359),
+// the header's valve 37 and 360, the consumers' supplies, the return (361,
+// 597) into the pumps' suction main (362, 596).
+
+constexpr float SW_Pump_Fall = 0.6f;
+constexpr float SW_Suction_Loss = 0.2f;
+constexpr float Cooler_Share = 0.8f;      // of the main's flow at sea; the distiller the rest
+constexpr float FW_Pump_Fall = 0.6f;
+constexpr float FW_Suction_Loss = 0.2f;
+constexpr float FW_Static = 0.3f;         // bar, the expansion tank's head
+constexpr float By_Pass_Share = 0.5f;
+constexpr float Sea_Water_Tau = 20.0f;    // s, the coolers' sea-water outlet
+constexpr float Sea_Water_Most = 60.0f;   // degC
+constexpr int Consumer_Valves[] = {56, 57, 572, 542, 543, 544, 545, 546, 547, 548, 549};
+
+// The gauge after a service pump (395, 396), running or standing idle.
+float Service_Pump_Pressure(const Plant &p, bool runs, float suction, float discharge,
+                            const Pumped &c, float main)
+{
+    const auto &rest = p.rules.rest;
+    if (!runs)
+        return rest[396] * std::min(suction, 1.0f); // the sea's head through the idle pump
+    if (suction <= 0)
+        return 0;
+    const float open = rest[395] + (main - rest[212]);
+    if (discharge >= 1)
+        return open;
+    // Throttled on its own discharge, towards its shut-off head.
+    return c.shutOff - (c.shutOff - open) * discharge;
+}
+
+void Step_Sea_Water_Services(Plant &p, float dt_s)
+{
+    const auto &rest = p.rules.rest;
+    const float chests = Open(p, 336) * (Both(p, 330, 331) + Both(p, 332, 333)
+                                         + Both(p, 334, 335));
+    const float suction1 = std::min(chests, Open(p, 337));
+    const float suction2 = std::min(chests, Open(p, 339));
+    const float out1 = Open(p, 338);
+    const float out2 = Both(p, 340, 341);
+    const bool runs1 = Pump_Running(p, 1), runs2 = Pump_Running(p, 13);
+    const float pumps = (runs1 ? std::min(Open(p, 337), out1) : 0.0f)
+                        + (runs2 ? std::min(Open(p, 339), out2) : 0.0f);
+    const float coolers = Both(p, 346, 347) * (Both(p, 342, 343) + Both(p, 344, 345)) / 2;
+    const float distiller = std::min(Open(p, 350), Both(p, 348, 349));
+    const float main = Cooler_Share * coolers + (1 - Cooler_Share) * distiller;
+    const Pumped c = Pump_Circuit(pumps, chests, main, rest[212], SW_Pump_Fall, SW_Suction_Loss);
+    const float pressure = pumps > 0 && chests > 0 ? c.pressure
+                                                   : rest[396] * std::min(chests, 1.0f);
+    Follow(p.reals[212], pressure, Water_Tau, dt_s);
+    Follow(p.reals[395], Service_Pump_Pressure(p, runs1, suction1, out1, c, pressure),
+           Water_Tau, dt_s);
+    Follow(p.reals[396], Service_Pump_Pressure(p, runs2, suction2, out2, c, pressure),
+           Water_Tau, dt_s);
+    // The coolers' share of the main's flow (all of it at sea, as measured).
+    const float coolerFlow = main > 0 ? c.q * coolers / main : 0.0f;
+    Follow(p.reals[213], rest[213] * coolerFlow, Water_Tau, dt_s);
+
+    // Central cooling.
+    const float fwSuction = Both(p, 362, 596) * Both(p, 361, 597);
+    const float fwPumps = Runs(p, 43) * std::min(Both(p, 351, 352), Open(p, 595))
+                          + Runs(p, 44) * std::min(Both(p, 353, 354), Open(p, 594));
+    float consumers = 0, consumers0 = 0;
+    for (int v : Consumer_Valves) {
+        consumers += Open(p, v);
+        consumers0 += std::clamp(p.rules.restValves[v] / 100.0f, 0.0f, 1.0f);
+    }
+    const float coolersFw = (Both(p, 355, 356) + Both(p, 357, 358)) / 2
+                            + By_Pass_Share * Open(p, 359);
+    const float header = coolersFw * std::min(Open(p, 37), Open(p, 360));
+    const float fwDischarge = consumers0 > 0 ? header * consumers / consumers0 : header;
+    const Pumped f = Pump_Circuit(fwPumps, fwSuction, fwDischarge, rest[895], FW_Pump_Fall,
+                                  FW_Suction_Loss);
+    Follow(p.reals[895], fwPumps > 0 && fwSuction > 0 ? f.pressure : FW_Static, Water_Tau, dt_s);
+
+    // The coolers' sea water leaves warmer by the heat the fresh water
+    // brings, the more so the less sea water passes.
+    const float seaFlow = rest[213] > 0 ? p.reals[213] / rest[213] : 1.0f;
+    const float heat = std::min(f.q, 1.5f);
+    const float outlet = std::min(p.reals[59] + (rest[214] - rest[59]) * heat
+                                                    / std::max(seaFlow, 0.05f),
+                                  Sea_Water_Most);
+    Follow(p.reals[214], outlet, Sea_Water_Tau, dt_s);
+}
+
+} // namespace
+
+void Step_Sea_Water(Plant &p, float dt_s)
+{
+    Step_Condenser(p, dt_s);
+    Step_Sea_Water_Services(p, dt_s);
+}
+
+} // namespace lngmodel
