@@ -147,7 +147,7 @@ bool Parse_Auxiliary_Line(Plant &p, const std::string &kind, std::istream &in)
     return true;
 }
 
-void Step_Distiller(Plant &p, double dt)
+void Step_Distiller(Plant &p, float dt)
 {
     using namespace distiller;
     auto &r = p.reals;
@@ -180,7 +180,7 @@ void Step_Distiller(Plant &p, double dt)
     r[DWT] = std::clamp(r[DWT] + float((in - draw - dump) * dt / DWT_kg * 100), 0.0f, 100.0f);
 }
 
-void Step_Bilge(Plant &p, double dt)
+void Step_Bilge(Plant &p, float dt)
 {
     using namespace bilge;
     auto &r = p.reals;
@@ -228,7 +228,7 @@ void Step_Bilge(Plant &p, double dt)
     }
 }
 
-void Step_Control_Air(Plant &p, double dt)
+void Step_Control_Air(Plant &p, float dt)
 {
     using namespace air;
     auto &r = p.reals;
@@ -269,7 +269,7 @@ void Step_Control_Air(Plant &p, double dt)
     bottle = std::max(bottle + float((toBottle - fromBottle) * dt / Bottle_Volume), 0.0f);
 }
 
-void Step_Auxiliary_Services(Plant &p, double dt_s)
+void Step_Auxiliary_Services(Plant &p, float dt_s)
 {
     const unsigned services = p.rules.services;
     if (services == 0 || !(dt_s > 0))
@@ -277,7 +277,7 @@ void Step_Auxiliary_Services(Plant &p, double dt_s)
     // Steps of at most the model's own, so that a longer stretch of plant
     // time (fast time) integrates as stably as a normal one.
     const int n = std::max(1, int(std::ceil(dt_s / Step_Seconds - 1e-6)));
-    const double dt = dt_s / n;
+    const float dt = dt_s / float(n);
     for (int i = 0; i < n; ++i) {
         if (services & Service_Distiller)
             Step_Distiller(p, dt);

@@ -23,10 +23,11 @@ enum Auxiliary_Service : unsigned {
 // line of another kind.
 bool Parse_Auxiliary_Line(Plant &p, const std::string &kind, std::istream &in);
 
-// The balances over dt_s seconds of plant time.
-void Step_Distiller(Plant &p, double dt_s);
-void Step_Bilge(Plant &p, double dt_s);
-void Step_Control_Air(Plant &p, double dt_s);
-void Step_Auxiliary_Services(Plant &p, double dt_s);
+// The balances over dt_s seconds of plant time; Step_Auxiliary_Services runs
+// those the initial condition switches on, as one balance of the step.
+void Step_Distiller(Plant &p, float dt_s);
+void Step_Bilge(Plant &p, float dt_s);
+void Step_Control_Air(Plant &p, float dt_s);
+void Step_Auxiliary_Services(Plant &p, float dt_s);
 
 } // namespace lngmodel
