@@ -195,6 +195,9 @@ struct Rule_Tables {
     std::vector<Sample_Row> samples;
     std::vector<Fault_Drive> faultDrives;
     std::vector<Limit_Latch> latches;
+    // The auxiliary services' balances switched on ("service" lines,
+    // Auxiliary_Services.h).
+    unsigned services = 0;
     // Propulsion (Propulsion.cpp): "propulsion" line, telegraph steps, loads.
     bool propulsion = false;
     float knotsAhead = 0, knotsAstern = 0; // the ship's speed at full ahead / astern

@@ -5,6 +5,7 @@
 // a value, and latches that a value passing its limit sets.
 #include "Plant_Rules.h"
 
+#include "Auxiliary_Services.h"
 #include "PlantModel.h"
 
 #include <algorithm>
@@ -289,7 +290,8 @@ bool Parse_Rule_Line(Plant &p, const std::string &kind, std::istream &in)
         if (in >> a >> x >> b && Is_Real(a) && b >= 1 && b <= 200)
             r.latches.push_back({int16_t(a), x, int16_t(b)});
     } else {
-        return Parse_Propulsion_Line(p, kind, in) || Parse_Console_Line(p, kind, in);
+        return Parse_Propulsion_Line(p, kind, in) || Parse_Console_Line(p, kind, in) ||
+               Parse_Auxiliary_Line(p, kind, in);
     }
     return true;
 }

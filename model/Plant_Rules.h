@@ -8,6 +8,7 @@
 // Propulsion.cpp: the telegraph's order, the shaft, the ship and the loads
 // that follow the shaft.
 // Console_Inputs.cpp: the console cards' switches, potentiometers and lamps.
+// Auxiliary_Services.cpp: the distiller, bilge and control-air balances.
 #include <cstdint>
 #include <istream>
 #include <string>

@@ -8,6 +8,7 @@
 // added to the list below and so follows fast and slow time.
 #include "Plant_Rules.h"
 
+#include "Auxiliary_Services.h"
 #include "PlantModel.h"
 
 namespace lngmodel {
@@ -18,6 +19,7 @@ constexpr Balance Balances[] = {
     Step_Fault_Drives,
     Step_Headers,
     Step_Ballast,
+    Step_Auxiliary_Services,
     Step_Sea_Water,
 };
 

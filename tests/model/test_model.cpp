@@ -20,6 +20,16 @@
 
 namespace {
 
+// STEAM_reals but the two levels the plant at sea moves by itself: the bilge
+// holding tank (338), which the separator in automatic empties, and the
+// shore supply tank (561), which gives the distiller's make-up.
+std::vector<float> Reals_Not_Moving_At_Sea()
+{
+    std::vector<float> reals(STEAM_reals, STEAM_reals + 900);
+    reals[338] = reals[561] = 0;
+    return reals;
+}
+
 constexpr int16_t Valve_Open_Input = 3201;
 constexpr int16_t Valve_Close_Input = 3202;
 constexpr int Test_Valve = 21; // packed word 11, first position
@@ -537,11 +547,11 @@ TEST_F(ModelTest, AnalogueInputsAppearAsPercentAtTheirReals)
         EXPECT_FLOAT_EQ(STEAM_reals[c.real], c.percent) << "input " << c.input << " = " << c.value;
         EXPECT_EQ(Pot_Positions[c.input], std::clamp<int>(c.value, 0, 255));
     }
-    const std::vector<float> reals(STEAM_reals, STEAM_reals + 900);
+    const std::vector<float> reals = Reals_Not_Moving_At_Sea();
     int16_t other = 20, v = 200;
     Model().set_AI_VRX(&other, &v);
     Run_Ticks(1);
-    EXPECT_EQ(std::vector<float>(STEAM_reals, STEAM_reals + 900), reals);
+    EXPECT_EQ(Reals_Not_Moving_At_Sea(), reals);
 }
 
 // The turbines panel's regulators: a reversed potentiometer ("ai 16 375
@@ -571,11 +581,11 @@ TEST_F(ModelTest, ReversedInputsAndScrollsAppearAsPercentAtTheirReals)
         if (c.scroll)
             EXPECT_EQ(STEAM_integers[45 + c.number], std::clamp<int>(c.value, 0, 1000));
     }
-    const std::vector<float> reals(STEAM_reals, STEAM_reals + 900);
+    const std::vector<float> reals = Reals_Not_Moving_At_Sea();
     int16_t other = 30, v = 500;
     Model().set_VSCROLL(&other, &v);
     Run_Ticks(1);
-    EXPECT_EQ(std::vector<float>(STEAM_reals, STEAM_reals + 900), reals);
+    EXPECT_EQ(Reals_Not_Moving_At_Sea(), reals);
     EXPECT_EQ(STEAM_integers[75], 500);
 }
 

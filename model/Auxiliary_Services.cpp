@@ -1,0 +1,291 @@
+// The auxiliary services' balances: what the distiller makes and where it
+// goes, what the bilge pumps take from the wells and where they send it, and
+// the air the compressors put into the receivers and the plant draws from
+// them. Each balance integrates over the time it is given; values in the
+// units of the initial condition (kg/s, percent of a tank, bar gauge).
+#include "Auxiliary_Services.h"
+
+#include "PlantModel.h"
+#include "Plant_Rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace lngmodel {
+
+namespace {
+
+float Open(const Plant &p, int valve)
+{
+    return std::clamp(p.valvePos[valve] / 100.0f, 0.0f, 1.0f);
+}
+
+float Path(const Plant &p, std::initializer_list<int> valves)
+{
+    float open = 1.0f;
+    for (int v : valves)
+        open = std::min(open, Open(p, v));
+    return open;
+}
+
+float Running(const Plant &p, int pump) { return Pump_Running(p, pump) ? 1.0f : 0.0f; }
+
+// The pump's state character: '0' stopped, '1' on standby, '2' running from
+// standby, '3' running.
+char Pump_State(const Plant &p, int pump) { return p.state[250 + pump - 1]; }
+
+// First-order lag over dt seconds.
+void Follow(float &value, float target, double dt, double tau)
+{
+    value += float((target - value) * (1.0 - std::exp(-dt / tau)));
+}
+
+// ---- Distiller -------------------------------------------------------------
+// The generator makes its distillate while the sea-water feed pump (38)
+// feeds it through 54..57 (suction, discharge, inlet, brine overboard), the
+// heating steam comes through 51, 52 and drains through 53, and the ejector
+// (105) holds its vacuum. The distillate pump (39, through 58 and 59) sends
+// it, with the shore tank's make-up (64), through the three-way valve to the
+// distilled water tank (62) or, while the salinity dump (logical 119)
+// stands, to the bilge (60). The DWT takes that and the DFT dump (regulator
+// 454, by-pass 455) and gives its draw to the feed system (15, 16) and the
+// DWT dump to the condenser (regulator 456, by-pass 457).
+namespace distiller {
+constexpr float Make = 0.30f;          // kg/s, the generator at full feed and steam
+constexpr float Shore_Make_Up = 0.05f; // kg/s through 64
+constexpr float Shore_Filling = 2.0f;  // kg/s through 63
+constexpr float Feed_Draw = 0.11f;     // kg/s to the feed system through 15, 16
+constexpr float Dump_Full = 2.0f;      // kg/s through a dump regulator or by-pass, fully open
+constexpr float DWT_kg = 8000;         // the distilled water tank
+constexpr float Shore_kg = 20000;      // the shore supply tank
+constexpr float Vacuum = 27.2f;        // inHg with the ejector on
+constexpr double Shell_Tau = 10;       // s, the make after its feed or steam
+constexpr double Vacuum_Tau = 15;      // s
+constexpr int Dump_Logical = 119;
+// STEAM_reals.
+constexpr int To_DWT = 552, Shore_To_Line = 553, Shore_In = 555, Shore_Out = 556,
+              To_Bilge = 562, DWT = 452, Shore = 561, Vac = 885, DFT_Reg = 454,
+              DFT_Bypass = 455, DWT_Reg = 456, DWT_Bypass = 457;
+} // namespace distiller
+
+// ---- Bilge -----------------------------------------------------------------
+// A running bilge pump (11) draws through 529, the GS pump (37) through 531
+// to the fire main (532), from the wells whose suction valves (525..528) are
+// open, shared by their openings; the bilge pump delivers into the holding
+// tank (530) and overboard through the emergency discharge (538, 539). A well
+// stops at empty, the holding tank at full. While the bilge pump is in
+// automatic (standby, states 1 and 2) the oily-water separator takes the
+// holding tank through 534, 535: the clean water overboard (536, 537) while
+// the monitor reads within its limit, otherwise round through 540, the oil
+// it parts to the bilge oil tank (541).
+namespace bilge {
+constexpr int Bilge_Pump = 11, GS_Pump = 37;
+constexpr float Bilge_Pump_m3h = 12, GS_m3h = 10, Separator_m3h = 5;
+constexpr float Well_m3 = 1.5f, Holding_m3 = 20, Oil_m3 = 5;
+constexpr float Oil_Share = 0.02f;     // of the separator's feed
+constexpr float Monitor_Limit = 15;    // ppm, the overboard limit
+constexpr float Separator_Bar = 2.05f; // the separator's pressure, feeding
+constexpr double Pressure_Tau = 2;
+struct Well {
+    int real, valve;
+};
+// In the panel's order: port for'd, stbd for'd, port aft, stbd aft.
+constexpr Well Wells[4] = {{333, 525}, {334, 526}, {331, 527}, {332, 528}};
+constexpr int Holding = 338, Oil = 337, Monitor = 339, Pressure = 335;
+} // namespace bilge
+
+// ---- Control air -------------------------------------------------------------
+// The control air compressor (33, through 28 and 29) holds the receiver at
+// 8.0 bar against what is drawn from it, the service air compressor (29,
+// through 576 and 29) at 8.3 bar. The receiver feeds the air bottle through
+// the de-humidifier (30, 31, its by-pass 32) and 33; the bottle (through its
+// outlet 6) the 4.8 bar station (34, 35, by-pass 36) and, through 7, the
+// 1.4 bar station (37, 38, by-pass 39). A reducing valve gives its line what
+// its open consumers draw, up to its set pressure, as far as the bottle's
+// pressure gives it; a by-pass gives the bottle's pressure. Air in units of
+// bar x receiver volume a second.
+namespace air {
+constexpr int Control_Compressor = 33, Service_Compressor = 29;
+constexpr float Control_Set = 8.0f, Service_Set = 8.3f;
+constexpr float Compressor_Capacity = 0.2f;
+constexpr double Compressor_Tau = 3;
+constexpr float Receiver_Volume = 1, Bottle_Volume = 1, Line_Volume = 0.1f;
+constexpr float Receiver_To_Bottle = 0.1f; // per bar of difference
+constexpr float Station_Conductance = 0.1f;
+constexpr double Station_Tau = 2;
+constexpr float Service_Outlet = 0.02f; // drawn through 578 at the receiver's 8 bar
+struct Line {
+    int real;
+    float set;
+    float draw; // what each open consumer takes at the set pressure
+    int in, out, bypass;
+    int consumers[8]; // 0: none
+};
+constexpr Line Lines[2] = {
+    {323, 4.8f, 0.006f, 34, 35, 36, {47, 48, 49, 586, 587}},
+    {322, 1.4f, 0.0025f, 37, 38, 39, {40, 41, 42, 43, 44, 588, 584, 585}},
+};
+constexpr int Receiver = 320, Bottle = 321;
+} // namespace air
+
+} // namespace
+
+bool Parse_Auxiliary_Line(Plant &p, const std::string &kind, std::istream &in)
+{
+    if (kind != "service")
+        return false;
+    std::string name;
+    while (in >> name) {
+        if (name == "distiller")
+            p.rules.services |= Service_Distiller;
+        else if (name == "bilge")
+            p.rules.services |= Service_Bilge;
+        else if (name == "control_air")
+            p.rules.services |= Service_Control_Air;
+    }
+    return true;
+}
+
+void Step_Distiller(Plant &p, float dt)
+{
+    using namespace distiller;
+    auto &r = p.reals;
+    const bool dumping = p.logicals[Dump_Logical] != 0;
+    const float outlet = dumping ? Open(p, 60) : Open(p, 62);
+
+    Follow(r[Vac], Vacuum * Open(p, 105), dt, Vacuum_Tau);
+    const float feed = Running(p, 38) * Path(p, {54, 55, 56, 57});
+    const float steam = Path(p, {51, 52, 53});
+    const float vacuum = std::clamp(r[Vac] / Vacuum, 0.0f, 1.0f);
+    const float delivered = Make * feed * steam * vacuum * Running(p, 39) * Path(p, {58, 59});
+    // What leaves the three-way valve: the generator's make, which lags its
+    // feed and steam, and the shore tank's make-up, which follows at once.
+    float made = std::max(r[To_DWT] + r[To_Bilge] - r[Shore_To_Line], 0.0f);
+    Follow(made, delivered * outlet, dt, Shell_Tau);
+    const float shore = r[Shore] > 0 ? Shore_Make_Up * Open(p, 64) * outlet : 0.0f;
+    Follow(r[Shore_To_Line], shore, dt, 1);
+    r[dumping ? To_Bilge : To_DWT] = made + r[Shore_To_Line];
+    r[dumping ? To_DWT : To_Bilge] = 0;
+
+    const float filling = r[Shore] < 100 ? Shore_Filling * Open(p, 63) : 0.0f;
+    Follow(r[Shore_In], filling, dt, 1);
+    r[Shore_Out] = r[Shore_To_Line];
+    r[Shore] = std::clamp(r[Shore] + float((r[Shore_In] - r[Shore_Out]) * dt / Shore_kg * 100),
+                          0.0f, 100.0f);
+
+    const float in = r[To_DWT] + Dump_Full * (r[DFT_Reg] + r[DFT_Bypass]) / 100.0f;
+    const float draw = r[DWT] > 0 ? Feed_Draw * Path(p, {15, 16}) : 0.0f;
+    const float dump = r[DWT] > 0 ? Dump_Full * (r[DWT_Reg] + r[DWT_Bypass]) / 100.0f : 0.0f;
+    r[DWT] = std::clamp(r[DWT] + float((in - draw - dump) * dt / DWT_kg * 100), 0.0f, 100.0f);
+}
+
+void Step_Bilge(Plant &p, float dt)
+{
+    using namespace bilge;
+    auto &r = p.reals;
+    float weights[4] = {}, total = 0;
+    for (int k = 0; k < 4; ++k) {
+        if (r[Wells[k].real] > 0)
+            weights[k] = Open(p, Wells[k].valve);
+        total += weights[k];
+    }
+    // The bilge pump's discharge: the holding tank while it takes more, and
+    // the emergency overboard.
+    const float toTank = r[Holding] < 100 ? Open(p, 530) : 0.0f;
+    const float overboard = Path(p, {538, 539});
+    const float discharge = std::min(1.0f, toTank + overboard);
+    const float bilgePump = Running(p, Bilge_Pump) * Bilge_Pump_m3h * Open(p, 529) * discharge;
+    const float gsPump = Running(p, GS_Pump) * GS_m3h * Path(p, {531, 532});
+    if (total > 0 && bilgePump + gsPump > 0) {
+        // The pumps draw as far as the suction valves let them; the GS
+        // pump's share goes to the fire main.
+        const float m3 = float((bilgePump + gsPump) * std::min(total, 1.0f) * dt / 3600);
+        for (int k = 0; k < 4; ++k) {
+            float &level = r[Wells[k].real];
+            level = std::max(level - m3 * weights[k] / total / Well_m3 * 100, 0.0f);
+        }
+        const float tankShare = bilgePump > 0 ? toTank / (toTank + overboard) : 0.0f;
+        r[Holding] = std::min(r[Holding] + float(bilgePump * std::min(total, 1.0f) * dt / 3600) *
+                                               tankShare / Holding_m3 * 100,
+                              100.0f);
+    }
+
+    const char state = Pump_State(p, Bilge_Pump);
+    const bool automatic = state == '1' || state == '2';
+    const float over = r[Monitor] <= Monitor_Limit ? Path(p, {536, 537}) : 0.0f;
+    const float round = Open(p, 540);
+    const float feed = automatic && r[Holding] > 0 ? Path(p, {534, 535}) : 0.0f;
+    const float flowing = feed * std::min(1.0f, over + round);
+    Follow(r[Pressure], Separator_Bar * flowing, dt, Pressure_Tau);
+    if (flowing > 0) {
+        const float m3 = float(Separator_m3h * flowing * dt / 3600);
+        const float oil = std::min(m3 * Oil_Share * Open(p, 541),
+                                   (100 - r[Oil]) / 100 * Oil_m3);
+        const float water = (m3 - m3 * Oil_Share) * over / (over + round);
+        r[Oil] += oil / Oil_m3 * 100;
+        r[Holding] = std::max(r[Holding] - (oil + water) / Holding_m3 * 100, 0.0f);
+    }
+}
+
+void Step_Control_Air(Plant &p, float dt)
+{
+    using namespace air;
+    auto &r = p.reals;
+    float &receiver = r[Receiver];
+    float &bottle = r[Bottle];
+    const float outlet = Open(p, 6);
+    float fromBottle = 0;
+    for (const Line &l : Lines) {
+        float &line = r[l.real];
+        const float feed = outlet * (l.real == 322 ? Open(p, 7) : 1.0f);
+        float drawn = 0;
+        for (int v : l.consumers)
+            if (v > 0)
+                drawn += l.draw / l.set * Open(p, v) * line;
+        const float head = std::max(bottle - line, 0.0f) * Station_Conductance;
+        const float regulated =
+            std::clamp(drawn + (l.set - line) * Line_Volume / float(Station_Tau), 0.0f,
+                       head * feed * Path(p, {l.in, l.out}));
+        const float bypass = head * feed * Open(p, l.bypass);
+        line = std::max(line + float((regulated + bypass - drawn) * dt / Line_Volume), 0.0f);
+        fromBottle += regulated + bypass;
+    }
+    const float toBottle = Receiver_To_Bottle * (receiver - bottle) *
+                           std::max(Path(p, {30, 31}), Open(p, 32)) * Open(p, 33);
+    const float service = Service_Outlet / Control_Set * Open(p, 578) * receiver;
+    const float need = toBottle + service;
+    const float fromService =
+        Running(p, Service_Compressor) *
+        std::clamp(need + (Service_Set - receiver) * Receiver_Volume / float(Compressor_Tau),
+                   0.0f, Compressor_Capacity * Path(p, {576, 29}));
+    const float fromControl =
+        Running(p, Control_Compressor) *
+        std::clamp(need - fromService +
+                       (Control_Set - receiver) * Receiver_Volume / float(Compressor_Tau),
+                   0.0f, Compressor_Capacity * Path(p, {28, 29}));
+    receiver = std::max(
+        receiver + float((fromService + fromControl - need) * dt / Receiver_Volume), 0.0f);
+    bottle = std::max(bottle + float((toBottle - fromBottle) * dt / Bottle_Volume), 0.0f);
+}
+
+void Step_Auxiliary_Services(Plant &p, float dt_s)
+{
+    const unsigned services = p.rules.services;
+    if (services == 0 || !(dt_s > 0))
+        return;
+    // Steps of at most the model's own, so that a longer stretch of plant
+    // time (fast time) integrates as stably as a normal one.
+    const int n = std::max(1, int(std::ceil(dt_s / Step_Seconds - 1e-6)));
+    const float dt = dt_s / float(n);
+    for (int i = 0; i < n; ++i) {
+        if (services & Service_Distiller)
+            Step_Distiller(p, dt);
+        if (services & Service_Bilge)
+            Step_Bilge(p, dt);
+        if (services & Service_Control_Air)
+            Step_Control_Air(p, dt);
+    }
+}
+
+} // namespace lngmodel

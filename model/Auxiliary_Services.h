@@ -1,0 +1,33 @@
+#pragma once
+// The auxiliary services' balances (Auxiliary_Services.cpp): the distiller
+// and its tanks, the bilge wells and tanks with the oily-water separator, and
+// the control-air receivers and lines. Each is switched on by a "service"
+// line of the initial condition and written as a function of the time it
+// covers, so that a step that stands for more or less plant time (fast and
+// slow time) scales its levels and pressures and nothing else.
+#include <istream>
+#include <string>
+
+namespace lngmodel {
+
+struct Plant;
+
+// Auxiliary service bits of Rule_Tables::services.
+enum Auxiliary_Service : unsigned {
+    Service_Distiller = 1,
+    Service_Bilge = 2,
+    Service_Control_Air = 4,
+};
+
+// "service distiller", "service bilge", "service control_air": false for a
+// line of another kind.
+bool Parse_Auxiliary_Line(Plant &p, const std::string &kind, std::istream &in);
+
+// The balances over dt_s seconds of plant time; Step_Auxiliary_Services runs
+// those the initial condition switches on, as one balance of the step.
+void Step_Distiller(Plant &p, float dt_s);
+void Step_Bilge(Plant &p, float dt_s);
+void Step_Control_Air(Plant &p, float dt_s);
+void Step_Auxiliary_Services(Plant &p, float dt_s);
+
+} // namespace lngmodel
