@@ -48,8 +48,9 @@ TEST_F(StandInAlarms, ShippedLimitsAreInTheUnitOfTheTextLineAndOfTheRightKind)
     for (const Alarm_Line &a : lines) {
         SCOPED_TRACE(a.n);
         const QString field = Trim(Alarm_Unit_Field(int16_t(a.n)));
+        // "vacuum" reads the watched pressure as inches of mercury of vacuum.
         if (!a.unit.isEmpty())
-            EXPECT_EQ(a.unit, field);
+            EXPECT_EQ(a.unit == QLatin1String("vacuum") ? QStringLiteral("inHg") : a.unit, field);
         const QString description = Alarm_Description(int16_t(a.n));
         if (description.contains(QLatin1String(" High")))
             EXPECT_LT(a.high, 999.999f);
