@@ -78,6 +78,7 @@ struct Receiver {
     // Whole texts cut and not yet handled: a pass of the event loop handles
     // at most Max_Texts_Per_Pass of them, the rest the passes after it.
     std::deque<Link_Message> queue;
+    QByteArray unread;              // what a connection that closed left unread
     bool passPosted = false;
     bool overflowed = false;        // the stream overflowed: closed once the queue is done
     quint64 generation = 0;         // counts the connections the link has taken
@@ -288,6 +289,8 @@ void Downlink_Write(QTcpSocket *s, const QByteArray &text)
 // that a burst of commands on a link cannot hold up the model's tick and its
 // frames; what remains is handled in the passes after it.
 constexpr int Max_Texts_Per_Pass = 100;
+// A pass cuts at most this much of what arrived into texts.
+constexpr qint64 Max_Bytes_Per_Pass = 8 * 1024;
 // A link's connection holds at most this much unread: a sender faster than
 // the passes waits on TCP.
 constexpr qint64 Link_Read_Buffer = 256 * 1024;
@@ -337,12 +340,16 @@ void Read_Pass(Receiver &rx)
     rx.passPosted = false;
     const quint64 generation = rx.generation;
     QTcpSocket *s = rx.socket;
-    if (s && !rx.overflowed && qsizetype(rx.queue.size()) < Max_Texts_Per_Pass
-        && s->bytesAvailable() > 0) {
-        QByteArray bytes = s->readAll();
-        if (!bytes.isEmpty())
+    if (!rx.overflowed && qsizetype(rx.queue.size()) < Max_Texts_Per_Pass) {
+        QByteArray bytes;
+        if (!rx.unread.isEmpty()) {
+            bytes = rx.unread.left(Max_Bytes_Per_Pass);
+            rx.unread.remove(0, bytes.size());
+        } else if (s && s->bytesAvailable() > 0) {
+            bytes = s->read(Max_Bytes_Per_Pass);
             rx.lastData.start();
-        if (Take_Greeting(rx, bytes)) {
+        }
+        if (!bytes.isEmpty() && Take_Greeting(rx, bytes)) {
             std::vector<Link_Message> texts;
             rx.overflowed = !rx.stream.Append(bytes, texts);
             for (Link_Message &m : texts)
@@ -362,12 +369,14 @@ void Read_Pass(Receiver &rx)
                  .arg(rx.what),
              rx.peer);
         rx.stream.Clear();
+        rx.unread.clear();
         rx.overflowed = false;
         if (QTcpSocket *now = rx.socket)
             now->abort();
         return;
     }
-    if (!rx.queue.empty() || (rx.socket && !rx.overflowed && rx.socket->bytesAvailable() > 0))
+    if (!rx.queue.empty() || !rx.unread.isEmpty()
+        || (rx.socket && !rx.overflowed && rx.socket->bytesAvailable() > 0))
         Post_Pass(rx);
 }
 
@@ -439,6 +448,7 @@ void Take_Connection(Receiver &rx, QTcpSocket *s)
     ++rx.generation;
     rx.stream.Clear();
     rx.queue.clear();
+    rx.unread.clear();
     rx.overflowed = false;
     rx.greetingOpen = true;
     rx.greeted = false;
@@ -575,27 +585,17 @@ void Offer_Connection(Receiver &rx, QTcpSocket *s,
 }
 
 // The link's connection closed: what it sent before its end is still cut
-// and handled, in passes of its own.
+// and handled, in the passes that follow.
 void Drop_Connection(Receiver &rx, QTcpSocket *s)
 {
     if (rx.socket != s)
         return;
-    if (!rx.overflowed && s->bytesAvailable() > 0) {
-        QByteArray bytes = s->readAll();
-        if (Take_Greeting(rx, bytes)) {
-            std::vector<Link_Message> texts;
-            rx.stream.Append(bytes, texts);
-            for (Link_Message &m : texts)
-                rx.queue.push_back(std::move(m));
-        }
-    }
+    if (!rx.overflowed)
+        rx.unread += s->readAll();
     rx.socket = nullptr;
-    rx.stream.Clear();
-    rx.greetingOpen = false;
     rx.greeted = false;
-    rx.overflowed = false;
     s->deleteLater();
-    if (!rx.queue.empty())
+    if (!rx.queue.empty() || !rx.unread.isEmpty())
         Post_Pass(rx);
 }
 
