@@ -7,10 +7,9 @@
 // "#" (the host is station 00), which no other text of the protocol begins
 // with. A receiver that expects station n takes the greeting of n off the
 // front of the stream; anything else goes to the stream as it came, so a peer
-// that sends only the protocol's texts is served as before. A peer that
-// receives the greeting and does not know it finds no text in it: on a
-// command link it is a keyword that is no command, on a frame link a piece
-// that starts no frame.
+// that sends only the protocol's texts is served as before. A stream that
+// reads the greeting cuts it as a whole command, which nothing acts on
+// (NetCodec); on a frame link it is a piece that starts no frame.
 //
 // The rule, for a new connection while the receiver holds a link:
 //   - the link is known to be gone (closed or reset by its end, failed, or

@@ -1,6 +1,7 @@
 // The rule of who holds a link, and the greeting a station makes itself
 // known by.
 #include "LinkClaim.h"
+#include "NetCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -44,4 +45,29 @@ TEST(LinkClaim, ANewcomerTakesAGoneLinkOrOneThatNeverMadeItselfKnown)
     };
     for (const auto &c : cases)
         EXPECT_EQ(Newcomer_Claim(c.facts), c.claim) << c.name;
+}
+
+// A stream that reads a greeting, as a peer's does, cuts it whole: the
+// status string or frame after it is still found.
+TEST(LinkClaim, AStreamThatReadsTheGreetingFindsTheTextAfterIt)
+{
+    const QByteArray status = "INST" + QByteArray(Status_String_Length - 8, '0') + "_END";
+    QByteArray frame(Integer_Frame_Length, 'i');
+    frame.replace(0, 4, "SSLO").replace(Integer_Frame_Length - 4, 4, "_END");
+    const struct {
+        const char *link;
+        Link_Kinds kinds;
+        QByteArray after;
+    } cases[] = {
+        {"downlink 2", {true, 0, true}, status},
+        {"downlink 1", {false, Integer_Frame_Length, false}, frame},
+    };
+    for (const auto &c : cases) {
+        Link_Stream stream(c.kinds);
+        std::vector<Link_Message> texts;
+        EXPECT_TRUE(stream.Append(Link_Greeting(0) + c.after, texts)) << c.link;
+        ASSERT_FALSE(texts.empty()) << c.link;
+        EXPECT_EQ(texts.back().text, c.after) << c.link;
+        EXPECT_EQ(stream.Pending(), 0) << c.link;
+    }
 }
