@@ -9,7 +9,10 @@
 #include "StationState.h"
 #include "VB.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <algorithm>
 
 #include <array>
 #include <cstdlib>
@@ -69,11 +72,15 @@ bool Close_Exercise_Log()
     return empty && QFile::remove(path);
 }
 
-bool Open_For_Append(const QString &path, QIODevice::OpenMode extra = {})
+bool Open_For_Append(const QString &path, QIODevice::OpenMode extra = {},
+                     QString *error = nullptr)
 {
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | extra))
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | extra)) {
+        if (error)
+            *error = file->errorString();
         return false;
+    }
     log_().file = std::move(file);
     log_().path = path;
     Log_File_Open = 255;
@@ -279,9 +286,11 @@ void Write_Own_Line(const QString &text, int16_t kind, const QString &user)
         return;
     const QString prefix =
         kind == Log_Header ? QString() : Format_Date(Now(), QStringLiteral("hh:mm:ss")) + "   ";
-    QString line = prefix + text;
-    if (Is_Forwarded(kind) && user.size() > 1)
-        line += " [" + user + "]";
+    const QString tag = Is_Forwarded(kind) && user.size() > 1 ? " [" + user + "]" : QString();
+    // The text gives way, so that a line keeps its time and its tag.
+    QString line = prefix + text.left(std::max<qsizetype>(0, Max_Log_Line - prefix.size() - tag.size()))
+                   + tag;
+    line.truncate(Max_Log_Line);
     Blank_Controls(line);
     line += '\n';
     QFile &file = *log_().file;
@@ -335,17 +344,30 @@ void Open_Session_Log()
     const QDateTime now = Now();
     Log_Path = Log_Folder();
     const QString base = Log_File_Name_For(now);
-    QString name = base;
-    for (int suffix = 2; QFile::exists(Log_Path + name); ++suffix) {
-        if (suffix > Max_Name_Suffix)
-            return;
+    // The name is taken by creating the file (NewOnly), never by looking
+    // first: another station writing into the same shared folder may open a
+    // log of the same name in the same second, and then takes the next one.
+    QString name = base, why;
+    for (int suffix = 2;; ++suffix) {
+        QString error;
+        if (Open_For_Append(Log_Path + name, QIODevice::NewOnly, &error))
+            break;
+        if (!QFile::exists(Log_Path + name)) {
+            why = error;
+            break;
+        }
+        if (suffix > Max_Name_Suffix) {
+            why = QStringLiteral("every name of this minute is taken");
+            break;
+        }
         name = base.chopped(4) + "_" + QString::number(suffix) + ".log";
     }
-    // NewOnly: another station writing into the same shared folder may have
-    // taken the name since the test above; then the log stays closed rather
-    // than mixing two exercises in one file.
-    if (!Open_For_Append(Log_Path + name, QIODevice::NewOnly))
+    if (Log_File_Open != 255) {
+        MsgBox("No exercise log could be opened in the folder " + QDir::toNativeSeparators(Log_Path)
+                   + ": " + why + "\nThe exercise runs without a log.",
+               MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Logging"));
         return;
+    }
     Log_File_Name = name;
 
     const QStringList header = {

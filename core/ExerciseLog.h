@@ -40,8 +40,12 @@ enum Log_Kind : int16_t {
     Log_Console_Note = 11,
 };
 
+// The longest line the exercise log writes, time and tag included.
+constexpr int Max_Log_Line = 255;
+
 // Writes one line of the given kind, its control characters blanked (a note
-// may quote what another station sent); forwards kinds 1, 3 and 4 from
+// may quote what another station sent) and its text cut so that the line
+// holds at most Max_Log_Line characters; forwards kinds 1, 3 and 4 from
 // student stations and group leaders. Failures end the call silently.
 void Write_Log_Line(const QString &text, int16_t kind);
 
@@ -59,7 +63,10 @@ QString Station_Log_Tag(int16_t s);
 void Write_Station_Log_Line(const QString &text, int16_t s);
 
 // Opens a new exercise log (folder and name by the rules below) and writes its
-// ten header lines. A folder that cannot be written leaves the log closed.
+// ten header lines. A name another station took, in the same second even,
+// gives way to the next ("_2", "_3" ...). When no log can be opened (a folder
+// missing or not writable) the log stays closed and a box names the folder
+// and why.
 void Open_Session_Log();
 
 // Closing a log: one that holds no line (a student station's, which writes

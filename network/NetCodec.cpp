@@ -58,6 +58,10 @@ constexpr Keyword Keywords[] = {
     {"SET_TRIP_BREAKER", 2, false, "II"},
     // The host's last word to its stations when it leaves the exercise.
     {"END_EXERCISE", 0, false, ""},
+    // A station's first bytes on a link it opens ("#HELLO#05#", LinkClaim.h):
+    // taken off by the receiver, cut whole by any stream that reads it, and
+    // acted on by nothing.
+    {"HELLO", 1, false, "T"},
 };
 
 // Numbers a field can mean, beyond its type: (keyword, field, lowest, highest).

@@ -3,10 +3,13 @@
 #include "Dispatcher.h"
 #include "ExerciseLog.h"
 #include "GroupTables.h"
+#include "LinkClaim.h"
+#include "LinkRetry.h"
 #include "MessageBox.h"
 #include "ModelCycle.h"
 #include "ModelLibrary.h"
 #include "NetCodec.h"
+#include "NetworkNotes.h"
 #include "StationState.h"
 #include "StatusString.h"
 #include "VB.h"
@@ -24,7 +27,9 @@
 
 #include <cerrno>
 #include <cmath>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -49,30 +54,41 @@ struct Frame_Guard {
 // One receiving end: a listener that takes a new connection when the one it
 // holds is known to be gone (a station or host that restarts joins again),
 // the connection it holds, and the stream cut into whole texts.
+struct Newcomer {
+    QPointer<QTcpSocket> socket;
+    QElapsedTimer since;
+};
+
 struct Receiver {
     QPointer<QTcpServer> server;
     QPointer<QTcpSocket> socket;
     Link_Stream stream;
+    QString what;                   // the link's name, for the notes
     QString peer;                   // who is at the other end, for the notes
+    int16_t greeter = 0;            // the station whose greeting this link expects
     bool everConnected = false;
     bool failed = false;            // the connection reported an error
     Frame_Guard reals;
     QElapsedTimer lastData;         // since the link last carried something
-    QPointer<QTcpSocket> newcomer;  // a second connection waiting for the link
-    QPointer<QTimer> newcomerWait;  // looks at the old link while it waits
-    QElapsedTimer newcomerSince;
+    // The connection holding the link: its greeting, while its first bytes
+    // may still be one (head holds them), and whether it gave it.
+    bool greetingOpen = false;
+    bool greeted = false;
+    QByteArray head;
+    // Whole texts cut and not yet handled: a pass of the event loop handles
+    // at most Max_Texts_Per_Pass of them, the rest the passes after it.
+    std::deque<Link_Message> queue;
+    QByteArray unread;              // what a connection that closed left unread
+    bool passPosted = false;
+    bool overflowed = false;        // the stream overflowed: closed once the queue is done
+    quint64 generation = 0;         // counts the connections the link has taken
+    std::function<void(const Link_Message &)> handle;
+    std::vector<Newcomer> newcomers; // connections waiting for the link
+    QPointer<QTimer> newcomerWait;  // looks at the link while they wait
     QString address;                // the address it listens on, when it is this machine's
     int port = 0;                   // the port it listens on
     bool portNoted = false;         // the port could not be taken, and this was noted
     bool portSaid = false;          // the box for a taken port was shown
-};
-
-// What one peer's notes have given the exercise log: the first note of a
-// minute goes in at once, the rest of that minute as one count.
-struct Peer_Notes {
-    QPointer<QTimer> minute;
-    qint64 unlogged = 0;
-    QString last;
 };
 
 // Log lines from one station in the current second.
@@ -89,10 +105,11 @@ struct Links {
     QPointer<QTcpSocket> hostTx[45];
     Receiver clientRx[3];
     QPointer<QTcpSocket> clientTx[2];
-    QPointer<QTimer> uplinkRetry;
-    QPointer<QTimer> listenRetry;
+    std::unique_ptr<Link_Retry> uplinkRetry;   // a student's uplinks
+    std::unique_ptr<Link_Retry> downlinkRetry; // the host's downlinks
+    std::unique_ptr<Link_Retry> listenRetry;
+    QPointer<QObject> context;                 // of what is done later (passes, boxes)
     bool portBoxOpen = false;
-    QHash<QString, Peer_Notes> notes;
     Log_Rate logRate[16];
     // Leaders' uploads by group and what each member was last relayed
     // (0 real, 1 integer frames), so that a member gets each frame once.
@@ -110,6 +127,13 @@ Links &L()
     return links;
 }
 
+QObject *Context()
+{
+    if (!L().context)
+        L().context = new QObject();
+    return L().context;
+}
+
 // Calls f for every receiving end: the host's uplinks, then a station's
 // downlinks.
 template <typename F>
@@ -123,54 +147,9 @@ void For_Each_Receiver(F f)
 
 std::optional<int> Port_Offset_Set;
 
-constexpr qint64 Note_Log_Interval_Ms = 60000;
-
-bool Logs_Notes() { return This_PC_number == 0 && Instructor_PC != 0; }
-
-void Close_Note_Minute(const QString &peer);
-
-void Open_Note_Minute(const QString &peer)
-{
-    Peer_Notes &n = L().notes[peer];
-    if (!n.minute) {
-        n.minute = new QTimer();
-        n.minute->setSingleShot(true);
-        n.minute->setInterval(int(Note_Log_Interval_Ms));
-        QObject::connect(n.minute, &QTimer::timeout, n.minute,
-                         [peer] { Close_Note_Minute(peer); });
-    }
-    n.minute->start();
-}
-
-void Close_Note_Minute(const QString &peer)
-{
-    Peer_Notes &n = L().notes[peer];
-    if (n.unlogged == 0)
-        return; // the peer went quiet: its next note goes in at once
-    if (Logs_Notes())
-        Write_Log_Line(QStringLiteral("NETWORK %1: %2 more notes in the last minute; the last: %3")
-                           .arg(peer).arg(n.unlogged).arg(n.last),
-                       Log_Network_Note);
-    n.unlogged = 0;
-    Open_Note_Minute(peer);
-}
-
-// One line on the diagnostic output. On the host the exercise log gets the
-// first note of a peer at once and the rest of that minute as one count, so
-// that a flood of refusals cannot flood the log.
 void Note(const QString &text, const QString &peer = QStringLiteral("this station"))
 {
-    qWarning().noquote() << "network:" << text;
-    if (!Logs_Notes())
-        return;
-    Peer_Notes &n = L().notes[peer];
-    if (n.minute && n.minute->isActive()) {
-        ++n.unlogged;
-        n.last = text;
-        return;
-    }
-    Write_Log_Line(QStringLiteral("NETWORK ") + text, Log_Network_Note);
-    Open_Note_Minute(peer);
+    Network_Note(text, peer);
 }
 
 const QString Host_Peer = QStringLiteral("the host");
@@ -306,31 +285,99 @@ void Downlink_Write(QTcpSocket *s, const QByteArray &text)
         s->flush();
 }
 
-// Takes what arrived on a receiver and hands each whole text on; a receiver
-// that overflows its stream is closed.
-template <typename Handler>
-void Read_Receiver(Receiver &rx, const QString &what, Handler handle)
+// A pass of the event loop handles at most this many texts of one link, so
+// that a burst of commands on a link cannot hold up the model's tick and its
+// frames; what remains is handled in the passes after it.
+constexpr int Max_Texts_Per_Pass = 100;
+// A pass cuts at most this much of what arrived into texts.
+constexpr qint64 Max_Bytes_Per_Pass = 8 * 1024;
+// A link's connection holds at most this much unread: a sender faster than
+// the passes waits on TCP.
+constexpr qint64 Link_Read_Buffer = 256 * 1024;
+
+void Read_Pass(Receiver &rx);
+
+void Post_Pass(Receiver &rx)
 {
-    QTcpSocket *s = rx.socket;
-    if (!s)
+    if (rx.passPosted)
         return;
-    std::vector<Link_Message> texts;
-    const QByteArray bytes = s->readAll();
-    if (!bytes.isEmpty())
-        rx.lastData.start();
-    const bool ok = rx.stream.Append(bytes, texts);
-    for (const Link_Message &m : texts) {
-        handle(m);
-        if (rx.socket != s)
+    rx.passPosted = true;
+    QTimer::singleShot(0, Context(), [&rx] { Read_Pass(rx); });
+}
+
+// Takes the greeting off the front of what arrived on the connection holding
+// the link. False while the bytes so far may still be the greeting (they are
+// kept for the next arrival); then bytes is what follows it, or all that came
+// when it is none.
+bool Take_Greeting(Receiver &rx, QByteArray &bytes)
+{
+    if (!rx.greetingOpen)
+        return true;
+    rx.head += bytes;
+    switch (Read_Greeting(rx.head, rx.greeter)) {
+    case Greeting::Incomplete:
+        bytes.clear();
+        return false;
+    case Greeting::Said:
+        rx.greeted = true;
+        bytes = rx.head.mid(Link_Greeting_Length);
+        break;
+    case Greeting::None:
+        bytes = rx.head;
+        break;
+    }
+    rx.greetingOpen = false;
+    rx.head.clear();
+    return true;
+}
+
+// One pass over a receiver: what arrived is cut into whole texts, and at
+// most Max_Texts_Per_Pass of them are handed on; a link that overflows its
+// stream is closed once the texts before are handled. A link that closes
+// keeps its texts cut so far: they are handled in the passes that follow.
+void Read_Pass(Receiver &rx)
+{
+    rx.passPosted = false;
+    const quint64 generation = rx.generation;
+    QTcpSocket *s = rx.socket;
+    if (!rx.overflowed && qsizetype(rx.queue.size()) < Max_Texts_Per_Pass) {
+        QByteArray bytes;
+        if (!rx.unread.isEmpty()) {
+            bytes = rx.unread.left(Max_Bytes_Per_Pass);
+            rx.unread.remove(0, bytes.size());
+        } else if (s && s->bytesAvailable() > 0) {
+            bytes = s->read(Max_Bytes_Per_Pass);
+            rx.lastData.start();
+        }
+        if (!bytes.isEmpty() && Take_Greeting(rx, bytes)) {
+            std::vector<Link_Message> texts;
+            rx.overflowed = !rx.stream.Append(bytes, texts);
+            for (Link_Message &m : texts)
+                rx.queue.push_back(std::move(m));
+        }
+    }
+    for (int n = 0; n < Max_Texts_Per_Pass && !rx.queue.empty(); ++n) {
+        const Link_Message m = std::move(rx.queue.front());
+        rx.queue.pop_front();
+        if (rx.handle)
+            rx.handle(m);
+        if (rx.generation != generation)
             return; // the handler replaced or closed the link
     }
-    if (!ok) {
+    if (rx.overflowed && rx.queue.empty()) {
         Note(QStringLiteral("%1 sent more than any valid text without an end; link closed")
-                 .arg(what),
+                 .arg(rx.what),
              rx.peer);
         rx.stream.Clear();
-        s->abort();
+        rx.unread.clear();
+        rx.overflowed = false;
+        if (QTcpSocket *now = rx.socket)
+            now->abort();
+        return;
     }
+    if (!rx.queue.empty() || !rx.unread.isEmpty()
+        || (rx.socket && !rx.overflowed && rx.socket->bytesAvailable() > 0))
+        Post_Pass(rx);
 }
 
 // TCP keep-alive of every link: an idle connection whose other end has gone
@@ -391,8 +438,6 @@ bool Closed_By_Its_End(QTcpSocket *s)
 // Replaces a receiver's connection by a new one.
 void Take_Connection(Receiver &rx, QTcpSocket *s)
 {
-    if (rx.newcomer == s)
-        rx.newcomer = nullptr;
     if (rx.socket) {
         QTcpSocket *old = rx.socket;
         rx.socket = nullptr;
@@ -400,11 +445,20 @@ void Take_Connection(Receiver &rx, QTcpSocket *s)
         old->deleteLater();
     }
     rx.socket = s;
+    ++rx.generation;
     rx.stream.Clear();
+    rx.queue.clear();
+    rx.unread.clear();
+    rx.overflowed = false;
+    rx.greetingOpen = true;
+    rx.greeted = false;
+    rx.head.clear();
     rx.everConnected = true;
     rx.failed = false;
     rx.lastData.start();
+    s->setReadBufferSize(Link_Read_Buffer);
     Keep_Alive(s);
+    QObject::disconnect(s, nullptr, nullptr, nullptr);
     QObject::connect(s, &QTcpSocket::errorOccurred, s, [&rx, s] {
         if (rx.socket == s)
             rx.failed = true;
@@ -419,95 +473,154 @@ bool Link_Gone(const Receiver &rx)
     return !Is_Connected(rx.socket) || rx.failed || Closed_By_Its_End(rx.socket);
 }
 
-void Close_Newcomer(Receiver &rx)
+void Close_Socket(QTcpSocket *s)
 {
-    if (rx.newcomerWait)
-        rx.newcomerWait->stop();
-    if (QTcpSocket *s = rx.newcomer) {
-        rx.newcomer = nullptr;
-        s->abort();
-        s->deleteLater();
-    }
+    if (!s)
+        return;
+    QObject::disconnect(s, nullptr, nullptr, nullptr);
+    s->abort();
+    s->deleteLater();
 }
 
-// A newcomer waits this long for the link to be found gone (the events of an
-// end that closed just before may not have been handled yet).
-constexpr int Newcomer_Wait_Ms = 500;
+// What a waiting newcomer's first bytes say (they stay unread until it takes
+// the link).
+Greeting Newcomer_Greeting(const Receiver &rx, QTcpSocket *s)
+{
+    return Read_Greeting(s->peek(Link_Greeting_Length), rx.greeter);
+}
 
-// A new connection on a listener. It takes the link at once when the link
-// is known to be gone (a station or host that restarts joins again: its old
-// connections were closed by its end); otherwise it waits Newcomer_Wait_Ms
-// for that, and is then closed with a note. So nobody takes a working link,
-// however long it has been silent.
-void Offer_Connection(Receiver &rx, QTcpSocket *s, const QString &what,
+void Take_Newcomer(Receiver &rx, QTcpSocket *incoming, const QString &why,
+                   const std::function<void(QTcpSocket *, bool)> &install)
+{
+    if (!why.isEmpty())
+        Note(QStringLiteral("%1: %2; a new connection from %3 takes it")
+                 .arg(rx.what, why, incoming->peerAddress().toString()),
+             rx.peer);
+    const bool rejoin = rx.everConnected;
+    Take_Connection(rx, incoming);
+    install(incoming, rejoin);
+}
+
+// Applies the rule of who holds the link (LinkClaim.h) to every connection
+// waiting for it: one takes it, or is closed once it has waited its time.
+void Judge_Newcomers(Receiver &rx, const std::function<void(QTcpSocket *, bool)> &install)
+{
+    for (std::size_t i = 0; i < rx.newcomers.size();) {
+        QTcpSocket *s = rx.newcomers[i].socket;
+        if (!s || s->state() != QAbstractSocket::ConnectedState) {
+            Close_Socket(s);
+            rx.newcomers.erase(rx.newcomers.begin() + std::ptrdiff_t(i));
+            continue;
+        }
+        Claim_Facts facts;
+        facts.linkGone = Link_Gone(rx);
+        facts.holderGreeted = rx.greeted;
+        facts.newcomer = Newcomer_Greeting(rx, s);
+        facts.waitOver = rx.newcomers[i].since.elapsed() >= Newcomer_Wait_Ms;
+        const Claim claim = Newcomer_Claim(facts);
+        if (claim == Claim::Wait) {
+            ++i;
+            continue;
+        }
+        rx.newcomers.erase(rx.newcomers.begin() + std::ptrdiff_t(i));
+        if (claim == Claim::Refuse) {
+            Note(QStringLiteral("%1: the link is in use; a new connection from %2 closed "
+                                "(a link is replaced only once it is gone, or by its station "
+                                "making itself known)")
+                     .arg(rx.what, s->peerAddress().toString()),
+                 rx.peer);
+            Close_Socket(s);
+            continue;
+        }
+        QObject::disconnect(s, nullptr, nullptr, nullptr);
+        const bool wasLive = Is_Connected(rx.socket);
+        QString why;
+        if (wasLive && facts.linkGone)
+            why = QStringLiteral("the link was closed by its end");
+        else if (wasLive)
+            why = QStringLiteral("the link's connection never made itself known");
+        Take_Newcomer(rx, s, why, install);
+        break; // the others wait for the new link
+    }
+    if (rx.newcomers.empty() && rx.newcomerWait)
+        rx.newcomerWait->stop();
+}
+
+// A new connection on a listener. It takes the link at once when the link is
+// known to be gone (a station or host that restarts joins again: its old
+// connections were closed by its end); otherwise it waits by the rule of
+// LinkClaim.h, looked at as its bytes come and every 50 ms.
+void Offer_Connection(Receiver &rx, QTcpSocket *s,
                       const std::function<void(QTcpSocket *, bool)> &install)
 {
-    const auto take = [&rx, what, install](QTcpSocket *incoming) {
-        if (QTcpSocket *old = rx.socket; Is_Connected(old))
-            Note(QStringLiteral("%1: the link was closed by its end; a new connection from %2 takes it")
-                     .arg(what, incoming->peerAddress().toString()),
-                 rx.peer);
-        const bool rejoin = rx.everConnected;
-        Take_Connection(rx, incoming);
-        install(incoming, rejoin);
-    };
     if (Link_Gone(rx)) {
-        take(s);
+        Take_Newcomer(rx, s, QString(), install);
         return;
     }
-    if (rx.newcomer) {
-        Note(QStringLiteral("%1: a further connection from %2 closed while one waits")
-                 .arg(what, s->peerAddress().toString()),
-             rx.peer);
-        s->abort();
-        s->deleteLater();
-        return;
+    if (int(rx.newcomers.size()) >= Max_Newcomers) {
+        QTcpSocket *oldest = rx.newcomers.front().socket;
+        if (oldest)
+            Note(QStringLiteral("%1: %2 connections wait for the link; the one from %3 that "
+                                "waited longest closed")
+                     .arg(rx.what).arg(Max_Newcomers).arg(oldest->peerAddress().toString()),
+                 rx.peer);
+        Close_Socket(oldest);
+        rx.newcomers.erase(rx.newcomers.begin());
     }
-    rx.newcomer = s;
-    rx.newcomerSince.start();
+    Newcomer n;
+    n.socket = s;
+    n.since.start();
+    rx.newcomers.push_back(n);
+    QObject::connect(s, &QTcpSocket::readyRead, s, [&rx, install] { Judge_Newcomers(rx, install); });
     if (!rx.newcomerWait) {
         rx.newcomerWait = new QTimer();
         rx.newcomerWait->setInterval(50);
     }
     QObject::disconnect(rx.newcomerWait, nullptr, nullptr, nullptr);
-    QObject::connect(rx.newcomerWait, &QTimer::timeout, rx.newcomerWait, [&rx, what, take] {
-        QTcpSocket *waiting = rx.newcomer;
-        if (!waiting || waiting->state() != QAbstractSocket::ConnectedState) {
-            Close_Newcomer(rx);
-            return;
-        }
-        if (Link_Gone(rx)) {
-            rx.newcomerWait->stop();
-            take(waiting);
-            return;
-        }
-        if (rx.newcomerSince.elapsed() < Newcomer_Wait_Ms)
-            return;
-        Note(QStringLiteral("%1: the link is in use; a new connection from %2 closed "
-                            "(a link is replaced only once it is gone)")
-                 .arg(what, waiting->peerAddress().toString()),
-             rx.peer);
-        Close_Newcomer(rx);
-    });
-    rx.newcomerWait->start();
+    QObject::connect(rx.newcomerWait, &QTimer::timeout, rx.newcomerWait,
+                     [&rx, install] { Judge_Newcomers(rx, install); });
+    if (!rx.newcomerWait->isActive())
+        rx.newcomerWait->start();
+    Judge_Newcomers(rx, install);
 }
 
+// The link's connection closed: what it sent before its end is still cut
+// and handled, in the passes that follow.
 void Drop_Connection(Receiver &rx, QTcpSocket *s)
 {
     if (rx.socket != s)
         return;
+    if (!rx.overflowed)
+        rx.unread += s->readAll();
     rx.socket = nullptr;
-    rx.stream.Clear();
+    rx.greeted = false;
     s->deleteLater();
+    if (!rx.queue.empty() || !rx.unread.isEmpty())
+        Post_Pass(rx);
+}
+
+// The receiver's link now carries s: what arrives on it is handed to handle.
+void Read_With(Receiver &rx, QTcpSocket *s, std::function<void(const Link_Message &)> handle)
+{
+    rx.handle = std::move(handle);
+    QObject::connect(s, &QTcpSocket::readyRead, s, [&rx, s] {
+        if (rx.socket == s)
+            Read_Pass(rx);
+    });
+    if (s->bytesAvailable() > 0)
+        Post_Pass(rx);
 }
 
 // ---- Host ------------------------------------------------------------------------
 
+// A downlink went down: it is tried again while its station's uplinks are in.
 void Host_Tx_Lost(int16_t j)
 {
     HostSockTxConnected[j] = 0;
     if (j % 3 == 0)
         PC_is_CONNECTED[j / 3 + 1] = 0;
+    if (L().downlinkRetry)
+        L().downlinkRetry->Start();
 }
 
 QTcpSocket *Host_Tx(int16_t j)
@@ -518,6 +631,7 @@ QTcpSocket *Host_Tx(int16_t j)
         QTcpSocket *s = slot;
         QObject::connect(s, &QTcpSocket::connected, s, [j, s] {
             Keep_Alive(s, false);
+            Downlink_Write(s, Link_Greeting(0)); // the host makes itself known
             HostSockTxConnected[j] = 255;
             if (j % 3 == 0)
                 PC_is_CONNECTED[j / 3 + 1] = -1;
@@ -540,6 +654,18 @@ QTcpSocket *Host_Tx(int16_t j)
     return slot;
 }
 
+void Connect_Downlink(int16_t station, int16_t j)
+{
+    Host_Tx_Lost(j);
+    // Unbuffered: a write goes to the connection at once, with no write
+    // notifier turned on and off for each of the tick's 45 writes; what the
+    // connection cannot take at once is kept and sent after it, so every text
+    // still goes out whole.
+    Host_Tx(j)->connectToHost(Station_IP_Address[station].trimmed(),
+                              quint16(Station_Listen_Port(j)),
+                              QIODevice::ReadWrite | QIODevice::Unbuffered);
+}
+
 void Connect_Downlinks(int16_t station, bool all)
 {
     if (station < 1 || station > 15 || !Station_Present[station])
@@ -551,25 +677,42 @@ void Connect_Downlinks(int16_t station, bool all)
             continue;
         if (s->state() != QAbstractSocket::UnconnectedState)
             s->abort();
-        Host_Tx_Lost(j);
-        // Unbuffered: a write goes to the connection at once, with no write
-        // notifier turned on and off for each of the tick's 45 writes; what
-        // the connection cannot take at once is kept and sent after it, so
-        // every text still goes out whole.
-        s->connectToHost(Station_IP_Address[station].trimmed(), quint16(Station_Listen_Port(j)),
-                         QIODevice::ReadWrite | QIODevice::Unbuffered);
+        Connect_Downlink(station, j);
     }
+}
+
+// While a station's uplinks are connected the host keeps its downlinks
+// connected: one that is down (refused, dropped, or closed by the station for
+// a link in use) is tried again every Link_Retry_Ms until it holds. True
+// while one is down.
+bool Retry_Downlinks()
+{
+    bool down = false;
+    for (int16_t station = 1; station <= 15; ++station) {
+        if (!Station_Present[station])
+            continue;
+        const int16_t up = int16_t(2 * (station - 1));
+        if (!HostSockRx_Is_Connected(up) && !HostSockRx_Is_Connected(int16_t(up + 1)))
+            continue;
+        for (int k = 0; k <= 2; ++k) {
+            const int16_t j = int16_t(3 * (station - 1) + k);
+            QTcpSocket *s = Host_Tx(j);
+            if (Is_Connected(s) && HostSockTxConnected[j])
+                continue;
+            down = true;
+            if (s->state() == QAbstractSocket::UnconnectedState)
+                Connect_Downlink(station, j);
+        }
+    }
+    return down;
 }
 
 // The host's uplink HostSockRx(j) now carries s; rejoin when it carried
 // another connection before.
 void Install_Uplink(int16_t j, QTcpSocket *s, bool rejoin)
 {
-    QObject::connect(s, &QTcpSocket::readyRead, s, [j] {
-        Read_Receiver(L().hostRx[j], QStringLiteral("uplink HostSockRx(%1)").arg(j),
-                      [j](const Link_Message &m) {
-                          Host_Route_Text(j, m.text, m.kind == Link_Message::Frame);
-                      });
+    Read_With(L().hostRx[j], s, [j](const Link_Message &m) {
+        Host_Route_Text(j, m.text, m.kind == Link_Message::Frame);
     });
     QObject::connect(s, &QTcpSocket::disconnected, s,
                      [j, s] { Drop_Connection(L().hostRx[j], s); });
@@ -579,8 +722,8 @@ void Install_Uplink(int16_t j, QTcpSocket *s, bool rejoin)
         if (Networked)
             Connect_Downlinks(int16_t(j / 2 + 1), rejoin);
     }
-    if (s->bytesAvailable() > 0)
-        emit s->readyRead();
+    if (Networked && L().downlinkRetry)
+        L().downlinkRetry->Start();
 }
 
 void Host_Accept(int16_t j)
@@ -606,7 +749,7 @@ void Host_Accept(int16_t j)
             s->deleteLater();
             continue;
         }
-        Offer_Connection(rx, s, QStringLiteral("uplink HostSockRx(%1)").arg(j),
+        Offer_Connection(rx, s,
                          [j](QTcpSocket *s, bool rejoin) { Install_Uplink(j, s, rejoin); });
     }
 }
@@ -650,20 +793,15 @@ void Update_Client_Tx_Connected()
 // The station's downlink Client_Sock_Rx(k) now carries s.
 void Install_Downlink(int16_t k, QTcpSocket *s)
 {
-    QObject::connect(s, &QTcpSocket::readyRead, s, [k] {
-        Read_Receiver(L().clientRx[k], QStringLiteral("downlink Client_Sock_Rx(%1)").arg(k),
-                      [k](const Link_Message &m) {
-                          Station_Take_Text(k, m.text, m.kind == Link_Message::Frame,
-                                            m.kind == Link_Message::Status);
-                      });
+    Read_With(L().clientRx[k], s, [k](const Link_Message &m) {
+        Station_Take_Text(k, m.text, m.kind == Link_Message::Frame,
+                          m.kind == Link_Message::Status);
     });
     QObject::connect(s, &QTcpSocket::disconnected, s, [k, s] {
         Drop_Connection(L().clientRx[k], s);
         Update_Own_Connected();
     });
     Update_Own_Connected();
-    if (s->bytesAvailable() > 0)
-        emit s->readyRead();
 }
 
 void Station_Accept(int16_t k)
@@ -678,8 +816,7 @@ void Station_Accept(int16_t k)
             s->deleteLater();
             continue;
         }
-        Offer_Connection(rx, s, QStringLiteral("downlink Client_Sock_Rx(%1)").arg(k),
-                         [k](QTcpSocket *s, bool) { Install_Downlink(k, s); });
+        Offer_Connection(rx, s, [k](QTcpSocket *s, bool) { Install_Downlink(k, s); });
     }
 }
 
@@ -784,7 +921,7 @@ void Say_Port_Taken(Receiver &rx)
     if (rx.portSaid)
         return;
     rx.portSaid = true;
-    QTimer::singleShot(0, L().listenRetry, [&rx] {
+    QTimer::singleShot(0, Context(), [&rx] {
         if (!rx.server || rx.server->isListening())
             return;
         if (L().portBoxOpen) {
@@ -843,27 +980,27 @@ void Listen_Or_Retry(Receiver &rx)
 
 void Start_Listen_Retry()
 {
-    if (!L().listenRetry) {
-        L().listenRetry = new QTimer();
-        QObject::connect(L().listenRetry, &QTimer::timeout, L().listenRetry, [] {
+    if (!L().listenRetry)
+        L().listenRetry = std::make_unique<Link_Retry>([] {
             bool waiting = false;
             For_Each_Receiver([&waiting](Receiver &rx) {
                 Listen_Or_Retry(rx);
                 waiting = waiting || (rx.server && !rx.server->isListening());
             });
-            if (!waiting)
-                L().listenRetry->stop();
-        });
-    }
-    if (!L().listenRetry->isActive())
-        L().listenRetry->start(Listen_Retry_Ms);
+            return waiting;
+        }, Listen_Retry_Ms);
+    L().listenRetry->Start();
 }
 
-// A receiver's stream, peer and listener.
-void Set_Up_Receiver(Receiver &rx, const Link_Kinds &kinds, const QString &peer,
-                     const QString &address, int port, const std::function<void()> &accept)
+// A receiver's stream, names, the station whose greeting it expects, and
+// its listener.
+void Set_Up_Receiver(Receiver &rx, const Link_Kinds &kinds, const QString &what,
+                     int16_t greeter, const QString &peer, const QString &address, int port,
+                     const std::function<void()> &accept)
 {
     rx.stream = Link_Stream(kinds);
+    rx.what = what;
+    rx.greeter = greeter;
     rx.peer = peer;
     rx.address = address;
     rx.port = port;
@@ -881,12 +1018,15 @@ void Host_Socket_Setup()
     if (!Networked)
         return;
     for (int16_t j = 0; j <= Max_HostSockRx; ++j)
-        Set_Up_Receiver(L().hostRx[j], Uplink_Kinds(j), Station_Peer(int16_t(j / 2 + 1)),
-                        Host_IP_Address, Host_Listen_Port(j), [j] { Host_Accept(j); });
+        Set_Up_Receiver(L().hostRx[j], Uplink_Kinds(j), QStringLiteral("uplink HostSockRx(%1)").arg(j),
+                        int16_t(j / 2 + 1), Station_Peer(int16_t(j / 2 + 1)), Host_IP_Address,
+                        Host_Listen_Port(j), [j] { Host_Accept(j); });
     for (int16_t j = 0; j <= Max_Host_sock_Tx; ++j) {
         if (Station_Present[j / 3 + 1])
             Host_Tx(j);
     }
+    if (!L().downlinkRetry)
+        L().downlinkRetry = std::make_unique<Link_Retry>(Retry_Downlinks);
     Host_Link_Status = Link_Status_Text;
 }
 
@@ -896,14 +1036,18 @@ void tcpip_initialise()
         return;
     const int s = This_PC_number;
     for (int16_t k = 0; k <= 2; ++k)
-        Set_Up_Receiver(L().clientRx[k], Downlink_Kinds(k), Host_Peer, Station_IP_Address[s],
-                        Station_Listen_Port(3 * (s - 1) + k), [k] { Station_Accept(k); });
+        Set_Up_Receiver(L().clientRx[k], Downlink_Kinds(k),
+                        QStringLiteral("downlink Client_Sock_Rx(%1)").arg(k), 0, Host_Peer,
+                        Station_IP_Address[s], Station_Listen_Port(3 * (s - 1) + k),
+                        [k] { Station_Accept(k); });
     for (int16_t i = 0; i <= 1; ++i) {
         if (!L().clientTx[i]) {
             auto *sock = new QTcpSocket();
             L().clientTx[i] = sock;
             QObject::connect(sock, &QTcpSocket::connected, sock, [sock] {
                 Keep_Alive(sock);
+                // The station makes itself known: its first bytes on the link.
+                Write_And_Flush(sock, Link_Greeting(This_PC_number));
                 Client_Tx_Connected = 255;
             });
             QObject::connect(sock, &QTcpSocket::disconnected, sock, [sock] {
@@ -915,16 +1059,15 @@ void tcpip_initialise()
         Connect_Uplink(i);
     }
     Host_Link_Status = Link_Status_Text;
-    // The host may not be up yet, or may restart: the uplinks are tried again
-    // every two seconds while they are down.
-    if (!L().uplinkRetry) {
-        L().uplinkRetry = new QTimer();
-        QObject::connect(L().uplinkRetry, &QTimer::timeout, L().uplinkRetry, [] {
+    // The host may not be up yet, may refuse a link in use, or may restart:
+    // the uplinks are tried again every Link_Retry_Ms while they are down.
+    if (!L().uplinkRetry)
+        L().uplinkRetry = std::make_unique<Link_Retry>([] {
             Connect_Uplink(0);
             Connect_Uplink(1);
+            return true;
         });
-        L().uplinkRetry->start(2000);
-    }
+    L().uplinkRetry->Start();
 }
 
 void connect_PC(int16_t Index)
@@ -1314,13 +1457,6 @@ QString Host_Link_Status_Text()
 
 } // namespace
 
-void Log_Pending_Network_Notes()
-{
-    const QStringList peers = L().notes.keys();
-    for (const QString &peer : peers)
-        Close_Note_Minute(peer);
-}
-
 QString Link_Status_Text()
 {
     if (!Networked || This_PC_number < 0 || This_PC_number > 15)
@@ -1338,18 +1474,19 @@ void Close_Station_Sockets()
             delete o;
         }
     };
-    drop(l.uplinkRetry);
-    drop(l.listenRetry);
+    l.uplinkRetry.reset();
+    l.downlinkRetry.reset();
+    l.listenRetry.reset();
+    drop(l.context);
     For_Each_Receiver([&drop](Receiver &rx) {
         drop(rx.socket);
         drop(rx.server);
-        drop(rx.newcomer);
+        for (Newcomer &n : rx.newcomers)
+            drop(n.socket);
         drop(rx.newcomerWait);
         rx = Receiver();
     });
-    for (auto &n : l.notes)
-        drop(n.minute);
-    l.notes.clear();
+    Reset_Network_Notes();
     l.portBoxOpen = false;
     for (auto &r : l.logRate)
         r = Log_Rate();

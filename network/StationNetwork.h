@@ -14,16 +14,22 @@
 // network. Stand-alone (Networked 0) opens nothing.
 //
 // Each link is read as a stream (NetCodec.h): commands, frames and status
-// strings are whole however TCP cuts them. The host takes a station's uplinks
-// only from that station's address in TCPIP_15.INI, and a station its downlinks
-// only from the host's address; anything else is closed and noted on the
-// diagnostic output. A station that drops out or restarts can join again: a
-// listener takes a new connection at once when the link it holds is known to
-// be gone (closed or reset by its end, failed, or found gone by TCP keep-alive
-// within 10 s); otherwise the newcomer is closed with a note, however long the
-// link has been silent (an idle student sends nothing). The connected marks
-// are cleared when a link goes, and a station keeps trying its uplinks while
-// they are down. A listener port that cannot be taken is tried again every
+// strings are whole however TCP cuts them; a pass of the event loop handles at
+// most a hundred texts of one link, so a burst of commands cannot hold up the
+// model's tick. The host takes a station's uplinks only from that station's
+// address in TCPIP_15.INI, and a station its downlinks only from the host's
+// address; anything else is closed and noted on the diagnostic output. Every
+// station makes itself known on the links it opens, and who holds a link
+// when a new connection comes is the rule of LinkClaim.h: a link known to be
+// gone (closed or reset by its end, failed, or found gone by TCP keep-alive
+// within 10 s) is taken at once; a station that makes itself known takes a
+// link from a connection that never did; otherwise the newcomer is closed
+// with a note, however long the link has been silent (an idle student sends
+// nothing). So a station that drops out or restarts joins again, whatever
+// came first from its address. The connected marks are cleared when a link
+// goes; a link refused or dropped is tried again every Link_Retry_Ms until it
+// holds (a station's uplinks; the host's downlinks while the station's
+// uplinks are in). A listener port that cannot be taken is tried again every
 // Listen_Retry_Ms; one that another program holds is also said in a box.
 //
 // Log lines ("#SET_LOG#") that reach the host are written there, under the
@@ -31,6 +37,9 @@
 // Max_Log_Lines_Per_Second a second from one station; they are never relayed.
 // The network's notes go to standard error, and on the host to the exercise
 // log: a peer's first note at once, the rest of that minute as one count.
+#include "LinkRetry.h"
+#include "NetworkNotes.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -42,7 +51,7 @@
 // said not to be responding.
 constexpr int Link_Silence_Ms = 2000;
 // A listener whose port cannot be taken tries again this often.
-constexpr int Listen_Retry_Ms = 2000;
+constexpr int Listen_Retry_Ms = Link_Retry_Ms;
 // Log lines a second that the host takes from one station.
 constexpr int Max_Log_Lines_Per_Second = 20;
 
@@ -138,10 +147,6 @@ constexpr char Group_Leader_Not_Responding_Text[] = "Group leader not responding
 // while the instructor is in a group: the groups whose running leader has
 // sent no frame for Link_Silence_Ms ("Group 2 leader not responding").
 QString Link_Status_Text();
-
-// The counts of notes not yet in the exercise log go in now (as when their
-// minute ends).
-void Log_Pending_Network_Notes();
 
 // The host's downlinks are unbuffered: a frame, status string or relayed
 // command goes to the connection as it is written, and only what the

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -209,7 +210,7 @@ TEST_F(ExerciseLog, AReceivedLineIsOneLineOfPrintableTextUnderItsStationsTag)
          "tab here, bell , delete , C1  , degree " + QString(QChar(0xB0))},
         {"Valve OPEN [Trainee PC01]", "Valve OPEN [Trainee PC01]"},
         {"quoted \"text\"", "quoted \"text\""},
-        {longText, longText.left(255)},
+        {longText, longText.left(Max_Log_Line - 11 - tag.size())}, // the line keeps its tag
     };
     for (const auto &c : cases)
         Write_Station_Log_Line(c.sent, 3);
@@ -284,12 +285,87 @@ TEST_F(ExerciseLog, TwoLogsInOneMinuteGetTheirOwnFiles)
     EXPECT_EQ(Lines_Of(second).last(), "14:07:05   second exercise");
 }
 
-TEST_F(ExerciseLog, MissingFolderLeavesTheLogClosed)
+// Whatever its source and length, a line of the log holds at most 255
+// characters, and keeps its time and its tag.
+TEST_F(ExerciseLog, EveryLineIsCutAt255Characters)
 {
-    ASSERT_TRUE(QDir(install.installDir() + "/Logs").removeRecursively());
+    Open_Session_Log();
+    const QString longText(2000, QLatin1Char('z'));
+    const struct {
+        const char *source;
+        std::function<void()> write;
+        QString starts, ends;
+    } cases[] = {
+        {"a header line", [&] { Write_Log_Line(longText, Log_Header); }, "zzz", "zzz"},
+        {"a fault", [&] { Write_Log_Line("INSTUCTOR FAULT ENTERED: " + longText, Log_Fault); },
+         "14:07:05   INSTUCTOR FAULT ENTERED: z", "zzz"},
+        {"a student action under its user", [&] { Write_Log_Line(longText, Log_Student_Action); },
+         "14:07:05   zzz", "zzz [Anna]"},
+        {"a line received from station 4", [&] { Write_Station_Log_Line(longText, 4); },
+         "14:07:05   zzz", "zzz [Trainee PC04]"},
+        {"a network note", [&] { Write_Log_Line("NETWORK " + longText, Log_Network_Note); },
+         "14:07:05   NETWORK zzz", "zzz"},
+        {"a console note", [&] { Write_Log_Line(longText, Log_Console_Note); }, "14:07:05   zzz",
+         "zzz"},
+    };
+    for (const auto &c : cases)
+        c.write();
+    const QStringList lines = Current_Lines().mid(10);
+    ASSERT_EQ(lines.size(), int(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].source);
+        EXPECT_EQ(lines[int(i)].size(), Max_Log_Line);
+        EXPECT_TRUE(lines[int(i)].startsWith(cases[i].starts)) << lines[int(i)].toStdString();
+        EXPECT_TRUE(lines[int(i)].endsWith(cases[i].ends)) << lines[int(i)].toStdString();
+    }
+}
+
+// Another station of the same shared folder that opened a log of the same
+// name in the same second has the file: this station takes the next name,
+// and both logs are kept, each with its own lines.
+TEST_F(ExerciseLog, ALogNameTakenByAnotherStationGivesWayToTheNext)
+{
+    const QString folder = Log_Folder();
+    const QString name = Log_File_Name_For(now);
+    for (int taken = 1; taken <= 3; ++taken) {
+        SCOPED_TRACE(taken);
+        Reset_Exercise_Log();
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        // The other station's logs, "_2" and on, as it opened them.
+        for (int n = 1; n <= taken; ++n) {
+            QFile other(folder + (n == 1 ? name : name.chopped(4) + "_" + QString::number(n) + ".log"));
+            ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+            other.write("\"the other station's\n\"\r\n");
+        }
+        RecordingMessageBox boxes;
+        Open_Session_Log();
+        ASSERT_EQ(Log_File_Open, 255);
+        EXPECT_EQ(Log_File_Name, name.chopped(4) + "_" + QString::number(taken + 1) + ".log");
+        Write_Log_Line("this station's", Log_Fault);
+        EXPECT_EQ(Current_Lines().last(), "14:07:05   this station's");
+        EXPECT_EQ(Lines_Of(folder + name), QStringList{"the other station's"});
+        EXPECT_TRUE(boxes.boxes.isEmpty());
+    }
+}
+
+// When no log can be opened the exercise runs without one, and a box names
+// the folder and why.
+TEST_F(ExerciseLog, NoLogOpenedIsSaidWithItsFolder)
+{
+    ASSERT_TRUE(QDir(Log_Folder()).removeRecursively());
+    const QString folder = Log_Folder();
+    RecordingMessageBox boxes;
     Open_Session_Log();
     EXPECT_EQ(Log_File_Open, 0);
     Write_Log_Line("nothing happens", 4);
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].title, "Logging");
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith(
+        "No exercise log could be opened in the folder " + QDir::toNativeSeparators(folder) + ": "))
+        << boxes.boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes.boxes[0].text.contains("No such file or directory"))
+        << boxes.boxes[0].text.toStdString();
 }
 
 TEST_F(ExerciseLog, CloseSaysSoOnceAndStopsWriting)

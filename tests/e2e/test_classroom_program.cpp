@@ -22,9 +22,11 @@
 #include <QThread>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -393,5 +395,168 @@ TEST(ClassroomProgram, AGroupLeaderKilledIsSaidOnTheMemberAndTheHost)
     EXPECT_TRUE(advancing(student2));
     EXPECT_TRUE(student2.Quit());
     EXPECT_TRUE(student1->Quit());
+    EXPECT_TRUE(host.Quit());
+}
+
+// kill -9 of a station, then silent connections from its address to the
+// ports of its links (1 and 200 to each) before it starts again: the
+// restarted station still gets its links within 5 s, making itself known on
+// each, and the plant flows again. The host restarted: student 1 follows the
+// new host's plant; student 1 restarted: it joins the running host.
+namespace {
+
+struct Restart_Case {
+    const char *name;
+    bool host; // the host is restarted, else student 1
+    int squatters;
+};
+
+class RestartedStation : public ::testing::TestWithParam<Restart_Case>
+{
+};
+
+} // namespace
+
+TEST_P(RestartedStation, GetsItsLinksWithinFiveSecondsBesideSilentConnectionsThatCameFirst)
+{
+    const Restart_Case c = GetParam();
+    TempInstall install(QStringLiteral("classroom/host"));
+    const int offset = Classroom_Port_Offset();
+    const auto station = [&](bool host) {
+        return std::make_unique<Lngsim_Process>(
+            install, host ? QStringLiteral("classroom/host") : QStringLiteral("classroom/student1"),
+            Networked_Switch, offset);
+    };
+    auto host = station(true);
+    auto student = station(false);
+    ASSERT_TRUE(host->Start()) << host->Standard_Error().toStdString();
+    ASSERT_TRUE(host->Ask(Run_Command()).startsWith(QLatin1String("ok click")));
+    QElapsedTimer first;
+    first.start();
+    ASSERT_TRUE(student->Start()) << student->Standard_Error().toStdString();
+    const qint64 firstStart = first.elapsed();
+    const QString status = QStringLiteral("text Menus_form Group_label");
+    const auto stepping = [](const Shared_Plant_Block &b) { return b.sequence >= 3; };
+    ASSERT_TRUE(student->Plant_Until(stepping));
+
+    std::unique_ptr<Lngsim_Process> &restarted = c.host ? host : student;
+    restarted->Process().kill();
+    ASSERT_TRUE(restarted->Process().waitForFinished(5000));
+    restarted.reset();
+    if (c.host)
+        EXPECT_TRUE(Says("Host not responding")(
+            student->Ask_Until(status, Says("Host not responding"), 5000)));
+
+    // The silent connections, from the restarted station's address, round
+    // the ports of its links: student 1's downlinks, or the host's uplinks
+    // of student 1.
+    const std::vector<int> ports = c.host ? std::vector<int>{2000, 2001, 2002}
+                                          : std::vector<int>{2100, 2101};
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    for (std::size_t n = 0; n < std::size_t(c.squatters) * ports.size(); ++n) {
+        auto s = std::make_unique<QTcpSocket>();
+        s->connectToHost(QStringLiteral("127.0.0.1"), quint16(ports[n % ports.size()] + offset));
+        ASSERT_TRUE(s->waitForConnected(5000)) << n;
+        silent.push_back(std::move(s));
+    }
+    QThread::msleep(1000); // they hold the links
+
+    restarted = station(c.host);
+    QElapsedTimer since;
+    since.start();
+    ASSERT_TRUE(restarted->Start()) << restarted->Standard_Error().toStdString();
+    const qint64 started = since.elapsed();
+    if (c.host)
+        ASSERT_TRUE(host->Ask(Run_Command()).startsWith(QLatin1String("ok click")));
+    EXPECT_TRUE(Says("Client in Group 0")(student->Ask_Until(status, Says("Client in Group 0"), 5000)));
+    const auto before = student->Plant();
+    ASSERT_TRUE(before.has_value());
+    const auto seq = before->sequence;
+    EXPECT_TRUE(student->Plant_Until([seq](const Shared_Plant_Block &b) { return b.sequence > seq + 2; },
+                                     5000))
+        << "the plant flows again";
+    const qint64 linked = since.elapsed();
+    std::printf("[ restarted ] %s: started in %lld ms, links in by %lld ms (student's first start %lld ms)\n",
+                c.name, static_cast<long long>(started), static_cast<long long>(linked),
+                static_cast<long long>(firstStart));
+    // A student opens its links a few seconds into its start (its start-up
+    // window's connection wait): its links are in within 5 s of what its
+    // first start, without the silent connections, took.
+    EXPECT_LT(linked, (c.host ? started : firstStart) + 5000)
+        << "started in " << started << " ms, links in by " << linked << " ms";
+    EXPECT_TRUE(student->Quit());
+    EXPECT_TRUE(host->Quit());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClassroomProgram, RestartedStation,
+    ::testing::Values(Restart_Case{"host_1", true, 1}, Restart_Case{"host_200", true, 200},
+                      Restart_Case{"student_1", false, 1}, Restart_Case{"student_200", false, 200}),
+    [](const ::testing::TestParamInfo<Restart_Case> &info) { return std::string(info.param.name); });
+
+// 100,000 valid commands in one burst on the uplink of station 2: the host
+// runs its exercise on, each tick (its frames and its published plant) within
+// 300 ms of the one before.
+TEST(ClassroomProgram, ACommandBurstKeepsTheHostsFramesOnTime)
+{
+    TempInstall install(QStringLiteral("classroom/host"));
+    const int offset = Classroom_Port_Offset();
+    Lngsim_Process host(install, QStringLiteral("classroom/host"), Networked_Switch, offset);
+    ASSERT_TRUE(host.Start()) << host.Standard_Error().toStdString();
+    ASSERT_TRUE(host.Ask(Run_Command()).startsWith(QLatin1String("ok click")));
+    const auto stepping = [](const Shared_Plant_Block &b) { return b.sequence >= 3; };
+    ASSERT_TRUE(host.Plant_Until(stepping));
+    QTcpSocket up;
+    up.connectToHost(QStringLiteral("127.0.0.1"), quint16(2102 + offset));
+    ASSERT_TRUE(up.waitForConnected(5000));
+
+    constexpr int Burst = 100000;
+    QByteArray burst;
+    burst.reserve(Burst * 20);
+    for (int n = 0; n < Burst; ++n)
+        burst += "#SET_CV#00061#00200#";
+    // Its end is a log line, which the host writes once it has taken the
+    // burst.
+    up.write(burst + "#SET_LOG#End of the burst#x#");
+    const auto taken = [&install] {
+        QDirIterator it(install.networkDir(), {QStringLiteral("*.log")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (f.open(QIODevice::ReadOnly) && f.readAll().contains("End of the burst"))
+                return true;
+        }
+        return false;
+    };
+    // The host's ticks, as its published plant shows them, until it has taken
+    // the burst and 1 s after.
+    QElapsedTimer since, sinceTick, polled;
+    since.start();
+    sinceTick.start();
+    polled.start();
+    uint32_t last = host.Plant()->sequence;
+    qint64 longest = 0, done = -1;
+    while (done < 0 || since.elapsed() < done + 1000) {
+        if (up.bytesToWrite() > 0)
+            up.waitForBytesWritten(5);
+        else
+            QThread::msleep(3);
+        const auto plant = host.Plant();
+        if (plant && plant->sequence != last) {
+            longest = std::max(longest, sinceTick.elapsed());
+            sinceTick.start();
+            last = plant->sequence;
+        }
+        if (done < 0 && polled.elapsed() >= 100) {
+            polled.start();
+            if (taken())
+                done = since.elapsed();
+        }
+        ASSERT_LT(since.elapsed(), 60000) << "the burst is taken";
+    }
+    std::printf("[ burst ] taken in %lld ms; longest tick gap %lld ms\n",
+                static_cast<long long>(done), static_cast<long long>(longest));
+    EXPECT_LE(longest, 300) << host.Standard_Error().right(3000).toStdString();
+    EXPECT_EQ(up.state(), QAbstractSocket::ConnectedState) << "valid commands keep the link";
     EXPECT_TRUE(host.Quit());
 }

@@ -3,6 +3,7 @@
 #include "ExerciseLog.h"
 #include "FakeModel.h"
 #include "GroupTables.h"
+#include "LinkClaim.h"
 #include "ModelCycle.h"
 #include "ModelLibrary.h"
 #include "NetCodec.h"
@@ -134,8 +135,12 @@ struct Fake_Station {
             rx[k]->listen(QHostAddress(Loopback), quint16(Station_Listen_Port(3 * (s - 1) + k)));
             QObject::connect(rx[k].get(), &QTcpServer::newConnection, rx[k].get(), [this, k] {
                 down[k] = rx[k]->nextPendingConnection();
-                QObject::connect(down[k], &QTcpSocket::readyRead, down[k],
-                                 [this, k] { got[k] += down[k]->readAll(); });
+                // What the host sends after it made itself known.
+                QObject::connect(down[k], &QTcpSocket::readyRead, down[k], [this, k] {
+                    got[k] += down[k]->readAll();
+                    if (got[k].startsWith(Link_Greeting(0)))
+                        got[k].remove(0, Link_Greeting_Length);
+                });
             });
         }
         for (int i = 0; i < 2; ++i) {
@@ -391,7 +396,8 @@ TEST_F(Links, StudentStationTakesStatusCommandsAndFramesInAnyPieces)
     QByteArray up;
     QObject::connect(hostUp[0], &QTcpSocket::readyRead, hostUp[0], [&] { up += hostUp[0]->readAll(); });
     SendMessage(QStringLiteral("#SET_PCDI#00007#"));
-    EXPECT_TRUE(Wait_For([&] { return up == "#SET_PCDI#00007#"; }));
+    EXPECT_TRUE(Wait_For([&] { return up == Link_Greeting(5) + "#SET_PCDI#00007#"; }))
+        << "it made itself known first";
 
     // The host goes and comes back: the uplinks connect again by themselves.
     delete hostUp[0];
@@ -817,23 +823,57 @@ TEST_F(Links, TheHostLogsOnlyWhatHappenedUnderTheTagOfTheLink)
 }
 
 // A refused command's note quotes the field at fault: whatever line ends the
-// station put into that field, the note is one line of the host's log.
-TEST_F(Links, ANoteQuotingAStationsFieldIsOneLineOfTheLog)
+// station put into that field, the note is one line of the host's log, and
+// however long the field, that line and the note on the diagnostic output
+// hold at most 255 characters.
+TEST_F(Links, ANoteQuotingAStationsFieldIsOneShortLineOfTheLog)
 {
     Logging_Host host(true);
     ASSERT_EQ(Log_File_Open, 255);
     Fake_Station five(5);
     five.Start();
     ASSERT_TRUE(Wait_For([&] { return five.Links_Up(); }));
-    five.up[0]->write("#SET_HILO#00010#1\r\n14:07:05   INSTRUCTOR LOADED SNAPSHOT Number 9#");
-    five.up[0]->flush();
-    ASSERT_TRUE(Wait_For([] { return !Logged_Lines().isEmpty(); }));
-    const QStringList lines = Logged_Lines();
-    ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(lines[0].endsWith(
-        QStringLiteral("NETWORK command \"SET_HILO\" from station 5 refused: field 3 "
-                       "\"1  14:07:05   INSTRUCTOR LOADED SNAPSHOT Number 9\" is not a number")))
-        << lines[0].toStdString();
+    const QByteArray longField(1990, '9');
+    const struct {
+        const char *name;
+        QByteArray sent;
+        QString logged; // how the line ends ("" to skip)
+        QString starts; // how the line's text starts
+    } cases[] = {
+        {"line ends in the field",
+         "#SET_HILO#00010#1\r\n14:07:05   INSTRUCTOR LOADED SNAPSHOT Number 9#",
+         QStringLiteral("NETWORK command \"SET_HILO\" from station 5 refused: field 3 "
+                        "\"1  14:07:05   INSTRUCTOR LOADED SNAPSHOT Number 9\" is not a number"),
+         QString()},
+        {"a field of 1990 characters", "#SET_HILO#00010#1" + longField + "x#", QString(),
+         QStringLiteral("NETWORK command \"SET_HILO\" from station 5 refused: field 3 \"1999")},
+    };
+    int logged = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Log_Pending_Network_Notes(); // each case's note goes in at once
+        Close_Station_Sockets();
+        Host_Socket_Setup();
+        five.Stop();
+        five.Start();
+        ASSERT_TRUE(Wait_For([&] { return five.Links_Up(); }));
+        Note_Capture::notes.clear();
+        five.up[0]->write(c.sent);
+        five.up[0]->flush();
+        ASSERT_TRUE(Wait_For([&] { return Logged_Lines().size() > logged; }));
+        const QStringList lines = Logged_Lines();
+        ASSERT_EQ(lines.size(), logged + 1) << lines.join(QLatin1Char('\n')).toStdString();
+        const QString line = lines.last();
+        logged = int(lines.size());
+        if (!c.logged.isEmpty())
+            EXPECT_TRUE(line.endsWith(c.logged)) << line.toStdString();
+        if (!c.starts.isEmpty())
+            EXPECT_EQ(line.mid(11, c.starts.size()), c.starts) << line.toStdString();
+        EXPECT_LE(line.size(), Max_Log_Line);
+        ASSERT_FALSE(Note_Capture::notes.isEmpty());
+        for (const QString &note : Note_Capture::notes)
+            EXPECT_LE(note.size(), Max_Note_Line) << note.toStdString();
+    }
 }
 
 // The box for a listener port that another program holds names the port,
@@ -1028,4 +1068,258 @@ TEST_F(Links, AMemberSaysGroupLeaderNotRespondingWhileItsHostIsHeard)
     EXPECT_FALSE(Wait_For([] { return !Host_Link_Status().isEmpty(); }, Link_Silence_Ms + 500));
     tick.stop();
     Run_Flag_A = Run_Flag_B = 0;
+}
+
+// ---- A restarted station and its links -------------------------------------------
+
+namespace {
+
+// Silent connections, count to each port, made round the ports.
+struct Squatters {
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    Squatters(int count, const std::vector<int> &ports)
+    {
+        for (std::size_t n = 0; n < std::size_t(count) * ports.size(); ++n) {
+            auto s = std::make_unique<QTcpSocket>();
+            s->connectToHost(Loopback, quint16(ports[n % ports.size()]));
+            if (n < ports.size())
+                s->waitForConnected(1000); // these come first
+            sockets.push_back(std::move(s));
+            if (n % 20 == 19)
+                Wait_For([] { return false; }, 5); // the listeners take them
+        }
+        Wait_For([] { return false; }, 100);
+    }
+    int Connected() const
+    {
+        return int(std::count_if(sockets.begin(), sockets.end(), [](const auto &s) {
+            return s->state() == QAbstractSocket::ConnectedState;
+        }));
+    }
+};
+
+// A station's greeting as its first bytes on a link, as the program sends it.
+void Greet(QTcpSocket &s, int16_t station)
+{
+    s.write(Link_Greeting(station));
+    s.flush();
+}
+
+} // namespace
+
+// A station that restarts gets its links within 5 s although silent
+// connections from its address took them first (1 and 200 of them): making
+// itself known on each link, it takes the link from a connection that never
+// did. Both ends: the host takes a restarted student's uplinks, a student a
+// restarted host's downlinks. The silent connections: 1 or 200 to each port.
+TEST_F(Links, ARestartedStationTakesItsLinksFromSilentConnectionsThatCameFirst)
+{
+    const struct {
+        const char *name;
+        bool hostEnd; // the host in this process, the restarted station a student
+        int squatters;
+    } cases[] = {
+        {"a student restarted, one silent connection", true, 1},
+        {"a student restarted, 200 silent connections", true, 200},
+        {"the host restarted, one silent connection", false, 1},
+        {"the host restarted, 200 silent connections", false, 200},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Close_Station_Sockets();
+        Note_Capture capture;
+        if (c.hostEnd) {
+            FakeModel model;
+            This_PC_number = 0;
+            Host_PC = -1;
+            Instructor_PC = -1;
+            I_am_running_model = -1;
+            Host_Socket_Setup();
+            Fake_Station five(5);
+            five.Start();
+            for (auto &u : five.up)
+                Greet(*u, 5);
+            ASSERT_TRUE(Wait_For([&] { return five.Links_Up(); }));
+            five.Stop(); // killed: its connections reset
+            ASSERT_TRUE(Wait_For([] { return !HostSockRx_Is_Connected(8) && !HostSockRx_Is_Connected(9); }));
+            Squatters squat(c.squatters, {Host_Listen_Port(8), Host_Listen_Port(9)});
+            ASSERT_TRUE(HostSockRx_Is_Connected(8) && HostSockRx_Is_Connected(9))
+                << "the silent connections hold the uplinks";
+            QElapsedTimer since;
+            since.start();
+            five.Start();
+            for (auto &u : five.up)
+                Greet(*u, 5);
+            const int16_t input = int16_t(200 + c.squatters);
+            Send(*five.up[0], input);
+            EXPECT_TRUE(Wait_For([&] { return Pressed(model, input) && five.Links_Up(); }))
+                << "its command acts and its downlinks are in";
+            EXPECT_LT(since.elapsed(), 5000);
+            Wait_For([] { return false; }, Newcomer_Wait_Ms + 300);
+            EXPECT_EQ(five.up[0]->state(), QAbstractSocket::ConnectedState);
+            EXPECT_EQ(five.up[1]->state(), QAbstractSocket::ConnectedState);
+            EXPECT_EQ(squat.Connected(), 0) << "the silent connections are closed";
+        } else {
+            Frame_Model frames;
+            This_PC_number = 5;
+            Host_PC = 0;
+            Instructor_PC = 0;
+            tcpip_initialise();
+            const std::vector<int> ports = {Station_Listen_Port(12), Station_Listen_Port(13),
+                                            Station_Listen_Port(14)};
+            auto host = std::make_unique<QTcpSocket[]>(3);
+            for (int k = 0; k < 3; ++k) {
+                host[k].connectToHost(Loopback, quint16(ports[std::size_t(k)]));
+                ASSERT_TRUE(host[k].waitForConnected(2000));
+                Greet(host[k], 0);
+            }
+            ASSERT_TRUE(Wait_For([] {
+                return Client_Sock_Rx_Is_Connected(0) && Client_Sock_Rx_Is_Connected(1)
+                       && Client_Sock_Rx_Is_Connected(2);
+            }));
+            host.reset(); // killed
+            ASSERT_TRUE(Wait_For([] {
+                return !Client_Sock_Rx_Is_Connected(0) && !Client_Sock_Rx_Is_Connected(1)
+                       && !Client_Sock_Rx_Is_Connected(2);
+            }));
+            Squatters squat(c.squatters, ports);
+            ASSERT_TRUE(Client_Sock_Rx_Is_Connected(0)) << "the silent connections hold the downlinks";
+            QElapsedTimer since;
+            since.start();
+            QTcpSocket again[3];
+            for (int k = 0; k < 3; ++k) {
+                again[k].connectToHost(Loopback, quint16(ports[std::size_t(k)]));
+                ASSERT_TRUE(again[k].waitForConnected(2000));
+                Greet(again[k], 0);
+            }
+            again[0].write(Frame_Model::Frame([c](int) { return float(c.squatters); }));
+            EXPECT_TRUE(Wait_For([&] { return Frame_Model::reals[0] == float(c.squatters); }))
+                << "the restarted host's frame is taken";
+            EXPECT_LT(since.elapsed(), 5000);
+            Wait_For([] { return false; }, Newcomer_Wait_Ms + 300);
+            for (auto &a : again)
+                EXPECT_EQ(a.state(), QAbstractSocket::ConnectedState);
+            EXPECT_EQ(squat.Connected(), 0) << "the silent connections are closed";
+        }
+        Close_Station_Sockets();
+        I_am_running_model = 0;
+    }
+}
+
+// A link refused or dropped is tried again every 2 s until it holds: the
+// host's downlinks to a station whose uplinks are in, refused while its
+// listeners are not up yet, or closed at first by the station; a student's
+// uplinks while the host is not up.
+TEST_F(Links, ARefusedOrDroppedLinkIsTriedAgainUntilItHolds)
+{
+    enum Kind { Host_Downlinks_Refused, Host_Downlinks_Dropped, Student_Uplinks_Refused };
+    const struct {
+        const char *name;
+        Kind kind;
+    } cases[] = {
+        {"the host's downlinks, the station not listening for 3 s", Host_Downlinks_Refused},
+        {"the host's downlinks, closed by the station for 3 s", Host_Downlinks_Dropped},
+        {"a student's uplinks, the host not listening for 3 s", Student_Uplinks_Refused},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Close_Station_Sockets();
+        QElapsedTimer since;
+        since.start();
+        if (c.kind == Student_Uplinks_Refused) {
+            This_PC_number = 5;
+            Host_PC = 0;
+            tcpip_initialise();
+            Wait_For([] { return false; }, 3000);
+            QTcpServer hostRx[2];
+            int connections = 0;
+            for (int i = 0; i < 2; ++i) {
+                ASSERT_TRUE(hostRx[i].listen(QHostAddress(Loopback), quint16(Host_Listen_Port(8 + i))));
+                QObject::connect(&hostRx[i], &QTcpServer::newConnection, &hostRx[i], [&, i] {
+                    while (hostRx[i].nextPendingConnection())
+                        ++connections;
+                });
+            }
+            EXPECT_TRUE(Wait_For([&] { return connections == 2; }, Link_Retry_Ms + 1000));
+            EXPECT_TRUE(Client_sock_Tx_Is_Connected(0) && Client_sock_Tx_Is_Connected(1));
+            continue;
+        }
+        This_PC_number = 0;
+        Host_PC = -1;
+        Host_Socket_Setup();
+        QTcpServer rx[3];
+        std::vector<std::unique_ptr<QTcpSocket>> held;
+        const auto listen = [&] {
+            for (int k = 0; k < 3; ++k) {
+                ASSERT_TRUE(rx[k].listen(QHostAddress(Loopback), quint16(Station_Listen_Port(12 + k))));
+                QObject::connect(&rx[k], &QTcpServer::newConnection, &rx[k], [&, k] {
+                    while (QTcpSocket *s = rx[k].nextPendingConnection()) {
+                        if (since.elapsed() < 3000 && c.kind == Host_Downlinks_Dropped)
+                            s->abort(); // the station closes it
+                        else
+                            held.emplace_back(s);
+                    }
+                });
+            }
+        };
+        if (c.kind == Host_Downlinks_Dropped)
+            listen();
+        QTcpSocket up[2];
+        for (int i = 0; i < 2; ++i) {
+            up[i].connectToHost(Loopback, quint16(Host_Listen_Port(8 + i)));
+            ASSERT_TRUE(up[i].waitForConnected(2000));
+        }
+        Wait_For([] { return false; }, 3000 - int(since.elapsed()));
+        EXPECT_NE(HostSockTxConnected[12], 255);
+        if (c.kind == Host_Downlinks_Refused)
+            listen();
+        EXPECT_TRUE(Wait_For(
+            [] {
+                return HostSockTxConnected[12] == 255 && HostSockTxConnected[13] == 255
+                       && HostSockTxConnected[14] == 255;
+            },
+            Link_Retry_Ms + 1500));
+        Wait_For([] { return false; }, 300);
+        EXPECT_EQ(held.size(), 3u);
+    }
+}
+
+// 100,000 valid commands in one burst on a station's link: the host handles
+// every one, and its 250 ms tick, which sends the frames, keeps within 300 ms
+// of the one before.
+TEST_F(Links, ACommandBurstKeepsTheTickOnTime)
+{
+    FakeModel model;
+    This_PC_number = 0;
+    Host_PC = -1;
+    Instructor_PC = -1;
+    I_am_running_model = -1;
+    Host_Socket_Setup();
+    Fake_Station five(5);
+    five.Start();
+    ASSERT_TRUE(Wait_For([&] { return five.Links_Up(); }));
+    constexpr int Burst = 100000;
+    QByteArray burst;
+    burst.reserve(Burst * 16);
+    for (int n = 0; n < Burst; ++n)
+        burst += "#SET_PCDI#00012#";
+    QElapsedTimer sinceTick;
+    qint64 longest = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &tick, [&] {
+        if (sinceTick.isValid())
+            longest = std::max(longest, sinceTick.elapsed());
+        sinceTick.start();
+        tcpip_send_array_single(12, 5);
+    });
+    tick.start(250);
+    Wait_For([] { return false; }, 600);
+    model.pcdi.clear();
+    five.up[0]->write(burst);
+    EXPECT_TRUE(Wait_For([&] { return model.pcdi.size() >= std::size_t(Burst); }, 60000))
+        << model.pcdi.size();
+    Wait_For([] { return false; }, 600);
+    EXPECT_EQ(model.pcdi.size(), std::size_t(Burst));
+    EXPECT_LE(longest, 300);
+    I_am_running_model = 0;
 }
