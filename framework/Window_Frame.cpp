@@ -660,7 +660,9 @@ bool Kept_Up(const QWidget *w)
 
 void Show_Normal(QWidget *w)
 {
-    if (!w || !w->isWindow() || !w->isVisible() || Stands_Normal(w))
+    // A window that stays up keeps the state the program gave it (the host
+    // window stands maximised).
+    if (!w || !w->isWindow() || !w->isVisible() || Stands_Normal(w) || Kept_Up(w))
         return;
     w->setProperty(State_By_Manager, QVariant());
     w->setWindowState(w->windowState() & ~Off_Normal);
