@@ -155,21 +155,39 @@ TEST_F(Screens_Drawings, BoxesAndTextsStandClearOfSymbolsPipesAndBorders)
     }
 }
 
+// The menu's "Telegraph".
+constexpr int16_t Telegraph_Entry = 22;
+
 // The telegraph windows, whose drawing keeps its aspect inside a room of
 // another: the strips along their right and lower edges are the window's
 // own background, Background_Colour, not a band of the default grey.
 TEST_F(Screens_Drawings, TelegraphWindowsPaintTheirBackgroundToTheirEdges)
 {
+    // Each as a user opens it: the bar's "Telegraph", the menu's.
+    auto *bar = program.Window<Menus_Instructor>("Menus_Instructor");
+    ASSERT_NE(bar, nullptr);
     for (const char *name : {"Frm_EOT", "Frm_EOT_MECD"}) {
         SCOPED_TRACE(std::string(name) + " at " + Size().toStdString());
-        QPointer<QWidget> window = Load_Panel(QString::fromLatin1(name));
-        ASSERT_FALSE(window.isNull());
         Hide_All_Panels();
-        Show_And_Start(window);
+        QPointer<QWidget> window;
+        if (QLatin1String(name) == QLatin1String("Frm_EOT")) {
+            QTest::mouseClick(bar->Item_Label(Menus_Instructor::Telegraph), Qt::LeftButton);
+            window = Panel(QString::fromLatin1(name));
+        } else {
+            window = program.Open_From_Menu(Telegraph_Entry);
+        }
+        ASSERT_FALSE(window.isNull());
+        ASSERT_EQ(window->objectName(), QLatin1String(name));
         window->raise();
         ASSERT_TRUE(Running_Program::Refreshed(window));
         Running_Program::Save_Screen(QString::fromLatin1(name) + QStringLiteral("_edges"));
-        const QImage image = window->grab().toImage();
+        // As the screen shows it: what the window itself leaves unpainted
+        // is not drawn by a grab of the widget alone.
+        QTest::qWait(50);
+        const QRect at = window->geometry();
+        const QImage image = QGuiApplication::primaryScreen()
+                                 ->grabWindow(0, at.x(), at.y(), at.width(), at.height())
+                                 .toImage();
         const QRgb wanted = To_QColor(Background_Colour).rgb();
         for (const auto &[edge, strip] :
              {std::pair{"right", QRect(image.width() - 4, 0, 4, image.height())},
