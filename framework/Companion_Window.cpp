@@ -6,8 +6,11 @@
 #include "PanelRegistry.h"
 #include "Window_Frame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QShowEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -59,6 +62,7 @@ void Companion_Window::showEvent(QShowEvent *e)
 void Open_Steam_Calculator(const QWidget *opener)
 {
     if (QWidget *w = Load_Panel(QStringLiteral("Steam_Calculator"))) {
+        Show_Normal(w);
         Place_Tool_Window(w, Left_Of(opener));
         w->show();
         w->raise();
@@ -100,6 +104,70 @@ QRect Room_Beside(const QWidget *menu)
         return {left, top, 1 << 20, 1 << 20};
     return QRect(QPoint(left, std::max(top, area.top())), area.bottomRight());
 }
+
+// Whether w's frame covers a menu or the instructor bar that shows.
+bool Covers_Menus(const QWidget *w)
+{
+    const QRect r = Outer_Geometry(w);
+    for (const QWidget *m : {static_cast<const QWidget *>(Main_Menu()),
+                             static_cast<const QWidget *>(Second_Menu()),
+                             static_cast<const QWidget *>(Panel(QStringLiteral("Menus_Instructor")))}) {
+        if (m && m != w && m->isVisible() && !(m->windowState() & Qt::WindowMinimized)
+            && r.intersects(Outer_Geometry(m)))
+            return true;
+    }
+    return false;
+}
+
+// A window that covers a menu or the bar where no opener put it: at the
+// screen's left edge, where the menu stands (a window that no one placed
+// stands there, at the corner or below the bar), or moved there by the
+// on-screen rule (a window too tall for the room below the place its opener
+// gave it). A place an opener gave holds.
+void Into_The_Room(QWidget *w)
+{
+    if (!w)
+        return;
+    const bool moved_in = w->property("lngsimMovedOnScreen").toBool();
+    w->setProperty("lngsimMovedOnScreen", QVariant());
+    if (!w->isVisible() || Kept_Up(w) || !Covers_Menus(w)
+        || (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect r = Outer_Geometry(w), area = Available_Area(w);
+    const bool unplaced = r.x() <= (area.isEmpty() ? 0 : area.left());
+    if (unplaced || moved_in)
+        Place_Tool_Window(w, Left_Of(w));
+}
+
+class Menu_Clearance : public QObject
+{
+public:
+    static Menu_Clearance &Instance()
+    {
+        static auto *clearance = new Menu_Clearance(qApp);
+        return *clearance;
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Show || e->spontaneous())
+            return false;
+        auto *w = static_cast<QWidget *>(o);
+        if (!w->isWindow())
+            return false;
+        w->setProperty("lngsimMovedOnScreen", QVariant());
+        Into_The_Room(w);
+        // Again once the opener, which places many a window after showing
+        // it, is done.
+        QPointer<QWidget> window(w);
+        QTimer::singleShot(0, qApp, [window] { Into_The_Room(window); });
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
 
 qint64 Overlap(const QRect &a, const QList<QRect> &others)
 {
@@ -163,4 +231,12 @@ void Place_Tool_Window(QWidget *w, double left)
         }
     }
     Move_Outer(w, best);
+}
+
+void Keep_Clear_Of_Menus(QWidget *w)
+{
+    if (!w)
+        return;
+    w->removeEventFilter(&Menu_Clearance::Instance());
+    w->installEventFilter(&Menu_Clearance::Instance());
 }

@@ -45,6 +45,16 @@ private:
 // one where it covers least of them.
 void Place_Tool_Window(QWidget *w, double left = -1);
 
+// Makes w show clear of the menus and the instructor bar: each time it shows
+// (and once its opener has placed it), a window whose frame covers the
+// navigation menu of either screen or the instructor bar while they show,
+// and that stands where no opener put it (at the screen's left edge, or
+// moved there by the on-screen rule), is placed as a tool window
+// (Place_Tool_Window), at its own left edge where that stands in the room.
+// A place an opener gave holds; the windows that stay up (Keep_Up) are left
+// where they stand.
+void Keep_Clear_Of_Menus(QWidget *w);
+
 // The Steam Calculator loaded, placed at the opener's left edge as a tool
 // window (Place_Tool_Window), shown and raised; its timer is its own. The
 // turbine panels' and the Mollier chart's "Steam Calc".

@@ -11,6 +11,7 @@
 #include "StationState.h"
 #include "VB.h"
 #include "menus_Bottom.h"
+#include "Window_Frame.h"
 
 #include <QEvent>
 #include <QMetaObject>
@@ -106,6 +107,7 @@ Navigation_Menu::Navigation_Menu(const QString &name, int16_t slot, QWidget *par
 {
     setObjectName(name);
     setWindowTitle(QString());
+    Keep_Up(this);
     TamskStretch1 = Make_Control<TamskStretch>(this, "TamskStretch1");
     Place_Twips(TamskStretch1, 0, 0, Design_Width, Design_Height);
     Shape2 = Make_Control<Shape>(TamskStretch1, "Shape2");
@@ -507,6 +509,7 @@ void Menus_form::Show_a_Form(QWidget *panel)
     if (Screen2_Panel_Caption == Screen1_Panel_Caption)
         Screen2_Panel_Caption.clear();
     panel->show();
+    Show_Normal(panel);
     Enable_Timer1(panel, true);
     Set_Left(panel, Left_Of(this) + Width_Of(this));
 }

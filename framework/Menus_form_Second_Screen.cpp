@@ -3,6 +3,7 @@
 #include "PanelManagement.h"
 #include "StationState.h"
 #include "VB.h"
+#include "Window_Frame.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -26,6 +27,7 @@ void Menus_form_Second_Screen::Show_a_Form(QWidget *panel)
     if (Screen1_Panel_Caption == Screen2_Panel_Caption)
         Screen1_Panel_Caption.clear();
     panel->show();
+    Show_Normal(panel);
     Enable_Timer1(panel, true);
     Set_Left(panel, Left_Of(this) + Width_Of(this));
 }

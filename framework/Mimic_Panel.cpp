@@ -35,6 +35,7 @@ void Show_In_Front(QWidget *w)
     if (!w)
         return;
     w->show();
+    Show_Normal(w);
     w->raise();
 }
 
@@ -106,7 +107,12 @@ void Panel_Window::resizeEvent(QResizeEvent *e)
 Mimic_Panel::Mimic_Panel(const QString &name, const QString &caption, int interval,
                          double designWidth, double designHeight, QWidget *parent)
     : Panel_Window(name, caption, interval, designWidth, designHeight, parent)
-{}
+{
+    // A plant panel is a window without border or title bar, as the
+    // faceplates and the menus are: only navigation shows and hides it, and
+    // no window manager's button can leave it minimised or maximised.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+}
 
 double Mimic_Panel::Panel_Top()
 {
@@ -441,6 +447,8 @@ void Mimic_Panel::Navigate(const QString &target, Navigation how)
     case Navigation::Switch:
     case Navigation::Beside: {
         const double left = Left_Of(this);
+        // A window left maximised shows normal before it is placed.
+        Show_Normal(t);
         if (how == Navigation::Switch)
             Hide_All_Panels();
         // A tool window keeps this left edge where it stands clear there.

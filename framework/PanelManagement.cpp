@@ -97,6 +97,7 @@ void Show_And_Start(QWidget *w)
     if (!w)
         return;
     w->show();
+    Show_Normal(w);
     Enable_Timer1(w, true);
 }
 
@@ -290,6 +291,7 @@ void Show_Overview_Page()
     if (!overview)
         return;
     overview->show();
+    Show_Normal(overview);
     overview->raise();
     Enable_Timer1(overview, true);
 }

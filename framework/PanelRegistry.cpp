@@ -1,5 +1,6 @@
 #include "PanelRegistry.h"
 
+#include "Companion_Window.h"
 #include "Window_Buffer.h"
 #include "Window_Frame.h"
 
@@ -112,6 +113,8 @@ void Note_Window(QWidget *window)
     // drawing buffer only while it can be seen.
     Keep_On_Screen_Always(window);
     Keep_Buffer_While_Seen(window);
+    // And shows clear of the menus and the instructor bar.
+    Keep_Clear_Of_Menus(window);
 }
 
 void Unload_Window(QWidget *window)

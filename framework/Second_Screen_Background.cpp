@@ -2,11 +2,13 @@
 
 #include "BackColour.h"
 #include "Controls.h"
+#include "Window_Frame.h"
 
 Second_Screen_Background::Second_Screen_Background(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Second_Screen_Background"));
+    Keep_Up(this);
 }
 
 void Second_Screen_Background::Load()

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <limits>
@@ -18,6 +19,39 @@ namespace {
 const char *const Pending_Outer = "lngsimOuterPosition";
 // The client size a settling window was given, which it keeps too.
 const char *const Pending_Size = "lngsimClientSize";
+
+// The client rectangle a window last had while it showed normal (not
+// minimised, maximised or full screen), and the one before it: a window
+// manager that maximises a window may report the new size just before it
+// reports the new state.
+const char *const Normal_Place = "lngsimNormalPlace";
+const char *const Normal_Before = "lngsimNormalBefore";
+// Set on a window the window manager minimised, maximised or made full
+// screen (not the program), until it stands normal again.
+const char *const State_By_Manager = "lngsimStateByManager";
+// A window that stands the whole exercise (Keep_Up).
+const char *const Stays_Up = "lngsimStaysUp";
+
+constexpr Qt::WindowStates Off_Normal =
+    Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
+bool Stands_Normal(const QWidget *w)
+{
+    return !(w->windowState() & Off_Normal);
+}
+
+// Notes where w stands while it shows normal and has settled in its place.
+void Note_Normal_Place(QWidget *w)
+{
+    if (!w->isVisible() || !Stands_Normal(w) || w->property(Pending_Outer).isValid())
+        return;
+    const QRect g = w->geometry();
+    const QVariant last = w->property(Normal_Place);
+    if (last.isValid() && last.toRect() == g)
+        return;
+    w->setProperty(Normal_Before, last);
+    w->setProperty(Normal_Place, g);
+}
 
 // The frame of the decorated windows seen so far (all alike under one window
 // manager); empty until one has shown.
@@ -228,6 +262,7 @@ private:
         w->removeEventFilter(&Instance());
         Learn_From(w);
         Keep_On_Screen(w);
+        Note_Normal_Place(w);
     }
 
     static void Check(QWidget *w)
@@ -429,6 +464,9 @@ void Keep_On_Screen(QWidget *w)
     const QRect outer = Outer_Geometry(w);
     const QRect kept = Kept_Inside(outer, Available_Area_Of(outer));
     if (kept.topLeft() != outer.topLeft()) {
+        // Moved by the rule, not where its opener put it (the menus read
+        // this: Keep_Clear_Of_Menus, Companion_Window.h).
+        w->setProperty("lngsimMovedOnScreen", true);
         w->setProperty(Keeping, 3); // the move itself needs no keeping
         Move_Outer(w, kept.topLeft());
     }
@@ -440,6 +478,23 @@ namespace {
 // Applies the rule when a watched window shows, and, once the event in hand
 // is done, after it moved or was resized while it shows (a handler may still
 // be placing it).
+// Puts w, shown normal, back in the place and size it last had normal; the
+// window manager puts the frame back in its own time, and the place and
+// size hold meanwhile (Frame_Corrector).
+void Back_In_Place(QWidget *w)
+{
+    const QVariant normal = w->property(Normal_Place);
+    if (!normal.isValid() || w->geometry() == normal.toRect())
+        return;
+    const QRect g = normal.toRect();
+    w->setGeometry(g);
+    if (Window_Manager() && Managed(w)) {
+        const QMargins m = Frame_Margins(w);
+        w->setProperty(Pending_Size, g.size());
+        Frame_Corrector::Instance().Watch(w, g.topLeft() - QPoint(m.left(), m.top()));
+    }
+}
+
 class Screen_Keeper : public QObject
 {
 public:
@@ -453,12 +508,23 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         const QEvent::Type t = e->type();
-        if (t == QEvent::Hide && static_cast<QWidget *>(o)->isWindow())
+        if (t == QEvent::WindowStateChange && static_cast<QWidget *>(o)->isWindow())
+            State_Changed(static_cast<QWidget *>(o), static_cast<QWindowStateChangeEvent *>(e));
+        if (t == QEvent::Hide && static_cast<QWidget *>(o)->isWindow()) {
             Remember_Place(static_cast<QWidget *>(o));
+            // The program's hide; the window system's (a minimise) leaves
+            // the window shown, iconic.
+            if (!e->spontaneous())
+                Normal_Again(static_cast<QWidget *>(o));
+        }
         if (t != QEvent::Show && t != QEvent::Move && t != QEvent::Resize)
             return false;
         auto *w = static_cast<QWidget *>(o);
-        if (!w->isWindow() || w->property(Keeping).toInt() > 0)
+        if (!w->isWindow())
+            return false;
+        if (t != QEvent::Show)
+            Note_Normal_Place(w);
+        if (w->property(Keeping).toInt() > 0)
             return false;
         // A window shown again keeps the place it had: the window manager
         // frames it anew and meanwhile reports it where the frame is built.
@@ -495,12 +561,79 @@ private:
             Frame_Corrector::Instance().Watch(w, before.toPoint());
     }
 
+    // What the window manager did to a window is undone by the next way in
+    // to it; a window minimised is taken off the screen at once, so that any
+    // way in (each shows it) brings it up normal. A window that stays up is
+    // given its state back at once.
+    static void State_Changed(QWidget *w, QWindowStateChangeEvent *e)
+    {
+        const Qt::WindowStates now = w->windowState();
+        const Qt::WindowStates before = e->oldState();
+        QPointer<QWidget> window(w);
+        if (w->property(Stays_Up).toBool()) {
+            if (e->spontaneous() && ((now ^ before) & Off_Normal)) {
+                QTimer::singleShot(0, qApp, [window, before] {
+                    if (window && window->windowState() != (before & ~Qt::WindowMinimized))
+                        window->setWindowState(before & ~Qt::WindowMinimized);
+                });
+            }
+            return;
+        }
+        if (!(now & Off_Normal)) {
+            w->setProperty(State_By_Manager, QVariant());
+            // Made normal by the window manager (its restore button, or the
+            // window's own resize while maximised): where it stood normal.
+            if (e->spontaneous() && (before & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+                QTimer::singleShot(0, qApp, [window] {
+                    if (window && window->isVisible() && Stands_Normal(window))
+                        Back_In_Place(window);
+                });
+            return;
+        }
+        if (!e->spontaneous())
+            return;
+        w->setProperty(State_By_Manager, true);
+        // Reported as maximised just after its new size: the place before
+        // that one is the normal one.
+        if (!(before & Off_Normal) && (now & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            && w->property(Normal_Place).toRect() == w->geometry()
+            && w->property(Normal_Before).isValid())
+            w->setProperty(Normal_Place, w->property(Normal_Before));
+        if (now & Qt::WindowMinimized) {
+            QTimer::singleShot(0, qApp, [window] {
+                if (window && window->isVisible() && window->isMinimized())
+                    window->hide();
+            });
+        }
+    }
+
 public:
-    // Where the window stood when it was last hidden, for its next showing.
+    // Where the window stood when it was last hidden, for its next showing;
+    // the place it had normal when it is hidden maximised or minimised.
     static void Remember_Place(QWidget *w)
     {
-        if (Window_Manager() && Managed(w) && !w->property(Pending_Outer).isValid())
+        if (!Window_Manager() || !Managed(w) || w->property(Pending_Outer).isValid())
+            return;
+        const QVariant normal = w->property(Normal_Place);
+        if (!Stands_Normal(w) && normal.isValid())
+            w->setProperty(Shown_At, normal.toRect().topLeft()
+                                         - QPoint(Frame_Margins(w).left(), Frame_Margins(w).top()));
+        else
             w->setProperty(Shown_At, Outer_Geometry(w).topLeft());
+    }
+
+    // A window hidden while the window manager had it minimised, maximised
+    // or full screen is normal again, in its normal place and size, before
+    // anything places it for its next showing.
+    static void Normal_Again(QWidget *w)
+    {
+        if (!w->property(State_By_Manager).toBool() || Stands_Normal(w))
+            return;
+        w->setProperty(State_By_Manager, QVariant());
+        w->setWindowState(w->windowState() & ~Off_Normal);
+        const QVariant normal = w->property(Normal_Place);
+        if (normal.isValid())
+            w->setGeometry(normal.toRect());
     }
 };
 
@@ -512,4 +645,26 @@ void Keep_On_Screen_Always(QWidget *w)
         return;
     w->removeEventFilter(&Screen_Keeper::Instance());
     w->installEventFilter(&Screen_Keeper::Instance());
+}
+
+void Keep_Up(QWidget *w)
+{
+    if (w)
+        w->setProperty(Stays_Up, true);
+}
+
+bool Kept_Up(const QWidget *w)
+{
+    return w && w->property(Stays_Up).toBool();
+}
+
+void Show_Normal(QWidget *w)
+{
+    // A window that stays up keeps the state the program gave it (the host
+    // window stands maximised).
+    if (!w || !w->isWindow() || !w->isVisible() || Stands_Normal(w) || Kept_Up(w))
+        return;
+    w->setProperty(State_By_Manager, QVariant());
+    w->setWindowState(w->windowState() & ~Off_Normal);
+    Back_In_Place(w);
 }

@@ -4,12 +4,14 @@
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "VB.h"
+#include "Window_Frame.h"
 
 menus_Bottom::menus_Bottom(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("menus_Bottom"));
     setWindowTitle(QStringLiteral("Menus_Bottom"));
+    Keep_Up(this);
     TamskStretch1 = Make_Control<TamskStretch>(this, "TamskStretch1");
     Place_Twips(TamskStretch1, 0, 0, Design_Width, Design_Height);
     Shape2 = Make_Control<Shape>(TamskStretch1, "Shape2");

@@ -12,6 +12,18 @@ namespace {
 
 const QString Switch = QStringLiteral("/WINDOW:");
 
+// Windows a user never works out of: the backdrop behind the station (shown
+// in front it hides every window and shows nothing), the sound engine's
+// window that is never seen, and the progress window that only a snapshot
+// restore fills and closes.
+const char *const Not_Worked[] = {"frm_HOST_NOT_MDI", "frmHiddenSounds", "SnapProgressForm"};
+
+bool Worked(const QString &name)
+{
+    return std::none_of(std::begin(Not_Worked), std::end(Not_Worked),
+                        [&](const char *n) { return name == QLatin1String(n); });
+}
+
 // The registry's names as a reader looks one up: in alphabetical order,
 // several on a line.
 QString Name_List(QStringList names)
@@ -41,9 +53,18 @@ QStringList Window_Switch_Names(const QStringList &stationArguments)
     return names;
 }
 
+QStringList Window_Switch_Windows()
+{
+    QStringList names;
+    for (const QString &name : Registered_Panels())
+        if (Worked(name))
+            names << name;
+    return names;
+}
+
 QStringList Open_Windows_By_Name(const QStringList &names)
 {
-    const QStringList registered = Registered_Panels();
+    const QStringList registered = Window_Switch_Windows();
     QStringList opened, unknown;
     for (const QString &asked : names) {
         const auto it = std::find_if(registered.cbegin(), registered.cend(), [&](const QString &r) {
@@ -59,7 +80,7 @@ QStringList Open_Windows_By_Name(const QStringList &names)
         opened << *it;
     }
     if (!unknown.isEmpty())
-        MsgBox(QStringLiteral("No window is named %1 (/WINDOW:).\n\nThe windows it opens:\n%2")
+        MsgBox(QStringLiteral("No window that /WINDOW: opens is named %1.\n\nThe windows it opens:\n%2")
                    .arg(unknown.join(QStringLiteral(", ")), Name_List(registered)),
                MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Command Line"));
     return opened;

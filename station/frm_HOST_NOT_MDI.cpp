@@ -29,6 +29,7 @@
 #include "StationState.h"
 #include "VB.h"
 #include "VBColour.h"
+#include "Window_Frame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -94,6 +95,9 @@ frm_HOST_NOT_MDI::frm_HOST_NOT_MDI(QWidget *parent)
     setObjectName(QStringLiteral("frm_HOST_NOT_MDI"));
     setWindowTitle(QStringLiteral("frm_HOST_NOT_MDI"));
     setAutoFillBackground(true);
+    // The backdrop stands the whole exercise: what the window manager does
+    // to it (a minimise, say) is undone at once.
+    Keep_Up(this);
 
     Timer1 = Make_Timer("Timer1", 250, true);
     Timer2 = Make_Timer("Timer2", 100, true);
@@ -120,6 +124,15 @@ frm_HOST_NOT_MDI::~frm_HOST_NOT_MDI() { Form_Unload(); }
 
 void frm_HOST_NOT_MDI::closeEvent(QCloseEvent *event)
 {
+    // The window carries the exercise (the model and housekeeping timers, the
+    // console cards): a close from its close box or the window manager while
+    // it is loaded is refused, and the window stays. Only the program's end
+    // unloads it (Unload_Window takes it out of the registry first), and
+    // only then are the cards closed.
+    if (Panel(objectName()) == this) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     QWidget::closeEvent(event);
 }

@@ -59,8 +59,10 @@ public:
     // Accept runs it when the command line holds "/HARDWARETEST".
     void Hardware_Test_Procedure();
 
-    // The unload: the console cards are closed (once, at close or at the
-    // latest when the window goes).
+    // The unload: the console cards are closed (once, when the program's
+    // end unloads the window, at the latest when the window goes). A close
+    // of the user's or the window manager's while the window is loaded is
+    // refused.
     void Form_Unload();
 
 protected:

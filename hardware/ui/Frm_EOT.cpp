@@ -72,12 +72,6 @@ void Frm_EOT::Form_Load()
     Relayout_Pending = true;
 }
 
-void Frm_EOT::Colour_Controls()
-{
-    Telegraph_Panel::Colour_Controls();
-    Set_BackColor(this, Background_Colour);
-}
-
 // Output 131 goes at once; 130 once, 200 ms after the first of a run of
 // moves, with the knob's value then, so that a drag never stalls the tick.
 void Frm_EOT::EOTctl_DQL1_LeverMoved()

@@ -24,10 +24,6 @@ public:
 protected:
     void Form_Load() override;
     void Timer1_Timer() override;
-    // The window takes Background_Colour too, as its drawing does: where the
-    // rescaled drawing stops short of the window's lower edge, no band of
-    // another colour shows.
-    void Colour_Controls() override;
 
 private:
     void EOTctl_DQL1_LeverMoved();

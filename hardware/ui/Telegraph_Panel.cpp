@@ -123,6 +123,10 @@ void Telegraph_Panel::Colour_Controls()
 {
     Mimic_Panel::Colour_Controls();
     EOTctl_DQL1->setBack_Colour(Background_Colour);
+    // The window takes the colour too, as its drawing does: where the
+    // rescaled drawing stops short of the window's edge (its aspect differs
+    // from the room's), no band of another colour shows.
+    Set_BackColor(this, Background_Colour);
 }
 
 void Telegraph_Panel::Place_Window()

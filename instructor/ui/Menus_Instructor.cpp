@@ -17,6 +17,7 @@
 #include "Sounds.h"
 #include "StationState.h"
 #include "VB.h"
+#include "Window_Frame.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -117,6 +118,7 @@ void Show_In_Front(QWidget *w)
     if (!w)
         return;
     w->show();
+    Show_Normal(w);
     w->raise();
 }
 
@@ -143,6 +145,7 @@ Menus_Instructor::Menus_Instructor(QWidget *parent)
 {
     setObjectName(QStringLiteral("Menus_Instructor"));
     setWindowTitle(QStringLiteral("Instructor Menu"));
+    Keep_Up(this);
     TamskStretch1 = Make_Control<TamskStretch>(this, "TamskStretch1");
     Place_Twips(TamskStretch1, 0, 0, Design_Width, Design_Height);
     Shape2 = Make_Control<Shape>(TamskStretch1, "Shape2");
@@ -519,6 +522,7 @@ QWidget *Menus_Instructor::Show_a_Form(const QString &name)
     if (!frm)
         return nullptr;
     frm->show();
+    Show_Normal(frm);
     Enable_Timer1(frm, true);
     QWidget *menu = Main_Menu_Window();
     Set_Left(frm, Left_Of(menu) + Width_Of(menu));
@@ -535,6 +539,7 @@ QWidget *Menus_Instructor::Show_Loaded_Form(const QString &name)
     if (Screen2_Panel_Caption == Screen1_Panel_Caption)
         Screen2_Panel_Caption.clear();
     frm->show();
+    Show_Normal(frm);
     Enable_Timer1(frm, true);
     QWidget *menu = Main_Menu_Window();
     Set_Left(frm, Left_Of(menu) + Width_Of(menu));
@@ -570,6 +575,7 @@ QWidget *Menus_Instructor::Show_Below(const QString &name)
     QWidget *w = Load_Panel(name);
     if (!w)
         return nullptr;
+    Show_Normal(w);
     const TwipsRect r = Get_Twips(w);
     Place_Twips(w, Left_Of(this), Top_Of(this) + Height_Of(this), r.Width, r.Height);
     Show_In_Front(w);

@@ -144,6 +144,38 @@ TEST_F(ConsoleProgram, ConsolesInUseExchangeLampsSwitchesPotsAndMetersAndExitClo
     EXPECT_EQ(program->Exit_Code(), 0);
 }
 
+// The host window's close box (or the window manager's close) while the
+// exercise runs: the window stays up and loaded, the cards stay open and
+// polled, no box of the cards shows; only the program's end closes them.
+TEST_F(ConsoleProgram, ClosingTheHostWindowWhileRunningLeavesItUpAndTheCardsPolled)
+{
+    auto program = Start_With_Cards();
+    ASSERT_TRUE(program->Started());
+    ASSERT_TRUE(program->Accept_And_Run());
+    ASSERT_TRUE(Running_Program::Wait_Until([this] { return card1.Requests() > 20; }));
+    QWidget *host = Panel(QStringLiteral("frm_HOST_NOT_MDI"));
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->isVisible());
+
+    EXPECT_FALSE(host->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Panel(QStringLiteral("frm_HOST_NOT_MDI")), host);
+    EXPECT_TRUE(host->isVisible());
+    const int requests = card1.Requests();
+    ASSERT_TRUE(program->Wait_Model_Ticks(4));
+    EXPECT_GT(card1.Requests(), requests + 2) << "card 1 still polled";
+    EXPECT_TRUE(card1.Client_Connected());
+    EXPECT_TRUE(card2.Client_Connected());
+    ASSERT_NE(Timer_IO(), nullptr);
+    EXPECT_TRUE(Timer_IO()->isActive());
+    EXPECT_TRUE(Card_Boxes(program->Boxes()).isEmpty());
+
+    End_Program_As_Exit();
+    EXPECT_TRUE(Running_Program::Wait_Until(
+        [this] { return !card1.Client_Connected() && !card2.Client_Connected(); }, 3000));
+    EXPECT_EQ(program->Exit_Code(), 0);
+}
+
 // A card gone: its box once, a line in the exercise log naming the card, its
 // address and the cause, "Console I/O stopped" in the status box, and the
 // exercise runs on without the cards.

@@ -7,6 +7,7 @@
 // screen is saved.
 #include "Program_Fixture.h"
 
+#include "BackColour.h"
 #include "Controls.h"
 #include "Drawing_Checks.h"
 #include "DeviVuzPump.h"
@@ -17,12 +18,15 @@
 #include "DisplayUnits.h"
 #include "StationState.h"
 #include "VB.h"
+#include "VBColour.h"
 #include "Tamsk3WayValve.h"
 #include "TamskValveV1_2.h"
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -146,6 +150,58 @@ TEST_F(Screens_Drawings, BoxesAndTextsStandClearOfSymbolsPipesAndBorders)
                     ADD_FAILURE() << "opaque label " << Name(o) << " \"" << l->text().toStdString()
                                   << "\" over the border of " << Name(b);
             }
+        }
+        window->hide();
+    }
+}
+
+// The menu's "Telegraph".
+constexpr int16_t Telegraph_Entry = 22;
+
+// The telegraph windows, whose drawing keeps its aspect inside a room of
+// another: the strips along their right and lower edges are the window's
+// own background, Background_Colour, not a band of the default grey.
+TEST_F(Screens_Drawings, TelegraphWindowsPaintTheirBackgroundToTheirEdges)
+{
+    // Each as a user opens it: the bar's "Telegraph", the menu's.
+    auto *bar = program.Window<Menus_Instructor>("Menus_Instructor");
+    ASSERT_NE(bar, nullptr);
+    for (const char *name : {"Frm_EOT", "Frm_EOT_MECD"}) {
+        SCOPED_TRACE(std::string(name) + " at " + Size().toStdString());
+        Hide_All_Panels();
+        QPointer<QWidget> window;
+        if (QLatin1String(name) == QLatin1String("Frm_EOT")) {
+            QTest::mouseClick(bar->Item_Label(Menus_Instructor::Telegraph), Qt::LeftButton);
+            window = Panel(QString::fromLatin1(name));
+        } else {
+            window = program.Open_From_Menu(Telegraph_Entry);
+        }
+        ASSERT_FALSE(window.isNull());
+        ASSERT_EQ(window->objectName(), QLatin1String(name));
+        window->raise();
+        ASSERT_TRUE(Running_Program::Refreshed(window));
+        Running_Program::Save_Screen(QString::fromLatin1(name) + QStringLiteral("_edges"));
+        // As the screen shows it: what the window itself leaves unpainted
+        // is not drawn by a grab of the widget alone.
+        QTest::qWait(50);
+        const QRect at = window->geometry();
+        const QImage image = QGuiApplication::primaryScreen()
+                                 ->grabWindow(0, at.x(), at.y(), at.width(), at.height())
+                                 .toImage();
+        const QRgb wanted = To_QColor(Background_Colour).rgb();
+        for (const auto &[edge, strip] :
+             {std::pair{"right", QRect(image.width() - 4, 0, 4, image.height())},
+              std::pair{"lower", QRect(0, image.height() - 4, image.width(), 4)}}) {
+            QHash<QRgb, int> count;
+            for (int y = strip.top(); y <= strip.bottom(); ++y)
+                for (int x = strip.left(); x <= strip.right(); ++x)
+                    ++count[image.pixel(x, y) | 0xFF000000u];
+            QRgb commonest = 0;
+            for (auto it = count.cbegin(); it != count.cend(); ++it)
+                if (it.value() > count.value(commonest))
+                    commonest = it.key();
+            EXPECT_EQ(commonest, wanted | 0xFF000000u)
+                << edge << " edge: #" << std::hex << commonest << ", wanted #" << wanted;
         }
         window->hide();
     }

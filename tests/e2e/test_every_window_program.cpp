@@ -17,6 +17,7 @@
 #include "Controls.h"
 #include "Menus_Instructor.h"
 #include "Menus_form.h"
+#include "Mimic_Panel.h"
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "StationState.h"
@@ -159,6 +160,8 @@ protected:
         if (w->windowTitle().isEmpty() && !(w->windowFlags() & Qt::FramelessWindowHint)
             && !Untitled.contains(name))
             fail(QStringLiteral("no caption on its frame"));
+        if (qobject_cast<Mimic_Panel *>(w) && !(w->windowFlags() & Qt::FramelessWindowHint))
+            fail(QStringLiteral("a plant panel with a border and title bar"));
         const QRect r = Outer_Geometry(w), a = Available_Area(w);
         if (!a.contains(r)) {
             fail(QStringLiteral("frame %1,%2 %3x%4 outside %5,%6 %7x%8")
@@ -374,10 +377,11 @@ TEST_F(Screens_Every_Window, EveryRegisteredWindowOpensShowsThePlantAndStandsIns
     }
 
     // Every other window by its name, as /WINDOW:name on the command line
-    // opens it.
+    // opens it (the windows no user works it leaves alone).
     QStringList by_name;
+    const QStringList switched = Window_Switch_Windows();
     for (const QString &name : names) {
-        if (checked.contains(name))
+        if (checked.contains(name) || !switched.contains(name))
             continue;
         Hide_All_Panels();
         if (Open_Windows_By_Name({name}) != QStringList{name}) {
@@ -408,4 +412,66 @@ TEST_F(Screens_Every_Window, EveryRegisteredWindowOpensShowsThePlantAndStandsIns
               << "; by name only: " << by_name.join(QLatin1Char(' ')).toStdString() << "\n";
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " failures at " << Size().toStdString()
                                     << ":\n  " << failures.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// Every window that /WINDOW: opens, opened so: its frame stands clear of the
+// navigation menu and of the instructor bar (a window that no one placed
+// opens in the room beside them), at both screen sizes. The windows no user
+// works are refused, in the box that names the windows it opens.
+TEST_F(Screens_Every_Window, EachWindowOpenedByNameStandsClearOfTheMenuAndTheBar)
+{
+    QWidget *menu = program.Window("Menus_form");
+    QWidget *bar = program.Window("Menus_Instructor");
+    ASSERT_TRUE(menu && menu->isVisible());
+    ASSERT_TRUE(bar && bar->isVisible());
+    const QRect menu_at = Outer_Geometry(menu), bar_at = Outer_Geometry(bar);
+    QStringList failures;
+    int opened = 0;
+    for (const QString &name : Window_Switch_Windows()) {
+        if (Stays_Up(name) || name.startsWith(QLatin1String("Second_Screen")))
+            continue;
+        Hide_All_Panels();
+        Put_Away();
+        if (Open_Windows_By_Name({name}) != QStringList{name}) {
+            failures << name + QStringLiteral(": not opened");
+            continue;
+        }
+        QTest::qWait(10);
+        QPointer<QWidget> w = Panel(name);
+        if (!w || !w->isVisible())
+            continue; // a window that closes itself at once (a dialog done)
+        ++opened;
+        const QRect r = Outer_Geometry(w);
+        for (const auto &[what, at] : {std::pair{"menu", menu_at}, std::pair{"bar", bar_at}}) {
+            // A few pixels are the rounding of twips (a pop-up at the
+            // menu's width, or at the last opener's left edge).
+            const QRect both = r.intersected(at);
+            if (both.width() > 4 && both.height() > 4)
+                failures << QStringLiteral("%1 at %2,%3 %4x%5 covers the %6")
+                                .arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                                .arg(QLatin1String(what));
+        }
+        if (name == QLatin1String("boil") || name == QLatin1String("SoundMix"))
+            Running_Program::Save_Screen(QStringLiteral("by_name_") + name);
+        Put_Away();
+    }
+    EXPECT_GT(opened, 50);
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " at " << Size().toStdString() << ":\n  "
+                                    << failures.join(QStringLiteral("\n  ")).toStdString();
+
+    program.Boxes().boxes.clear();
+    const QStringList internal = {"frm_HOST_NOT_MDI", "frmHiddenSounds", "SnapProgressForm"};
+    EXPECT_TRUE(Open_Windows_By_Name(internal).isEmpty());
+    QStringList said;
+    for (const auto &b : program.Boxes().boxes)
+        if (b.title == QLatin1String("Command Line"))
+            said << b.text;
+    ASSERT_EQ(said.size(), 1);
+    const QString list = said[0].section(QStringLiteral("\n\n"), 1);
+    for (const QString &name : internal) {
+        EXPECT_TRUE(said[0].contains(QLatin1Char('"') + name + QLatin1Char('"')))
+            << "refused: " << name.toStdString();
+        EXPECT_FALSE(list.contains(name)) << "listed: " << name.toStdString();
+    }
+    EXPECT_TRUE(list.contains(QLatin1String("Stbd_Boiler")));
 }

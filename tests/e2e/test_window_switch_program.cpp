@@ -56,7 +56,7 @@ TEST(Window_Switch_Program, EachNamedWindowOpensAfterAcceptAndAnUnknownOneIsSaid
             said << b.text;
     ASSERT_EQ(said.size(), 1) << "one box for the unknown names";
     EXPECT_TRUE(said[0].contains(QLatin1String("\"No_Such_Window\""))) << said[0].toStdString();
-    for (const QString &name : Registered_Panels())
+    for (const QString &name : Window_Switch_Windows())
         EXPECT_TRUE(said[0].contains(name)) << "the box lists " << name.toStdString();
 }
 
