@@ -29,6 +29,10 @@ Telegraph_Panel::Telegraph_Panel(const QString &name, const QString &caption,
     Pump_Numbers[0] = 12;   // steering gear #1
     Pump_Numbers[1] = 25;   // steering gear #2
     Pump_Buttons_Gate = Operator_Gate::Operator;
+    // Unlike the plant panels, a telegraph window keeps its border and title
+    // bar: the instructor moves it beside the others by its title bar, and
+    // it stays where it was put.
+    setWindowFlags(Qt::Window);
 }
 
 void Telegraph_Panel::Build_Telegraph(double eotLeft, double eotTop, double eotWidth,

@@ -21,6 +21,7 @@
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "StationState.h"
+#include "Telegraph_Panel.h"
 #include "VB.h"
 #include "Value_Box.h"
 #include "Window_Frame.h"
@@ -160,7 +161,8 @@ protected:
         if (w->windowTitle().isEmpty() && !(w->windowFlags() & Qt::FramelessWindowHint)
             && !Untitled.contains(name))
             fail(QStringLiteral("no caption on its frame"));
-        if (qobject_cast<Mimic_Panel *>(w) && !(w->windowFlags() & Qt::FramelessWindowHint))
+        if (qobject_cast<Mimic_Panel *>(w) && !qobject_cast<Telegraph_Panel *>(w)
+            && !(w->windowFlags() & Qt::FramelessWindowHint))
             fail(QStringLiteral("a plant panel with a border and title bar"));
         const QRect r = Outer_Geometry(w), a = Available_Area(w);
         if (!a.contains(r)) {
