@@ -11,6 +11,7 @@
 #include "auxiliary/Distil.h"
 #include "auxiliary/Fire_Main.h"
 #include "PlantArrays.h"
+#include "Stand_In_At_Sea.h"
 #include "Test_Model_Library.h"
 
 #include <gtest/gtest.h>
@@ -30,60 +31,19 @@
 
 namespace {
 
-// Every model valve n opens on input 5000 + n and closes on 5600 + n.
-constexpr int16_t Open_Base = 5000;
-
-std::vector<int16_t> Valve_Table()
-{
-    std::vector<int16_t> t(600 * 14, 0);
-    for (int n = 1; n <= 600; ++n) {
-        t[n - 1] = int16_t(n);
-        t[600 + n - 1] = int16_t(Open_Base + n);
-        t[1200 + n - 1] = int16_t(Open_Base + 600 + n);
-    }
-    return t;
-}
-
-class Auxiliary_Services : public ::testing::Test
+class Auxiliary_Services : public Stand_In_At_Sea
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        qputenv("LNGMODEL_DATA_DIR", QByteArray(LNGSIM_SOURCE_DIR) + "/data/install/model");
-        ASSERT_TRUE(Load_Test_Model_Library());
-    }
     void SetUp() override
     {
         ASSERT_TRUE(snaps.isValid());
         qputenv("LNGMODEL_SNAP_DIR", QFile::encodeName(snaps.path()));
-        Clear_Plant_Arrays();
-        Model().set_valves(valves.data());
-        Model().INIT_VRX();
-        Fill_Push_Button_Tables();
-        Run(0.25f);
+        Stand_In_At_Sea::SetUp();
     }
 
 public:
-    static void Run(float seconds)
-    {
-        uint8_t b[14] = {};
-        b[10] = b[11] = 255;
-        for (int i = 0; i < int(std::lround(seconds / 0.25f)); ++i)
-            Model().D_MODEL_VRX(&b[0], &b[1], &b[2], &b[3], &b[4], &b[5], &b[6], &b[7], &b[8],
-                                &b[9], &b[10], &b[11], &b[12], &b[13]);
-        uint8_t ran = 255;
-        Read_Model_Reals(&ran);
-        Read_Model_Integers(ran);
-    }
-    static void Press(int16_t input) { Model().set_PCDI_VRX(&input); }
-    static void Start(int pump) { Press(Pump_DI_Table(1, pump)); }
-    static void Stop(int pump) { Press(Pump_DI_Table(3, pump)); }
     static void Standby(int pump) { Press(Pump_DI_Table(4, pump)); }
-    static bool Running(int pump)
-    {
-        const char c = State_String[250 + pump - 1];
-        return c == '2' || c == '3';
-    }
+    // Opens or closes the valves and lets them travel to the end (10 s).
     static void Open(std::initializer_list<int> list)
     {
         for (int v : list)
@@ -93,7 +53,7 @@ public:
     static void Close(std::initializer_list<int> list)
     {
         for (int v : list)
-            Press(int16_t(Open_Base + 600 + v));
+            Press(int16_t(Close_Base + v));
         Run(10.25f);
     }
     static void Pot(int16_t channel, int16_t v) { Model().set_AI_VRX(&channel, &v); }
@@ -104,7 +64,6 @@ public:
     }
 
     QTemporaryDir snaps;
-    std::vector<int16_t> valves = Valve_Table();
 };
 
 float Real(int n) { return STEAM_reals[n]; }
