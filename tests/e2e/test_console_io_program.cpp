@@ -260,6 +260,15 @@ TEST_F(ConsoleProgram, LateCardsNeverStallTheStation)
     EXPECT_FALSE(Timer_IO()->isActive());
 }
 
+// The text of the newest exercise log of the installation, empty for none.
+QString Newest_Exercise_Log(const TempInstall &install)
+{
+    const QDir logs(install.installDir() + "/Logs");
+    const QStringList files = logs.entryList({QStringLiteral("L*.log")}, QDir::Files, QDir::Time);
+    QFile log(files.isEmpty() ? QString() : logs.filePath(files.first()));
+    return log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString();
+}
+
 // The program a user runs, with the consoles fitted and both cards on
 // loopback: a lamp and a meter reach the cards and a switch acts; a card
 // killed shows its box once, says what stopped on standard error, in the
@@ -337,12 +346,7 @@ TEST(ConsoleLngsim, DrivesTheCardsAndRunsOnWhenOneIsKilled)
     EXPECT_EQ(said.count(stop + "Connection reset by peer"), 1) << said.toStdString();
     EXPECT_EQ(said.count("Error: Applicom Driver Inacessable"), 1) << said.toStdString();
     ASSERT_TRUE(lngsim.Quit());
-    const QDir logs(install.installDir() + "/Logs");
-    const QStringList files = logs.entryList({QStringLiteral("L*.log")}, QDir::Files, QDir::Time);
-    ASSERT_FALSE(files.isEmpty());
-    QFile log(logs.filePath(files.first()));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromLatin1(log.readAll()).count(stop), 1);
+    EXPECT_EQ(Newest_Exercise_Log(install).count(stop), 1);
 }
 
 // The program a user runs with card 1 not there at start-up: its box, its
@@ -370,12 +374,7 @@ TEST(ConsoleLngsim, ACardNotReachedAtStartUpIsToldAsAStopIs)
     EXPECT_EQ(lngsim.Ask_Until_Answer("text Menus_form Group_label", "text Console I/O stopped"),
               "text Console I/O stopped");
     ASSERT_TRUE(lngsim.Quit());
-    const QDir logs(install.installDir() + "/Logs");
-    const QStringList files = logs.entryList({QStringLiteral("L*.log")}, QDir::Files, QDir::Time);
-    ASSERT_FALSE(files.isEmpty());
-    QFile log(logs.filePath(files.first()));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromLatin1(log.readAll()).count(stop), 1);
+    EXPECT_EQ(Newest_Exercise_Log(install).count(stop), 1);
 }
 
 // One server under two names in Steam.ini is one address: a read error of
