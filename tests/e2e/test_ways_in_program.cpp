@@ -204,10 +204,10 @@ TEST_F(Display_Ways_In, AWindowMinimisedOrMaximisedComesBackNormalInPlaceByEachW
                            || (w->isMaximized() && w->geometry() != place);
                 },
                 3000);
-            // A window that sizes itself to the size it is given (its
-            // proportions kept) is filled to the screen by the manager, which
-            // drops the maximised state at the window's own resize: Qt
-            // reports it normal, grown.
+            // A window whose resize handler sizes and places it again (its
+            // proportions, its top) is maximised only for a moment: Qt drops
+            // the state at the window's own move and reports it normal,
+            // grown to the manager's size.
             const bool filled = !done && !minimise && w && w->isVisible()
                                 && w->size() != place.size();
             if (!done && !filled) {
