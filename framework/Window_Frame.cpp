@@ -41,9 +41,15 @@ bool Stands_Normal(const QWidget *w)
 }
 
 // Notes where w stands while it shows normal and has settled in its place.
+// A window the window manager maximised and whose own resize handler then
+// moved or resized it (keeping its proportions, its top) stands normal for Qt,
+// which drops the maximised state at such a move without a word, yet it has
+// the manager's size: that is no normal place, and the next way in brings it
+// back as one maximised.
 void Note_Normal_Place(QWidget *w)
 {
-    if (!w->isVisible() || !Stands_Normal(w) || w->property(Pending_Outer).isValid())
+    if (!w->isVisible() || !Stands_Normal(w) || w->property(Pending_Outer).isValid()
+        || w->property(State_By_Manager).toBool())
         return;
     const QRect g = w->geometry();
     const QVariant last = w->property(Normal_Place);
@@ -627,7 +633,7 @@ public:
     // anything places it for its next showing.
     static void Normal_Again(QWidget *w)
     {
-        if (!w->property(State_By_Manager).toBool() || Stands_Normal(w))
+        if (!w->property(State_By_Manager).toBool())
             return;
         w->setProperty(State_By_Manager, QVariant());
         w->setWindowState(w->windowState() & ~Off_Normal);
@@ -662,7 +668,8 @@ void Show_Normal(QWidget *w)
 {
     // A window that stays up keeps the state the program gave it (the host
     // window stands maximised).
-    if (!w || !w->isWindow() || !w->isVisible() || Stands_Normal(w) || Kept_Up(w))
+    if (!w || !w->isWindow() || !w->isVisible() || Kept_Up(w)
+        || (Stands_Normal(w) && !w->property(State_By_Manager).toBool()))
         return;
     w->setProperty(State_By_Manager, QVariant());
     w->setWindowState(w->windowState() & ~Off_Normal);

@@ -121,6 +121,7 @@ void Panel_Button(const char *panel, int16_t entry, const char *button)
 
 constexpr int16_t Stbd_Boiler_Entry = 29;
 constexpr int16_t Turbines_Entry = 47;
+constexpr int16_t LO_Purifier_Entry = 48;
 
 const Way_In Ways[] = {
     {"Stbd_Boiler", "menu entry", [] { Hide_All_Panels(); Click(Menu_Entry(Stbd_Boiler_Entry)); }},
@@ -138,6 +139,11 @@ const Way_In Ways[] = {
     {"SoundMix", "instructor bar", [] { Click(Bar_Item(Menus_Instructor::Sound_Mixer)); }},
     {"SoundMix", "/WINDOW:", [] { Open_Windows_By_Name({QStringLiteral("SoundMix")}); }},
     {"SoundMix", "the driver's show", [] { Show_And_Start(Load_Panel(QStringLiteral("SoundMix"))); }},
+    {"Throttle_Trips", "panel button",
+     [] { Panel_Button("Lube_Oil_and_Purifier", LO_Purifier_Entry, "Command1"); }},
+    {"Throttle_Trips", "/WINDOW:", [] { Open_Windows_By_Name({QStringLiteral("Throttle_Trips")}); }},
+    {"Throttle_Trips", "the driver's show",
+     [] { Show_And_Start(Load_Panel(QStringLiteral("Throttle_Trips"))); }},
 };
 
 bool Up_Normal(const QWidget *w)
@@ -198,7 +204,13 @@ TEST_F(Display_Ways_In, AWindowMinimisedOrMaximisedComesBackNormalInPlaceByEachW
                            || (w->isMaximized() && w->geometry() != place);
                 },
                 3000);
-            if (!done) {
+            // A window whose resize handler sizes and places it again (its
+            // proportions, its top) is maximised only for a moment: Qt drops
+            // the state at the window's own move and reports it normal,
+            // grown to the manager's size.
+            const bool filled = !done && !minimise && w && w->isVisible()
+                                && w->size() != place.size();
+            if (!done && !filled) {
                 left_alone << at;
             } else {
                 if (minimise)
