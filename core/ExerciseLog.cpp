@@ -66,6 +66,8 @@ void Close_File()
 // was removed.
 bool Close_Exercise_Log()
 {
+    if (Before_Log_Closes && Log_File_Open == 255)
+        Before_Log_Closes();
     const bool empty = log_().file && log_().file->size() == 0;
     const QString path = log_().path;
     Close_File();
@@ -282,7 +284,7 @@ void Blank_Controls(QString &text)
 // its text holds: a note may quote what another station sent.
 void Write_Own_Line(const QString &text, int16_t kind, const QString &user)
 {
-    if (Instructor_PC == 0 || Log_File_Open != 255 || !log_().file)
+    if ((Instructor_PC == 0 && kind != Log_Network_Note) || Log_File_Open != 255 || !log_().file)
         return;
     const QString prefix =
         kind == Log_Header ? QString() : Format_Date(Now(), QStringLiteral("hh:mm:ss")) + "   ";

@@ -1,7 +1,9 @@
 #pragma once
 // The exercise log: a text file that records, line by line and with the time
 // of day, what happened during an exercise. Only a station with instructor
-// rights writes into its own file; a student station, and a group leader,
+// rights writes into its own file, but for the network's notes of its own
+// links (a student's link to the host down and back); a student station, and
+// a group leader,
 // forward the lines of operator actions (kinds 1, 3 and 4) to the host as
 // "#SET_LOG#" commands, where they are written under the student's name.
 //
@@ -34,7 +36,8 @@ enum Log_Kind : int16_t {
     Log_Snapshot = 7,
     Log_Console_Switch = 8,
     Log_Console_Pot = 9,
-    // What the network refused or could not take, on the host.
+    // What the network refused or could not take, on the host; the fall of a
+    // student's link to the host, on that student.
     Log_Network_Note = 10,
     // The console cards' I/O stopping, or a card's switch lines cut short.
     Log_Console_Note = 11,
@@ -78,6 +81,10 @@ void Close_Session_Log();
 // Closes the exercise log without a word (leaving the exercise); a closed
 // log is left alone.
 void Close_Log_File();
+
+// Called as an open exercise log is about to close, while it still takes
+// lines (the network puts in the counts of its notes not yet logged).
+inline std::function<void()> Before_Log_Closes;
 
 // The log folder: the shared drive's logs folder when Networked, else the
 // installation's. Computed afresh on each call.

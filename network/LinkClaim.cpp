@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr char Greeting_Start[] = "#HELLO#";
-}
-
 QByteArray Link_Greeting(int16_t station)
 {
     const int s = station < 0 || station > 99 ? 0 : station;
@@ -26,7 +22,14 @@ Claim Newcomer_Claim(const Claim_Facts &facts)
 {
     if (facts.linkGone)
         return Claim::Take;
-    if (facts.newcomer == Greeting::Said && !facts.holderGreeted)
+    const bool stranger = facts.holder == Greeting::None
+                          || (facts.holder == Greeting::Incomplete && facts.holderWaitOver);
+    if (facts.newcomer == Greeting::Said && stranger)
         return Claim::Take;
     return facts.waitOver ? Claim::Refuse : Claim::Wait;
+}
+
+QByteArray Link_Refused_Text(const char *why)
+{
+    return QByteArray("#LINK_REFUSED#") + why + "#";
 }

@@ -22,7 +22,6 @@ public:
     // Runs the attempts on the period from now, unless they run already.
     void Start();
     void Stop();
-    bool Running() const { return m_timer.isActive(); }
 
 private:
     std::function<bool()> m_attempt;

@@ -1,4 +1,5 @@
 #include "NetCodec.h"
+#include "LinkClaim.h"
 #include "VB.h"
 
 #include <QRegularExpression>
@@ -59,9 +60,13 @@ constexpr Keyword Keywords[] = {
     // The host's last word to its stations when it leaves the exercise.
     {"END_EXERCISE", 0, false, ""},
     // A station's first bytes on a link it opens ("#HELLO#05#", LinkClaim.h):
-    // taken off by the receiver, cut whole by any stream that reads it, and
-    // acted on by nothing.
+    // taken off by the receiver, cut whole by any stream that reads it (only
+    // in that shape: a "#HELLO#" without its number leaves the text after it
+    // whole), and acted on by nothing.
     {"HELLO", 1, false, "T"},
+    // What a station says on a downlink it will not take (LinkClaim.h); the
+    // host notes it.
+    {"LINK_REFUSED", 1, false, "T"},
 };
 
 // Numbers a field can mean, beyond its type: (keyword, field, lowest, highest).
@@ -87,6 +92,26 @@ const Keyword *Find_Keyword(const QString &keyword)
     return nullptr;
 }
 
+
+enum class Shape { Whole, Partial, None };
+
+// Whether the bytes at p are a whole greeting ("#HELLO#" + two digits + "#"),
+// the beginning of one at the end of what has arrived, or none.
+Shape Greeting_Shape(const QByteArray &buffer, qsizetype p)
+{
+    const qsizetype start = qsizetype(sizeof Greeting_Start) - 1;
+    for (qsizetype i = 0; i < Link_Greeting_Length; ++i) {
+        if (p + i >= buffer.size())
+            return Shape::Partial;
+        const char c = buffer.at(p + i);
+        const bool fits = i < start                     ? c == Greeting_Start[i]
+                          : i < Link_Greeting_Length - 1 ? c >= '0' && c <= '9'
+                                                         : c == '#';
+        if (!fits)
+            return Shape::None;
+    }
+    return Shape::Whole;
+}
 
 constexpr char Status_Marker[] = "INST";
 constexpr char Frame_Marker[] = "SSLO";
@@ -242,7 +267,14 @@ Link_Stream::Cut Link_Stream::Cut_Command(std::vector<Link_Message> &out)
     if (end < 0)
         return Cut::Wait;
     const QString keyword = Trim(QString::fromLatin1(m_buffer.mid(p + 1, end - p - 1)));
-    const int fields = Keyword_Field_Count(keyword);
+    int fields = Keyword_Field_Count(keyword);
+    if (keyword == QLatin1String("HELLO")) {
+        const Shape shape = Greeting_Shape(m_buffer, p);
+        if (shape == Shape::Partial)
+            return Cut::Wait;
+        if (shape == Shape::None)
+            fields = -1; // its "#" may begin the next command
+    }
     if (fields < 0) {
         // Not a command: the next "#" may begin one.
         m_skipped += end - p;

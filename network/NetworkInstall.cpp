@@ -1,7 +1,9 @@
 #include "NetworkInstall.h"
 
 #include "CommandSender.h"
+#include "ExerciseLog.h"
 #include "ModelCycle.h"
+#include "NetworkNotes.h"
 #include "StationNetwork.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,9 @@ void Install_Network_Senders()
     hooks.tcpip_send_array_Real_from_CLIENT = tcpip_send_array_Real_from_CLIENT;
     hooks.tcpip_send_array_integer_from_CLIENT = tcpip_send_array_integer_from_CLIENT;
     hooks.tcpip_send_Instructor_String = tcpip_send_Instructor_String;
+    // The notes counted in the minute still open go into the log before it
+    // closes.
+    Before_Log_Closes = Log_Pending_Network_Notes;
     // When the program ends on the host, its stations are told the exercise
     // has ended (rather than finding a host that no longer answers).
     if (QCoreApplication *app = QCoreApplication::instance()) {

@@ -16,7 +16,7 @@ constexpr int Note_Log_Interval_Ms = 60000;
 void Network_Note(const QString &text, const QString &peer = QStringLiteral("this station"));
 
 // The counts of notes not yet in the exercise log go in now (as when their
-// minute ends).
+// minute ends); done as the log closes.
 void Log_Pending_Network_Notes();
 
 // Forgets every peer's minute (the links closed).

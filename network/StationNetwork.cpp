@@ -70,8 +70,9 @@ struct Receiver {
     bool failed = false;            // the connection reported an error
     Frame_Guard reals;
     QElapsedTimer lastData;         // since the link last carried something
-    // The connection holding the link: its greeting, while its first bytes
-    // may still be one (head holds them), and whether it gave it.
+    // The connection holding the link: since when, its greeting while its
+    // first bytes may still be one (head holds them), and whether it gave it.
+    QElapsedTimer heldSince;
     bool greetingOpen = false;
     bool greeted = false;
     QByteArray head;
@@ -89,14 +90,22 @@ struct Receiver {
     int port = 0;                   // the port it listens on
     bool portNoted = false;         // the port could not be taken, and this was noted
     bool portSaid = false;          // the box for a taken port was shown
+    bool tellsRefusal = false;      // says why before it closes a connection it refuses
 };
 
-// Log lines from one station in the current second.
+// Log lines from one station in the current second, and since when none of
+// its lines was dropped.
 struct Log_Rate {
     QElapsedTimer second;
     int lines = 0;
-    bool droppedThisSecond = false;
-    bool noted = false; // the burst in progress has been noted
+    QElapsedTimer lastDropped;
+};
+
+// A student's uplink: whether the host has taken it (its greeting came back
+// on it), and the first bytes that came while they may still be that.
+struct Uplink_State {
+    bool in = false;
+    QByteArray head;
 };
 
 struct Links {
@@ -105,6 +114,14 @@ struct Links {
     QPointer<QTcpSocket> hostTx[45];
     Receiver clientRx[3];
     QPointer<QTcpSocket> clientTx[2];
+    Uplink_State uplink[2];
+    // A student: since when an uplink has not been in, and whether its fall
+    // has been said on the diagnostic output and in the exercise log.
+    QElapsedTimer uplinksOutSince;
+    bool uplinksDownNoted = false;
+    bool uplinksDownLogged = false;
+    // The host: what came back on each downlink (only a station's refusal).
+    Link_Stream downlinkReplies[45];
     std::unique_ptr<Link_Retry> uplinkRetry;   // a student's uplinks
     std::unique_ptr<Link_Retry> downlinkRetry; // the host's downlinks
     std::unique_ptr<Link_Retry> listenRetry;
@@ -385,9 +402,10 @@ void Read_Pass(Receiver &rx)
 // Keep_Alive_Idle_S + Keep_Alive_Probes x Keep_Alive_Interval_S = 10 s, and,
 // where unanswered is set, so is one whose writes stay unanswered that long
 // (a student's command sent to a host that is no more). The host's downlinks
-// go without that: a station that stops reading for a while would lose them
-// for good, since only its next uplink connects them again; the backlog limit
-// keeps the host's memory bounded meanwhile.
+// go without that: a station that stops reading for a while would have them
+// dropped, and connected again by the retry (Retry_Downlinks) only to be
+// dropped once more while it does not read; the backlog limit keeps the
+// host's memory bounded meanwhile.
 constexpr int Keep_Alive_Idle_S = 4;
 constexpr int Keep_Alive_Interval_S = 2;
 constexpr int Keep_Alive_Probes = 3;
@@ -450,6 +468,7 @@ void Take_Connection(Receiver &rx, QTcpSocket *s)
     rx.queue.clear();
     rx.unread.clear();
     rx.overflowed = false;
+    rx.heldSince.start();
     rx.greetingOpen = true;
     rx.greeted = false;
     rx.head.clear();
@@ -489,6 +508,29 @@ Greeting Newcomer_Greeting(const Receiver &rx, QTcpSocket *s)
     return Read_Greeting(s->peek(Link_Greeting_Length), rx.greeter);
 }
 
+// What the first bytes of the connection holding the link say: those the
+// link has read, and those that arrived and wait for the link's next pass.
+Greeting Holder_Greeting(const Receiver &rx)
+{
+    if (!rx.greetingOpen)
+        return rx.greeted ? Greeting::Said : Greeting::None;
+    QByteArray head = rx.head;
+    if (QTcpSocket *s = rx.socket)
+        head += s->peek(Link_Greeting_Length);
+    return Read_Greeting(head, rx.greeter);
+}
+
+// Closes a connection the receiver does not take; a station tells the host
+// why first (LinkClaim.h).
+void Refuse_Connection(const Receiver &rx, QTcpSocket *s, const char *why)
+{
+    if (rx.tellsRefusal && s && s->state() == QAbstractSocket::ConnectedState) {
+        s->write(Link_Refused_Text(why));
+        s->flush();
+    }
+    Close_Socket(s);
+}
+
 void Take_Newcomer(Receiver &rx, QTcpSocket *incoming, const QString &why,
                    const std::function<void(QTcpSocket *, bool)> &install)
 {
@@ -514,7 +556,8 @@ void Judge_Newcomers(Receiver &rx, const std::function<void(QTcpSocket *, bool)>
         }
         Claim_Facts facts;
         facts.linkGone = Link_Gone(rx);
-        facts.holderGreeted = rx.greeted;
+        facts.holder = Holder_Greeting(rx);
+        facts.holderWaitOver = rx.heldSince.isValid() && rx.heldSince.elapsed() >= Newcomer_Wait_Ms;
         facts.newcomer = Newcomer_Greeting(rx, s);
         facts.waitOver = rx.newcomers[i].since.elapsed() >= Newcomer_Wait_Ms;
         const Claim claim = Newcomer_Claim(facts);
@@ -529,7 +572,7 @@ void Judge_Newcomers(Receiver &rx, const std::function<void(QTcpSocket *, bool)>
                                 "making itself known)")
                      .arg(rx.what, s->peerAddress().toString()),
                  rx.peer);
-            Close_Socket(s);
+            Refuse_Connection(rx, s, Refused_In_Use);
             continue;
         }
         QObject::disconnect(s, nullptr, nullptr, nullptr);
@@ -538,7 +581,7 @@ void Judge_Newcomers(Receiver &rx, const std::function<void(QTcpSocket *, bool)>
         if (wasLive && facts.linkGone)
             why = QStringLiteral("the link was closed by its end");
         else if (wasLive)
-            why = QStringLiteral("the link's connection never made itself known");
+            why = QStringLiteral("the link's connection did not make itself known");
         Take_Newcomer(rx, s, why, install);
         break; // the others wait for the new link
     }
@@ -623,6 +666,39 @@ void Host_Tx_Lost(int16_t j)
         L().downlinkRetry->Start();
 }
 
+// What station s said of why it will not take its downlink k.
+QString Refusal_Reason(const QString &why)
+{
+    if (why == QLatin1String(Refused_In_Use))
+        return QStringLiteral("another connection that made itself known as the host holds "
+                              "the link, so the station may show another host's plant");
+    if (why == QLatin1String(Refused_Address))
+        return QStringLiteral("this host does not connect from the host's address in the "
+                              "station's TCPIP_15.INI");
+    return QStringLiteral("\"%1\"").arg(Loggable_Text(why));
+}
+
+// What came back on the host's downlink Host_sock_Tx(j): a station's refusal
+// is noted for that station (once, then a count a minute); the rest is
+// dropped.
+void Take_Downlink_Reply(int16_t j, const QByteArray &bytes)
+{
+    Link_Stream &replies = L().downlinkReplies[j];
+    std::vector<Link_Message> texts;
+    if (!replies.Append(bytes, texts))
+        replies.Clear();
+    const int16_t station = int16_t(j / 3 + 1);
+    for (const Link_Message &m : texts) {
+        QString fields[17];
+        Split_Command(QString::fromLatin1(m.text), fields);
+        if (fields[1] != QLatin1String("LINK_REFUSED"))
+            continue;
+        Note(QStringLiteral("downlink Host_sock_Tx(%1) refused by station %2: %3")
+                 .arg(j).arg(station).arg(Refusal_Reason(fields[2])),
+             Station_Peer(station));
+    }
+}
+
 QTcpSocket *Host_Tx(int16_t j)
 {
     auto &slot = L().hostTx[j];
@@ -630,6 +706,7 @@ QTcpSocket *Host_Tx(int16_t j)
         slot = new QTcpSocket();
         QTcpSocket *s = slot;
         QObject::connect(s, &QTcpSocket::connected, s, [j, s] {
+            L().downlinkReplies[j] = Link_Stream(Link_Kinds{true, 0, false});
             Keep_Alive(s, false);
             Downlink_Write(s, Link_Greeting(0)); // the host makes itself known
             HostSockTxConnected[j] = 255;
@@ -642,11 +719,11 @@ QTcpSocket *Host_Tx(int16_t j)
             if (s->state() != QAbstractSocket::UnconnectedState)
                 s->abort();
         });
-        // A station never writes on its downlinks; whatever comes is dropped.
-        // An unbuffered socket notices the station closing its end here, with
-        // no signal of its own.
+        // A station writes on a downlink only why it will not take it; that
+        // is noted, anything else dropped. An unbuffered socket notices the
+        // station closing its end here, with no signal of its own.
         QObject::connect(s, &QTcpSocket::readyRead, s, [j, s] {
-            s->readAll();
+            Take_Downlink_Reply(j, s->readAll());
             if (s->state() != QAbstractSocket::ConnectedState)
                 Host_Tx_Lost(j);
         });
@@ -711,6 +788,9 @@ bool Retry_Downlinks()
 // another connection before.
 void Install_Uplink(int16_t j, QTcpSocket *s, bool rejoin)
 {
+    // The host greets back on an uplink it takes: the station then knows
+    // that its commands reach the host.
+    Write_And_Flush(s, Link_Greeting(0));
     Read_With(L().hostRx[j], s, [j](const Link_Message &m) {
         Host_Route_Text(j, m.text, m.kind == Link_Message::Frame);
     });
@@ -812,21 +892,114 @@ void Station_Accept(int16_t k)
             Note(QStringLiteral("downlink %1 refused from %2 (not the host's address)")
                      .arg(k).arg(s->peerAddress().toString()),
                  s->peerAddress().toString());
-            s->abort();
-            s->deleteLater();
+            Refuse_Connection(rx, s, Refused_Address);
             continue;
         }
         Offer_Connection(rx, s, [k](QTcpSocket *s, bool) { Install_Downlink(k, s); });
     }
 }
 
+// Connects uplink i unless it is connected or connecting. It leaves from
+// this station's own address in TCPIP_15.INI when the machine has it, since
+// the host takes a station's uplinks only from that address; otherwise from
+// whichever address the system chooses.
 void Connect_Uplink(int16_t i)
 {
     QTcpSocket *s = L().clientTx[i];
     if (!s || s->state() != QAbstractSocket::UnconnectedState)
         return;
+    L().uplink[i] = Uplink_State();
+    const QHostAddress own(Station_IP_Address[This_PC_number].trimmed());
+    if (!own.isNull() && !s->bind(own))
+        s->abort(); // not one of this machine's addresses
     const int j = 2 * (This_PC_number - 1) + i;
     s->connectToHost(Host_IP_Address.trimmed(), quint16(Host_Listen_Port(j)));
+}
+
+bool Uplinks_In()
+{
+    return L().uplink[0].in && L().uplink[1].in && Is_Connected(L().clientTx[0])
+           && Is_Connected(L().clientTx[1]);
+}
+
+// Whether the station's link to the host is down: an uplink has not been in
+// for Link_Silence_Ms (a connection just made, or made again, is given that
+// long for the host to take it).
+bool Uplinks_Down()
+{
+    return L().uplinksOutSince.isValid() && L().uplinksOutSince.elapsed() >= Link_Silence_Ms;
+}
+
+QString Uplinks_Out_Text()
+{
+    QStringList out;
+    for (int i = 0; i <= 1; ++i) {
+        if (!L().uplink[i].in || !Is_Connected(L().clientTx[i]))
+            out << QString::number(i);
+    }
+    return out.size() == 1 ? QStringLiteral("uplink ") + out[0]
+                           : QStringLiteral("uplinks ") + out.join(QStringLiteral(" and "));
+}
+
+// An uplink came in or went: the time it has been out starts or ends; a fall
+// that was said is said to be over.
+void Uplinks_Changed()
+{
+    Links &l = L();
+    if (!Uplinks_In()) {
+        if (!l.uplinksOutSince.isValid())
+            l.uplinksOutSince.start();
+        return;
+    }
+    l.uplinksOutSince.invalidate();
+    if (l.uplinksDownNoted)
+        Note(QStringLiteral("link to the host back: this station's commands reach it again"));
+    if (l.uplinksDownLogged)
+        Write_Log_Line(QStringLiteral("NETWORK link to the host back: this station's commands "
+                                      "reach it again"),
+                       Log_Network_Note);
+    l.uplinksDownNoted = l.uplinksDownLogged = false;
+}
+
+// While the link is down: said once a fall on the diagnostic output, and in
+// the exercise log once it is open.
+void Say_Uplinks_Down()
+{
+    Links &l = L();
+    if (!Uplinks_Down())
+        return;
+    const QString text = QStringLiteral("link to the host down (%1 not taken by the host): this "
+                                        "station's commands are lost until it is back")
+                             .arg(Uplinks_Out_Text());
+    if (!l.uplinksDownNoted)
+        Note(text);
+    l.uplinksDownNoted = true;
+    if (!l.uplinksDownLogged && Log_File_Open == 255) {
+        Write_Log_Line(QStringLiteral("NETWORK ") + text, Log_Network_Note);
+        l.uplinksDownLogged = true;
+    }
+}
+
+// What came on uplink i from the host: its greeting, once, when it takes the
+// link; nothing else is read.
+void Take_Uplink_Reply(int16_t i, const QByteArray &bytes)
+{
+    Uplink_State &up = L().uplink[i];
+    if (up.in)
+        return;
+    up.head += bytes.left(Link_Greeting_Length);
+    switch (Read_Greeting(up.head, 0)) {
+    case Greeting::Said:
+        up.in = true;
+        up.head.clear();
+        Uplinks_Changed();
+        break;
+    case Greeting::None:
+        up.head = up.head.left(Link_Greeting_Length); // a host that does not greet back
+        break;
+    case Greeting::Incomplete:
+        break;
+    }
 }
 
 Link_Kinds Uplink_Kinds(int16_t j)
@@ -951,6 +1124,9 @@ void Downlink_Listener_Up_Late(const Receiver &rx)
     up->abort();
     Update_Client_Tx_Connected();
     Connect_Uplink(1);
+    Uplinks_Changed();
+    if (L().uplinkRetry)
+        L().uplinkRetry->Start();
 }
 
 // Listens on the receiver's port. A port that cannot be taken is noted once
@@ -1035,11 +1211,28 @@ void tcpip_initialise()
     if (!Networked || This_PC_number < 1 || This_PC_number > 15)
         return;
     const int s = This_PC_number;
-    for (int16_t k = 0; k <= 2; ++k)
+    for (int16_t k = 0; k <= 2; ++k) {
         Set_Up_Receiver(L().clientRx[k], Downlink_Kinds(k),
                         QStringLiteral("downlink Client_Sock_Rx(%1)").arg(k), 0, Host_Peer,
                         Station_IP_Address[s], Station_Listen_Port(3 * (s - 1) + k),
                         [k] { Station_Accept(k); });
+        L().clientRx[k].tellsRefusal = true;
+    }
+    // The host may not be up yet, may refuse a link in use, or may restart:
+    // while an uplink is not in, the uplinks are tried again every
+    // Link_Retry_Ms, and the station says its link to the host is down.
+    if (!L().uplinkRetry)
+        L().uplinkRetry = std::make_unique<Link_Retry>([] {
+            Connect_Uplink(0);
+            Connect_Uplink(1);
+            Say_Uplinks_Down();
+            return !Uplinks_In();
+        });
+    const auto lost = [] {
+        Update_Client_Tx_Connected();
+        Uplinks_Changed();
+        L().uplinkRetry->Start();
+    };
     for (int16_t i = 0; i <= 1; ++i) {
         if (!L().clientTx[i]) {
             auto *sock = new QTcpSocket();
@@ -1050,23 +1243,18 @@ void tcpip_initialise()
                 Write_And_Flush(sock, Link_Greeting(This_PC_number));
                 Client_Tx_Connected = 255;
             });
-            QObject::connect(sock, &QTcpSocket::disconnected, sock, [sock] {
+            QObject::connect(sock, &QTcpSocket::disconnected, sock, [sock, lost] {
                 sock->close();
-                Update_Client_Tx_Connected();
+                lost();
             });
-            QObject::connect(sock, &QTcpSocket::readyRead, sock, [sock] { sock->readAll(); });
+            QObject::connect(sock, &QTcpSocket::errorOccurred, sock, lost);
+            QObject::connect(sock, &QTcpSocket::readyRead, sock,
+                             [sock, i] { Take_Uplink_Reply(i, sock->readAll()); });
         }
         Connect_Uplink(i);
     }
+    Uplinks_Changed();
     Host_Link_Status = Link_Status_Text;
-    // The host may not be up yet, may refuse a link in use, or may restart:
-    // the uplinks are tried again every Link_Retry_Ms while they are down.
-    if (!L().uplinkRetry)
-        L().uplinkRetry = std::make_unique<Link_Retry>([] {
-            Connect_Uplink(0);
-            Connect_Uplink(1);
-            return true;
-        });
     L().uplinkRetry->Start();
 }
 
@@ -1227,27 +1415,24 @@ namespace {
 // A log line from station s: written on the host under the tag of the link
 // it came on (Write_Station_Log_Line), never relayed, and at most
 // Max_Log_Lines_Per_Second a second; the rest of a burst is dropped with one
-// note.
+// note. A burst ends when a second has passed without a dropped line, with
+// or without lines in it, so each burst has its note.
 void Host_Take_Log_Line(int16_t s, const QString &text)
 {
     Log_Rate &rate = L().logRate[s];
     if (!rate.second.isValid() || rate.second.elapsed() >= 1000) {
-        if (!rate.droppedThisSecond)
-            rate.noted = false; // the burst is over
         rate.second.start();
         rate.lines = 0;
-        rate.droppedThisSecond = false;
     }
-    if (++rate.lines > Max_Log_Lines_Per_Second) {
-        rate.droppedThisSecond = true;
-        if (!rate.noted)
-            Note(QStringLiteral("log lines from station %1 beyond %2 a second dropped")
-                     .arg(s).arg(Max_Log_Lines_Per_Second),
-                 Station_Peer(s));
-        rate.noted = true;
+    if (++rate.lines <= Max_Log_Lines_Per_Second) {
+        Write_Station_Log_Line(text, s);
         return;
     }
-    Write_Station_Log_Line(text, s);
+    if (!rate.lastDropped.isValid() || rate.lastDropped.elapsed() >= 1000)
+        Note(QStringLiteral("log lines from station %1 beyond %2 a second dropped")
+                 .arg(s).arg(Max_Log_Lines_Per_Second),
+             Station_Peer(s));
+    rate.lastDropped.start();
 }
 
 } // namespace
@@ -1423,6 +1608,8 @@ QString Student_Link_Status()
     }
     if (joined && !(quiet >= 0 && quiet < Link_Silence_Ms))
         return QString::fromLatin1(Host_Not_Responding_Text);
+    if (Uplinks_Down())
+        return QString::fromLatin1(Host_Link_Down_Text);
     const int16_t me = This_PC_number;
     const int16_t g = PC_Group_number[me];
     const int16_t leader = g >= 1 && g <= 15 ? Leader_Of(g) : 0;
@@ -1500,6 +1687,12 @@ void Close_Station_Sockets()
         drop(s);
     for (auto &s : l.clientTx)
         drop(s);
+    for (auto &u : l.uplink)
+        u = Uplink_State();
+    l.uplinksOutSince.invalidate();
+    l.uplinksDownNoted = l.uplinksDownLogged = false;
+    for (auto &r : l.downlinkReplies)
+        r.Clear();
     Client_Tx_Connected = 0;
     l.hostEnded = false;
     for (auto &c : HostSockTxConnected)

@@ -18,25 +18,36 @@
 // most a hundred texts of one link, so a burst of commands cannot hold up the
 // model's tick. The host takes a station's uplinks only from that station's
 // address in TCPIP_15.INI, and a station its downlinks only from the host's
-// address; anything else is closed and noted on the diagnostic output. Every
-// station makes itself known on the links it opens, and who holds a link
-// when a new connection comes is the rule of LinkClaim.h: a link known to be
-// gone (closed or reset by its end, failed, or found gone by TCP keep-alive
-// within 10 s) is taken at once; a station that makes itself known takes a
-// link from a connection that never did; otherwise the newcomer is closed
-// with a note, however long the link has been silent (an idle student sends
-// nothing). So a station that drops out or restarts joins again, whatever
-// came first from its address. The connected marks are cleared when a link
-// goes; a link refused or dropped is tried again every Link_Retry_Ms until it
-// holds (a station's uplinks; the host's downlinks while the station's
-// uplinks are in). A listener port that cannot be taken is tried again every
-// Listen_Retry_Ms; one that another program holds is also said in a box.
+// address; anything else is closed and noted on the diagnostic output. A
+// student's uplinks leave from its own address in TCPIP_15.INI where the
+// machine has it. Every station makes itself known on the links it opens,
+// and who holds a link when a new connection comes is the rule of
+// LinkClaim.h: a link known to be gone (closed or reset by its end, failed,
+// or found gone by TCP keep-alive within 10 s) is taken at once; a station
+// that makes itself known takes a link from a connection that has shown it
+// is none of ours (by what it sent, read yet or not); otherwise the newcomer
+// is closed with a note, however long the link has been silent (an idle
+// student sends nothing). So a station that drops out or restarts joins
+// again, whatever came first from its address. The connected marks are
+// cleared when a link goes; a link refused or dropped is tried again every
+// Link_Retry_Ms until it holds (a student's uplinks; the host's downlinks
+// while the station's uplinks are in). A listener port that cannot be taken
+// is tried again every Listen_Retry_Ms; one that another program holds is
+// also said in a box.
+//
+// The host greets back on each uplink it takes, so a student knows its
+// commands reach the host; one whose uplink is not in for Link_Silence_Ms
+// says its link to the host is down (Link_Status_Text), on the diagnostic
+// output and in its exercise log once a fall and once when it is back. A
+// station that will not take a downlink tells the host why before it closes
+// it (LinkClaim.h), and the host notes that for the station.
 //
 // Log lines ("#SET_LOG#") that reach the host are written there, under the
 // tag of the station whose link they came on, at most
 // Max_Log_Lines_Per_Second a second from one station; they are never relayed.
 // The network's notes go to standard error, and on the host to the exercise
-// log: a peer's first note at once, the rest of that minute as one count.
+// log: a peer's first note at once, the rest of that minute as one count
+// (put in when the log closes, if the minute has not ended by then).
 #include "LinkRetry.h"
 #include "NetworkNotes.h"
 
@@ -137,11 +148,14 @@ void Tell_Stations_Exercise_Ended();
 constexpr char Host_Not_Responding_Text[] = "Host not responding";
 constexpr char Host_Ended_Exercise_Text[] = "Host ended the exercise";
 constexpr char Group_Leader_Not_Responding_Text[] = "Group leader not responding";
+constexpr char Host_Link_Down_Text[] = "Link to host down";
 // What the status box is to say of the links (Host_Link_Status), empty while
 // all is well. On a networked student station whose downlinks were once
 // connected: the host's end of the exercise once it said so (until its status
 // strings come again), "Host not responding" when nothing has come on any
-// downlink for Link_Silence_Ms, else "Group leader not responding" when the
+// downlink for Link_Silence_Ms, "Link to host down" while an uplink has not
+// been in (taken by the host) for Link_Silence_Ms, so that what it sends is
+// lost, else "Group leader not responding" when the
 // frames of its group's leader, which the host relays while the instructor is
 // in a group, have stopped that long while the exercise runs. On the host,
 // while the instructor is in a group: the groups whose running leader has

@@ -179,6 +179,24 @@ bool Connect_Downlinks_Of(int s, QTcpSocket (&down)[3])
     });
 }
 
+// The host's listeners for station s's uplinks, which take each connection
+// as the host does: its greeting back, so the station counts its uplinks in.
+struct Greeting_Host_Uplinks {
+    QTcpServer rx[2];
+    explicit Greeting_Host_Uplinks(int s)
+    {
+        for (int i = 0; i < 2; ++i) {
+            rx[i].listen(QHostAddress(Loopback), quint16(Host_Listen_Port(2 * (s - 1) + i)));
+            QObject::connect(&rx[i], &QTcpServer::newConnection, &rx[i], [this, i] {
+                while (QTcpSocket *c = rx[i].nextPendingConnection()) {
+                    c->setParent(&rx[i]);
+                    c->write(Link_Greeting(0));
+                }
+            });
+        }
+    }
+};
+
 class Links : public ::testing::Test
 {
 protected:
@@ -664,6 +682,7 @@ TEST_F(Links, AStudentKnowsWhenItsHostIsGoneOrHasEndedTheExercise)
 {
     FakeModel model;
     This_PC_number = 5;
+    Greeting_Host_Uplinks uplinks(5);
     tcpip_initialise();
     ASSERT_TRUE(Host_Link_Status);
     EXPECT_EQ(Host_Link_Status(), QString()); // not yet joined
@@ -1023,6 +1042,7 @@ TEST_F(Links, AMemberSaysGroupLeaderNotRespondingWhileItsHostIsHeard)
 {
     FakeModel model;
     This_PC_number = 7;
+    Greeting_Host_Uplinks uplinks(7);
     tcpip_initialise();
     QTcpSocket down[3];
     ASSERT_TRUE(Connect_Downlinks_Of(7, down));
