@@ -560,3 +560,69 @@ TEST(ClassroomProgram, ACommandBurstKeepsTheHostsFramesOnTime)
     EXPECT_EQ(up.state(), QAbstractSocket::ConnectedState) << "valid commands keep the link";
     EXPECT_TRUE(host.Quit());
 }
+
+namespace {
+
+// Everything the exercise logs in the classroom's shared folder hold.
+QString Shared_Log_Text(const TempInstall &install)
+{
+    QString text;
+    QDirIterator it(install.networkDir(), {QStringLiteral("*.log")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            text += QString::fromLatin1(f.readAll());
+    }
+    return text;
+}
+
+} // namespace
+
+// A peer on student 1's machine holds the student's uplinks, greeting as
+// station 1, before the student starts: the student passes start-up on its
+// downlinks, says "Link to host down" and logs it, for its commands do not
+// reach the host. The peer gone, the student takes its uplinks, says it is
+// back, and its START runs the host's plant.
+TEST(ClassroomProgram, AStudentWhoseUplinksAreHeldSaysSoAndRecoversOnceTheyAreFree)
+{
+    TempInstall install(QStringLiteral("classroom/host"));
+    const int offset = Classroom_Port_Offset();
+    Lngsim_Process host(install, QStringLiteral("classroom/host"), Networked_Switch, offset);
+    Lngsim_Process student1(install, QStringLiteral("classroom/student1"), Networked_Switch, offset);
+    ASSERT_TRUE(host.Start()) << host.Standard_Error().toStdString();
+    ASSERT_TRUE(host.Ask(Run_Command()).startsWith(QLatin1String("ok click")));
+
+    auto peer = std::make_unique<QTcpSocket[]>(2);
+    for (int i = 0; i < 2; ++i) {
+        peer[i].connectToHost(QStringLiteral("127.0.0.1"), quint16(2100 + i + offset));
+        ASSERT_TRUE(peer[i].waitForConnected(5000));
+        peer[i].write("#HELLO#01#");
+        ASSERT_TRUE(peer[i].waitForBytesWritten(5000));
+    }
+    ASSERT_TRUE(student1.Start()) << student1.Standard_Error().toStdString();
+    const QString status = QStringLiteral("text Menus_form Group_label");
+    EXPECT_TRUE(Says("Link to host down")(student1.Ask_Until(status, Says("Link to host down"))));
+    const auto logged = [&install](const char *line) {
+        QDeadlineTimer deadline(10000);
+        while (!Shared_Log_Text(install).contains(QLatin1String(line)) && !deadline.hasExpired())
+            QThread::msleep(100);
+        return Shared_Log_Text(install).count(QLatin1String(line));
+    };
+    EXPECT_EQ(logged("NETWORK link to the host down (uplinks 0 and 1 not taken by the host)"), 1)
+        << Shared_Log_Text(install).toStdString();
+    EXPECT_NE(student1.Ask(QStringLiteral("text Menus_form Run_Label")), QStringLiteral("text RUN"))
+        << "no run state that its commands cannot change";
+
+    peer.reset(); // the peer ends
+    EXPECT_TRUE(Says("Client in Group 0")(student1.Ask_Until(status, Says("Client in Group 0"))));
+    EXPECT_EQ(logged("NETWORK link to the host back"), 1) << Shared_Log_Text(install).toStdString();
+    EXPECT_EQ(Shared_Log_Text(install).count(QLatin1String("NETWORK link to the host down")), 1);
+
+    EXPECT_EQ(student1.Ask(QStringLiteral("pump 42")), QStringLiteral("ok pump 42"));
+    EXPECT_EQ(student1.Ask(QStringLiteral("click Pump_Control ONpump 0")),
+              QStringLiteral("ok click Pump_Control ONpump 0"));
+    EXPECT_TRUE(host.Plant_Until(Running)) << "its START reaches the host's model";
+    EXPECT_TRUE(student1.Quit());
+    EXPECT_TRUE(host.Quit());
+}
