@@ -4,6 +4,7 @@
 #include "Alternator_Locals.h"
 #include "Emergency_Switchboard.h"
 #include "Switchboard.h"
+#include "Trips.h"
 
 #include <algorithm>
 #include <cmath>
@@ -389,7 +390,8 @@ void Parse_Line(Plant &p, const std::string &line)
     } else if (kind == "severity") {
         float v = 0;
         if (in >> a >> v && a >= 1 && a <= 1400) p.faultSeverity[a] = v;
-    } else if (!Parse_Telegraph_Line(p, kind, in) && !Parse_Rule_Line(p, kind, in)) {
+    } else if (!Parse_Telegraph_Line(p, kind, in) && !Parse_Rule_Line(p, kind, in)
+               && !Parse_Trip_Line(p, kind, in)) {
         Parse_Controller_Line(p, kind, in);
     }
 }
@@ -475,6 +477,7 @@ void Apply_Input(Plant &p, int16_t input)
     Apply_Separator_Three_Way_Input(p, input);
     Apply_Selector_Input(p, input);
     Apply_Telegraph_Input(p, input);
+    Apply_Trip_Input(p, input);
 }
 
 // The console meters of the meter lines, on the scale of their line.
@@ -511,6 +514,7 @@ void Step(Plant &p)
     Step_Emergency_Switchboard(p);
     Report_Controllers(p);
     Step_Telegraph(p);
+    Step_Trips(p);
     Step_Propulsion(p);
     Step_Services(p);
     ++p.ticks;

@@ -150,6 +150,19 @@ struct Limit_Latch {
     int16_t logical = 0;
 };
 
+// While alarm `alarm` stands STEAM_logicals(logical) is set; only a reset
+// clears it (Trips.h).
+struct Trip_Row {
+    int16_t alarm = 0;
+    int16_t logical = 0;
+};
+// Pump `pump` on stand-by starts when STEAM_reals(real) falls to `start`.
+struct Standby_Row {
+    int16_t pump = 0;
+    int16_t real = 0;
+    float start = 0;
+};
+
 // Telegraph positions: a lever above `above` orders `rpm` (the first such
 // row, the rows from the highest lever down).
 struct Telegraph_Step {
@@ -195,6 +208,9 @@ struct Rule_Tables {
     std::vector<Sample_Row> samples;
     std::vector<Fault_Drive> faultDrives;
     std::vector<Limit_Latch> latches;
+    // Trips and stand-by starts (Trips.h).
+    std::vector<Trip_Row> trips;
+    std::vector<Standby_Row> standbys;
     // The auxiliary services' balances switched on ("service" lines,
     // Auxiliary_Services.h).
     unsigned services = 0;

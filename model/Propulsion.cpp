@@ -8,6 +8,7 @@
 #include "Plant_Rules.h"
 
 #include "PlantModel.h"
+#include "Trips.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,10 +78,14 @@ void Step_Propulsion(Plant &p)
     }
     const float order = Ordered_Rpm(p);
     p.reals[Set_Point_Real] = order;
+    // A throttle trip shuts the throttle: no steam, no power, and the shaft
+    // runs down whatever the telegraph orders.
+    const bool tripped = Throttle_Tripped(p);
+    const float target = tripped ? 0.0f : order;
 
     float &shaft = p.reals[Shaft_Real];
     const float step = r.shaftRate * Step_Seconds;
-    shaft = std::abs(order - shaft) <= step ? order : shaft + (order > shaft ? step : -step);
+    shaft = std::abs(target - shaft) <= step ? target : shaft + (target > shaft ? step : -step);
 
     const float ahead_part = ahead > 0 && shaft > 0 ? shaft / ahead : 0.0f;
     const float astern_part = astern < 0 && shaft < 0 ? shaft / astern : 0.0f;
@@ -90,8 +95,11 @@ void Step_Propulsion(Plant &p)
     const float power_ahead = ahead_part * ahead_part * ahead_part;
     const float power_astern = astern_part * astern_part * astern_part;
     for (const Load_Row &l : r.loads) {
-        p.reals[l.real] = shaft < 0 ? Lerp(l.stop, l.astern, power_astern)
-                                    : Lerp(l.stop, l.full, power_ahead);
+        if (tripped)
+            p.reals[l.real] = l.stop;
+        else
+            p.reals[l.real] = shaft < 0 ? Lerp(l.stop, l.astern, power_astern)
+                                        : Lerp(l.stop, l.full, power_ahead);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "Auxiliary_Services.h"
 #include "PlantModel.h"
+#include "Trips.h"
 
 namespace lngmodel {
 
@@ -21,6 +22,7 @@ constexpr Balance Balances[] = {
     Step_Ballast,
     Step_Auxiliary_Services,
     Step_Sea_Water,
+    Step_Standby_Starts,
 };
 
 } // namespace

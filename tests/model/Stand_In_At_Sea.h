@@ -53,6 +53,8 @@ public:
     static void Press(int16_t input) { Model().set_PCDI_VRX(&input); }
     static void Start(int pump) { Press(Pump_DI_Table(1, pump)); }
     static void Stop(int pump) { Press(Pump_DI_Table(3, pump)); }
+    // STBY: a stopped pump goes on stand-by, one on stand-by comes off it.
+    static void Standby(int pump) { Press(Pump_DI_Table(4, pump)); }
     static void Open(int valve) { Press(int16_t(Open_Base + valve)); }
     static void Close(int valve) { Press(int16_t(Close_Base + valve)); }
     static void Logical(int16_t n, uint8_t v) { Model().set_STEAM_logicals(&n, &v); }

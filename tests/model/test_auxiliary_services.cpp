@@ -320,7 +320,12 @@ std::vector<Window_Walk> Walks()
             A::Stop(7);
             A::Start(19);
         };
-        w.besides = {{"valve 253", no2}, {"valve 254", no2}, {"pump 19", [] { A::Stop(7); }}};
+        // No 2 off its stand-by, so that it stands still till it is started.
+        const auto no2_stopped = [] {
+            A::Standby(19);
+            A::Stop(7);
+        };
+        w.besides = {{"valve 253", no2}, {"valve 254", no2}, {"pump 19", no2_stopped}};
         walks.push_back(w);
     }
     {
@@ -485,18 +490,31 @@ TEST_F(Auxiliary_Services, EverySymbolMovesAValueItsWindowShowsOrIsNamedLeftStil
                     besides->second();
                 Run(0.25f);
             };
+            // What the window shows: its values and the states of its other
+            // pumps (one on stand-by that started shows it).
+            const auto pumps = [&w, &s] {
+                std::string states;
+                for (const Symbol &p : w.symbols) {
+                    const bool toggled = s.kind == Symbol::Pump && p.n == s.n;
+                    if (p.kind == Symbol::Pump && p.n > 0 && !toggled)
+                        states += State_String[249 + p.n];
+                }
+                return states;
+            };
             prepare();
             Run(60);
             std::vector<float> untouched;
             for (int n : w.shown)
                 untouched.push_back(STEAM_reals[n]);
+            const std::string untouchedPumps = pumps();
             prepare();
             Toggle(s);
             Run(50);
             float moved = 0;
             for (size_t k = 0; k < w.shown.size(); ++k)
                 moved = std::max(moved, std::abs(STEAM_reals[w.shown[k]] - untouched[k]));
-            EXPECT_GT(moved, 1e-4f) << key << " moves nothing its window shows";
+            EXPECT_TRUE(moved > 1e-4f || pumps() != untouchedPumps)
+                << key << " moves nothing its window shows";
         }
     }
     for (const std::string &key : still) {

@@ -26,7 +26,8 @@ bool Alarm_Present(int n) { return (alarm_INTEGER[n] & 1) != 0; }
 // 100 degF; the overboard valve shut stops the circulating water: the pump
 // runs against its shut-off head, the exhaust warms and the vacuum falls
 // towards the atmosphere, and the vacuum, vacuum-trip and exhaust-temperature
-// alarms rise. Opened again, all come back to the state at sea.
+// alarms rise, and the vacuum trip shuts the throttle. Opened again and the
+// trip reset, all come back to the state at sea.
 TEST_F(Condenser_Model, TheOverboardShutLosesTheVacuumAndOpenAgainRestoresIt)
 {
     Run(30);
@@ -52,6 +53,7 @@ TEST_F(Condenser_Model, TheOverboardShutLosesTheVacuumAndOpenAgainRestoresIt)
     EXPECT_GT(STEAM_reals[304], 60.0f) << "the hotwell with it";
     for (int alarm : {89, 91, 149})
         EXPECT_TRUE(Alarm_Present(alarm)) << alarm;
+    EXPECT_EQ(STEAM_reals[2], 0) << "the vacuum trip shut the throttle";
 
     Run(300);
     EXPECT_EQ(STEAM_reals[74], 100.0f) << "stops at the atmospheric relief";
@@ -59,7 +61,10 @@ TEST_F(Condenser_Model, TheOverboardShutLosesTheVacuumAndOpenAgainRestoresIt)
     EXPECT_GT(In_Hg(STEAM_reals[3]), -1.0f);
 
     Open(276);
-    Run(300);
+    Run(60);
+    EXPECT_FALSE(Alarm_Present(149));
+    Press(298); // the throttle's RESET
+    Run(600);
     EXPECT_NEAR(In_Hg(STEAM_reals[3]), -27.6f, 0.05f);
     EXPECT_NEAR(Deg_F(STEAM_reals[74]), 100.4f, 0.1f);
     for (int alarm : {89, 91, 149})
@@ -90,13 +95,22 @@ TEST_F(Condenser_Model, EachAnswerItsDirectionAndItsStop)
              Model().set_AI_VRX(&lever, &stop);
          },
          74, -1, 26.2f, 26.6f},
-        {"condensate pump 23 stopped: the hotwell fills to the tubes",
-         [] { Stop(23); }, 465, 1, 12, 12},
+        {"condensate pump 23 stopped, No 2 off its stand-by: the hotwell fills past its trip",
+         [] {
+             Standby(24);
+             Stop(23);
+         },
+         465, 1, 10, 12},
         {"condensate pump 24 started too: the hotwell draws down to half",
          [] { Start(24); }, 465, -1, 2.1f, 2.15f},
-        {"the condensate discharge 274 shut", [] { Close(274); }, 465, 1, 12, 12},
-        {"service pump 1 stopped: the main on the sea's head", [] { Stop(1); }, 212, -1, 0.19f,
-         0.21f},
+        {"the condensate discharge 274 shut: the hotwell fills past its trip",
+         [] { Close(274); }, 465, 1, 10, 12},
+        {"service pump 1 stopped, No 2 off its stand-by: the main on the sea's head",
+         [] {
+             Standby(13);
+             Stop(1);
+         },
+         212, -1, 0.19f, 0.21f},
         {"service pump 13 started too", [] { Start(13); }, 212, 1, 2.75f, 2.85f},
         {"the sea chests' valve 336 shut: the pump draws nothing", [] { Close(336); }, 395, -1,
          0, 0},
@@ -109,9 +123,18 @@ TEST_F(Condenser_Model, EachAnswerItsDirectionAndItsStop)
          12.6f, 14},
         {"no sea water through the coolers: their outlet to its most",
          [] { Close(342); Close(344); }, 214, 1, 60, 60},
-        {"FW pump 43 stopped: the expansion tank's head", [] { Stop(43); }, 895, -1, 0.3f, 0.3f},
-        {"FW pump 43 stopped: the sea water leaves at the sea's temperature",
-         [] { Stop(43); }, 214, -1, 24, 24.05f},
+        {"FW pump 43 stopped, No 2 off its stand-by: the expansion tank's head",
+         [] {
+             Standby(44);
+             Stop(43);
+         },
+         895, -1, 0.3f, 0.3f},
+        {"FW pump 43 stopped, No 2 off its stand-by: the sea water leaves at the sea's temperature",
+         [] {
+             Standby(44);
+             Stop(43);
+         },
+         214, -1, 24, 24.05f},
         {"FW pump 44 started too", [] { Start(44); }, 895, 1, 3.75f, 3.9f},
         {"a D/A consumer opened: the circuit's pressure falls", [] { Open(546); }, 895, -1, 3.0f,
          3.3f},

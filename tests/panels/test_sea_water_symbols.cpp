@@ -48,13 +48,21 @@ protected:
                 out << v;
         return out;
     }
+    // What the panel shows: its value boxes' texts and its pump symbols'
+    // states (a pump on stand-by that started shows there).
     static QMap<QString, QString> Boxes(QWidget *panel)
     {
         Refresh(panel);
         QMap<QString, QString> texts;
         for (Value_Box *b : panel->findChildren<Value_Box *>())
             texts[b->objectName()] = b->text();
+        for (Pump *p : panel->findChildren<Pump *>(QStringLiteral("Pump1")))
+            texts[Symbol_Key(p)] = QString::number(p->State());
         return texts;
+    }
+    static QString Symbol_Key(QWidget *symbol)
+    {
+        return QStringLiteral("%1(%2)").arg(symbol->objectName()).arg(Control_Index(symbol));
     }
     // The plant at sea again (the tables stay with the model).
     static void Restart_Plant()
@@ -136,7 +144,7 @@ TEST_F(Sea_Water_Symbols, EachSymbolMovesAValueItsPanelShowsOrTheReadmeSaysWhyNo
             const QMap<QString, QString> after = Boxes(panel);
             QStringList moved;
             for (auto it = after.cbegin(); it != after.cend(); ++it)
-                if (before.value(it.key()) != it.value())
+                if (before.value(it.key()) != it.value() && it.key() != Symbol_Key(symbol))
                     moved << it.key() + ": " + before.value(it.key()) + " -> " + it.value();
             if (still.contains(what)) {
                 walked.insert(what);

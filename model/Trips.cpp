@@ -1,0 +1,113 @@
+// The stand-in's trips and stand-by starts. A trip follows its alarm as the
+// alarm window shows it (the alarm words of the last step), latches, and
+// comes off only when it is reset with its cause gone; what it trips is the
+// throttle (the propulsion reads Throttle_Tripped) or a turbo feed pump. A
+// pump on stand-by starts when its header has fallen to its start pressure.
+#include "Trips.h"
+
+#include "PlantModel.h"
+
+namespace lngmodel {
+
+namespace {
+
+// STEAM_logicals: the throttle trips window's nine lamps, "Turbine
+// Overspeed" .. "VIAX High".
+constexpr int First_Throttle_Trip = 139;
+constexpr int Last_Throttle_Trip = 147;
+// The throttle hydraulic pump's RESET (its pop-up, the console's switch 298).
+constexpr int16_t Throttle_Reset_Input = 298;
+// VRX_logicals of the RESET: steady light red while a cause stands,
+// flashing while the trip waits for its reset.
+constexpr int Reset_Cause_Stands = 28;
+constexpr int Reset_Waiting = 30;
+
+// A turbo feed pump's trip logical and its flow (STEAM_reals), which is nil
+// while the trip stands and comes back to the flow at sea once it is reset.
+struct Feed_Pump_Trip {
+    int logical;
+    int flow;
+};
+constexpr Feed_Pump_Trip Feed_Pump_Trips[] = {{125, 398}, {126, 399}};
+
+bool Alarm_Stands(const Plant &p, int n)
+{
+    return n >= 1 && n <= 450 && (p.alarmWord[n] & 1) != 0;
+}
+
+bool Is_Throttle_Trip(int logical)
+{
+    return logical >= First_Throttle_Trip && logical <= Last_Throttle_Trip;
+}
+
+uint8_t Flag(bool on) { return on ? 255 : 0; }
+
+} // namespace
+
+bool Parse_Trip_Line(Plant &p, const std::string &kind, std::istream &in)
+{
+    int a = 0, b = 0;
+    float x = 0;
+    if (kind == "trip") {
+        if (in >> a >> b && a >= 1 && a <= 450 && b >= 1 && b <= 200)
+            p.rules.trips.push_back({int16_t(a), int16_t(b)});
+    } else if (kind == "standby") {
+        if (in >> a >> b >> x && a >= 1 && a <= 51 && b >= 0 && b <= 899)
+            p.rules.standbys.push_back({int16_t(a), int16_t(b), x});
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Apply_Trip_Input(Plant &p, int16_t input)
+{
+    if (input != Throttle_Reset_Input)
+        return;
+    // Every lamp off: Step_Trips lights again, in the same step, those whose
+    // alarm still stands.
+    for (int n = First_Throttle_Trip; n <= Last_Throttle_Trip; ++n)
+        p.logicals[n] = 0;
+}
+
+bool Throttle_Tripped(const Plant &p)
+{
+    for (int n = First_Throttle_Trip; n <= Last_Throttle_Trip; ++n) {
+        if (p.logicals[n])
+            return true;
+    }
+    return false;
+}
+
+void Step_Trips(Plant &p)
+{
+    bool cause = false;
+    for (const Trip_Row &t : p.rules.trips) {
+        if (!Alarm_Stands(p, t.alarm))
+            continue;
+        p.logicals[t.logical] = 255;
+        cause = cause || Is_Throttle_Trip(t.logical);
+    }
+    const bool tripped = Throttle_Tripped(p);
+    p.vrx[Reset_Cause_Stands] = Flag(tripped && cause);
+    p.vrx[Reset_Waiting] = Flag(tripped && !cause);
+
+    for (const Feed_Pump_Trip &f : Feed_Pump_Trips) {
+        float &flow = p.reals[f.flow];
+        if (p.logicals[f.logical])
+            flow = 0;
+        else if (flow == 0)
+            flow = p.rules.rest[f.flow];
+    }
+}
+
+void Step_Standby_Starts(Plant &p, float)
+{
+    for (const Standby_Row &s : p.rules.standbys) {
+        char &c = p.state[250 + s.pump - 1];
+        if (c == '1' && p.reals[s.real] <= s.start)
+            c = '2';
+    }
+}
+
+} // namespace lngmodel

@@ -1,0 +1,44 @@
+#pragma once
+// Trips and stand-by starts (Trips.cpp).
+//
+// A trip alarm sets its trip logical ("trip alarm logical" lines of the
+// initial condition), which holds until it is reset: the throttle trips
+// window's lamps (STEAM_logicals 139..147) by the throttle hydraulic pump's
+// RESET (input 298) once their alarms have cleared, the turbo feed pumps'
+// trips (125, 126) by the program clearing them (the turbines panel's
+// "Tripped"). While a throttle trip stands the throttle is shut and the shaft
+// runs down (Propulsion.cpp); while a feed pump's trip stands the pump
+// delivers nothing.
+//
+// A pump on stand-by starts by itself (state "1" to "2") when its header
+// falls to its start pressure ("standby pump real start" lines).
+#include <cstdint>
+#include <istream>
+#include <string>
+
+namespace lngmodel {
+
+struct Plant;
+
+// A "trip" or "standby" line of the initial condition; false for another kind.
+bool Parse_Trip_Line(Plant &p, const std::string &kind, std::istream &in);
+
+// The throttle's RESET: the throttle trips whose alarms have cleared come off
+// at this step; the others hold.
+void Apply_Trip_Input(Plant &p, int16_t input);
+
+// The step's part, after the inputs and before the propulsion: the trips of
+// the alarms standing at the last step latch; the RESET's lamps (VRX_logicals
+// 28 while a tripped throttle's cause stands, 30 while it waits for its
+// reset); the feed pumps' flows.
+void Step_Trips(Plant &p);
+
+// True while any of the throttle trips window's lamps is lit.
+bool Throttle_Tripped(const Plant &p);
+
+// A balance (Time_Scale.cpp): the pumps on stand-by whose header has fallen
+// to its start pressure start, after every run of the balances, so that in
+// fast time they start as soon as in normal time.
+void Step_Standby_Starts(Plant &p, float dt_s);
+
+} // namespace lngmodel

@@ -1,0 +1,160 @@
+// Trips and stand-by starts in the program a user runs (lngsim as a
+// subprocess on the shipped installation and the stand-in, driven through
+// its test driver), at sea, full away: main LO pump No 1 stopped starts No 2
+// and nothing trips; No 2 stopped too trips the turbine, whose throttle trips
+// window and alarm window show it, and the throttle hydraulic pump's RESET
+// puts it back once a pump runs again. The condenser's overboard shut loses
+// the vacuum, whose trip brings the shaft down.
+#include "Lngsim_Process.h"
+
+#include "Menus_Instructor.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int LO_Purifier_Entry = 48;
+constexpr int Main_Condenser_Entry = 26;
+constexpr int Overboard_Symbol = 16; // valve 276
+constexpr int Shaft = 80, Ahead_Throttle = 2, Discharge = 200, Bearings = 201;
+constexpr int32_t Lamp_Lit = 0xFF, Lamp_Dark = 0x808080;
+constexpr int LO_Lamp = 3, Vacuum_Lamp = 1; // TRIP(i) of the throttle trips window
+
+class Trips_Program : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(program.Start()) << program.Standard_Error().toStdString();
+        const QString run = QStringLiteral("click Menus_Instructor Menu_label %1")
+                                .arg(int(Menus_Instructor::Run));
+        ASSERT_EQ(program.Ask(run), QStringLiteral("ok ") + run);
+        ASSERT_TRUE(program.Plant_Until(
+            [](const Shared_Plant_Block &b) { return b.sequence >= 3; }));
+    }
+
+    // A command the driver answers "ok ...".
+    void Do(const QString &command)
+    {
+        ASSERT_TRUE(program.Ask(command).startsWith(QStringLiteral("ok"))) << command.toStdString();
+    }
+    void Menu(int entry) { Do(QStringLiteral("click Menus_form Menu_label %1").arg(entry)); }
+    // The lube-oil panel's pump symbol (0 No 1, 1 No 2), then START or STOP
+    // in its pop-up.
+    void Lube_Oil_Pump(int symbol, bool start)
+    {
+        Do(QStringLiteral("click Lube_Oil_and_Purifier Pump1 %1").arg(symbol));
+        ASSERT_EQ(program.Ask_Until_Answer(QStringLiteral("shown Pump_Control"),
+                                           QStringLiteral("shown 1")),
+                  QStringLiteral("shown 1"));
+        Do(QStringLiteral("click Pump_Control %1 0")
+               .arg(start ? QStringLiteral("ONpump") : QStringLiteral("OFFpump")));
+    }
+    // Trip lamp i of the throttle trips window reaches colour c.
+    bool Lamp(int i, int32_t c)
+    {
+        const QString expected = QStringLiteral("colour %1").arg(c);
+        return program.Ask_Until_Answer(QStringLiteral("colour Throttle_Trips TRIP %1").arg(i),
+                                        expected)
+               == expected;
+    }
+    bool Plant_Until(const std::function<bool(const Shared_Plant_Block &)> &done, int ms = 15000)
+    {
+        return program.Plant_Until(done, ms);
+    }
+    // The alarm window shows alarm n's line in its list of other alarms.
+    bool Alarm_Window_Lists(const QString &text)
+    {
+        return !program.Ask_Until(QStringLiteral("item Alarm_form List2 %1").arg(text),
+                                  [](const QString &a) { return a != QStringLiteral("item -1"); })
+                    .endsWith(QStringLiteral(" -1"));
+    }
+    void Open_Alarm_Window()
+    {
+        Do(QStringLiteral("click Menus_Instructor Menu_label %1")
+               .arg(int(Menus_Instructor::Alarms)));
+        ASSERT_EQ(program.Ask_Until_Answer(QStringLiteral("shown Alarm_form"),
+                                           QStringLiteral("shown 1")),
+                  QStringLiteral("shown 1"));
+    }
+
+    TempInstall install;
+    Lngsim_Process program{install, QStringLiteral("station")};
+};
+
+float Psi(float bar) { return bar * 14.5f; }
+
+} // namespace
+
+TEST_F(Trips_Program, MainLOPumpNo1StoppedStartsNo2AndBothStoppedTripTheTurbineTillItsReset)
+{
+    Menu(LO_Purifier_Entry);
+    Do(QStringLiteral("click Lube_Oil_and_Purifier Command1")); // "Trips"
+    ASSERT_TRUE(Lamp(LO_Lamp, Lamp_Dark));
+
+    // No 1 stopped: No 2 starts from stand-by, the supply comes back, the
+    // shaft runs on; the discharge's alarm rose and waits to be accepted.
+    ASSERT_NO_FATAL_FAILURE(Lube_Oil_Pump(0, false));
+    EXPECT_TRUE(Plant_Until([](const Shared_Plant_Block &b) {
+        return State_Char_Of(b, 257) == '0' && State_Char_Of(b, 269) == '2'
+               && b.STEAM_reals[Discharge] > 3.9f && b.STEAM_reals[Bearings] > 1.4f;
+    }));
+    EXPECT_EQ(program.Ask(QStringLiteral("alarm 119")), QStringLiteral("alarm 2"));
+    EXPECT_EQ(program.Ask(QStringLiteral("alarm 151")), QStringLiteral("alarm 0"));
+    EXPECT_TRUE(Lamp(LO_Lamp, Lamp_Dark));
+    EXPECT_EQ(program.Plant()->STEAM_reals[Shaft], 82);
+
+    // No 2 stopped too: the bearings lose their oil, the throttle shuts and
+    // the shaft runs down; the window's lamp and the alarm window show it.
+    ASSERT_NO_FATAL_FAILURE(Lube_Oil_Pump(1, false));
+    EXPECT_TRUE(Plant_Until([](const Shared_Plant_Block &b) {
+        return Psi(b.STEAM_reals[Bearings]) < 6 && b.STEAM_reals[Ahead_Throttle] == 0;
+    }));
+    EXPECT_TRUE(Lamp(LO_Lamp, Lamp_Lit));
+    Open_Alarm_Window();
+    EXPECT_TRUE(Alarm_Window_Lists(QStringLiteral("Main Turbine LO Pressure Low Trip")));
+    EXPECT_TRUE(Plant_Until([](const Shared_Plant_Block &b) { return b.STEAM_reals[Shaft] == 0; },
+                            60000));
+
+    // No 1 started again; the RESET of the throttle hydraulic pump's pop-up
+    // takes the trip off and the shaft runs up to full away.
+    Menu(LO_Purifier_Entry);
+    ASSERT_NO_FATAL_FAILURE(Lube_Oil_Pump(0, true));
+    EXPECT_TRUE(Plant_Until(
+        [](const Shared_Plant_Block &b) { return Psi(b.STEAM_reals[Bearings]) > 20; }));
+    EXPECT_TRUE(Lamp(LO_Lamp, Lamp_Lit)) << "latched until its reset";
+    Do(QStringLiteral("click Lube_Oil_and_Purifier TamskPump1 2"));
+    ASSERT_EQ(program.Ask_Until_Answer(QStringLiteral("shown Pump_Control_Throttle"),
+                                       QStringLiteral("shown 1")),
+              QStringLiteral("shown 1"));
+    Do(QStringLiteral("click Pump_Control_Throttle Trip_throttle"));
+    EXPECT_TRUE(Lamp(LO_Lamp, Lamp_Dark));
+    EXPECT_TRUE(Plant_Until([](const Shared_Plant_Block &b) { return b.STEAM_reals[Shaft] == 82; },
+                            60000));
+    EXPECT_TRUE(program.Quit());
+}
+
+TEST_F(Trips_Program, TheCondensersVacuumTripBringsTheShaftDown)
+{
+    Menu(LO_Purifier_Entry);
+    Do(QStringLiteral("click Lube_Oil_and_Purifier Command1")); // "Trips"
+    Menu(Main_Condenser_Entry);
+    Do(QStringLiteral("click Main_Condenser valve %1").arg(Overboard_Symbol));
+    ASSERT_EQ(program.Ask_Until_Answer(QStringLiteral("shown Valve_Control"),
+                                       QStringLiteral("shown 1")),
+              QStringLiteral("shown 1"));
+    Do(QStringLiteral("click Valve_Control Left_arrow")); // CLOSE
+
+    // The vacuum falls under its 20 inHg trip within half a minute: the
+    // throttle shuts, the shaft runs down to rest.
+    EXPECT_TRUE(Plant_Until([](const Shared_Plant_Block &b) {
+        return b.STEAM_reals[Ahead_Throttle] == 0 && b.STEAM_reals[Shaft] < 82;
+    }, 60000));
+    EXPECT_TRUE(Lamp(Vacuum_Lamp, Lamp_Lit));
+    EXPECT_TRUE(Lamp(LO_Lamp, Lamp_Dark));
+    Open_Alarm_Window();
+    EXPECT_TRUE(Alarm_Window_Lists(QStringLiteral("Main Turbine Vacuum Low Trip")));
+    EXPECT_TRUE(Plant_Until([](const Shared_Plant_Block &b) { return b.STEAM_reals[Shaft] == 0; },
+                            60000));
+    EXPECT_TRUE(program.Quit());
+}
