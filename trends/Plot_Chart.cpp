@@ -581,9 +581,13 @@ void Plot_Chart::Draw_Page(QCPPainter &painter, const QRectF &page)
     const QPen legendBorder = legend->borderPen();
     const QBrush legendBrush = legend->brush();
     const bool legendRow = legend->itemCount() > 0;
+    const int rowSpacing = legend->rowSpacing();
     std::vector<std::pair<QCPAbstractPlottable *, QString>> names;
     if (legendRow) {
         const QFontMetrics metrics(legend->font());
+        // Half a line between the rows, so that a name's last line is not
+        // read on into the name below it.
+        legend->setRowSpacing(metrics.height() / 2);
         const QMargins frame = legend->margins();
         const int column = (width - frame.left() - frame.right()
                             - (Legend_Columns - 1) * legend->columnSpacing())
@@ -625,6 +629,7 @@ void Plot_Chart::Draw_Page(QCPPainter &painter, const QRectF &page)
         plotLayout()->simplify();
         legend->setWrap(0);
         legend->setFillOrder(QCPLayoutGrid::foRowsFirst);
+        legend->setRowSpacing(rowSpacing);
         legend->setBorderPen(legendBorder);
         legend->setBrush(legendBrush);
         inset->addElement(legend, Qt::AlignTop | Qt::AlignLeft);
