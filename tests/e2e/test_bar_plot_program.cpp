@@ -66,7 +66,8 @@ TEST_F(Bar_Plot_Program, TheBarPlotShowsTheChannelsChosenInTheChooserAtTheirValu
     // The third typed by its number; Enter is offered by the chooser's refresh.
     chooser->SelectedVar->clear();
     QTest::keyClicks(chooser->SelectedVar, QStringLiteral("0483"));
-    ASSERT_TRUE(Running_Program::Wait_Until([chooser] { return chooser->EnterCommand->isEnabled(); }));
+    ASSERT_TRUE(Running_Program::Wait_Until(
+        [chooser] { return chooser->EnterCommand->isEnabled(); }));
     QTest::mouseClick(chooser->EnterCommand, Qt::LeftButton);
     QTest::mouseClick(chooser->OK, Qt::LeftButton);
     ASSERT_EQ(Plot_Channel[1].Variable_Number, 438);
