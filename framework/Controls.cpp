@@ -42,6 +42,7 @@ const char *const kIndex = "index";
 const char *const kType = "vbType";
 const char *const kBack = "BackColor";
 const char *const kFore = "ForeColor";
+const char *const kBackStyle = "BackStyle";
 
 qint64 g_next_serial = 1;
 
@@ -628,7 +629,53 @@ QPalette::ColorRole Fore_Role(const QWidget *c)
     return QPalette::WindowText;
 }
 
+// Whether a window chose the control's style (Set_BackStyle); a control
+// whose style no one chose is painted by the colour rules alone.
+bool Style_Chosen(const QWidget *c)
+{
+    return Dynamic_Property(c, kBackStyle).isValid();
+}
+
+// The colour the control paints its back with now (while enabled: a
+// disabled control may show a colour group of its own).
+QColor Painted_Back(const QWidget *c)
+{
+    return c->palette().color(QPalette::Active, Back_Role(c));
+}
+
 } // namespace
+
+Back_Style Get_BackStyle(const QWidget *c)
+{
+    if (!c)
+        return Back_Style::Transparent;
+    // A control that draws its own back (Shape, the mimic pictures) says.
+    if (Declares_Property(c, kBackStyle))
+        return c->property(kBackStyle).toInt() != 0 ? Back_Style::Opaque
+                                                   : Back_Style::Transparent;
+    return c->autoFillBackground() ? Back_Style::Opaque : Back_Style::Transparent;
+}
+
+void Set_BackStyle(QWidget *c, Back_Style style)
+{
+    if (!c)
+        return;
+    if (Declares_Property(c, kBackStyle)) {
+        c->setProperty(kBackStyle, int(style)); // its setter skips an equal style
+        return;
+    }
+    const bool opaque = style == Back_Style::Opaque;
+    // Both what it paints and that the style is the window's choice: a
+    // control left opaque by its colour takes the choice as a write.
+    if (Style_Chosen(c) && c->autoFillBackground() == opaque)
+        return;
+    Note_Control_Write();
+    c->setProperty(kBackStyle, int(style));
+    if (c->autoFillBackground() != opaque) {
+        c->setAutoFillBackground(opaque);
+        c->update();
+    }
+}
 
 int32_t Get_BackColor(const QWidget *c)
 {
@@ -639,20 +686,36 @@ int32_t Get_BackColor(const QWidget *c)
 void Set_BackColor(QWidget *c, int32_t colour)
 {
     const QVariant held = Colour_Property(c, kBack);
-    if (held.isValid() && int32_t(held.toLongLong()) == colour)
+    const bool sameColour = held.isValid() && int32_t(held.toLongLong()) == colour;
+    const bool windowRole = Back_Role(c) == QPalette::Window;
+    const bool chosen = Style_Chosen(c);
+    // Unpainted at this colour (Set_BackColor_Unpainted): it shows the
+    // colour already, through its window.
+    if (sameColour && windowRole && !chosen && !c->autoFillBackground())
+        return;
+    // The whole of what it draws: the colour held, the colour painted, and,
+    // where no style was chosen, the fill that paints it.
+    const QColor shown = Resolve_VB_Colour(colour);
+    const bool fills = windowRole && !chosen;
+    if (sameColour && Painted_Back(c) == shown && (!fills || c->autoFillBackground()))
         return;
     Note_Control_Write();
     c->setProperty(kBack, qint64(colour));
     QPalette p = c->palette();
-    p.setColor(Back_Role(c), Resolve_VB_Colour(colour));
+    p.setColor(Back_Role(c), shown);
     c->setPalette(p);
-    if (Back_Role(c) == QPalette::Window)
+    if (fills)
         c->setAutoFillBackground(true);
     c->update();
 }
 
 void Set_BackColor_Unpainted(QWidget *c, int32_t colour)
 {
+    // A style a window chose holds: only the colour is the rule's.
+    if (Style_Chosen(c)) {
+        Set_BackColor(c, colour);
+        return;
+    }
     const QVariant held = Colour_Property(c, kBack);
     if (held.isValid() && int32_t(held.toLongLong()) == colour && !c->autoFillBackground())
         return;
@@ -683,12 +746,14 @@ int32_t Get_ForeColor(const QWidget *c)
 void Set_ForeColor(QWidget *c, int32_t colour)
 {
     const QVariant held = Colour_Property(c, kFore);
-    if (held.isValid() && int32_t(held.toLongLong()) == colour)
+    const QColor shown = Resolve_VB_Colour(colour);
+    if (held.isValid() && int32_t(held.toLongLong()) == colour
+        && c->palette().color(QPalette::Active, Fore_Role(c)) == shown)
         return;
     Note_Control_Write();
     c->setProperty(kFore, qint64(colour));
     QPalette p = c->palette();
-    p.setColor(Fore_Role(c), Resolve_VB_Colour(colour));
+    p.setColor(Fore_Role(c), shown);
     c->setPalette(p);
     c->update();
 }

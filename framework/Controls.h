@@ -137,16 +137,28 @@ constexpr int32_t VB_Button_Face = int32_t(0x8000000F);
 // (To_QColor of framework/VBColour.h).
 QColor Resolve_VB_Colour(int32_t colour);
 
+// VB's BackStyle: an opaque control paints its BackColor behind what it
+// shows; a transparent one paints none, so that what stands behind it (the
+// window, a drawing, a frame's face) shows round its text. This is the one
+// way a window makes a control opaque or transparent. A style once set holds
+// until it is set again: Set_BackColor then changes the colour the control
+// holds and leaves its style alone, as in VB.
+enum class Back_Style { Transparent = 0, Opaque = 1 };
+Back_Style Get_BackStyle(const QWidget *control);
+void Set_BackStyle(QWidget *control, Back_Style style);
+
 // BackColor of a standard control (label, frame, button, text box, picture);
 // a control never given one reads as its VB default (button face for labels,
-// frames and buttons, white for text boxes).
+// frames and buttons, white for text boxes). A label, frame or picture whose
+// style was never set paints the colour it is given (it turns opaque).
 int32_t Get_BackColor(const QWidget *control);
 void Set_BackColor(QWidget *control, int32_t colour);
 int32_t Get_ForeColor(const QWidget *control);
 void Set_ForeColor(QWidget *control, int32_t colour);
-// The control takes colour as its BackColor (Get_BackColor reads it) but
-// paints none, so that what stands behind it shows round its text; a later
-// Set_BackColor of another colour paints it.
+// The window's colour rule for a label no one gave a colour of its own: it
+// takes colour as its BackColor (Get_BackColor reads it) but, unless its
+// style was set, paints none, so that what stands behind it shows round its
+// text; a later Set_BackColor of another colour paints it.
 void Set_BackColor_Unpainted(QWidget *control, int32_t colour);
 // Whether the control was given a colour of its own (Set_BackColor,
 // Set_ForeColor), rather than reading as its default.

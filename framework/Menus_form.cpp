@@ -238,12 +238,9 @@ void Navigation_Menu::Highlight(int16_t index)
         if (!l)
             continue;
         const bool chosen = Control_Index(l) == index;
-        if (chosen) {
+        Set_BackStyle(l, chosen ? Back_Style::Opaque : Back_Style::Transparent);
+        if (chosen)
             Set_BackColor(l, Selected_Back);
-            l->setAutoFillBackground(true);
-        } else {
-            l->setAutoFillBackground(false);
-        }
         Set_ForeColor(l, chosen ? Selected_Text : Entry_Text);
     }
 }

@@ -17,5 +17,5 @@ void Second_Screen_Background::Load()
     QPalette p = palette();
     p.setColor(QPalette::Window, Resolve_VB_Colour(Background_Colour));
     setPalette(p);
-    setAutoFillBackground(true);
+    Set_BackStyle(this, Back_Style::Opaque);
 }

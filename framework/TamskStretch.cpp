@@ -6,7 +6,7 @@
 
 TamskStretch::TamskStretch(QWidget *parent) : QWidget(parent)
 {
-    setAutoFillBackground(true);
+    Set_BackStyle(this, Back_Style::Opaque);
     setBackColour(m_back);
 }
 

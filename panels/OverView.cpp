@@ -560,10 +560,6 @@ void OverView::Form_Load()
         Reset_Simulation();
         Loading_Frame->setVisible(true);
         Set_BackColor(Loading_Frame, 0xFFFFFF);
-        Loading_Frame->setAutoFillBackground(true);
-        QPalette pal = Loading_Frame->palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        Loading_Frame->setPalette(pal);
     }
     Timer1->setEnabled(true);
     Timer2->setEnabled(true);

@@ -5,6 +5,7 @@
 #include "BackColour.h"
 #include "ConsoleCards.h"
 #include "ConsoleImages.h"
+#include "Controls.h"
 #include "DisplayUnits.h"
 #include "EOTSettings.h"
 #include "ExerciseLog.h"
@@ -94,7 +95,7 @@ frm_HOST_NOT_MDI::frm_HOST_NOT_MDI(QWidget *parent)
 {
     setObjectName(QStringLiteral("frm_HOST_NOT_MDI"));
     setWindowTitle(QStringLiteral("frm_HOST_NOT_MDI"));
-    setAutoFillBackground(true);
+    Set_BackStyle(this, Back_Style::Opaque);
     // The backdrop stands the whole exercise: what the window manager does
     // to it (a minimise, say) is undone at once.
     Keep_Up(this);

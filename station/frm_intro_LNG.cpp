@@ -179,7 +179,7 @@ void Set_Role_Colour(QWidget *w, int32_t colour, QPalette::ColorRole role)
     QPalette pal = w->palette();
     pal.setColor(role, To_QColor(colour));
     w->setPalette(pal);
-    w->setAutoFillBackground(true);
+    Set_BackStyle(w, Back_Style::Opaque);
 }
 
 } // namespace

@@ -224,8 +224,8 @@ void GraphFrm::Build_Controls()
         // The chip stands behind a name only (Set_Pen_Legend).
         if (Contrast(Legend_Colour[i + 1], Black_Chip)
             > Contrast(Legend_Colour[i + 1], Background_Colour)) {
+            Set_BackStyle(Label2[i], Back_Style::Transparent);
             Set_BackColor(Label2[i], Black_Chip);
-            Label2[i]->setAutoFillBackground(false);
         }
         Label2[i]->setIndent(4);
         Pen_Caption[i] = Never_Assigned;
@@ -307,7 +307,7 @@ void GraphFrm::Set_Pen_Legend(int i, const QString &text)
     const QString shown = Shown_Legend(text);
     label->setText(shown);
     if (Has_BackColor(label) && Get_BackColor(label) == Black_Chip)
-        label->setAutoFillBackground(!shown.isEmpty());
+        Set_BackStyle(label, shown.isEmpty() ? Back_Style::Transparent : Back_Style::Opaque);
     Graph1->Set_Legend_Text(i, Shown_Legend(text));
 }
 

@@ -33,6 +33,7 @@ void Reset_Plot_Channels()
     Plot_List_Changed = 255;
     Plot_Channel_Count = 0;
     Plot_Legends_Written = false;
+    ++Plot_Channel_Generation;
     Plot_Group.clear();
     Plot_Descriptions.fill(QString());
     Highest_Plot_Variable = 0;
@@ -215,6 +216,7 @@ QStringList Rebuild_Plot_Channels()
     if (g)
         g->Update_the_graph();
     Plot_Legends_Written = true;
+    ++Plot_Channel_Generation;
     Plot_List_Changed = 0;
     Send_Plot_Channels();
     return rows;

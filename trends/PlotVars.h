@@ -24,6 +24,9 @@ inline uint8_t Plot_List_Changed = 255;
 inline int16_t Plot_Channel_Count = 0;
 // True once a rebuild has written the plotter's legend.
 inline bool Plot_Legends_Written = false;
+// Moves on at every rebuild and reset of the table: a window that names the
+// channels reads them again when it last read them at another value.
+inline quint32 Plot_Channel_Generation = 0;
 
 struct Plot_Group_Entry {
     QString Name; // as in the header, braces replaced by blanks: " Boilers "

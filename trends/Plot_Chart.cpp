@@ -1,9 +1,11 @@
 #include "Plot_Chart.h"
 
+#include <QFontMetrics>
 #include <QPrinter>
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,6 +21,29 @@ const QColor Palette[16] = {
 };
 
 bool Valid_Set(int set, int sets) { return set >= 1 && set <= sets; }
+
+// The printed legend's names to a line.
+constexpr int Legend_Columns = 4;
+
+// The text broken at blanks into lines no wider than width; a word wider
+// than that stands on a line of its own, whole.
+QString Wrapped(const QString &text, const QFontMetrics &metrics, int width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
 
 } // namespace
 
@@ -548,17 +573,40 @@ void Plot_Chart::Draw_Page(QCPPainter &painter, const QRectF &page)
                 plottable(i)->addToLegend();
     };
     fill_legend(true);
-    // On paper the legend stands in a row of its own under the plot, four
-    // names a line and without a box, so that it hides none of the data and
-    // no line of it passes for an axis.
+    // On paper the legend stands in rows of their own under the plot, four
+    // names a row and without a box, so that it hides none of the data and
+    // no line of it passes for an axis. A name too long for its quarter of
+    // the page goes on over more lines, so that every one is read whole.
     QCPLayoutInset *inset = axisRect()->insetLayout();
     const QPen legendBorder = legend->borderPen();
     const QBrush legendBrush = legend->brush();
     const bool legendRow = legend->itemCount() > 0;
+    const int rowSpacing = legend->rowSpacing();
+    std::vector<std::pair<QCPAbstractPlottable *, QString>> names;
     if (legendRow) {
+        const QFontMetrics metrics(legend->font());
+        // Half a line between the rows, so that a name's last line is not
+        // read on into the name below it.
+        legend->setRowSpacing(metrics.height() / 2);
+        const QMargins frame = legend->margins();
+        const int column = (width - frame.left() - frame.right()
+                            - (Legend_Columns - 1) * legend->columnSpacing())
+                           / Legend_Columns;
+        for (int i = 0; i < legend->itemCount(); ++i) {
+            auto *item = qobject_cast<QCPPlottableLegendItem *>(legend->item(i));
+            if (!item)
+                continue;
+            QCPAbstractPlottable *set = item->plottable();
+            const QMargins m = item->margins();
+            const int room = column - m.left() - m.right() - legend->iconSize().width()
+                             - legend->iconTextPadding();
+            names.emplace_back(set, set->name());
+            set->setName(Wrapped(set->name(), metrics, std::max(room, 1)));
+        }
         inset->take(legend);
+        // The wrap first: the fill order lays the names out by it.
+        legend->setWrap(Legend_Columns);
         legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
-        legend->setWrap(4);
         legend->setBorderPen(Qt::NoPen);
         legend->setBrush(Qt::NoBrush);
         plotLayout()->addElement(1, 0, legend);
@@ -574,11 +622,14 @@ void Plot_Chart::Draw_Page(QCPPainter &painter, const QRectF &page)
     painter.restore();
 
     legend->setVisible(false);
+    for (const auto &[set, name] : names)
+        set->setName(name);
     if (legendRow) {
         plotLayout()->take(legend);
         plotLayout()->simplify();
         legend->setWrap(0);
         legend->setFillOrder(QCPLayoutGrid::foRowsFirst);
+        legend->setRowSpacing(rowSpacing);
         legend->setBorderPen(legendBorder);
         legend->setBrush(legendBrush);
         inset->addElement(legend, Qt::AlignTop | Qt::AlignLeft);

@@ -122,9 +122,9 @@ public:
     int Redraw_Count() const { return m_redraws; }
 
     // Prints the chart on one page of the printer in the orientation, filling
-    // the printable area at the printer's resolution, with the legend in a
-    // row under the plot (the screen leaves it to the windows' own legend
-    // frames). False when the printer would not start.
+    // the printable area at the printer's resolution, with the legend under
+    // the plot, four names a row, each whole (the screen leaves it to the
+    // windows' own legend frames). False when the printer would not start.
     bool Print(QPrinter &printer, QPageLayout::Orientation orientation);
     // The page as Print draws it, into the rectangle of any painter.
     void Draw_Page(QCPPainter &painter, const QRectF &page);

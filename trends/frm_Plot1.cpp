@@ -30,6 +30,16 @@ const char *const Chart_Speeds[] = {"10 mm/s",  "5 mm/s",   "2 mm/s",   "1 mm/s"
                                     "0.5 mm/s", "0.4 mm/s", "0.3 mm/s", "0.2 mm/s",
                                     "0.1 mm/s", "0.05 mm/s", "0.01 mm/s"};
 
+// Channel i's name in the legend: an assigned channel by the name the trend
+// plotter gives its pen (a variable typed by its number is named from the
+// catalogue), a free one as the chooser left it (empty before its first
+// use, "Not Allocated" once cleared).
+QString Legend_Text(int i)
+{
+    const Plot_Channel_Entry &c = Plot_Channel[i];
+    return c.Variable_Number == 0 ? c.Selection_Text : Channel_Legend(i);
+}
+
 QColor Key_QColor(int32_t colour)
 {
     return QColor(Red_Of(colour), Green_Of(colour), Blue_Of(colour));
@@ -95,7 +105,6 @@ void frm_Plot1::Form_Load()
         Line1[i]->setBorderColor(Key_Colour[i]);
         Line1[i]->setBorderWidth(5);
         Label2[i] = Make_Control<QLabel>(LegendFrame, QStringLiteral("Label2"), i);
-        Label2[i]->setText(Plot_Channel[i + 1].Selection_Text);          // 1.2
         // Two lines for a long name, so that it is read whole.
         Label2[i]->setWordWrap(true);
         Label2[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -103,6 +112,7 @@ void frm_Plot1::Form_Load()
         Set_Font_Size(Label2[i], 8);
     }
 
+    Fill_Legend();                                                       // 1.2
     Graph1 = Make_Control<Plot_Chart>(c, QStringLiteral("Graph1"));
 
     ClearText = Make_Control<QGroupBox>(c, QStringLiteral("ClearText"));
@@ -154,8 +164,18 @@ void frm_Plot1::Combo1_Click()
         Timer1->setInterval(interval);
 }
 
+void frm_Plot1::Fill_Legend()
+{
+    m_legendGeneration = Plot_Channel_Generation;
+    for (int i = 0; i < 8; ++i)
+        Label2[i]->setText(Legend_Text(i + 1));
+}
+
 void frm_Plot1::Timer1_Timer()
 {
+    // The chooser changed the channels ("Configure Channels"): their names.
+    if (m_legendGeneration != Plot_Channel_Generation)
+        Fill_Legend();
     // Only a bar that moved is written, and the chart is redrawn only then.
     bool changed = false;
     for (int i = 1; i <= 8; ++i) {

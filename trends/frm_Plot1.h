@@ -2,8 +2,9 @@
 // The bar plot ("Time series graph"): one bar for each of the eight plot
 // channels chosen in the plot-variable chooser, at its current value in per
 // cent of the trend scale, refreshed on its own timer at the chosen chart
-// speed (100 ms from the load). The legend is taken from the chooser once, at
-// the load. A companion window; its layout is recorded in slot 262 and
+// speed (100 ms from the load). The legend names the chooser's channels as
+// the trend plotter names its pens, from the load on and again at the first
+// tick after the chooser changed them. A companion window; its layout is recorded in slot 262 and
 // rescales with the window. Printing goes through the printer dialog and
 // prints the window as many times as the dialog's copies say.
 #include "Companion_Window.h"
@@ -60,4 +61,10 @@ public:
 protected:
     void Form_Load() override;
     void Timer1_Timer() override;
+
+private:
+    void Fill_Legend();
+
+    // The channel table's generation the legend was filled at.
+    quint32 m_legendGeneration = 0;
 };

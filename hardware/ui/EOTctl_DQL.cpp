@@ -1,5 +1,6 @@
 #include "EOTctl_DQL.h"
 
+#include "Controls.h"
 #include "VBColour.h"
 
 #include <QLabel>
@@ -61,22 +62,22 @@ EOTctl_DQL::EOTctl_DQL(QWidget *parent)
       Telegraph_Pointer(RGB(0, 255, 0)), Area_Colour(RGB(255, 255, 255))
 {
     setProperty("vbType", "EOTctl_DQL");
-    setAutoFillBackground(true);
+    Set_BackStyle(this, Back_Style::Opaque);
     Fill(this, Surface_Colour);
 
     Frame = new QWidget(this);
     Frame->setObjectName("Picture1");
-    Frame->setAutoFillBackground(true);
+    Set_BackStyle(Frame, Back_Style::Opaque);
     Fill(Frame, Frame_Colour);
     Area = new Scale_Area(this, Frame);
     Area->setObjectName("picture2");
-    Area->setAutoFillBackground(true);
+    Set_BackStyle(Area, Back_Style::Opaque);
     Fill(Area, Area_Colour);
     for (int k = 0; k < Telegraph_Geometry::Label_Count; ++k) {
         auto *l = new QLabel(QString::fromLatin1(Captions[k]), Area);
         l->setObjectName("EOTText");
         l->setProperty("index", k);
-        l->setAutoFillBackground(true);
+        Set_BackStyle(l, Back_Style::Opaque);
         l->setAlignment(k >= 13 ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
         l->installEventFilter(this);
         l->hide();

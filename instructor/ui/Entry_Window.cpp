@@ -1,6 +1,7 @@
 #include "Entry_Window.h"
 
 #include "BackColour.h"
+#include "Controls.h"
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "TextTables.h"
@@ -30,7 +31,7 @@ void Entry_Window::showEvent(QShowEvent *e)
     // out as a patch.
     for (auto *label : findChildren<QLabel *>()) {
         if (qobject_cast<QGroupBox *>(label->parentWidget()))
-            label->setAutoFillBackground(false);
+            Set_BackStyle(label, Back_Style::Transparent);
     }
     Panel_Window::showEvent(e);
 }

@@ -80,8 +80,8 @@ QLabel *Make_Label(QWidget *parent, const QString &name, int index, const QStrin
 // label alone once it has a colour of its own).
 QLabel *Transparent(QLabel *label)
 {
+    Set_BackStyle(label, Back_Style::Transparent);
     Set_BackColor(label, Background_Colour);
-    label->setAutoFillBackground(false);
     return label;
 }
 

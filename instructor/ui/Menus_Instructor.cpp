@@ -293,10 +293,11 @@ void Menus_Instructor::Apply_Frame_Colours()
 void Menus_Instructor::Draw_Item(Click_Label *label, bool lit)
 {
     if (lit) {
-        Set_BackColor(label, Lit_Back); // opaque
+        Set_BackStyle(label, Back_Style::Opaque);
+        Set_BackColor(label, Lit_Back);
         Set_ForeColor(label, Lit_Text);
     } else {
-        label->setAutoFillBackground(false); // transparent
+        Set_BackStyle(label, Back_Style::Transparent);
         Set_ForeColor(label, Item_Text);
     }
     // A disabled item ("Start Log" while a log is open) shows greyed.

@@ -81,9 +81,8 @@ constexpr Manifold_Valve Manifold_Valves[] = {
 // A label drawn or left transparent over what lies beneath it.
 void Set_Opaque(QLabel *label, int32_t colour, bool opaque)
 {
+    Set_BackStyle(label, opaque ? Back_Style::Opaque : Back_Style::Transparent);
     Set_BackColor(label, colour);
-    label->setAutoFillBackground(opaque);
-    label->setProperty("BackStyle", opaque ? 1 : 0);
 }
 
 int32_t Fill_Of(QWidget *panel, const char *legend)

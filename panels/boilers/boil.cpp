@@ -89,10 +89,7 @@ void boil::Form_Load()
 {
     // No stretch container: the controls sit on the window itself.
     TamskStretch1->setVisible(false);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Resolve_VB_Colour(Face));
-    setPalette(pal);
+    Set_BackColor(this, Face);
     QFont f(QStringLiteral("Arial"));
     f.setBold(true);
 

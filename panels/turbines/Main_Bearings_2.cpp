@@ -348,7 +348,7 @@ void Main_Bearings_2::Build_Rows()
         v->setText(QStringLiteral("xxx") + Degree_Sign + QStringLiteral("C"));
         v->setAlignment(Qt::AlignCenter);
         v->setFont(QFont(QStringLiteral("Arial")));
-        v->setAutoFillBackground(true);
+        Set_BackStyle(v, Back_Style::Opaque);
         v->setFrameShape(QFrame::Box);
         Place_Twips(v, Value_L, y, 950, 260);
         Set_Font_Size(v, 8);

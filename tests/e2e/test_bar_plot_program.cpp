@@ -1,7 +1,8 @@
 // The bar plot and the engineering test windows in the real program on the
-// running stand-in at sea: the bar plot opened by name shows the two channels
-// chosen in the chooser at their values, and the synchroscope test leaves the
-// console exchange as it found it.
+// running stand-in at sea: the bar plot opened by name names the channels
+// chosen in its chooser, picked from the list or typed by number, as soon as
+// they are chosen and shows them at their values, and the synchroscope test
+// leaves the console exchange as it found it.
 //
 // With LNGSIM_SCREENSHOT_DIR set, each of the windows reached by name is
 // saved on its own.
@@ -9,6 +10,7 @@
 
 #include "List_Clicks.h"
 
+#include "GraphFrm.h"
 #include "Housekeeping.h"
 #include "Window_Frame.h"
 #include "PanelRegistry.h"
@@ -20,6 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -57,31 +63,43 @@ TEST_F(Bar_Plot_Program, TheBarPlotShowsTheChannelsChosenInTheChooserAtTheirValu
     ASSERT_TRUE(Click_Row_Starting(chooser->Description, "438 ", true));
     ASSERT_TRUE(Click_Row_Starting(chooser->VarTypes, " Turbines "));
     ASSERT_TRUE(Click_Row_Starting(chooser->Description, "080 ", true));
+    // The third typed by its number; Enter is offered by the chooser's refresh.
+    chooser->SelectedVar->clear();
+    QTest::keyClicks(chooser->SelectedVar, QStringLiteral("0483"));
+    ASSERT_TRUE(Running_Program::Wait_Until(
+        [chooser] { return chooser->EnterCommand->isEnabled(); }));
+    QTest::mouseClick(chooser->EnterCommand, Qt::LeftButton);
     QTest::mouseClick(chooser->OK, Qt::LeftButton);
     ASSERT_EQ(Plot_Channel[1].Variable_Number, 438);
     ASSERT_EQ(Plot_Channel[2].Variable_Number, 80);
-    // The legend is the chooser's at the load: opened afresh, it names both.
-    EXPECT_TRUE(w->Label2[0]->text().isEmpty());
-    w->close();
-    w = qobject_cast<frm_Plot1 *>(Open("frm_Plot1"));
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->Label2[0]->text(), Plot_Channel[1].Selection_Text);
-    EXPECT_EQ(w->Label2[1]->text(), Plot_Channel[2].Selection_Text);
-    EXPECT_FALSE(w->Label2[1]->text().isEmpty());
+    ASSERT_EQ(Plot_Channel[3].Variable_Number, 483);
+
+    // The open bar plot names the three at its next tick, as the trend
+    // plotter names its pens: the typed one from the catalogue too.
+    const QString typed = QStringLiteral("STBD boiler auxiliary feed regulating valve (%)");
+    ASSERT_TRUE(Running_Program::Wait_Until([w, typed] { return w->Label2[2]->text() == typed; }));
+    EXPECT_EQ(w->Label2[0]->text(), "Cross-over damper (STBD, BOTH, PORT)");
+    EXPECT_EQ(w->Label2[1]->text(), "Propeller shaft speed (rpm)");
+    EXPECT_TRUE(w->Label2[3]->text().isEmpty());
+    auto *plotter = program.Window<GraphFrm>("GraphFrm");
+    ASSERT_NE(plotter, nullptr);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(w->Label2[i]->text(), plotter->Label2[i]->text()) << i;
 
     // The stand-in returns their values; the bar plot's own timer draws them.
     ASSERT_TRUE(program.Wait_Model_Ticks(2));
     ASSERT_TRUE(Running_Program::Wait_Until([w] {
-        return w->Graph1->Data(1, 1) > 0
-               && std::abs(w->Graph1->Data(1, 1) - Plot_Values[1] * 100.0 / 250.0) < 1e-3
-               && std::abs(w->Graph1->Data(2, 1) - Plot_Values[2] * 100.0 / 250.0) < 1e-3;
+        for (int i = 1; i <= 3; ++i)
+            if (std::abs(w->Graph1->Data(i, 1) - Plot_Values[i] * 100.0 / 250.0) >= 1e-3)
+                return false;
+        return w->Graph1->Data(1, 1) > 0;
     }));
     // The damper stands at BOTH, half its travel.
     EXPECT_NEAR(w->Graph1->Data(1, 1), 51, 1e-3);
-    for (int i = 3; i <= 8; ++i)
+    for (int i = 4; i <= 8; ++i)
         EXPECT_EQ(w->Graph1->Data(i, 1), 0) << i;
     QTest::qWait(300);
-    Running_Program::Save_Screen(QStringLiteral("frm_Plot1_two_channels"));
+    Running_Program::Save_Screen(QStringLiteral("frm_Plot1_three_channels"));
 }
 
 TEST_F(Bar_Plot_Program, TheSynchroscopeTestLeavesTheConsoleExchangeAsItFoundIt)

@@ -3,6 +3,7 @@
 // restores slot 7 through "Load Snap"; the plant comes back as saved and
 // runs on.
 #include "Program_Fixture.h"
+#include "Snapshot_Steps.h"
 
 #include "CommandPath.h"
 #include "ExerciseLog.h"
@@ -28,25 +29,6 @@ namespace {
 
 constexpr int Pump_42_State = 250 + 42;
 constexpr int16_t Pump_42_Start = 3031;
-
-SnapForm *Open_Snap_Dialog(Running_Program &program, int16_t item)
-{
-    auto *bar = program.Window<Menus_Instructor>("Menus_Instructor");
-    QWidget *label = bar ? bar->Item_Label(item) : nullptr;
-    if (!label || !label->isVisible())
-        return nullptr;
-    QTest::mouseClick(label, Qt::LeftButton);
-    return program.Window<SnapForm>("SnapForm");
-}
-
-void Choose_Row(SnapForm *f, int row)
-{
-    QListWidgetItem *item = f->List1->item(row);
-    ASSERT_NE(item, nullptr);
-    f->List1->scrollToItem(item);
-    QTest::mouseClick(f->List1->viewport(), Qt::LeftButton, {},
-                      f->List1->visualItemRect(item).center());
-}
 
 QString Log_Of_The_Exercise()
 {

@@ -11,6 +11,7 @@
 #include "VB.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +19,10 @@
 #include <QStyle>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -327,6 +331,73 @@ TEST_F(BackColourTest, StateColoursPaintExactlyOnButtonsLampsAndBoxes)
             };
             caption_reads(captioned, c.caption);
             caption_reads(white, Qt::white);
+        }
+    }
+}
+
+// A control's BackStyle over a drawing, read from its pixels clear of its
+// text: an opaque one shows its colour, a transparent one the drawing. Each
+// case a run of steps, each step with what the control then shows, for a
+// label and a picture box alike.
+TEST_F(BackColourTest, BackStyleShowsTheColourOrWhatStandsBehindWhateverCameBefore)
+{
+    const QColor green(0, 128, 0);
+    const QColor yellow = Resolve_VB_Colour(RGB(255, 255, 0));
+    const QColor red = Resolve_VB_Colour(Red);
+    const QColor blueGrey = Resolve_VB_Colour(Blue_Grey);
+    using Step = std::function<void(QWidget *)>;
+    auto opaque = [](QWidget *w) { Set_BackStyle(w, Back_Style::Opaque); };
+    auto transparent = [](QWidget *w) { Set_BackStyle(w, Back_Style::Transparent); };
+    auto back = [](int32_t colour) { return [colour](QWidget *w) { Set_BackColor(w, colour); }; };
+    auto lit = [&](QWidget *w) {
+        opaque(w);
+        back(RGB(255, 255, 0))(w);
+    };
+    const struct {
+        const char *name;
+        std::vector<std::pair<Step, QColor>> steps;
+    } cases[] = {
+        {"lit, unlit, lit again", {{lit, yellow}, {transparent, green}, {lit, yellow}}},
+        {"lit again by its style alone", {{lit, yellow}, {transparent, green}, {opaque, yellow}}},
+        {"a colour given while transparent waits for the style",
+         {{transparent, green}, {back(Red), green}, {back(RGB(255, 255, 0)), green},
+          {opaque, yellow}}},
+        {"given a colour with no style chosen, it paints it",
+         {{back(Red), red}, {back(RGB(255, 255, 0)), yellow}}},
+        {"the window's colour rule shows the drawing until another colour",
+         {{[&](QWidget *w) { Set_BackColor_Unpainted(w, Blue_Grey); }, green},
+          {back(Blue_Grey), green}, {back(Red), red}, {back(Blue_Grey), blueGrey}}},
+        {"the window's colour rule keeps a chosen style",
+         {{lit, yellow}, {[&](QWidget *w) { Set_BackColor_Unpainted(w, Blue_Grey); }, blueGrey},
+          {transparent, green}, {[&](QWidget *w) { Set_BackColor_Unpainted(w, Red); }, green}}},
+    };
+    for (const char *kind : {"label", "picture"}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(kind) + ": " + c.name);
+            QWidget form;
+            form.resize(100, 60);
+            auto *drawing = Make_Control<Shape>(&form, "Shape1");
+            drawing->setFillStyle(Shape::FillSolid);
+            drawing->setFillColor(RGB(0, 128, 0));
+            drawing->setBorderStyle(Shape::BorderNone);
+            drawing->setGeometry(form.rect());
+            QWidget *control = nullptr;
+            if (kind == std::string("label")) {
+                auto *l = Make_Control<QLabel>(&form, "Label1");
+                l->setText(QStringLiteral("Run"));
+                control = l;
+            } else {
+                control = Make_Control<QWidget>(&form, "Picture1");
+            }
+            control->setGeometry(10, 10, 80, 40);
+            int n = 0;
+            for (const auto &[step, shows] : c.steps) {
+                step(control);
+                const QImage shot = form.grab().toImage();
+                EXPECT_EQ(shot.pixelColor(control->geometry().topRight() + QPoint(-3, 3)), shows)
+                    << "after step " << ++n;
+                EXPECT_EQ(Get_BackStyle(control) == Back_Style::Opaque, shows != green) << n;
+            }
         }
     }
 }

@@ -33,10 +33,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMap>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -262,6 +265,56 @@ TEST_F(MenusInstructor, TimeScaleSendsItsLogicalAndLightsWhatTheModelReports)
             EXPECT_EQ(Lit(m, item), item == c.lit) << int(c.fast) << " " << int(c.slow);
     }
     Save_Screenshot(m, "Menus_Instructor_lit");
+}
+
+namespace {
+
+// What the bar shows of an item, read from its pixels: the colour behind its
+// caption, clear of the text at the label's right end.
+QColor Back_Shown(Menus_Instructor *m, int16_t item)
+{
+    QLabel *l = m->Item_Label(item);
+    const QImage shot = m->grab().toImage();
+    return shot.pixelColor(l->mapTo(m, QPoint(l->width() - 4, l->height() / 2)));
+}
+
+} // namespace
+
+TEST_F(MenusInstructor, AnItemLitAgainShowsLitOnTheBar)
+{
+    auto *m = Open();
+    ASSERT_TRUE(Wait_For_Timer(m, "Timer2"));
+    const QColor lit = Resolve_VB_Colour(Lit_Back);
+    const QColor bar = Resolve_VB_Colour(RGB(234, 244, 251));
+    auto scale = [](uint8_t fast, uint8_t slow) {
+        STEAM_logicals[5] = fast;
+        STEAM_logicals[121] = slow;
+    };
+    const struct {
+        int16_t item;
+        std::function<void(bool)> light;
+    } cases[] = {
+        {M::Run, [](bool on) { Group_Run_State = on ? -1 : 0; }},
+        {M::Halt, [](bool on) { Group_Run_State = on ? 0 : -1; }},
+        {M::Fast_Time, [&](bool on) { scale(on ? 255 : 0, 0); }},
+        {M::Normal_Time, [&](bool on) { scale(on ? 0 : 255, 0); }},
+        {M::Slow_Time, [&](bool on) { scale(0, on ? 255 : 0); }},
+        {M::Advanced_Mode_Item, [](bool on) { Advanced_Mode = on ? -1 : 0; }},
+        {M::Sounds, [](bool on) { Sounds_On = on ? 255 : 0; }},
+        {M::SI_Units_Item, [](bool on) { SI_Units = on ? -1 : 0; }},
+        {M::Imperial_Units, [](bool on) { SI_Units = on ? 0 : -1; }},
+    };
+    for (const auto &c : cases) {
+        const std::string caption = m->Item_Label(c.item)->text().toStdString();
+        for (const bool on : {true, false, true}) {
+            SCOPED_TRACE(caption + (on ? " lit" : " unlit"));
+            c.light(on);
+            m->Timer1_Timer();
+            EXPECT_EQ(Lit(m, c.item), on);
+            EXPECT_EQ(Back_Shown(m, c.item), on ? lit : bar);
+        }
+    }
+    Save_Screenshot(m, "Menus_Instructor_lit_again");
 }
 
 TEST_F(MenusInstructor, SoundsAdvancedModeAndUnitsToggleAndLight)

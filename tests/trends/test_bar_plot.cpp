@@ -1,13 +1,17 @@
 // The bar plot driven with QTest: its load from the chooser's table, the
-// chart speed, the tick's bars, the chooser's button and printing through a
-// stand-in printer dialog onto a PDF printer.
+// legend's names as the chooser changes them, the chart speed, the tick's
+// bars, the chooser's button and printing through a stand-in printer dialog
+// onto a PDF printer.
 #include "Trend_Fixture.h"
 
 #include "Engineering_Tests.h"
 #include "FormLayouts.h"
 #include "Pdf_Pages.h"
+#include "Screenshots.h"
 #include "VB.h"
+#include "Waits.h"
 #include "frm_Plot1.h"
+#include "frm_PlotVars.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -347,4 +351,51 @@ TEST_F(Bar_Plot, LongLegendNamesReadWholeOnTheScreenAndOnThePage)
         for (int x = second.left(); x <= second.right(); ++x)
             ink += qGray(page.pixel(x, y)) < 100;
     EXPECT_GT(ink, 15) << "the second line of the first name is on the page";
+}
+
+// The legend names each channel as the trend plotter names its pen, a
+// variable typed by its number by the catalogue's name of it, and follows
+// what "Configure Channels" changes at its next tick, without the window
+// being opened again.
+TEST_F(Bar_Plot, TheLegendNamesTypedPensFromTheCatalogueAndFollowsTheChooser)
+{
+    frm_Plot1 *w = Open_Plot();
+    ASSERT_NE(w, nullptr);
+    Click(w->Configure);
+    auto *chooser = qobject_cast<frm_PlotVars *>(Panel(QStringLiteral("frm_PlotVars")));
+    ASSERT_TRUE(chooser && chooser->isVisible());
+    const struct {
+        const char *entered;
+        const char *legend;
+    } cases[] = {
+        {"438", "Cross-over damper (STBD, BOTH, PORT)"},
+        {"80", "Propeller shaft speed (rpm)"},
+        {"0483", "STBD boiler auxiliary feed regulating valve (%)"},
+        {"054  Ship speed (knots)", "Ship speed (knots)"}, // from the list
+    };
+    // Typed into the chooser's box; its button offered by its next refresh.
+    auto type_and_click = [chooser](const QString &text, QPushButton *button) {
+        chooser->SelectedVar->clear();
+        QTest::keyClicks(chooser->SelectedVar, text);
+        ASSERT_TRUE(QTest::qWaitFor([button] { return button->isEnabled(); }, 10000));
+        Click(button);
+    };
+    for (const auto &c : cases)
+        type_and_click(QString::fromLatin1(c.entered), chooser->EnterCommand);
+    ASSERT_EQ(Plot_Channel[4].Variable_Number, 54);
+    ASSERT_TRUE(Wait_For_Timer(w));
+    auto *plotter = qobject_cast<GraphFrm *>(Panel(QStringLiteral("GraphFrm")));
+    ASSERT_NE(plotter, nullptr);
+    for (int k = 0; k < int(std::size(cases)); ++k) {
+        EXPECT_EQ(w->Label2[k]->text(), cases[k].legend) << cases[k].entered;
+        EXPECT_EQ(w->Label2[k]->text(), plotter->Label2[k]->text()) << cases[k].entered;
+    }
+    EXPECT_EQ(w->Label2[4]->text(), "") << "a channel never used";
+
+    // Cleared in the chooser: the legend says so at the next tick.
+    type_and_click(QStringLiteral("80"), chooser->ClearCommand);
+    ASSERT_TRUE(Wait_For_Timer(w));
+    EXPECT_EQ(w->Label2[1]->text(), "Not Allocated");
+    EXPECT_EQ(w->Label2[0]->text(), cases[0].legend);
+    Save_Screenshot(w, QStringLiteral("frm_Plot1_typed_pens"));
 }

@@ -10,6 +10,7 @@
 #include "Trend_Fixture.h"
 
 #include <QDir>
+#include <QMap>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -211,5 +212,96 @@ TEST_F(GraphPrint, FiguresStandOnThePlotsFrameAndTheLegendUnderItAtTheirSize)
         for (int y = f.axisY - 40; y < f.axisY - 2; ++y)
             zeroPen = zeroPen || Longest_Run(page, y, false) > (page.width() - f.axisX) / 2;
         EXPECT_TRUE(zeroPen) << "pen 1 at 0 % lies clear of the time axis";
+    }
+}
+
+// Eight pens with names as long as the catalogue's, on either page: every
+// word of every name is printed whole (inked to its end, clear of the
+// others), four names a row in two rows of the same four columns.
+TEST_F(GraphPrint, EightPensAreNamedWholeFourToARowOnEitherPage)
+{
+    QTemporaryDir dir;
+    QString file;
+    Print_To(&file);
+    GraphFrm *g = Open();
+    ASSERT_NE(g, nullptr);
+    // Each name's first word is its own, to find it by.
+    const std::vector<QString> names = {
+        "Cross-over damper (STBD, BOTH, PORT)", "Ship speed (knots)",
+        "Propeller shaft speed (rpm)",          "Main busbar voltage (V)",
+        "HP turbine inlet temperature (degC)",  "LP turbine outlet temperature (degC)",
+        "STBD boiler auxiliary feed regulating valve (%)",
+        "PORT boiler auxiliary feed regulating valve (%)"};
+    Set_Captions(g, names);
+    for (int n = 1; n <= 8; ++n) {
+        Pen_Channels[n - 1] = 400 + n;
+        Plot_Values[n] = 30.0f * n;
+    }
+    Start(g);
+    Sample(g, 20);
+    g->Timer2_Timer();
+    QMap<QString, int> wanted; // each word of the names, as often as they hold it
+    for (const QString &name : names)
+        for (const QString &word : name.split(' '))
+            ++wanted[word];
+
+    for (const char *button : {"Command1", "Command2"}) {
+        const bool landscape = button == std::string("Command1");
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        file = dir.filePath(landscape ? "landscape.pdf" : "portrait.pdf");
+        Click(Control<QPushButton>(g, button));
+        ASSERT_TRUE(QFile::exists(file));
+        QString error;
+        const QList<Pdf_Word> words = Pdf_Page_Words(file, &error);
+        ASSERT_FALSE(words.isEmpty()) << error.toStdString();
+        const QImage page = Pdf_Page_Image(file, Dpi, &error);
+        ASSERT_FALSE(page.isNull()) << error.toStdString();
+        if (const QString shots = qEnvironmentVariable("LNGSIM_SCREENSHOT_DIR"); !shots.isEmpty()) {
+            QDir().mkpath(shots);
+            page.save(shots + "/GraphFrm_printed_8_pens_"
+                      + (landscape ? "landscape" : "portrait") + ".png");
+        }
+        const Frame f = Find_Frame(page);
+
+        // Under the plot: every word, each inked to its right end (a name cut
+        // at its box's edge leaves the end of its last word blank), inside
+        // the page and over no other word.
+        QList<QRect> printed;
+        QMap<QString, int> found;
+        for (const Pdf_Word &w : words) {
+            const QRect px = In_Pixels(w.box).toAlignedRect();
+            if (!wanted.contains(w.text) || px.top() <= f.axisY)
+                continue;
+            ++found[w.text];
+            const QRect end(px.right() - px.width() / 4, px.top(), px.width() / 4 + 1,
+                            px.height());
+            EXPECT_GT(Dark_Pixels(page, end), 0) << w.text.toStdString() << " is cut";
+            EXPECT_TRUE(page.rect().contains(px)) << w.text.toStdString();
+            for (const QRect &other : printed)
+                EXPECT_FALSE(other.intersects(px.adjusted(1, 1, -1, -1)))
+                    << w.text.toStdString() << " over another word";
+            printed << px;
+        }
+        for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
+            EXPECT_EQ(found.value(it.key()), it.value()) << it.key().toStdString();
+
+        // Four to a row: the first words of pens 1..4 on one line from left
+        // to right, those of pens 5..8 on a line below, each under its pen
+        // of the first row.
+        std::vector<QRect> first;
+        for (const QString &name : names) {
+            const auto w = Word(words, name.section(' ', 0, 0));
+            ASSERT_TRUE(w) << name.toStdString();
+            first.push_back(In_Pixels(w->box).toAlignedRect());
+        }
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(names[k].toStdString());
+            EXPECT_NEAR(first[k].top(), first[0].top(), 2);
+            EXPECT_NEAR(first[k + 4].top(), first[4].top(), 2);
+            EXPECT_GT(first[k + 4].top(), first[0].bottom());
+            EXPECT_NEAR(first[k + 4].left(), first[k].left(), 3);
+            if (k > 0)
+                EXPECT_GT(first[k].left(), first[k - 1].right());
+        }
     }
 }
