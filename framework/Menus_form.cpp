@@ -491,7 +491,10 @@ void Menus_form::Timer2_Timer()
         Run_Label->setText(run);
     if (Status_label->text() != caption)
         Status_label->setText(caption);
-    if (Group_Label_Tall != tall)
+    // A rescale puts the labels back where they were designed (a note told
+    // at start-up comes before the menu's first one): the label is placed
+    // again whenever it does not stand as it should.
+    if ((Group_label->y() == Run_Label->y()) != tall)
         Place_Group_Label(tall);
 }
 
@@ -506,7 +509,6 @@ void Menus_form::Place_Group_Label(bool tall)
         run.Top + (Group_Label_Top + Group_Label_Height - Run_Label_Top) * scale;
     Set_Twips(Group_label, {group.Left, top, group.Width, bottom - top});
     Group_label->raise();
-    Group_Label_Tall = tall;
 }
 
 void Menus_form::Show_a_Form(QWidget *panel)

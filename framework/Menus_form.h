@@ -143,7 +143,6 @@ private:
     // notes may take three lines: while they show, Group_label takes the
     // empty Run_Label's place too.
     void Place_Group_Label(bool tall);
-    bool Group_Label_Tall = false;
 };
 
 // The loaded menus (nullptr before their load).

@@ -381,6 +381,12 @@ TEST_F(Menus, StatusBoxShowsTheGroupRoleAndRunState)
                   main->Group_label->contentsRect().width())
             << line.toStdString();
     Save_Screenshot(main, QStringLiteral("Menus_form_consoles_off"));
+    // A rescale puts the label back as designed; the next refresh places it
+    // again.
+    Standard_Rescale(main, 60);
+    ASSERT_NE(main->Group_label->y(), main->Run_Label->y()) << "the rescale put it back";
+    main->Timer2_Timer();
+    EXPECT_EQ(main->Group_label->y(), main->Run_Label->y());
     Console_IO_Stopped = 0;
     main->Timer2_Timer();
     EXPECT_EQ(main->Status_label->text(), "STATUS:");
