@@ -24,7 +24,7 @@
 // contiguous range: card 1 200-219 and 320-373, card 2 80-87 and 180-225):
 // 5 requests a cycle for card 1, 4 for card 2. Each answer must come whole
 // within the response timeout (200 ms) and each card's whole exchange within
-// its cycle (250 ms from the refresh that began it); a card that is
+// its cycle (250 ms from its start); a card that is
 // later fails, as does any answer that is not exactly the answer to the
 // request (transaction id, protocol id, unit id, MBAP length, function,
 // byte count, echoed address and count). The first failure stops the card
