@@ -195,8 +195,9 @@ QString Execute(const QString &line)
         QWidget *c = Control_Of(w[1], w[2], index, &error);
         if (!c)
             return error;
+        // An answer is one line: a text's line breaks as a backslash and n.
         if (verb == QLatin1String("text"))
-            return QStringLiteral("text ") + Text_Of(c);
+            return QStringLiteral("text ") + Text_Of(c).replace(QLatin1Char('\n'), "\\n");
         if (verb == QLatin1String("colour"))
             return QStringLiteral("colour %1").arg(Colour_Of(c));
         if (verb == QLatin1String("shows"))

@@ -12,6 +12,7 @@
 //                   does; only a control that shows can be clicked
 //                                                  -> "ok click W C I"
 //   text W C [I]    the text of a label, button or box  -> "text <text>"
+//                   (a line break as a backslash and n)
 //   colour W C [I]  the colour it shows, &HBBGGRR as a decimal number: a
 //                   shape's FillColor, a line's BorderColor, else its
 //                   BackColor                        -> "colour <value>"

@@ -20,8 +20,9 @@ inline uint8_t IO_Active = 0;
 // Both console cards answered IO_Init when the host started (-1/0); without
 // it Timer_IO only fetches the output images.
 inline int16_t IO_Cards_OK = 0;
-// -1 once a console card call has failed: console I/O is off until the
-// program is restarted, and the menu's status box says so.
+// The cards whose failed call stopped console I/O (1 card 1, 2 card 2, 3
+// both), 0 while it has not stopped: it is off, both consoles with it, until
+// the program is restarted, and the menu's status box says so.
 inline int16_t Console_IO_Stopped = 0;
 // Run_Flag_A as station 0 last sent it as model logical 195.
 inline uint8_t Last_Run_Flag = 0;

@@ -442,10 +442,14 @@ void Menus_form::Colour_Status_Box()
 
 QStringList Menus_form::Station_Notes()
 {
-    QStringList notes;
-    if (Console_IO_Stopped != 0)
-        notes << QStringLiteral("Console I/O stopped");
-    return notes;
+    // A console card's failure stops the other console with it, and only a
+    // new start of the station opens the cards again.
+    if (Console_IO_Stopped == 0)
+        return {};
+    const QString failed = Console_IO_Stopped == 1   ? QStringLiteral("card 1 failed;")
+                           : Console_IO_Stopped == 2 ? QStringLiteral("card 2 failed;")
+                                                     : QStringLiteral("both failed;");
+    return {QStringLiteral("Consoles off:"), failed, QStringLiteral("restart station")};
 }
 
 QString Menus_form::Group_Text()
@@ -466,21 +470,29 @@ void Menus_form::Timer2_Timer()
     // A student whose host has gone quiet or ended the exercise says so here,
     // in place of a run state that no longer moves; no box stops the timers.
     const QString host = Host_Link_Status ? Host_Link_Status() : QString();
-    // What stays wrong on the station takes the group's place too: the box
-    // has room for two lines.
+    // What stays wrong on the station takes the group's place too.
     const QStringList notes = Station_Notes();
     const QString group = !host.isEmpty()   ? host
                           : !notes.isEmpty() ? notes.join(QLatin1Char('\n'))
                                              : Group_Text();
-    const QString run = !host.isEmpty() ? QString()
-                        : Group_Run_State == -1 ? QStringLiteral("RUN")
-                                                : QStringLiteral("HALT");
+    const QString state = Group_Run_State == -1 ? QStringLiteral("RUN") : QStringLiteral("HALT");
+    // The notes' three lines take the run label's place too; the run state
+    // then takes the caption's.
+    const bool tall = !host.isEmpty() || !notes.isEmpty();
+    const QString run = tall ? QString() : state;
+    const QString caption =
+        host.isEmpty() && !notes.isEmpty() ? state : QStringLiteral("STATUS:");
     if (Group_label->text() != group)
         Group_label->setText(group);
     if (Run_Label->text() != run)
         Run_Label->setText(run);
-    if (Group_Label_Tall != !host.isEmpty())
-        Place_Group_Label(!host.isEmpty());
+    if (Status_label->text() != caption)
+        Status_label->setText(caption);
+    // A rescale puts the labels back where they were designed (a note told
+    // at start-up comes before the menu's first one): the label is placed
+    // again whenever it does not stand as it should.
+    if ((Group_label->y() == Run_Label->y()) != tall)
+        Place_Group_Label(tall);
 }
 
 void Menus_form::Place_Group_Label(bool tall)
@@ -494,7 +506,6 @@ void Menus_form::Place_Group_Label(bool tall)
         run.Top + (Group_Label_Top + Group_Label_Height - Run_Label_Top) * scale;
     Set_Twips(Group_label, {group.Left, top, group.Width, bottom - top});
     Group_label->raise();
-    Group_Label_Tall = tall;
 }
 
 void Menus_form::Show_a_Form(QWidget *panel)

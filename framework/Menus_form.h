@@ -120,8 +120,10 @@ public:
     void Timer2_Timer();
     // The Group_label text for this station.
     static QString Group_Text();
-    // What stays wrong on this station until the program ends ("Console I/O
-    // stopped"), a line each, shown in place of the group text.
+    // What stays wrong on this station until the program ends, a line each
+    // ("Consoles off:", "card 2 failed;", "restart station"), shown in place
+    // of the group text and the run label, the run state in place of the
+    // caption.
     static QStringList Station_Notes();
 
     Shape *Shape1 = nullptr;
@@ -137,11 +139,10 @@ protected:
     void Colour_Status_Box() override;
 
 private:
-    // What the links say ("Group 1 leader not responding") may take three
-    // lines: while it shows, Group_label takes the empty Run_Label's place
-    // too.
+    // What the links say ("Group 1 leader not responding") and the station's
+    // notes may take three lines: while they show, Group_label takes the
+    // empty Run_Label's place too.
     void Place_Group_Label(bool tall);
-    bool Group_Label_Tall = false;
 };
 
 // The loaded menus (nullptr before their load).

@@ -50,10 +50,15 @@ int Base_Of(int16_t card, IO_Points points, int16_t block)
 
 void Tell_Console_IO_Stopped(int16_t card, int16_t status)
 {
-    Console_IO_Stopped = -1;
-    if (card >= 1 && card <= 2 && !Stop_Told[card]) {
-        Stop_Told[card] = true;
-        const QString line = Console_IO_Stopped_Text(card, status);
+    const bool first = Console_IO_Stopped == 0;
+    Console_IO_Stopped |= card == 1 || card == 2 ? card : 3;
+    if (card < 1 || card > 2 || Stop_Told[card])
+        return;
+    Stop_Told[card] = true;
+    QStringList lines{Console_IO_Stopped_Text(card, status)};
+    if (first)
+        lines << Console_IO_Remedy_Text(card);
+    for (const QString &line : std::as_const(lines)) {
         qWarning().noquote() << line;
         if (Log_File_Open == 255)
             Write_Log_Line(line, Log_Console_Note);
@@ -200,8 +205,11 @@ QString IO_Error_Text(int16_t status)
     case IO_Status_Address:
         return QStringLiteral("Invalid WinBloc Address");
     case IO_Status_Not_Initialised:
+        // A card is opened only at the station's start, from its address in
+        // Steam.ini (there is no card software to run): what that takes.
         return QStringLiteral("Applicom dialogue Software Not Resident in Memory\r\n"
-                              "Please Run PCINITIO");
+                              "Please check the card's address in Steam.ini and its server, "
+                              "then restart the station");
     case IO_Status_Card_Number:
         return QStringLiteral("Invalid Profi Card Number");
     case IO_Status_Inaccessible:
@@ -211,14 +219,28 @@ QString IO_Error_Text(int16_t status)
     }
 }
 
-QString Console_IO_Stopped_Text(int16_t card, int16_t status)
+QString Console_Card_Name(int16_t card)
 {
     const QString name = card == 1   ? QStringLiteral(" (MECD)")
                          : card == 2 ? QStringLiteral(" (Electrical)")
                                      : QString();
-    return QStringLiteral("Console I/O stopped: card %1%2 at %3: %4")
-        .arg(card)
-        .arg(name, IO_Driver().Card_Address(card), IO_Driver().Failure_Cause(card, status));
+    return QStringLiteral("card %1%2").arg(card).arg(name);
+}
+
+QString Console_IO_Stopped_Text(int16_t card, int16_t status)
+{
+    return QStringLiteral("Console I/O stopped: %1 at %2: %3")
+        .arg(Console_Card_Name(card), IO_Driver().Card_Address(card),
+             IO_Driver().Failure_Cause(card, status));
+}
+
+QString Console_IO_Remedy_Text(int16_t card)
+{
+    // One card's failure ends the exchange of both (the driving timer stops,
+    // or the cycle never starts), and nothing starts it again.
+    return QStringLiteral("Console I/O: %1 is off too; only a restart of the station brings "
+                          "both consoles back")
+        .arg(Console_Card_Name(card == 1 ? 2 : 1));
 }
 
 void Show_IO_Error(int16_t status)

@@ -8,9 +8,10 @@
 // Every routine takes the timer that drives it: the first failed driver call
 // disables that timer (before the message box, so that no further tick starts
 // while the box is open), shows the driver's error and ends the cycle. It
-// also sets Console_IO_Stopped (the status box says so until the program
-// ends) and, the first time a card fails, writes Console_IO_Stopped_Text to
-// the exercise log and to standard error.
+// also marks the card in Console_IO_Stopped (the status box names it until
+// the program ends) and, the first time a card fails, writes
+// Console_IO_Stopped_Text (and after the first stop Console_IO_Remedy_Text)
+// to the exercise log and to standard error.
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -55,12 +56,19 @@ bool Read_Input_Block(uint8_t *buffer, IO_Driving_Timer &timer, int16_t card, in
 void Show_IO_Error(int16_t status);
 // The text of that box for a status; empty for a code the driver does not name.
 QString IO_Error_Text(int16_t status);
+// "card 2 (Electrical)".
+QString Console_Card_Name(int16_t card);
 // "Console I/O stopped: card 2 (Electrical) at 10.0.0.7:502: " and the cause
 // the driver gives for the status.
 QString Console_IO_Stopped_Text(int16_t card, int16_t status);
-// Console I/O stopped by the card's failure with that status: the status
-// box's flag set, and (once a card) that text in the exercise log and on
-// standard error.
+// What the card's stop means for the other console, and what brings them
+// back: "Console I/O: card 1 (MECD) is off too; only a restart of the
+// station brings both consoles back".
+QString Console_IO_Remedy_Text(int16_t card);
+// Console I/O stopped by the card's failure with that status: the card in
+// Console_IO_Stopped (the status box's note), and, once a card, the stop
+// text in the exercise log and on standard error, the first stop's remedy
+// text after it.
 void Tell_Console_IO_Stopped(int16_t card, int16_t status);
 // A stop told before the exercise log opened (a card that failed at
 // start-up) goes into the log when this is called with the log open.

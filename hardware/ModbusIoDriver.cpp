@@ -72,8 +72,8 @@ QString Link_Failure_Text(int socket, int error)
 
 } // namespace
 
-// One exchange as the I/O thread makes it: the registers handed to it, and
-// the input image it reads.
+// One exchange as the card's I/O thread makes it: the registers handed to
+// it, and the input image it reads.
 struct ModbusIoDriver::Exchange_Job {
     Clock::time_point Started;
     Image Out{};
@@ -86,7 +86,8 @@ ModbusIoDriver::ModbusIoDriver(Address card1, Address card2, int responseTimeout
 {
     m_cards[1].Where = std::move(card1);
     m_cards[2].Where = std::move(card2);
-    m_thread = std::thread([this] { Serve(); });
+    for (int n = 1; n <= 2; ++n)
+        m_cards[n].Thread = std::thread([this, n] { Serve(n); });
 }
 
 ModbusIoDriver::~ModbusIoDriver()
@@ -97,8 +98,10 @@ ModbusIoDriver::~ModbusIoDriver()
         for (Card &c : m_cards)
             c.Abandon = true;
     }
-    m_wake.notify_all();
-    m_thread.join();
+    for (int n = 1; n <= 2; ++n) {
+        m_cards[n].Wake.notify_all();
+        m_cards[n].Thread.join();
+    }
     for (Card &c : m_cards)
         Free(c.Context);
 }
@@ -292,7 +295,7 @@ bool ModbusIoDriver::IO_Init(int16_t card, int16_t &status)
         c.Context = context;
         c.Due = true;
     }
-    m_wake.notify_all();
+    c.Wake.notify_all();
     status = 0;
     return true;
 }
@@ -308,7 +311,7 @@ bool ModbusIoDriver::IO_Exit(int16_t card, int16_t &status)
         c->Close_Asked = true;
         c->Abandon = true;
     }
-    m_wake.notify_all();
+    c->Wake.notify_all();
     return true;
 }
 
@@ -338,13 +341,16 @@ bool ModbusIoDriver::IO_RefreshInput(int16_t card, int16_t &status)
     Card *c = Open_Card(card, status);
     if (!c)
         return false;
+    // The rest of a cycle that has taken its image reads that image, whole
+    // and checked, even when the exchange it began fails meanwhile: the stop
+    // shows in the next cycle, never in the middle of this one.
+    if (c->Taken)
+        return true;
     bool asked = false;
     {
         std::lock_guard<std::mutex> hold(m_lock);
         if (!Running_Card(*c, status))
             return false;
-        if (c->Taken)
-            return true;
         if (c->Running && Clock::now() - c->Started >= std::chrono::milliseconds(m_cycle_ms)) {
             Stop_Card(*c, IO_Status_Inaccessible,
                       QStringLiteral("no answer within the %1 ms cycle").arg(m_cycle_ms));
@@ -358,7 +364,7 @@ bool ModbusIoDriver::IO_RefreshInput(int16_t card, int16_t &status)
             asked = c->Due = true;
     }
     if (asked)
-        m_wake.notify_all();
+        c->Wake.notify_all();
     c->Taken = true;
     return true;
 }
@@ -401,28 +407,26 @@ bool ModbusIoDriver::Wait_Until_Idle(int ms) const
     });
 }
 
-// ---- The I/O thread ---------------------------------------------------------
+// ---- The I/O threads, one a card ---------------------------------------------
 
-void ModbusIoDriver::Serve()
+void ModbusIoDriver::Serve(int n)
 {
-    std::array<Exchange_Job, 3> jobs; // by card
+    Card &c = m_cards[n];
+    Exchange_Job job;
     std::unique_lock<std::mutex> lock(m_lock);
     while (!m_stop) {
-        bool worked = false;
-        for (int n = 1; n <= 2 && !m_stop; ++n) {
-            Card &c = m_cards[n];
-            if (c.Close_Asked) {
-                Free(c.Context);
-                c.Close_Asked = false;
-                worked = true;
-            }
-            if (!c.Due)
-                continue;
-            c.Due = false;
-            worked = true;
-            if (!c.Context || c.Stopped != 0)
-                continue;
-            Exchange_Job &job = jobs[n];
+        if (c.Close_Asked) {
+            Free(c.Context);
+            c.Close_Asked = false;
+            m_idle.notify_all();
+            continue;
+        }
+        if (!c.Due) {
+            c.Wake.wait(lock);
+            continue;
+        }
+        c.Due = false;
+        if (c.Context && c.Stopped == 0) {
             c.Running = true;
             c.Started = job.Started = Clock::now();
             c.Abandon = false;
@@ -440,10 +444,7 @@ void ModbusIoDriver::Serve()
                     c.Latest = job.Input;
             }
         }
-        if (worked)
-            m_idle.notify_all();
-        else
-            m_wake.wait(lock);
+        m_idle.notify_all();
     }
 }
 
@@ -535,7 +536,7 @@ std::optional<ModbusIoDriver::Fault> ModbusIoDriver::Transact(Card &c, const uin
         return Fault{IO_Status_Inaccessible, Closed_By_Card};
     // Never waits: a request this short fits any connection whose card reads
     // what it is sent, and one that does not is faulty (a blocked send would
-    // hold the I/O thread, and the program's exit behind it).
+    // hold the card's I/O thread, and the program's exit behind it).
     const ssize_t sent =
         ::send(socket, request, size_t(length), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (sent != length) {

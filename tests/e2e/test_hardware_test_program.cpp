@@ -28,6 +28,16 @@ void Click_Left(QWidget *c)
     QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
 }
 
+// The overview page, which shows a second after Accept, is up; the window
+// (when given) is in front of it.
+bool Overview_Shown_Behind(QWidget *w = nullptr)
+{
+    return Running_Program::Wait_Until([w] {
+        QWidget *overview = Panel(QStringLiteral("OverView"));
+        return overview && overview->isVisible() && (!w || QApplication::activeWindow() == w);
+    });
+}
+
 int Boxes_Titled(RecordingMessageBox &boxes, const QString &title)
 {
     int n = 0;
@@ -46,8 +56,7 @@ TEST(HardwareTestProgram, OpensInFrontWithTheModelHaltedAndDrivesTheCards)
     QWidget *w = program.Window("FrmHardwareTest");
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(Running_Program::Wait_Until([&] { return w->isVisible(); }));
-    // past the overview page, which shows a second after Accept
-    QTest::qWait(1500);
+    EXPECT_TRUE(Overview_Shown_Behind(w));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), w);
     EXPECT_EQ(Run_Flag_A, 0);
@@ -94,7 +103,7 @@ TEST(HardwareTestProgram, WithoutTheSwitchTheWindowStaysClosed)
     Running_Program program;
     ASSERT_TRUE(program.Started());
     ASSERT_TRUE(program.Accept());
-    QTest::qWait(300);
+    ASSERT_TRUE(Overview_Shown_Behind());
     EXPECT_EQ(program.Window("FrmHardwareTest"), nullptr);
 }
 
@@ -107,7 +116,7 @@ TEST(HardwareTestProgram, FourPagesOnTheScreen)
     ASSERT_TRUE(program.Accept());
     QWidget *w = program.Window("FrmHardwareTest");
     ASSERT_NE(w, nullptr);
-    QTest::qWait(1500);
+    ASSERT_TRUE(Overview_Shown_Behind(w));
     auto *cards = dynamic_cast<SimulatedIoDriver *>(&IO_Driver());
     ASSERT_NE(cards, nullptr);
     cards->Set_Input_Block(1, 80, {32, 0, 0, 0}); // switch 5

@@ -7,6 +7,7 @@
 #include "Controls.h"
 #include "FormLayouts.h"
 #include "GroupTables.h"
+#include "Housekeeping.h"
 #include "Hardware_Windows.h"
 #include "Instructor_Windows.h"
 #include "LNG_Panels.h"
@@ -362,6 +363,33 @@ TEST_F(Menus, StatusBoxShowsTheGroupRoleAndRunState)
     }
     Host_Link_Status = [] { return QString(); };
     main->Timer2_Timer();
+    EXPECT_EQ(main->Run_Label->text(), "RUN");
+    EXPECT_EQ(main->Group_label->geometry(), group);
+
+    // Consoles stopped: the card that failed and the remedy in the three
+    // lines, the run state in the caption's place.
+    Console_IO_Stopped = 2;
+    main->Timer2_Timer();
+    EXPECT_EQ(main->Group_label->text(), "Consoles off:\ncard 2 failed;\nrestart station");
+    EXPECT_EQ(main->Status_label->text(), "RUN");
+    EXPECT_EQ(main->Run_Label->text(), "");
+    const QRect tall = main->Group_label->geometry();
+    EXPECT_EQ(tall.top(), run.top());
+    EXPECT_GE(tall.height(), main->Group_label->heightForWidth(tall.width()));
+    for (const QString &line : main->Group_label->text().split('\n'))
+        EXPECT_LE(main->Group_label->fontMetrics().horizontalAdvance(line),
+                  main->Group_label->contentsRect().width())
+            << line.toStdString();
+    Save_Screenshot(main, QStringLiteral("Menus_form_consoles_off"));
+    // A rescale puts the label back as designed; the next refresh places it
+    // again.
+    Standard_Rescale(main, 60);
+    ASSERT_NE(main->Group_label->y(), main->Run_Label->y()) << "the rescale put it back";
+    main->Timer2_Timer();
+    EXPECT_EQ(main->Group_label->y(), main->Run_Label->y());
+    Console_IO_Stopped = 0;
+    main->Timer2_Timer();
+    EXPECT_EQ(main->Status_label->text(), "STATUS:");
     EXPECT_EQ(main->Run_Label->text(), "RUN");
     EXPECT_EQ(main->Group_label->geometry(), group);
     Host_Link_Status = nullptr;

@@ -3,11 +3,13 @@
 // failed call stops; Timer_IO around it; the cards' start-up and unload.
 #include "ConsoleCards.h"
 #include "Console_Image_Reset.h"
+#include "Console_Stop_Lines.h"
 #include "ConsoleImages.h"
 #include "Housekeeping.h"
 #include "IO.h"
 #include "IOBlockMap.h"
 #include "IO_Window_Timer.h"
+#include "Menus_form.h"
 #include "SimulatedIoDriver.h"
 #include "StationState.h"
 
@@ -231,7 +233,8 @@ const Failure_Case Failure_Cases[] = {
     {"card 2 meter write", 78, 36, 78, "Invalid WinBloc Address"},
     {"card 2 switch read", 126, 47, 126, "Invalid Profi Card Number"},
     {"last pot read", 162, 45, 162,
-     "Applicom dialogue Software Not Resident in Memory\r\nPlease Run PCINITIO"},
+     "Applicom dialogue Software Not Resident in Memory\r\nPlease check the card's address in "
+     "Steam.ini and its server, then restart the station"},
     {"unnamed status", 125, 99, 125, ""},
 };
 
@@ -268,6 +271,58 @@ INSTANTIATE_TEST_SUITE_P(Calls, TimerIoFailure, ::testing::ValuesIn(Failure_Case
                              std::replace(n.begin(), n.end(), ' ', '_');
                              return n;
                          });
+
+// After each kind of card failure the lines of the exercise log (here as
+// on standard error) and the status box name the card that failed, say that
+// the other console went off with it and that only a restart brings the
+// consoles back.
+TEST_F(TimerIo, EachCardFailureNamesTheCardTheOtherConsoleAndTheRemedy)
+{
+    const auto stop = [](int card) {
+        return QStringLiteral("Console I/O stopped: card %1 at the simulated cards: status 95")
+            .arg(card == 1 ? "1 (MECD)" : "2 (Electrical)");
+    };
+    const auto off_too = [](int card) {
+        return QStringLiteral("Console I/O: card %1 is off too; only a restart of the station "
+                              "brings both consoles back")
+            .arg(card == 1 ? "1 (MECD)" : "2 (Electrical)");
+    };
+    const struct {
+        const char *what;
+        std::vector<int> failing; // the card calls that fail, with 95
+        bool at_start_up;
+        int16_t stopped;
+        QStringList lines;
+        const char *failed;
+    } cases[] = {
+        {"card 1 at start-up", {1}, true, 1, {stop(1), off_too(2)}, "card 1 failed;"},
+        {"card 2 at start-up", {2}, true, 2, {stop(2), off_too(1)}, "card 2 failed;"},
+        {"both at start-up", {1, 2}, true, 3, {stop(1), off_too(2), stop(2)}, "both failed;"},
+        {"card 1 in a cycle", {1}, false, 1, {stop(1), off_too(2)}, "card 1 failed;"},
+        {"card 2 in a cycle", {78}, false, 2, {stop(2), off_too(1)}, "card 2 failed;"},
+    };
+    Part_Task_Trainer = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_IO_State();
+        Console_IO_Stopped = 0;
+        cards->Clear_Log();
+        Timer_IO.start(250);
+        Stderr_Capture said;
+        for (int call : c.failing)
+            cards->Fail_Call(call, 95);
+        IO_Cards_OK = -1;
+        if (c.at_start_up)
+            Start_IO_Cards();
+        else
+            Tick();
+        EXPECT_EQ(Console_IO_Stopped, c.stopped);
+        EXPECT_EQ(said.lines, c.lines);
+        EXPECT_EQ(Menus_form::Station_Notes(),
+                  (QStringList{"Consoles off:", c.failed, "restart station"}));
+    }
+    Part_Task_Trainer = -1;
+}
 
 TEST_F(TimerIo, WithoutBothCardsOnlyTheOutputImagesAreFetched)
 {

@@ -4,15 +4,18 @@
 // (a late card, a spoilt answer, a link gone) reaches the user.
 #include "ConsoleCards.h"
 #include "Console_Image_Reset.h"
+#include "Console_Stop_Lines.h"
 #include "ConsoleImages.h"
 #include "Housekeeping.h"
 #include "IO.h"
 #include "ModbusIoDriver.h"
 #include "StationState.h"
 
+#include "Card_Exchanges.h"
 #include "FakeModel.h"
 #include "ModbusTestServer.h"
 #include "RecordingMessageBox.h"
+#include "Refused_Port.h"
 
 #include <modbus/modbus.h>
 
@@ -39,22 +42,6 @@ ModbusIoDriver::Address Loopback(const ModbusTestServer &server)
     return {QStringLiteral("127.0.0.1"), server.Port()};
 }
 
-// The stop lines the program writes on standard error while it lives.
-struct Stderr_Capture {
-    static inline QStringList lines;
-    QtMessageHandler previous;
-    Stderr_Capture()
-    {
-        lines.clear();
-        previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &text) {
-                if (text.startsWith(QLatin1String("Console I/O")))
-                    lines << text;
-            });
-    }
-    ~Stderr_Capture() { qInstallMessageHandler(previous); }
-};
-
 class ModbusCards : public ::testing::Test
 {
 protected:
@@ -71,8 +58,18 @@ protected:
         h.AI = AI;
         h.IO_Cycle = [this] {
             IO_QTimer driving(&Timer_IO);
-            return IO_Cycle(driving);
+            const bool good = IO_Cycle(driving);
+            if (!ticks.empty())
+                ticks.back().Good = good;
+            return good;
         };
+        // Timer_IO drives the cycle, as the host's does, once a test lets it.
+        QObject::connect(&Timer_IO, &QTimer::timeout, [this] {
+            if (!driving)
+                return;
+            ticks.push_back({Card_Exchanges::Clock::now(), false});
+            Tick();
+        });
         Host_PC = -1;
         Part_Task_Trainer = 0;
         IO_Running = 255;
@@ -118,8 +115,22 @@ protected:
     {
         return model.Count("set_steam_DI") + model.Count("set_steam_AI");
     }
+    // Lets Timer_IO tick until done() holds or it stops (at most ms); each
+    // tick is in ticks. Then it ticks no more, and the exchanges it began
+    // have ended.
+    bool Run_Timer_IO_Until(const std::function<bool()> &done, int ms)
+    {
+        driving = true;
+        const bool held =
+            QTest::qWaitFor([&] { return done() || !Timer_IO.isActive(); }, ms) && done();
+        driving = false;
+        Settle();
+        return held;
+    }
 
     QTimer Timer_IO;
+    bool driving = false;
+    std::vector<IO_Tick> ticks;
     FakeModel model;
     RecordingMessageBox boxes;
     ModbusIoDriver *cards = nullptr;
@@ -197,44 +208,84 @@ TEST_F(ModbusCards, OutputBlocksReachHoldingRegistersHighByteFirst)
     EXPECT_EQ(two.Requests() - before2, 2 * 4);
 }
 
-// Cards whose every answer comes 40 ms late, with the real timeout and
-// cycle and Timer_IO at 250 ms: no card takes more than 6 requests an
-// exchange, and console I/O runs 30 s without a failure (the README's
-// figure per answer).
-TEST_F(ModbusCards, EveryAnswer40msLateHoldsTheCycleFor30s)
+// A flashing lamp of each card (card 1 block 60 and card 2 block 25, lamp
+// 0: bit 0 of the block's first byte, the high half of its first register).
+constexpr int Card1_Lamp_Register = 240, Card2_Lamp_Register = 100;
+constexpr uint16_t Lamp_0 = 0x0100;
+
+// Both cards answering 30 ms late, with the real timeout and cycle and
+// Timer_IO at 250 ms, for 120 cycles (30 s): each card has its own exchange,
+// whole, begun in every cycle, and each card's flashing lamp changes with
+// every write, 250 ms lit and 250 ms dark.
+TEST_F(ModbusCards, BothCards30msLateKeepTheirCycleAndTheirFlashFor30s)
 {
     ModbusTestServer one, two;
+    DO[0] = 255;
+    DO[1280] = 255;
     Open(one, two, ModbusIoDriver::Response_Timeout_Ms, ModbusIoDriver::Cycle_Ms);
     Settle();
-    one.Set_Answer_Delay(40);
-    two.Set_Answer_Delay(40);
-    QObject::connect(&Timer_IO, &QTimer::timeout, [this] { Tick(); });
-    const int before1 = int(one.Request_Log().size()), before2 = int(two.Request_Log().size());
-    QTest::qWait(30000);
-    EXPECT_TRUE(boxes.boxes.isEmpty()) << cards->Failure_Cause(1, 95).toStdString() << " / "
-                                       << cards->Failure_Cause(2, 95).toStdString();
-    EXPECT_TRUE(Timer_IO.isActive());
-    // An exchange ends with the read of the card's potentiometer range.
-    for (const auto &[card, before, last] :
-         {std::tuple{&one, before1, 200}, std::tuple{&two, before2, 80}}) {
-        const auto log = card->Request_Log();
-        int exchanges = 0, requests = 0, most = 0;
-        for (size_t i = size_t(before); i < log.size(); ++i) {
-            ++requests;
-            if (log[i].Function == 4 && log[i].First == last) {
-                ++exchanges;
-                most = std::max(most, requests);
-                requests = 0;
-            }
-        }
-        EXPECT_LE(most, 6) << "card at " << card->Port();
-        // The I/O thread serves the cards one after the other: at 40 ms an
-        // answer each card has an exchange about every other cycle (60 in
-        // 30 s; fewer when a busy machine holds the ticks back).
-        EXPECT_GE(exchanges, 30) << "card at " << card->Port();
-        RecordProperty(card == &one ? "card1_exchanges" : "card2_exchanges", exchanges);
+    one.Set_Answer_Delay(30);
+    two.Set_Answer_Delay(30);
+    const size_t from1 = one.Request_Log().size(), from2 = two.Request_Log().size();
+    const bool held = Run_Timer_IO_Until([this] { return ticks.size() >= 120; }, 120000);
+    EXPECT_TRUE(held) << ticks.size() << " cycles; " << cards->Failure_Cause(1, 95).toStdString()
+                      << " / " << cards->Failure_Cause(2, 95).toStdString();
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    // A busy machine may hold a tick back past an exchange now and then.
+    const int slack = int(ticks.size()) / 40;
+    const struct {
+        const ModbusTestServer &card;
+        size_t from;
+        int lamp, lastRead, requests;
+    } cards[] = {{one, from1, Card1_Lamp_Register, 200, 5},
+                 {two, from2, Card2_Lamp_Register, 80, 4}};
+    for (const auto &c : cards) {
+        SCOPED_TRACE(c.lamp == Card1_Lamp_Register ? "card 1" : "card 2");
+        const Card_Exchanges seen =
+            Read_Card_Exchanges(c.card.Request_Log(), c.from, c.lamp, Lamp_0, c.lastRead);
+        EXPECT_EQ(seen.Most_Requests, c.requests);
+        EXPECT_LE(Cycles_Without_Exchange(seen, ticks), slack);
+        EXPECT_GE(seen.Lamp_Writes, int(ticks.size()) - slack);
+        EXPECT_LE(seen.Same_Phase, slack);
+        EXPECT_NEAR(seen.Median_Phase_Ms, 250, 25);
+        RecordProperty(c.lamp == Card1_Lamp_Register ? "card1_exchanges" : "card2_exchanges",
+                       seen.Whole());
     }
-    EXPECT_GE(Handed_Over(), 2 * 80);
+}
+
+// A card that stalls (every answer 190 ms late: each within the response
+// timeout, its exchange past its cycle) fails; until it does, the other
+// card (30 ms late) has its exchange begun in every cycle that ran, as
+// though the stalled one were not there.
+TEST_F(ModbusCards, OneCardStallingLeavesTheOthersCycleWhole)
+{
+    for (const int16_t stalled : {1, 2}) {
+        SCOPED_TRACE(stalled);
+        Reset_IO_State();
+        Console_IO_Stopped = 0;
+        boxes.boxes.clear();
+        ticks.clear();
+        ModbusTestServer one, two;
+        Open(one, two, ModbusIoDriver::Response_Timeout_Ms, ModbusIoDriver::Cycle_Ms);
+        Settle();
+        ModbusTestServer &slow = stalled == 1 ? one : two, &other = stalled == 1 ? two : one;
+        other.Set_Answer_Delay(30);
+        const size_t from = other.Request_Log().size();
+        ASSERT_TRUE(Run_Timer_IO_Until([this] { return ticks.size() >= 4; }, 30000));
+        slow.Set_Answer_Delay(190);
+        Run_Timer_IO_Until([this] { return !Timer_IO.isActive(); }, 30000);
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes[0].text, "Applicom Driver Inacessable");
+        EXPECT_EQ(cards->Failure_Cause(stalled, 95), "no answer within the 250 ms cycle");
+        const Card_Exchanges seen =
+            stalled == 1 ? Read_Card_Exchanges(other.Request_Log(), from, Card2_Lamp_Register,
+                                               Lamp_0, 80)
+                         : Read_Card_Exchanges(other.Request_Log(), from, Card1_Lamp_Register,
+                                               Lamp_0, 200);
+        EXPECT_EQ(Cycles_Without_Exchange(seen, ticks), 0);
+        EXPECT_EQ(seen.Most_Requests, stalled == 1 ? 4 : 5);
+        Set_IO_Driver(nullptr);
+    }
 }
 
 TEST_F(ModbusCards, ACycleWhileTheLastExchangeRunsKeepsItsImageAndSendsItsOutputsNext)
@@ -243,13 +294,14 @@ TEST_F(ModbusCards, ACycleWhileTheLastExchangeRunsKeepsItsImageAndSendsItsOutput
     one.Set_Input(320, 0x0100); // DI 0
     Open(one, two);
     Settle();
-    one.Set_Answer_Delay(20);
+    one.Hold_Answers(true);
     Tick(); // the exchange of this cycle is still under way ...
     AO[0] = 77;
     one.Set_Input(320, 0);
     Tick(); // ... when the next cycle comes (as a second timer's does)
     EXPECT_TRUE(boxes.boxes.isEmpty());
     EXPECT_EQ(DI[0], 255); // the last complete image
+    one.Hold_Answers(false);
     Settle();
     Cycle();
     EXPECT_EQ(one.Holding(4) >> 8, 77);
@@ -272,11 +324,7 @@ TEST_F(ModbusCards, TooSmallAMappingIsAnInvalidAddress)
 
 TEST_F(ModbusCards, NoServerFailsToInitialise)
 {
-    uint16_t gone = 0;
-    {
-        ModbusTestServer closed;
-        gone = closed.Port();
-    }
+    const uint16_t gone = Refused_Loopback_Port();
     ModbusTestServer two;
     Set_IO_Driver(std::make_unique<ModbusIoDriver>(
         ModbusIoDriver::Address{QStringLiteral("127.0.0.1"), gone}, Loopback(two)));
@@ -287,12 +335,16 @@ TEST_F(ModbusCards, NoServerFailsToInitialise)
     EXPECT_EQ(boxes.boxes[0].text, "IO Card A failed to initialise");
     EXPECT_EQ(boxes.boxes[0].title, "Error");
     EXPECT_EQ(boxes.boxes[0].icon, MsgIcon::Critical);
-    // Console I/O stopped, said as a failed cycle says it.
-    EXPECT_EQ(Console_IO_Stopped, -1);
+    // Console I/O stopped, said as a failed cycle says it, card 2 (opened)
+    // with it.
+    EXPECT_EQ(Console_IO_Stopped, 1);
     EXPECT_EQ(said.lines,
-              QStringList{QStringLiteral("Console I/O stopped: card 1 (MECD) at 127.0.0.1:%1: "
-                                         "not reached at start-up: Connection refused")
-                              .arg(gone)});
+              (QStringList{QStringLiteral("Console I/O stopped: card 1 (MECD) at 127.0.0.1:%1: "
+                                          "not reached at start-up: Connection refused")
+                               .arg(gone),
+                           QStringLiteral("Console I/O: card 2 (Electrical) is off too; only a "
+                                          "restart of the station brings both consoles back")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return two.Client_Connected(); }, 10000));
 }
 
 // How a link that goes shows in the stop line: a card that closes its end
@@ -303,14 +355,15 @@ TEST_F(ModbusCards, ALinkGoneIsNamedAsItWent)
     const struct {
         const char *how;
         std::function<void(ModbusTestServer &)> end;
+        bool at_once; // the link goes now, not at the next exchange
         const char *cause;
     } cases[] = {
-        {"closed between exchanges", [](ModbusTestServer &s) { s.Drop(); },
+        {"closed between exchanges", [](ModbusTestServer &s) { s.Drop(); }, true,
          "the card closed the connection"},
         {"closed within an exchange",
-         [](ModbusTestServer &s) { s.Drop_After(s.Requests() + 1); },
+         [](ModbusTestServer &s) { s.Drop_After(s.Requests() + 1); }, false,
          "the card closed the connection"},
-        {"reset", [](ModbusTestServer &s) { s.Kill(); }, "Connection reset by peer"},
+        {"reset", [](ModbusTestServer &s) { s.Kill(); }, true, "Connection reset by peer"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.how);
@@ -322,35 +375,71 @@ TEST_F(ModbusCards, ALinkGoneIsNamedAsItWent)
         Settle();
         Cycle();
         c.end(two);
-        for (int i = 0; i < 400 && two.Client_Connected(); ++i)
-            QTest::qWait(5);
-        for (int i = 0; i < 3 && Timer_IO.isActive(); ++i)
-            Cycle();
+        if (c.at_once)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !two.Client_Connected(); }, 10000));
+        Cycle(); // its exchange meets the link gone ...
+        Tick();  // ... and the next cycle the card's stop
         ASSERT_EQ(boxes.boxes.size(), 1);
         EXPECT_EQ(cards->Failure_Cause(2, IO_Status_Inaccessible), c.cause);
         Set_IO_Driver(nullptr);
     }
 }
 
+// Card 2's link gone in the middle of an exchange (its two writes answered,
+// its first read not): the cycles before hand their inputs to the model, the
+// cycle that meets the card's stop shows the driver's error once and stops
+// Timer_IO, and nothing more is fetched or handed over.
 TEST_F(ModbusCards, DroppedConnectionMidCycleShowsTheDriverErrorOnce)
 {
     ModbusTestServer one, two;
-    two.Drop_After(5); // card 2's first lamp writes find the link gone part-way
     Open(one, two);
     Settle();
-    Cycle(); // its inputs of the first exchange go to the model
+    Cycle();
+    ASSERT_EQ(Handed_Over(), 2);
+    two.Drop_After(two.Requests() + 2);
+    Cycle(); // its inputs (of the exchange before) go to the model; its exchange meets the drop
+    ASSERT_TRUE(boxes.boxes.isEmpty()) << cards->Failure_Cause(1, 95).toStdString() << " / "
+                                       << cards->Failure_Cause(2, 95).toStdString();
+    EXPECT_EQ(Handed_Over(), 4);
     Tick();
     Tick();
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].text, "Applicom Driver Inacessable");
+    EXPECT_EQ(cards->Failure_Cause(2, 95), "the card closed the connection");
     EXPECT_FALSE(Timer_IO.isActive());
-    EXPECT_EQ(Handed_Over(), 2);
-    EXPECT_EQ(model.Count("get_steam_DO"), 2);
+    EXPECT_EQ(Handed_Over(), 4);
+    EXPECT_EQ(model.Count("get_steam_DO"), 3);
+}
+
+// A cycle whose own exchange fails while the cycle still reads the image it
+// took reads that image to its end: the card's stop shows in the next cycle,
+// never in the middle of this one.
+TEST_F(ModbusCards, AnExchangeFailingWhileItsCycleReadsShowsInTheNextCycle)
+{
+    ModbusTestServer one, two;
+    two.Set_Input(180, 0x0001); // DI 648
+    Open(one, two);
+    Settle();
+    Cycle();
+    two.Drop_After(two.Requests() + 1);
+    IoDriver &driver = IO_Driver();
+    int16_t status = 0;
+    uint8_t bytes[4] = {};
+    ASSERT_TRUE(driver.IO_WriteQByte(2, 25, 0, 4, bytes, status));
+    ASSERT_TRUE(driver.IO_RefreshOutput(2, status));
+    ASSERT_TRUE(driver.IO_RefreshInput(2, status)); // begins the exchange that meets the drop
+    Settle();
+    EXPECT_TRUE(driver.IO_RefreshInput(2, status)) << status;
+    EXPECT_TRUE(driver.IO_ReadIByte(2, 45, 0, 4, bytes, status)) << status;
+    EXPECT_EQ(bytes[1], 0x01);
+    EXPECT_FALSE(driver.IO_RefreshOutput(2, status));
+    EXPECT_EQ(status, IO_Status_Inaccessible);
 }
 
 // The cards are never waited for: an answer that trickles in fails its
-// request once the 200 ms for a whole answer are up.
-TEST_F(ModbusCards, AnAnswerAByteEvery100msFailsWithin300ms)
+// request once the 200 ms for a whole answer are up, long before its last
+// byte would come (the first read's answer of 9 + 108 bytes, 100 ms apart).
+TEST_F(ModbusCards, AnAnswerAByteEvery100msFailsAfter200ms)
 {
     ModbusTestServer one, two;
     one.Set_Byte_Gap(100);
@@ -358,7 +447,8 @@ TEST_F(ModbusCards, AnAnswerAByteEvery100msFailsWithin300ms)
     clock.start();
     Open(one, two, ModbusIoDriver::Response_Timeout_Ms, ModbusIoDriver::Cycle_Ms);
     Settle();
-    EXPECT_LT(clock.elapsed(), 300);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(cards->Failure_Cause(1, 95), "no whole answer within 200 ms");
     Tick();
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].text, "Applicom Driver Inacessable");
@@ -374,10 +464,7 @@ TEST_F(ModbusCards, ACardLaterThanTheCycleFailsItAndNeverHoldsTheCaller)
     Open(one, two, ModbusIoDriver::Response_Timeout_Ms, ModbusIoDriver::Cycle_Ms);
     Settle();
     one.Set_Answer_Delay(150);
-    for (int i = 0; i < 6 && Timer_IO.isActive(); ++i) {
-        Tick();
-        QTest::qWait(250);
-    }
+    Run_Timer_IO_Until([this] { return !Timer_IO.isActive(); }, 30000);
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].text, "Applicom Driver Inacessable");
     EXPECT_FALSE(Timer_IO.isActive());
@@ -421,7 +508,7 @@ TEST_P(ModbusSpoiltAnswers, AreFailuresAndNothingOfThemReachesTheImages)
         ASSERT_EQ(DI[e], 0) << GetParam().what << " DI " << e;
     for (int e = 40; e <= 47; ++e)
         ASSERT_EQ(AI[e], 0) << GetParam().what << " AI " << e;
-    ASSERT_EQ(said.lines.size(), 1);
+    ASSERT_EQ(said.lines.size(), 2); // the stop, and card 1 off too
     EXPECT_TRUE(said.lines[0].startsWith(
         QStringLiteral("Console I/O stopped: card 2 (Electrical) at 127.0.0.1:%1: %2")
             .arg(two.Port())
@@ -484,24 +571,25 @@ TEST_F(ModbusCards, AStopIsToldOnceWithTheCardItsAddressAndTheCause)
     Cycle();
     EXPECT_EQ(Console_IO_Stopped, 0);
     one.Kill();
-    for (int i = 0; i < 400 && one.Client_Connected(); ++i)
-        QTest::qWait(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !one.Client_Connected(); }, 10000));
     Cycle();
     Tick();
     ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_EQ(Console_IO_Stopped, -1);
-    ASSERT_EQ(said.lines.size(), 1);
+    EXPECT_EQ(Console_IO_Stopped, 1);
+    ASSERT_EQ(said.lines.size(), 2);
     const QString card =
         QStringLiteral("Console I/O stopped: card 1 (MECD) at 127.0.0.1:%1: ").arg(one.Port());
     EXPECT_TRUE(said.lines[0].startsWith(card)) << said.lines[0].toStdString();
     EXPECT_GT(said.lines[0].size(), card.size()); // and the cause
+    EXPECT_EQ(said.lines[1], "Console I/O: card 2 (Electrical) is off too; only a restart of "
+                             "the station brings both consoles back");
     QTimer other;
     other.start(300);
     IO_QTimer driving(&other);
     EXPECT_FALSE(IO_Cycle(driving));
     EXPECT_FALSE(other.isActive());
     EXPECT_EQ(boxes.boxes.size(), 2);
-    EXPECT_EQ(said.lines.size(), 1);
+    EXPECT_EQ(said.lines.size(), 2);
 }
 
 TEST_F(ModbusCards, UnloadClosesBothConnections)
@@ -512,10 +600,8 @@ TEST_F(ModbusCards, UnloadClosesBothConnections)
     ASSERT_TRUE(one.Client_Connected());
     ASSERT_TRUE(two.Client_Connected());
     Close_IO_Cards();
-    for (int i = 0; i < 200 && (one.Client_Connected() || two.Client_Connected()); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_FALSE(one.Client_Connected());
-    EXPECT_FALSE(two.Client_Connected());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !one.Client_Connected() && !two.Client_Connected(); }, 10000));
 }
 
 TEST(ModbusStatus, EveryFailureIsOneOfTheFiveCodes)

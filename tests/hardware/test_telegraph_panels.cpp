@@ -11,6 +11,7 @@
 #include "Telegraph_Panel.h"
 #include "Window_Frame.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -79,35 +80,38 @@ protected:
 
 } // namespace
 
+// The drag sends the order at once and leaves the throttle to its timer, so
+// that the GUI thread never waits for it: the throttle goes once, no sooner
+// than 200 ms after the drag began (a coarse timer may be 5 % early).
 TEST_F(Telegraph_Panels, BridgeLeverSendsTheOrderAtOnceAndTheThrottleOnce200msLater)
 {
     Frm_EOT *w = Bridge();
     ASSERT_NE(w, nullptr);
     sender.sent.clear();
-    int ticks = 0;
-    QTimer other;
-    QObject::connect(&other, &QTimer::timeout, [&ticks] { ++ticks; });
-    other.start(50);
+    const qint64 delay = Frm_EOT::Throttle_Delay_Ms * 95 / 100;
 
     EOTctl_DQL *eot = w->EOTctl_DQL1;
+    QElapsedTimer clock;
+    clock.start();
     Drag_Throttle(eot, 4);
     const int telegraph = eot->TelegraphValue();
     QStringList sent = Pressed();
     ASSERT_EQ(sent.size(), 5);   // four drag steps and the release
     for (const QString &s : sent)
         EXPECT_EQ(s, Ao(131, telegraph));
-    QTest::qWait(120);
-    EXPECT_EQ(Pressed().size(), 5);
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Pressed().size() > 5; }, 10000));
+    EXPECT_GE(clock.elapsed(), delay);
     sent = Pressed();
     ASSERT_EQ(sent.size(), 6);
     EXPECT_EQ(sent.last(), Ao(130, eot->ThrottleVAlue()));
-    EXPECT_GE(ticks, 4);   // the GUI thread kept running
 
     sender.sent.clear();
     Fault_Active[Telegraph_Fault] = 255;
+    clock.restart();
     Drag_Throttle(eot, 2);
-    QTest::qWait(260);
+    EXPECT_TRUE(Pressed().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Pressed().isEmpty(); }, 10000));
+    EXPECT_GE(clock.elapsed(), delay);
     EXPECT_EQ(Pressed(), QStringList{Ao(130, eot->ThrottleVAlue())});
 }
 

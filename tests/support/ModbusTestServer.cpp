@@ -28,6 +28,7 @@ ModbusTestServer::ModbusTestServer(int registers)
 ModbusTestServer::~ModbusTestServer()
 {
     m_stop = true;
+    Wake_Pause();
     m_thread.join();
     Close_Client();
     if (m_listen >= 0)
@@ -58,7 +59,24 @@ std::vector<ModbusTestServer::Request> ModbusTestServer::Request_Log() const
     return m_log;
 }
 
-void ModbusTestServer::Drop() { m_dropped = true; }
+void ModbusTestServer::Drop()
+{
+    m_dropped = true;
+    Wake_Pause();
+}
+
+void ModbusTestServer::Hold_Answers(bool held)
+{
+    m_held = held;
+    Wake_Pause();
+}
+
+void ModbusTestServer::Wake_Pause()
+{
+    // Under the pause's lock, so that a pause about to wait sees the change.
+    { std::lock_guard<std::mutex> hold(m_pauseLock); }
+    m_pauseWake.notify_all();
+}
 
 void ModbusTestServer::Drop_After(int requests) { m_dropAfter = requests; }
 
@@ -66,6 +84,7 @@ void ModbusTestServer::Kill()
 {
     m_killed = true;
     m_dropped = true;
+    Wake_Pause();
 }
 
 void ModbusTestServer::Set_Answer_Change(Answer_Change alter)
@@ -87,11 +106,16 @@ void ModbusTestServer::Close_Client(bool reset)
     m_clientConnected = false;
 }
 
-void ModbusTestServer::Pause(int ms) const
+void ModbusTestServer::Pause(int ms)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!m_stop && !m_dropped && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::unique_lock<std::mutex> lock(m_pauseLock);
+    while (!m_stop && !m_dropped && (m_held || std::chrono::steady_clock::now() < end)) {
+        if (m_held)
+            m_pauseWake.wait(lock);
+        else
+            m_pauseWake.wait_until(lock, end);
+    }
 }
 
 void ModbusTestServer::Send_Answer(std::vector<uint8_t> answer)
@@ -166,8 +190,12 @@ void ModbusTestServer::Serve()
             continue;
         }
         if (n >= 12) {
+            Request r{query[7], (query[8] << 8) | query[9], (query[10] << 8) | query[11],
+                      std::chrono::steady_clock::now(), {}};
+            for (int i = 0; r.Function == 16 && i < r.Count && 13 + 2 * i + 1 < n; ++i)
+                r.Values.push_back(uint16_t((query[13 + 2 * i] << 8) | query[14 + 2 * i]));
             std::lock_guard<std::mutex> hold(m_lock);
-            m_log.push_back({query[7], (query[8] << 8) | query[9], (query[10] << 8) | query[11]});
+            m_log.push_back(std::move(r));
         }
         m_lastUnit = query[6];
         m_lastTransaction = (query[0] << 8) | query[1];

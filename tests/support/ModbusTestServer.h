@@ -10,6 +10,8 @@
 // at a time, or changed before it goes (any byte of the whole frame, MBAP
 // header first: a wrong transaction, protocol or unit id, a wrong length).
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -44,17 +46,23 @@ public:
     // apart (0: at once, whole); changed by alter before it goes (the whole
     // frame; an empty function leaves it).
     void Set_Answer_Delay(int ms) { m_delayMs = ms; }
+    // Answers held back from now on until they are let go (the requests are
+    // still taken up and logged).
+    void Hold_Answers(bool held);
     void Set_Byte_Gap(int ms) { m_byteGapMs = ms; }
     using Answer_Change = std::function<void(std::vector<uint8_t> &answer)>;
     void Set_Answer_Change(Answer_Change alter);
 
     // Requests taken up (each counted before its answer goes).
     int Requests() const { return m_requests; }
-    // Each request taken up, in order: its function and its registers.
+    // Each request taken up, in order: its function, its registers, when it
+    // came, and the values a write (function 16) gave them.
     struct Request {
         int Function = 0;
         int First = 0;
         int Count = 0;
+        std::chrono::steady_clock::time_point At;
+        std::vector<uint16_t> Values;
     };
     std::vector<Request> Request_Log() const;
     int Accepted() const { return m_accepted; }
@@ -68,8 +76,11 @@ private:
     void Close_Client(bool reset = false);
     // Sends the answer libmodbus made as the test has it spoilt.
     void Send_Answer(std::vector<uint8_t> answer);
-    // Sleeps ms, or less when the server is stopped or dropped.
-    void Pause(int ms) const;
+    // Waits ms (and while answers are held), or less when the server is
+    // stopped or dropped: one timed wait, so that a busy machine holds the
+    // answer back no longer than it holds any one wake-up.
+    void Pause(int ms);
+    void Wake_Pause();
 
     _modbus *m_context = nullptr;
     _modbus_mapping_t *m_mapping = nullptr;
@@ -78,6 +89,8 @@ private:
     int m_pair[2] = {-1, -1}; // libmodbus answers into [0]; the server reads [1]
     uint16_t m_port = 0;
     mutable std::mutex m_lock;
+    std::mutex m_pauseLock;
+    std::condition_variable m_pauseWake;
     Answer_Change m_alter;
     std::vector<Request> m_log;
     std::atomic<bool> m_stop{false};
@@ -85,6 +98,7 @@ private:
     std::atomic<bool> m_killed{false};
     std::atomic<int> m_dropAfter{-1};
     std::atomic<int> m_delayMs{0};
+    std::atomic<bool> m_held{false};
     std::atomic<int> m_byteGapMs{0};
     std::atomic<int> m_requests{0};
     std::atomic<int> m_accepted{0};
