@@ -9,6 +9,7 @@
 
 #include "Menus_Instructor.h"
 #include "Stale_Shared_Memory.h"
+#include "Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,9 @@
 #include <QTcpSocket>
 #include <QThread>
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -147,7 +146,9 @@ TEST(ClassroomProgram, AStudentsTransferRequestReachesTheHostAndTheOtherStudent)
 TEST(ClassroomProgram, StudentsSayWhenTheHostIsGoneAndWhenItHasEndedTheExercise)
 {
     TempInstall install(QStringLiteral("classroom/host"));
-    const int offset = Classroom_Port_Offset();
+    const Free_Ports block;
+    ASSERT_TRUE(block.Claimed());
+    const int offset = block.Offset();
     const QStringList networked = {QStringLiteral("/NETWORKED")};
     auto host = std::make_unique<Lngsim_Process>(install, QStringLiteral("classroom/host"),
                                                  networked, offset);
@@ -247,7 +248,10 @@ TEST(ClassroomProgram, AnIdleStudentsUplinkSurvivesASilentStranger)
     QTcpSocket stranger;
     stranger.connectToHost(QStringLiteral("127.0.0.1"), quint16(2100 + classroom.offset));
     ASSERT_TRUE(stranger.waitForConnected(5000));
-    QThread::msleep(100);
+    // The host has taken the stranger once its event loop has gone round
+    // since it came: twice through the driver's commands.
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(classroom.host.Ask(QStringLiteral("shown Menus_form")).startsWith("shown"));
     EXPECT_EQ(classroom.student1.Ask(QStringLiteral("click Pump_Control ONpump 0")),
               QStringLiteral("ok click Pump_Control ONpump 0"));
     EXPECT_TRUE(classroom.host.Plant_Until(Running)) << "the START reached the host";
@@ -273,7 +277,9 @@ TEST(ClassroomProgram, AnIdleStudentsUplinkSurvivesASilentStranger)
 TEST(ClassroomProgram, AForgedLogTextStaysOneLineWithTheLinksTag)
 {
     TempInstall install(QStringLiteral("classroom/host"));
-    const int offset = Classroom_Port_Offset();
+    const Free_Ports block;
+    ASSERT_TRUE(block.Claimed());
+    const int offset = block.Offset();
     Lngsim_Process host(install, QStringLiteral("classroom/host"), Networked_Switch, offset);
     ASSERT_TRUE(host.Start()) << host.Standard_Error().toStdString();
     QTcpSocket up[2];
@@ -311,7 +317,9 @@ TEST(ClassroomProgram, AForgedLogTextStaysOneLineWithTheLinksTag)
 TEST(ClassroomProgram, AStudentWhosePortIsHeldAtStartJoinsOnceItIsFree)
 {
     TempInstall install(QStringLiteral("classroom/host"));
-    const int offset = Classroom_Port_Offset();
+    const Free_Ports block;
+    ASSERT_TRUE(block.Claimed());
+    const int offset = block.Offset();
     Lngsim_Process host(install, QStringLiteral("classroom/host"), Networked_Switch, offset);
     Lngsim_Process student2(install, QStringLiteral("classroom/student2"), Networked_Switch, offset);
     ASSERT_TRUE(host.Start()) << host.Standard_Error().toStdString();
@@ -327,15 +335,14 @@ TEST(ClassroomProgram, AStudentWhosePortIsHeldAtStartJoinsOnceItIsFree)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ASSERT_EQ(::bind(held, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
     ASSERT_EQ(::listen(held, 1), 0);
-    std::thread release([held] {
-        std::this_thread::sleep_for(std::chrono::seconds(6));
-        ::close(held);
-    });
-    const bool started = student2.Start();
-    release.join();
-    ASSERT_TRUE(started) << student2.Standard_Error().toStdString();
-    EXPECT_TRUE(student2.Standard_Error().contains(
-        QStringLiteral("cannot listen on port %1").arg(port)));
+    // Freed once the student has said that it cannot listen there.
+    const QString said = QStringLiteral("cannot listen on port %1").arg(port);
+    student2.Launch();
+    const bool refused = QTest::qWaitFor(
+        [&] { return student2.Standard_Error().contains(said); }, Long_Wait_Ms);
+    ::close(held);
+    ASSERT_TRUE(refused) << student2.Standard_Error().toStdString();
+    ASSERT_TRUE(student2.Accepted()) << student2.Standard_Error().toStdString();
     const auto advancing = [](const Shared_Plant_Block &b) { return b.sequence >= 3; };
     EXPECT_TRUE(student2.Plant_Until(advancing)) << "it follows the host's plant";
     EXPECT_TRUE(student2.Quit());
@@ -349,7 +356,9 @@ TEST(ClassroomProgram, AStudentWhosePortIsHeldAtStartJoinsOnceItIsFree)
 TEST(ClassroomProgram, AGroupLeaderKilledIsSaidOnTheMemberAndTheHost)
 {
     TempInstall install(QStringLiteral("classroom/host"));
-    const int offset = Classroom_Port_Offset();
+    const Free_Ports block;
+    ASSERT_TRUE(block.Claimed());
+    const int offset = block.Offset();
     Lngsim_Process host(install, QStringLiteral("classroom/host"), Networked_Switch, offset);
     auto student1 = std::make_unique<Lngsim_Process>(install, QStringLiteral("classroom/student1"),
                                                      Networked_Switch, offset);
@@ -421,7 +430,9 @@ TEST_P(RestartedStation, GetsItsLinksWithinFiveSecondsBesideSilentConnectionsTha
 {
     const Restart_Case c = GetParam();
     TempInstall install(QStringLiteral("classroom/host"));
-    const int offset = Classroom_Port_Offset();
+    const Free_Ports block;
+    ASSERT_TRUE(block.Claimed());
+    const int offset = block.Offset();
     const auto station = [&](bool host) {
         return std::make_unique<Lngsim_Process>(
             install, host ? QStringLiteral("classroom/host") : QStringLiteral("classroom/student1"),
@@ -459,7 +470,12 @@ TEST_P(RestartedStation, GetsItsLinksWithinFiveSecondsBesideSilentConnectionsTha
         ASSERT_TRUE(s->waitForConnected(5000)) << n;
         silent.push_back(std::move(s));
     }
-    QThread::msleep(1000); // they hold the links
+    // They stand in the listening station's queue in the order they came,
+    // ahead of the restarted station's; its event loop takes them as they
+    // come (gone round twice through the driver's commands).
+    Lngsim_Process &listening = c.host ? *student : *host;
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(listening.Ask(QStringLiteral("shown Menus_form")).startsWith("shown"));
 
     restarted = station(c.host);
     QElapsedTimer since;
@@ -500,7 +516,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ClassroomProgram, ACommandBurstKeepsTheHostsFramesOnTime)
 {
     TempInstall install(QStringLiteral("classroom/host"));
-    const int offset = Classroom_Port_Offset();
+    const Free_Ports block;
+    ASSERT_TRUE(block.Claimed());
+    const int offset = block.Offset();
     Lngsim_Process host(install, QStringLiteral("classroom/host"), Networked_Switch, offset);
     ASSERT_TRUE(host.Start()) << host.Standard_Error().toStdString();
     ASSERT_TRUE(host.Ask(Run_Command()).startsWith(QLatin1String("ok click")));

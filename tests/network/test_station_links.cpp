@@ -13,8 +13,10 @@
 #include "StationState.h"
 #include "VB.h"
 
+#include "ClassroomPorts.h"
 #include "RecordingMessageBox.h"
 #include "TempInstall.h"
+#include "Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +41,7 @@ namespace {
 
 const QString Loopback = QStringLiteral("127.0.0.1");
 
-bool Wait_For(const std::function<bool()> &done, int ms = 5000)
+bool Wait_For(const std::function<bool()> &done, int ms = Long_Wait_Ms)
 {
     QElapsedTimer t;
     t.start();
@@ -48,24 +50,6 @@ bool Wait_For(const std::function<bool()> &done, int ms = 5000)
         QThread::msleep(2);
     }
     return done();
-}
-
-// An offset at which this classroom's ports are free. Each family of network
-// tests keeps to its own range of offsets (these 20000..27350, the host window
-// 10000..14999, the classroom harness 15150..19800, the program's classrooms
-// 150..9750), so that a station of another test, retrying its uplinks, never
-// reaches ours; all lie below the ports the system hands out for outgoing
-// connections (see ClassroomPorts.h).
-int Free_Offset()
-{
-    for (int k = 0; k < 50; ++k) {
-        const int offset = 20000 + ((QCoreApplication::applicationPid() + k) % 50) * 150;
-        QTcpServer a, b;
-        if (a.listen(QHostAddress(Loopback), quint16(2000 + offset))
-            && b.listen(QHostAddress(Loopback), quint16(2129 + offset)))
-            return offset;
-    }
-    return 20000;
 }
 
 // The network's notes ("network: ...") while it lives.
@@ -187,7 +171,8 @@ protected:
         Close_Station_Sockets();
         Reset_Station_State();
         Reset_Group_Tables();
-        Set_Port_Offset(Free_Offset());
+        ASSERT_TRUE(ports.Claimed());
+        Set_Port_Offset(ports.Offset());
         Networked = -1;
         Host_IP_Address = Loopback;
         for (int s = 1; s <= 15; ++s) {
@@ -202,6 +187,8 @@ protected:
         Reset_Group_Tables();
         I_am_running_model = 0;
     }
+    // Every port of the classroom, this test's alone while it runs.
+    const Free_Ports ports;
 };
 
 } // namespace
@@ -234,9 +221,12 @@ TEST_F(Links, HostRelaysToTheLeaderRefusesStrangersAndTakesARestartedStation)
     PC_Group_number[7] = 3;
     Rebuild_Group_Tables();
     ASSERT_FALSE(I_am_running_model);
+    // The second command in two pieces: its end goes once the host has read
+    // and relayed what came before it.
     seven.up[0]->write("#SET_PCDI#00012#RETRY_ME#SET_");
     seven.up[0]->flush();
-    QThread::msleep(20);
+    ASSERT_TRUE(Wait_For([&] { return four.got[2] == "#SET_PCDI#00012#"; }))
+        << four.got[2].toStdString();
     seven.up[0]->write("CV#00061#00200#");
     EXPECT_TRUE(Wait_For([&] { return four.got[2] == "#SET_PCDI#00012##SET_CV#00061#00200#"; }))
         << four.got[2].toStdString();
