@@ -118,7 +118,7 @@ TEST_F(AlarmForm, TheMarkerBlinksUntilAcceptIsPressed)
     // ACCEPT reaches this station's model; the alarm that stood turns steady
     // and shows no marker, the one that had gone leaves the lists.
     QTest::mouseClick(w->Command6, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !Alarm_Inputs_Pending(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Alarm_Inputs_Pending(); }, Long_Wait_Ms));
     Tick();
     for (int i = 0; i < 2; ++i) {
         w->Rebuild();
@@ -167,7 +167,7 @@ TEST_F(AlarmForm, AStudentStationSendsTheInputsOfAButton200msApart)
         sentAt.clear();
         otherTicks = 0;
         QTest::mouseClick(c.button, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([] { return !Alarm_Inputs_Pending(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !Alarm_Inputs_Pending(); }, Long_Wait_Ms));
         QStringList inputs;
         QList<qint64> times;
         for (int i = 0; i < sender.sent.size(); ++i) {
@@ -196,7 +196,7 @@ TEST_F(AlarmForm, SilenceShowsWithRightsAndExitUnloads)
     I_am_running_model = 0;
     This_PC_number = 2;
     QTest::mouseClick(w->Alarm_Silence, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !Alarm_Inputs_Pending(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Alarm_Inputs_Pending(); }, Long_Wait_Ms));
     EXPECT_EQ(sender.sent.filter("#SET_PCDI#"),
               (QStringList{"#SET_PCDI#00326#", "#SET_PCDI#00714#"}));
     QTest::mouseClick(w->Command2, Qt::LeftButton);

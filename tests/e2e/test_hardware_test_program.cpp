@@ -36,6 +36,18 @@ int Boxes_Titled(RecordingMessageBox &boxes, const QString &title)
     return n;
 }
 
+// Waits until the overview page shows, a second after Accept: the last
+// window the hand-over opens.
+bool Overview_Shown(const Running_Program &program)
+{
+    const bool shown = Running_Program::Wait_Until([&program] {
+        QWidget *overview = program.Window("OverView");
+        return overview && overview->isVisible();
+    });
+    QCoreApplication::processEvents(); // what the overview's showing set off
+    return shown;
+}
+
 } // namespace
 
 TEST(HardwareTestProgram, OpensInFrontWithTheModelHaltedAndDrivesTheCards)
@@ -47,7 +59,7 @@ TEST(HardwareTestProgram, OpensInFrontWithTheModelHaltedAndDrivesTheCards)
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(Running_Program::Wait_Until([&] { return w->isVisible(); }));
     // past the overview page, which shows a second after Accept
-    QTest::qWait(1500);
+    ASSERT_TRUE(Overview_Shown(program));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), w);
     EXPECT_EQ(Run_Flag_A, 0);
@@ -94,7 +106,7 @@ TEST(HardwareTestProgram, WithoutTheSwitchTheWindowStaysClosed)
     Running_Program program;
     ASSERT_TRUE(program.Started());
     ASSERT_TRUE(program.Accept());
-    QTest::qWait(300);
+    ASSERT_TRUE(Overview_Shown(program)); // the last of what Accept opens
     EXPECT_EQ(program.Window("FrmHardwareTest"), nullptr);
 }
 
@@ -107,7 +119,7 @@ TEST(HardwareTestProgram, FourPagesOnTheScreen)
     ASSERT_TRUE(program.Accept());
     QWidget *w = program.Window("FrmHardwareTest");
     ASSERT_NE(w, nullptr);
-    QTest::qWait(1500);
+    ASSERT_TRUE(Overview_Shown(program));
     auto *cards = dynamic_cast<SimulatedIoDriver *>(&IO_Driver());
     ASSERT_NE(cards, nullptr);
     cards->Set_Input_Block(1, 80, {32, 0, 0, 0}); // switch 5
