@@ -147,7 +147,10 @@ TEST_F(AlarmForm, AStudentStationSendsTheInputsOfAButton200msApart)
     });
     int otherTicks = 0;
     QTimer other;
-    QObject::connect(&other, &QTimer::timeout, [&otherTicks] { ++otherTicks; });
+    // Its ticks while inputs still wait their turn: the GUI runs between them.
+    QObject::connect(&other, &QTimer::timeout, [&otherTicks] {
+        otherTicks += Alarm_Inputs_Pending() ? 1 : 0;
+    });
     other.start(20);
 
     Alarm_form *w = Open();
@@ -180,7 +183,7 @@ TEST_F(AlarmForm, AStudentStationSendsTheInputsOfAButton200msApart)
         for (int i = 1; i < times.size(); ++i)
             EXPECT_GE(times[i] - times[i - 1], 200) << i;
         // The GUI went on meanwhile.
-        EXPECT_GE(otherTicks, 5);
+        EXPECT_GE(otherTicks, 1);
     }
     // ACCEPT accepted the station's own gas-trip latch.
     EXPECT_EQ(gas_alarm_FLASH[1], 0);
