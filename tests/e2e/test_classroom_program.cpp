@@ -340,10 +340,14 @@ TEST(ClassroomProgram, AStudentWhosePortIsHeldAtStartJoinsOnceItIsFree)
     ASSERT_TRUE(host.Start()) << host.Standard_Error().toStdString();
     ASSERT_TRUE(host.Ask(Run_Command()).startsWith(QLatin1String("ok click")));
 
-    // Station 2's second downlink port, held by another program for 6 s.
+    // Station 2's second downlink port, held by another program. It listens
+    // as servers do, beside what an earlier test left waiting to close on
+    // the port (the station's own listen is refused all the same).
     const int port = 2004 + offset;
     const int held = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     ASSERT_GE(held, 0);
+    const int reuse = 1;
+    ASSERT_EQ(::setsockopt(held, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse), 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(quint16(port));
