@@ -12,6 +12,7 @@
 //                           default answer instead of being shown.
 //   LNGSIM_TEST_DRIVER=1    the program is driven by a test through its
 //                           standard input (Program_Driver.h); implies the above.
+#include <QString>
 #include <QStringList>
 
 class frm_intro_LNG;
@@ -33,6 +34,13 @@ struct Program_Start {
 // QApplication must exist. arguments: as QCoreApplication::arguments(), the
 // program's name first.
 Program_Start Start_Program(const QStringList &arguments);
+
+// Before the QApplication is made: on the X11 platform (-platform xcb,
+// QT_QPA_PLATFORM=xcb, or neither given outside a Wayland session), the one
+// line to say when no display can be reached (DISPLAY unset, or its server
+// not there), so that the program says so and ends with Start_Up_Error_Exit
+// instead of Qt's abort; empty when the platform can start.
+QString Display_Problem(int argc, char **argv);
 
 // Start_Program, then the event loop; SIGTERM and SIGINT end the program as
 // the instructor's Exit does (End_Program_As_Exit, frm_HOST_NOT_MDI.h).

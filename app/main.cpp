@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     // Qt's own event loop rather than GLib's: creating a widget posts an
@@ -12,6 +14,12 @@ int main(int argc, char *argv[])
     // the program needs GLib's loop. A caller who sets the variable decides.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
         qputenv("QT_NO_GLIB", "1");
+    // Without a display Qt would abort; the program says why in one line and
+    // ends as its other start-up errors do.
+    if (const QString problem = Display_Problem(argc, argv); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return Start_Up_Error_Exit;
+    }
     QApplication app(argc, argv);
     return Run_Program(QCoreApplication::arguments());
 }

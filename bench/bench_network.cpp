@@ -16,6 +16,7 @@
 // --benchmark_enable_random_interleaving=true: the repetitions of the three
 // then take turns, so a change in the machine's load falls on all of them.
 #include "AlarmTable.h"
+#include "ClassroomPorts.h"
 #include "CommandPath.h"
 #include "GroupTables.h"
 #include "LNGModel.h"
@@ -132,33 +133,6 @@ bool Drain(long real, long integer, long status)
     return Pump_Until([&] { return Texts(0) >= real && Texts(1) >= integer && Texts(2) >= status; });
 }
 
-// A port offset at which every port of the classroom (the stations' 2000 +
-// 3 x 15, the host's 2100 + 30) is free now. The offsets lie below the
-// kernel's ephemeral range (32768 up), which the classroom's own outgoing
-// links and every other program's draw from, so that no connection made
-// meanwhile can take a listening port; -1 (said) when none is free.
-int Free_Offset()
-{
-    constexpr int First_Offset = 10000, Step = 200, Offsets = 100; // ports 12000..31929
-    for (int k = 0; k < Offsets; ++k) {
-        const int offset =
-            First_Offset + ((QCoreApplication::applicationPid() + 3 * k) % Offsets) * Step;
-        bool free = true;
-        std::vector<std::unique_ptr<QTcpServer>> held;
-        for (int port = 2000 + offset; free && port < 2000 + offset + 3 * Stations; ++port)
-            free = held.emplace_back(std::make_unique<QTcpServer>())
-                       ->listen(QHostAddress(Loopback), quint16(port));
-        for (int port = 2100 + offset; free && port < 2100 + offset + 2 * Stations; ++port)
-            free = held.emplace_back(std::make_unique<QTcpServer>())
-                       ->listen(QHostAddress(Loopback), quint16(port));
-        if (free)
-            return offset;
-    }
-    std::fprintf(stderr, "no port offset from %d with the classroom's ports free\n",
-                 First_Offset);
-    return -1;
-}
-
 void Record_Press(int16_t *n)
 {
     pressed = true;
@@ -239,10 +213,13 @@ bool Connect_Classroom()
         Station_IP_Address[s] = Loopback;
         Station_Present[s] = -1;
     }
-    const int offset = Free_Offset();
-    if (offset < 0)
+    // Every port of the classroom, this program's alone while it runs.
+    static const Free_Ports ports;
+    if (!ports.Claimed()) {
+        std::fprintf(stderr, "no free block of ports for the classroom\n");
         return false;
-    Set_Port_Offset(offset);
+    }
+    Set_Port_Offset(ports.Offset());
     Install_Station_Network();
     Host_Socket_Setup();
     for (int s = 1; s <= Stations; ++s)

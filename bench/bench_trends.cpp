@@ -5,6 +5,7 @@
 // replotted, as the bar plot window draws it; the bar plot window's own tick.
 #include "Plant_At_Sea.h"
 
+#include "ClassroomPorts.h"
 #include "CommandPath.h"
 #include "GraphFrm.h"
 #include "GraphTypes.h"
@@ -296,7 +297,12 @@ void BM_Winsock_udp_Flood_Pass(benchmark::State &state)
     Register_Windows_And_Menu();
     Register_Trend_Windows();
     Station_IP_Address[1] = QStringLiteral("127.0.0.1");
-    Set_Port_Offset(36000 + int(QCoreApplication::applicationPid() % 1000) * 3);
+    const Free_Ports ports{Udp_Test_Ports};
+    if (!ports.Claimed()) {
+        state.SkipWithError("no free block of ports");
+        return;
+    }
+    Set_Port_Offset(ports.Offset());
     auto *w = qobject_cast<Winsock_udp *>(Load_Panel(QStringLiteral("Winsock_udp")));
     if (!w) {
         state.SkipWithError("no Winsock_udp");

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Set-up for a fresh Debian 12 machine: installs what is missing, builds, then
-#   scripts/setup.sh run    starts a stand-alone station on the shipped sample data
-#   scripts/setup.sh test   runs every test through CTest (what CI runs)
-# Extra arguments after "run" go to the program (e.g. /NOLNG).
+# Set-up for a fresh Debian 12 machine: installs what is missing, then
+#   scripts/setup.sh run    builds the program and its plant model library and
+#                           starts a stand-alone station on the shipped sample data
+#   scripts/setup.sh test   builds everything (the tests too) and runs every test
+#                           through CTest (what CI runs)
+# Extra arguments after "run" go to the program (e.g. /NOLNG, or /NETWORKED
+# --station-dir data/classroom/host).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-run}"; shift || true
@@ -24,9 +27,14 @@ packages=(build-essential cmake ninja-build pkg-config
 # no drawing buffer meanwhile. x11-utils (xprop): the tests on a display wait
 # for openbox with it.
 
+# One query for all of them (a package unknown to the system is missing too).
+declare -A installed=()
+while IFS=$'\t' read -r name status; do
+  [ "$status" = "install ok installed" ] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package}\t${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
@@ -40,9 +48,27 @@ build="${LNGSIM_BUILD_DIR:-build}"
 # Paths below the checkout are hashed relative to it, so that a clone in
 # another folder finds the objects of an earlier one in the cache.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+# Configured once: a build folder made here as below is used as it is (ninja
+# runs CMake again by itself when a CMakeLists.txt has changed).
+configured_here() {
+  local cache="$build/CMakeCache.txt"
+  [ -f "$build/build.ninja" ] && [ -f "$cache" ] || return 1
+  grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD" "$cache" &&
+    grep -qxF 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache" &&
+    grep -qE '^CMAKE_BUILD_TYPE:[A-Z]*=RelWithDebInfo$' "$cache" &&
+    grep -qE '^CMAKE_CXX_COMPILER_LAUNCHER:[A-Z]*=ccache$' "$cache"
+}
+if ! configured_here; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+fi
+# run: the program and the plant model library it loads (the program's
+# build brings the library; the shipped data needs no generator run); test:
+# everything.
+case "$mode" in
+  run) cmake --build "$build" --parallel "$(nproc)" --target lngsim lngmodel ;;
+  test) cmake --build "$build" --parallel "$(nproc)" ;;
+esac
 
 # No display (a server or a container): the station runs on a virtual screen
 # of its own, which x11vnc serves on this machine's loopback only, so that a
@@ -104,6 +130,7 @@ served to a VNC viewer on localhost port $port (this machine only, no password).
   From another one:  ssh -L $port:localhost:$port $(id -un)@$(hostname)
                      then a VNC viewer there to localhost:$port
 The station's start-up window waits there for its names and Accept.
+After Accept the plant stands halted until Run in the instructor bar along the top.
 Ctrl-C here ends the station.
 EOT
   ((ending)) && return 0

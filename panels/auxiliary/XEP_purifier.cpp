@@ -198,9 +198,10 @@ void XEP_purifier::Form_Load()
     Pipe({13100, 3000, 13100, 3700, 10600, 3700}, Water);
     Add_Valve(10, 12500, 3700, false);
     for (int k = 0; k < 3; ++k) {
-        auto *v = Drawing_Valve(c, 12 + k, 11000 + 500 * k, 4300, true);
+        const double x = 11000 + 500 * k;
+        auto *v = Drawing_Valve(c, 12 + k, x, 4300, true);
         m_solenoids[size_t(k)] = v;
-        Pipe({11000 + 500 * k, 3700, 11000 + 500 * k, 4700, 10600, 4700}, Water);
+        Pipe({x, 3700, x, 4700, 10600, 4700}, Water);
     }
 
     // The clean oil back to the sump, the storage or the renovating tank.

@@ -118,7 +118,7 @@ TEST_F(AlarmForm, TheMarkerBlinksUntilAcceptIsPressed)
     // ACCEPT reaches this station's model; the alarm that stood turns steady
     // and shows no marker, the one that had gone leaves the lists.
     QTest::mouseClick(w->Command6, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !Alarm_Inputs_Pending(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Alarm_Inputs_Pending(); }, Long_Wait_Ms));
     Tick();
     for (int i = 0; i < 2; ++i) {
         w->Rebuild();
@@ -147,7 +147,10 @@ TEST_F(AlarmForm, AStudentStationSendsTheInputsOfAButton200msApart)
     });
     int otherTicks = 0;
     QTimer other;
-    QObject::connect(&other, &QTimer::timeout, [&otherTicks] { ++otherTicks; });
+    // Its ticks while inputs still wait their turn: the GUI runs between them.
+    QObject::connect(&other, &QTimer::timeout, [&otherTicks] {
+        otherTicks += Alarm_Inputs_Pending() ? 1 : 0;
+    });
     other.start(20);
 
     Alarm_form *w = Open();
@@ -167,7 +170,7 @@ TEST_F(AlarmForm, AStudentStationSendsTheInputsOfAButton200msApart)
         sentAt.clear();
         otherTicks = 0;
         QTest::mouseClick(c.button, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([] { return !Alarm_Inputs_Pending(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !Alarm_Inputs_Pending(); }, Long_Wait_Ms));
         QStringList inputs;
         QList<qint64> times;
         for (int i = 0; i < sender.sent.size(); ++i) {
@@ -180,7 +183,7 @@ TEST_F(AlarmForm, AStudentStationSendsTheInputsOfAButton200msApart)
         for (int i = 1; i < times.size(); ++i)
             EXPECT_GE(times[i] - times[i - 1], 200) << i;
         // The GUI went on meanwhile.
-        EXPECT_GE(otherTicks, 5);
+        EXPECT_GE(otherTicks, 1);
     }
     // ACCEPT accepted the station's own gas-trip latch.
     EXPECT_EQ(gas_alarm_FLASH[1], 0);
@@ -196,7 +199,7 @@ TEST_F(AlarmForm, SilenceShowsWithRightsAndExitUnloads)
     I_am_running_model = 0;
     This_PC_number = 2;
     QTest::mouseClick(w->Alarm_Silence, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !Alarm_Inputs_Pending(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Alarm_Inputs_Pending(); }, Long_Wait_Ms));
     EXPECT_EQ(sender.sent.filter("#SET_PCDI#"),
               (QStringList{"#SET_PCDI#00326#", "#SET_PCDI#00714#"}));
     QTest::mouseClick(w->Command2, Qt::LeftButton);

@@ -5,6 +5,7 @@
 #include "test_sound_fixture.h"
 
 #include "SoundOpenAL.h"
+#include "Waits.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -43,7 +44,7 @@ protected:
     OpenAL_Sound_Control al;
 };
 
-bool Wait_Until(const std::function<bool()> &done, int ms = 5000)
+bool Wait_Until(const std::function<bool()> &done, int ms = Long_Wait_Ms)
 {
     QElapsedTimer clock;
     clock.start();

@@ -1,6 +1,5 @@
 #include "Lngsim_Process.h"
 
-#include "ClassroomPorts.h"
 #include "Menus_Instructor.h"
 #include "Stale_Shared_Memory.h"
 
@@ -103,8 +102,18 @@ bool Lngsim_Process::Start(int ms)
         }
         return false;
     }
+    return Launch() && Accepted(ms);
+}
+
+bool Lngsim_Process::Launch()
+{
     m_process.start(QStringLiteral(LNGSIM_PROGRAM), m_args);
-    return m_process.waitForStarted(5000) && Next_Line(ms) == QLatin1String("accepted");
+    return m_process.waitForStarted(5000);
+}
+
+bool Lngsim_Process::Accepted(int ms)
+{
+    return Next_Line(ms) == QLatin1String("accepted");
 }
 
 int Lngsim_Process::Run_To_End(int ms)
@@ -218,18 +227,13 @@ int Lngsim_Process::Terminate()
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
 }
 
-int Classroom_Port_Offset()
-{
-    return Free_Classroom_Port_Offset(150, 65, 150, 11);
-}
-
 namespace {
 const QStringList Networked = {QStringLiteral("/NETWORKED")};
 }
 
 Lngsim_Classroom::Lngsim_Classroom()
     : install(QStringLiteral("classroom/host")),
-      offset(Classroom_Port_Offset()),
+      offset(ports.Offset()),
       host(install, QStringLiteral("classroom/host"), Networked, offset),
       student1(install, QStringLiteral("classroom/student1"), Networked, offset),
       student2(install, QStringLiteral("classroom/student2"), Networked, offset)
@@ -243,6 +247,10 @@ bool Lngsim_Classroom::Start_And_Run(
         Lngsim_Process *station;
         const char *name;
     } stations[] = {{&host, "host"}, {&student1, "student 1"}, {&student2, "student 2"}};
+    if (!ports.Claimed()) {
+        m_failure = QStringLiteral("no free block of ports for the classroom");
+        return false;
+    }
     for (const auto &s : stations) {
         if (!s.station->Start()) {
             // What every station said so far: a student waits on the host.

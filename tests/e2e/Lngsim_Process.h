@@ -14,6 +14,7 @@
 //   Lngsim_Classroom classroom;
 //   ASSERT_TRUE(classroom.Start_And_Run(stepping)) << classroom.Failure();
 //   classroom.student1.Ask("pump 42");
+#include "ClassroomPorts.h"
 #include "SharedMemory.h"
 #include "TempInstall.h"
 
@@ -50,6 +51,10 @@ public:
     // Starts the program and waits until its driver has accepted the
     // start-up window (a student station: once its links are in).
     bool Start(int ms = 60000);
+    // The same in two steps, for a test that acts while the program starts:
+    // Launch starts the program, Accepted waits for its Accept.
+    bool Launch();
+    bool Accepted(int ms = 60000);
     // Starts the program and waits for it to end by itself; its exit code,
     // or -1 when it did not end within ms.
     int Run_To_End(int ms = 30000);
@@ -98,7 +103,7 @@ private:
 
 // A classroom on loopback: the host (station 0) and students 1 and 2 of the
 // sample classroom station files, each an lngsim process of its own,
-// networked at this test process's own port offset.
+// networked at a port offset of its own (Free_Ports, ClassroomPorts.h).
 class Lngsim_Classroom
 {
 public:
@@ -114,6 +119,8 @@ public:
     bool Quit_All();
 
     TempInstall install;
+    // The classroom's ports, its own while it lives (its stations end first).
+    const Free_Ports ports;
     const int offset;
     Lngsim_Process host;
     Lngsim_Process student1;
@@ -122,11 +129,6 @@ public:
 private:
     QString m_failure;
 };
-
-// A port offset, chosen from this process's id, at which a classroom of
-// stations 1 and 2 finds the host's ports (2100..2129) and its own
-// (2000..2005) free.
-int Classroom_Port_Offset();
 
 // Character n (1-based, as State_String counts) of a published state string.
 inline char State_Char_Of(const Shared_Plant_Block &b, int n)

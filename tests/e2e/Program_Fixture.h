@@ -25,6 +25,7 @@
 #include "Program.h"
 #include "RecordingMessageBox.h"
 #include "TempInstall.h"
+#include "Waits.h"
 
 #include "PanelRegistry.h"
 
@@ -65,7 +66,7 @@ public:
 
     // Waits for "Accept" to show, clicks it as a trainee does and waits for
     // the hand-over (the start-up window gone, the menus shown).
-    bool Accept(int ms = 15000);
+    bool Accept(int ms = Long_Wait_Ms);
 
     // A loaded window of the registry, typed.
     template <class T>
@@ -76,9 +77,9 @@ public:
     QWidget *Window(const char *name) const { return Panel(QString::fromLatin1(name)); }
 
     // Spins the event loop until done() holds, at most ms.
-    static bool Wait_Until(const std::function<bool()> &done, int ms = 10000);
+    static bool Wait_Until(const std::function<bool()> &done, int ms = Long_Wait_Ms);
     // Waits for n more model ticks of the host window (its 250 ms Timer1);
-    // false when the window or its timer is gone, or 10 s pass.
+    // false when the window or its timer is gone, or Long_Wait_Ms pass.
     bool Wait_Model_Ticks(int n) const;
 
     // Accept, then "Run" on the instructor bar: true once the exercise runs
@@ -88,7 +89,7 @@ public:
     // trainee clicks it: the visible window of the caption the menu recorded;
     // nullptr when the entry is hidden or nothing shows.
     QWidget *Open_From_Menu(int16_t entry) const;
-    // Waits for n more runs of a window's own Timer1 (false after 10 s).
+    // Waits for n more runs of a window's own Timer1 (false after Long_Wait_Ms).
     static bool Refreshed(QWidget *window, int n = 2);
     // With LNGSIM_SCREENSHOT_DIR set, saves the whole screen there as
     // <name>_<width>x<height>.png for a person to look at.

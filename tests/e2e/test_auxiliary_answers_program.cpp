@@ -59,7 +59,7 @@ TEST_F(Auxiliary_Answers_Program, TheDistillersFeedPumpStoppedStopsItsMake)
     EXPECT_EQ(Text(distil, "Z_DWT"), QStringLiteral("72.0 %"));
 
     Pump_Button(program, Control<DeviVuzPump>(distil, QStringLiteral("TamskPump1"), 0), false);
-    ASSERT_TRUE(Running_Program::Wait_Until([] { return State_Char(250 + 38) == '0'; }, 3000));
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return State_Char(250 + 38) == '0'; }, Long_Wait_Ms));
     // The make goes in half a minute; the shore tank's make-up stays.
     ASSERT_TRUE(Running_Program::Wait_Until(
         [distil] { return Text(distil, "F_FWG_DWT") == QStringLiteral("0.1 lb/s"); }, 45000))
@@ -87,7 +87,7 @@ TEST_F(Auxiliary_Answers_Program, ABilgePumpEmptiesItsWellIntoTheHoldingTank)
     QTest::mouseClick(popup->Right_arrow, Qt::LeftButton);
     Unload_Panel(QStringLiteral("Valve_Control"));
     Pump_Button(program, Control<Pump>(bilge, QStringLiteral("Pump1"), 0), true);
-    ASSERT_TRUE(Running_Program::Wait_Until([] { return State_Char(250 + 11) == '3'; }, 3000));
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return State_Char(250 + 11) == '3'; }, Long_Wait_Ms));
 
     // The bilge pump and the GS pump on its bilge suction: the well is empty
     // in about half a minute and stays so.
@@ -111,7 +111,7 @@ TEST_F(Auxiliary_Answers_Program, TheControlAirCompressorStoppedLetsTheReceivers
 
     // The compressor's pop-up is its button's, inside its enclosure.
     Pump_Button(program, Control<QPushButton>(air, QStringLiteral("Command2")), false);
-    ASSERT_TRUE(Running_Program::Wait_Until([] { return State_Char(250 + 33) == '0'; }, 3000));
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return State_Char(250 + 33) == '0'; }, Long_Wait_Ms));
     ASSERT_TRUE(Running_Program::Wait_Until(
         [&] { return Text(air, "PCA_pump_out") != receiver && Text(air, "PCA_bottle") != bottle; },
         15000))

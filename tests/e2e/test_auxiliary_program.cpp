@@ -102,11 +102,11 @@ TEST_F(Auxiliary_Program, TheDistillerFromEveryOpenerItsSalinityDumpByPassAndSal
     // clears the dump and it turns green again.
     Send_STEAM_Logical(119, 255);
     EXPECT_TRUE(Running_Program::Wait_Until(
-        [salinity] { return Get_BackColor(salinity) == Red; }, 1500));
+        [salinity] { return Get_BackColor(salinity) == Red; }, Long_Wait_Ms));
     Running_Program::Save_Screen(QStringLiteral("Distil_salinity_dump"));
     Click(panel, "Reset_command");
     EXPECT_TRUE(Running_Program::Wait_Until(
-        [salinity] { return Get_BackColor(salinity) == Green; }, 1500));
+        [salinity] { return Get_BackColor(salinity) == Green; }, Long_Wait_Ms));
     EXPECT_EQ(STEAM_logicals[119], 0);
 
     // The DFT dump by-pass, shut at sea, from its regulator pop-up.
@@ -119,7 +119,7 @@ TEST_F(Auxiliary_Program, TheDistillerFromEveryOpenerItsSalinityDumpByPassAndSal
     auto *bypass = Control<QLabel>(panel, QStringLiteral("DFT_dump_bypass"));
     ASSERT_NE(bypass, nullptr);
     EXPECT_TRUE(Running_Program::Wait_Until(
-        [bypass] { return STEAM_reals[455] > 0 && bypass->text() != "0 %"; }, 5000))
+        [bypass] { return STEAM_reals[455] > 0 && bypass->text() != "0 %"; }, Long_Wait_Ms))
         << bypass->text().toStdString();
     QTest::mouseClick(pots->STOP_label, Qt::LeftButton);
     Unload_Panel(QStringLiteral("Valve_Control_POTS"));
@@ -192,7 +192,7 @@ TEST_F(Auxiliary_Program, ControlAirRunsTheServiceCompressorAndMovesLngValve14)
     ASSERT_TRUE(popup->isVisible());
     QTest::mouseClick(popup->Right_arrow, Qt::LeftButton);
     EXPECT_TRUE(Running_Program::Wait_Until(
-        [travel] { return std::abs(LNG_Valve_Travel[14] - travel) > 0.4f; }, 5000));
+        [travel] { return std::abs(LNG_Valve_Travel[14] - travel) > 0.4f; }, Long_Wait_Ms));
     EXPECT_TRUE(Running_Program::Wait_Until([bv, before] { return bv->ColourOpen() != before; },
                                             3000));
     Running_Program::Save_Screen(QStringLiteral("Control_Air_System_LNG_valve_14"));

@@ -74,7 +74,7 @@ TEST_F(Condensate_Program, TheVariantsPanelItsByPassRegulatorAndTheMainCondenser
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->isVisible());
     QTest::mouseClick(popup->Right_arrow, Qt::LeftButton);
-    EXPECT_TRUE(Running_Program::Wait_Until([label] { return label->text() != "0 %"; }, 5000))
+    EXPECT_TRUE(Running_Program::Wait_Until([label] { return label->text() != "0 %"; }, Long_Wait_Ms))
         << label->text().toStdString();
     Running_Program::Save_Screen(QStringLiteral("Condensate_by-pass_popup"));
     QTest::mouseClick(popup->STOP_label, Qt::LeftButton);

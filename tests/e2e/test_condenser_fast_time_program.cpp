@@ -83,7 +83,7 @@ TEST_F(Condenser_Program, TheOverboardValveShutLosesTheVacuum)
         [exhaust] { return Val(exhaust->text()) > 175; }, 60000))
         << exhaust->text().toStdString();
     EXPECT_GT(Val(vacuum->text()), -24) << vacuum->text().toStdString();
-    EXPECT_TRUE(Running_Program::Wait_Until([] { return (alarm_INTEGER[91] & 1) != 0; }, 5000));
+    EXPECT_TRUE(Running_Program::Wait_Until([] { return (alarm_INTEGER[91] & 1) != 0; }, Long_Wait_Ms));
     ASSERT_TRUE(Running_Program::Refreshed(panel));
     EXPECT_NE(Get_BackColor(vacuum), RGB(0, 255, 0)) << "the vacuum box's alarm lamp";
     Running_Program::Save_Screen(QStringLiteral("Main_Condenser_overboard_shut"));

@@ -11,6 +11,7 @@
 // UDP window are saved.
 #include "Program_Fixture.h"
 
+#include "ClassroomPorts.h"
 #include "List_Clicks.h"
 #include "Plot_Chooser_Steps.h"
 #include "Udp_Flood.h"
@@ -168,12 +169,14 @@ TEST(DamagedInputProgram, ACutSnapshotListIsRebuiltKeepingItsWholeRecords)
 
 TEST(DamagedInputProgram, AFloodOfDatagramsLeavesTheModelRunning)
 {
-    const int offset = 34000 + int(QCoreApplication::applicationPid() % 1000) * 3;
+    const Free_Ports ports{Udp_Test_Ports};
+    ASSERT_TRUE(ports.Claimed());
+    const int offset = ports.Offset();
     Running_Program program;
     ASSERT_TRUE(program.Started()) << "exit code " << program.Start().exitCode;
     ASSERT_TRUE(program.Accept_And_Run());
-    // Ports of this test's own, away from the machine's other tests (the
-    // option --port-offset of a program started in this process).
+    // Ports of this test's own (the option --port-offset of a program
+    // started in this process).
     Set_Port_Offset(offset);
     auto *w = qobject_cast<Winsock_udp *>(Load_Panel(QStringLiteral("Winsock_udp")));
     ASSERT_NE(w, nullptr);

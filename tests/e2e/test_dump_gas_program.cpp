@@ -170,8 +170,14 @@ TEST(DumpGasStation, TheDriversAlarmWordsAreWhatTheAlarmWindowShows)
         return false;
     };
     ASSERT_TRUE(Running_Program::Wait_Until([&] { return listed(441) && listed(442); }, 15000));
-    // The trips settle within a few model steps.
-    QTest::qWait(2000);
+    // The trips settle within a few model steps: eight of them, as the
+    // station publishes its plant after each.
+    const auto now = station.Plant();
+    ASSERT_TRUE(now);
+    const uint32_t settled = now->sequence + 8;
+    ASSERT_TRUE(station.Plant_Until([settled](const Shared_Plant_Block &b) {
+        return b.sequence >= settled;
+    }, Long_Wait_Ms));
     int standing = 0;
     for (int n = 420; n <= 444; ++n) {
         SCOPED_TRACE(n);

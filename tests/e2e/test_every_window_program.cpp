@@ -226,9 +226,10 @@ protected:
             if (it.value() == 1 && timer && !timer->Enabled())
                 continue;
             if (it.value() < 2) {
-                failures << QStringLiteral("%1 (%2): refreshed %3 times in 10 s")
+                failures << QStringLiteral("%1 (%2): refreshed %3 times in %4 s")
                                 .arg(it.key()->objectName(), how)
-                                .arg(it.value());
+                                .arg(it.value())
+                                .arg(Long_Wait_Ms / 1000);
             }
         }
         QTest::qWait(20);

@@ -53,7 +53,7 @@ TEST(Mollier_Program, TheTurbinesPanelOpensTheChartAndTheChartTheCalculator)
 
     // The first tick lists the plant's states, every one on the chart.
     auto cell = [chart](int r, int c) { return chart->MSFlexGrid1->item(r, c)->text(); };
-    ASSERT_TRUE(Running_Program::Wait_Until([&] { return !cell(2, 1).isEmpty(); }, 6000));
+    ASSERT_TRUE(Running_Program::Wait_Until([&] { return !cell(2, 1).isEmpty(); }, Long_Wait_Ms));
     EXPECT_EQ(cell(2, 1), Format(float(STEAM_reals[65] * 0.4299), QStringLiteral("##0")));
     EXPECT_EQ(cell(6, 5), Format(STEAM_reals[79], QStringLiteral("##0.000")));
     EXPECT_LT(STEAM_reals[79], 0.95f);  // the LP outlet is wet
@@ -65,7 +65,7 @@ TEST(Mollier_Program, TheTurbinesPanelOpensTheChartAndTheChartTheCalculator)
     QTest::mouseClick(chart->Check1, Qt::LeftButton, {}, QPoint(8, chart->Check1->height() / 2));
     QTest::mouseClick(chart->Check2, Qt::LeftButton, {}, QPoint(8, chart->Check2->height() / 2));
     ASSERT_TRUE(Running_Program::Wait_Until(
-        [&] { return cell(0, 3) == QStringLiteral("Pressure (Bar)"); }, 6000));
+        [&] { return cell(0, 3) == QStringLiteral("Pressure (Bar)"); }, Long_Wait_Ms));
     EXPECT_EQ(cell(2, 1), Format(STEAM_reals[65], QStringLiteral("##0")));
     EXPECT_EQ(chart->Display_Option, 1);
     Running_Program::Save_Screen(QStringLiteral("Mollier_SI"));

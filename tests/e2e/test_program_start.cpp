@@ -1,9 +1,11 @@
 // The program's start and end as a user meets them: a plant model library
-// that cannot be used stops the start with a message and exit code 2, and
-// SIGTERM or SIGINT end a running station as Exit does.
+// that cannot be used, or no display, stops the start with a message and exit
+// code 2, and SIGTERM or SIGINT end a running station as Exit does, or a start
+// whose error box waits with exit code 0.
 #include "Lngsim_Process.h"
 #include "Stale_Segment.h"
 #include "Stale_Shared_Memory.h"
+#include "Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <csignal>
 
@@ -26,6 +29,53 @@ QString Foreign_Library()
     }
     return QString();
 }
+
+// An X display number that no server on this machine has.
+QString Display_Without_Server()
+{
+    for (int n = 900; n < 1000; ++n) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
+            && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            return QStringLiteral(":%1").arg(n);
+    }
+    return QStringLiteral(":999");
+}
+
+// A virtual screen of its own (Xvfb, no window manager) while it lives.
+class Virtual_Screen
+{
+public:
+    Virtual_Screen()
+    {
+        // Xvfb picks a free display and writes its number once it takes clients.
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (QTest::qWaitFor([this] { return m_server.canReadLine(); }, Long_Wait_Ms))
+            m_display = QLatin1Char(':') + QString::fromLatin1(m_server.readLine()).trimmed();
+    }
+    ~Virtual_Screen()
+    {
+        m_server.terminate();
+        m_server.waitForFinished(5000);
+    }
+    QString Display() const { return m_display; }
+    // Whether a window of this title shows on the screen.
+    bool Shows(const QString &title) const
+    {
+        QProcess tree;
+        tree.start(QStringLiteral("xwininfo"),
+                   {QStringLiteral("-display"), m_display, QStringLiteral("-root"),
+                    QStringLiteral("-tree")});
+        return tree.waitForFinished(10000)
+               && tree.readAllStandardOutput().contains('"' + title.toUtf8() + '"');
+    }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
 
 } // namespace
 
@@ -50,6 +100,85 @@ TEST(ProgramStart, AModelLibraryThatCannotBeUsedEndsTheStartWithItsNameAndCode2)
         // No window ran on an empty table: not a single model operation was called.
         EXPECT_FALSE(said.contains(QStringLiteral("no plant model library loaded")))
             << said.toStdString();
+    }
+}
+
+// Without a display to reach, on the X11 platform that the program takes by
+// default, it says so in one line and ends with exit code 2, as its other
+// start-up errors do (not Qt's abort).
+TEST(ProgramStart, WithoutADisplayItSaysSoInOneLineAndEndsWithCode2)
+{
+    const QString nowhere = Display_Without_Server();
+    const struct {
+        const char *how;
+        QString platform, display;
+        QString said;
+    } cases[] = {
+        {"nothing set", {}, {}, QStringLiteral("(DISPLAY is not set)")},
+        {"xcb asked for", QStringLiteral("xcb"), {}, QStringLiteral("(DISPLAY is not set)")},
+        {"a display without its server", {}, nowhere,
+         QStringLiteral("cannot connect to the display \"%1\"").arg(nowhere)},
+    };
+    TempInstall install;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        Lngsim_Process program(install, QStringLiteral("station"));
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+            program.Remove_Environment(QString::fromLatin1(name));
+        if (!c.platform.isEmpty())
+            program.Set_Environment(QStringLiteral("QT_QPA_PLATFORM"), c.platform);
+        if (!c.display.isEmpty())
+            program.Set_Environment(QStringLiteral("DISPLAY"), c.display);
+        EXPECT_EQ(program.Run_To_End(), 2);
+        const QString said = program.Standard_Error();
+        EXPECT_EQ(said.count(QLatin1Char('\n')), 1) << said.toStdString();
+        EXPECT_TRUE(said.startsWith(QLatin1String("lngsim: "))) << said.toStdString();
+        EXPECT_TRUE(said.contains(c.said)) << said.toStdString();
+        EXPECT_TRUE(said.contains(QLatin1String("scripts/setup.sh run"))) << said.toStdString();
+    }
+}
+
+// SIGTERM while an "Initialization Error" box of the start waits for its OK,
+// on a real display: the box closes and the program ends with exit code 0.
+TEST(ProgramStart, SigtermWhileAStartUpErrorBoxWaitsEndsWithCode0)
+{
+    for (const char *tool : {"Xvfb", "xwininfo"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << tool << " is not installed";
+    }
+    const Virtual_Screen screen;
+    ASSERT_FALSE(screen.Display().isEmpty()) << "the virtual screen did not start";
+    const struct {
+        const char *how;
+        QStringList options;
+        const char *file; // a station file made unreadable
+    } cases[] = {
+        {"no model library", {QStringLiteral("--model-library"), QStringLiteral("/nowhere.so")},
+         nullptr},
+        {"a bad station file", {}, "PC_config.ini"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        TempInstall install;
+        if (c.file) {
+            QFile f(install.root() + "/station/" + QString::fromLatin1(c.file));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("PCxx\r\n");
+        }
+        Lngsim_Process program(install, QStringLiteral("station"), c.options);
+        // As a user starts it: boxes shown, no test driver.
+        for (const char *name : {"LNGSIM_TEST_DRIVER", "LNGSIM_MSGBOX_STDERR"})
+            program.Remove_Environment(QString::fromLatin1(name));
+        program.Set_Environment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.Set_Environment(QStringLiteral("DISPLAY"), screen.Display());
+        ASSERT_TRUE(program.Launch());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return screen.Shows(QStringLiteral("Initialization Error")); }, Long_Wait_Ms))
+            << program.Standard_Error().toStdString();
+        ::kill(pid_t(program.Process().processId()), SIGTERM);
+        ASSERT_TRUE(program.Process().waitForFinished(10000));
+        EXPECT_EQ(program.Process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.Process().exitCode(), 0) << program.Standard_Error().toStdString();
     }
 }
 

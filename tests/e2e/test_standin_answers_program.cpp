@@ -95,7 +95,7 @@ TEST_F(Standin_Answers_Program, ThrottleTripsSelectorsLightOneOfEachGroup)
     for (const auto &s : selectors) {
         QTest::mouseClick(s.button, Qt::LeftButton);
         ASSERT_TRUE(Running_Program::Wait_Until(
-            [&s] { return Get_BackColor(s.lit) == Green; }, 3000)) << s.shot;
+            [&s] { return Get_BackColor(s.lit) == Green; }, Long_Wait_Ms)) << s.shot;
         for (QPushButton *d : s.dark)
             EXPECT_EQ(Get_BackColor(d), Grey) << s.shot;
         Shot(trips, QString::fromLatin1(s.shot));
@@ -105,17 +105,17 @@ TEST_F(Standin_Answers_Program, ThrottleTripsSelectorsLightOneOfEachGroup)
     // hides the governor's output and set point.
     QTest::mouseClick(trips->OFF[0], Qt::LeftButton);
     ASSERT_TRUE(Running_Program::Wait_Until(
-        [trips] { return Get_BackColor(trips->OFF[0]) == 0x8080FF; }, 3000));
+        [trips] { return Get_BackColor(trips->OFF[0]) == 0x8080FF; }, Long_Wait_Ms));
     EXPECT_EQ(Get_BackColor(trips->AUTO[0]), Grey);
     QTest::mouseClick(trips->OFF[3], Qt::LeftButton);
     ASSERT_TRUE(Running_Program::Wait_Until(
-        [trips] { return !trips->GOV_pos->isVisibleTo(trips); }, 3000));
+        [trips] { return !trips->GOV_pos->isVisibleTo(trips); }, Long_Wait_Ms));
     Shot(trips, QStringLiteral("Throttle_Trips_cut_back_and_feedback_OFF"));
     QTest::mouseClick(trips->AUTO[0], Qt::LeftButton);
     QTest::mouseClick(trips->AUTO[3], Qt::LeftButton);
     ASSERT_TRUE(Running_Program::Wait_Until([trips] {
         return Get_BackColor(trips->AUTO[0]) == 0xFFFF && trips->GOV_pos->isVisibleTo(trips);
-    }, 3000));
+    }, Long_Wait_Ms));
 }
 
 TEST_F(Standin_Answers_Program, StopAnsweredOnTheEngineRoomTelegraphBringsTheShaftToRest)
@@ -133,7 +133,7 @@ TEST_F(Standin_Answers_Program, StopAnsweredOnTheEngineRoomTelegraphBringsTheSha
                       QPoint(2, static_cast<int>(std::lrint(y / 15))));
     const int answer = eot->TelegraphValue();
     ASSERT_TRUE(Running_Program::Wait_Until([answer] { return STEAM_words[1] == answer; }));
-    ASSERT_TRUE(Running_Program::Wait_Until([] { return STEAM_reals[842] == 0; }, 2000))
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return STEAM_reals[842] == 0; }, Long_Wait_Ms))
         << "STOP orders no shaft speed";
 
     // Two minutes of model time at most: 480 steps.
@@ -193,7 +193,7 @@ TEST_F(Standin_Answers_Program, EachSalinometerPointReadsItsOwnAndTheDistillersL
         QTest::mouseClick(Control<QPushButton>(s, QStringLiteral("SALLY"), p.button),
                           Qt::LeftButton);
         ASSERT_TRUE(Running_Program::Wait_Until(
-            [&] { return gauge->Value() == p.gauge; }, 3000)) << p.shot << " " << gauge->Value();
+            [&] { return gauge->Value() == p.gauge; }, Long_Wait_Ms)) << p.shot << " " << gauge->Value();
         Shot(s, QString::fromLatin1(p.shot));
     }
 

@@ -179,7 +179,7 @@ TEST(Test_Bench_Program, WithBoilTestTheBenchRaisesSteamAndTurnsItsShaft)
     QTest::mouseClick(Control<QPushButton>(w, QStringLiteral("Command12")), Qt::LeftButton);
     ASSERT_TRUE(Running_Program::Wait_Until([] {
         return Mollier_Point_Table.Mollier_Pressure[1] == STEAM_reals[60];
-    }, 6000));
+    }, Long_Wait_Ms));
     ASSERT_TRUE(Running_Program::Refreshed(w));
     EXPECT_EQ(w->Label(QStringLiteral("V_attemp_pos"), 1)->text(),
               QStringLiteral("V_attemp_pos(1) = ") + Format(STEAM_reals[786], QStringLiteral("#####0.00")));

@@ -63,7 +63,9 @@ TEST(Window_Switch_Program, EachNamedWindowOpensAfterAcceptAndAnUnknownOneIsSaid
 TEST(Window_Switch_Program, AStudentStationOpensTheNamedWindowToo)
 {
     TempInstall install(QStringLiteral("classroom/host"));
-    const int offset = Classroom_Port_Offset();
+    const Free_Ports block;
+    ASSERT_TRUE(block.Claimed());
+    const int offset = block.Offset();
     Lngsim_Process host(install, "classroom/host", {"/NETWORKED"}, offset);
     Lngsim_Process student(install, "classroom/student1", {"/NETWORKED", "/window:comp_air"},
                            offset);

@@ -181,10 +181,10 @@ def inside(lngsim, model, source, size):
         for opening, caption, beside, closing in TOOLS:
             for command in opening:
                 answer = ask(command)
-                # A button the panel's refresh has yet to show: a moment more.
-                for _ in range(40):
-                    if not answer.endswith("does not show"):
-                        break
+                # A button the panel's refresh has yet to show: asked again
+                # until it shows (a busy machine can hold the refresh back).
+                deadline = time.monotonic() + 30
+                while answer.endswith("does not show") and time.monotonic() < deadline:
                     time.sleep(0.1)
                     answer = ask(command)
                 if not answer.startswith("ok"):

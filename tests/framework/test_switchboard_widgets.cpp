@@ -9,6 +9,7 @@
 #include "Screenshots.h"
 #include "StationState.h"
 #include "Switch_Sequence.h"
+#include "Waits.h"
 
 #include "RecordingSender.h"
 
@@ -160,7 +161,7 @@ TEST_F(SwitchSequence, StepsGoInOrderTheirPausesApartAndALaterOperationWaitsItsT
     ASSERT_EQ(at.size(), 1) << "the first step without a pause goes at once";
     seq->Run({step(0, 3), step(50, 4)}); // clicked while the first is under way
     EXPECT_TRUE(seq->Busy());
-    ASSERT_TRUE(QTest::qWaitFor([seq] { return !seq->Busy(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([seq] { return !seq->Busy(); }, Long_Wait_Ms));
     ASSERT_EQ(sender.sent.size(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(sender.sent[i], QString("#setDI#%1#TRUE#").arg(i + 1, 5, 10, QChar('0')));
@@ -180,6 +181,6 @@ TEST_F(SwitchSequence, StepsNotYetSentAreDroppedWithTheirOwner)
     QObject other;
     Switch_Sequence later(&other);
     later.Run({DI_Step(Switch_Sequence::Pause + 50, 2336, 255)});
-    ASSERT_TRUE(QTest::qWaitFor([&later] { return !later.Busy(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&later] { return !later.Busy(); }, Long_Wait_Ms));
     EXPECT_EQ(sender.sent, (QStringList{"#setDI#00938#FALSE#", "#setDI#02336#TRUE#"}));
 }

@@ -4,6 +4,7 @@
 // again, or reached by the user's mouse, it is drawn whole.
 #include "PanelRegistry.h"
 #include "Window_Buffer.h"
+#include "Waits.h"
 
 #include <QBackingStore>
 #include <QGuiApplication>
@@ -46,7 +47,7 @@ public:
 
 bool Wait(const std::function<bool()> &done)
 {
-    return QTest::qWaitFor(done, 5000);
+    return QTest::qWaitFor(done, Long_Wait_Ms);
 }
 
 class Window_Buffer : public ::testing::Test

@@ -2,6 +2,7 @@
 // whatever the window manager reports meanwhile. On a display of the X server
 // (CTest runs this under Xvfb and openbox too) a report of the size the
 // window had before it was placed, come late, is put right.
+#include "Waits.h"
 #include "Window_Frame.h"
 
 #include <QGuiApplication>
@@ -88,7 +89,7 @@ TEST(Window_Frame, OnADisplayALateReportOfTheOldSizeIsPutRight)
             w->installEventFilter(&watch);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
             Report_As_The_Window_Manager(*w, QRect(QPoint(1, 20), QSize(640, 420)));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return watch.seen; }, 3000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return watch.seen; }, Long_Wait_Ms));
             if (!watch.settling)
                 continue;
             if (placedAgain)
@@ -96,7 +97,7 @@ TEST(Window_Frame, OnADisplayALateReportOfTheOldSizeIsPutRight)
             EXPECT_TRUE(QTest::qWaitFor([&] {
                 return w->size() == meant && Outer_Geometry(w.get()).topLeft() == QPoint(150, 120)
                        && !w->property("lngsimOuterPosition").isValid();
-            }, 3000)) << "framed at " << w->x() << "," << w->y() << " " << w->width() << "x"
+            }, Long_Wait_Ms)) << "framed at " << w->x() << "," << w->y() << " " << w->width() << "x"
                        << w->height() << " (client), meant " << meant.width() << "x"
                        << meant.height() << " framed at 150,120";
             tried = true;

@@ -10,6 +10,7 @@
 #include "Screenshots.h"
 #include "StationFiles.h"
 #include "TamskValveV1_2.h"
+#include "Waits.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -185,12 +186,12 @@ TEST_F(BOP, OffClosesShutOffThenGasValveThenClearsTheStartWhileTheStationRuns)
     Click("BNR_OFF_cmd", 3);
     EXPECT_EQ(Pressed(), QStringList{Valve(25, false)}) << "the rest follows, nothing blocks";
     const QStringList all = {Valve(25, false), Valve(28, false), Logical(39, false)};
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Pressed().size() >= 3; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Pressed().size() >= 3; }, Long_Wait_Ms));
     EXPECT_EQ(Pressed(), all);
 
     sender.sent.clear();
     Click("Main_Vents_CLOSE_cmd");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Pressed().size() >= 2; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Pressed().size() >= 2; }, Long_Wait_Ms));
     EXPECT_EQ(Pressed(), (QStringList{Valve(10, false), Valve(20, false)}));
 }
 
@@ -206,14 +207,14 @@ TEST_F(BOP, CommandsClickedWhileAnOffIsUnderWayFollowItInTheOrderClicked)
     const QStringList order = {Valve(5, false), Valve(8, false), Logical(37, false),
                                Logical(37, true), Valve(17, true)};
     EXPECT_EQ(Pressed(), QStringList{Valve(5, false)}) << "the rest waits its turn";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Pressed().size() >= order.size(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Pressed().size() >= order.size(); }, Long_Wait_Ms));
     EXPECT_EQ(Pressed(), order);
 
     // Main vents, then the master gas valve's CLOSE: the same queue.
     sender.sent.clear();
     Click("Main_Vents_OPEN_cmd");
     Click("MGV_Close_cmd");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Pressed().size() >= 3; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Pressed().size() >= 3; }, Long_Wait_Ms));
     EXPECT_EQ(Pressed(), (QStringList{Valve(10, true), Valve(20, true), Valve(19, false)}));
 }
 

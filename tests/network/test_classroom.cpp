@@ -23,13 +23,6 @@ namespace {
 
 const QString Loopback = QStringLiteral("127.0.0.1");
 
-// A port offset from this process's id at which the classroom's ports (host
-// 2100..2129, stations 1 and 2 at 2000..2005) are free.
-int Classroom_Offset()
-{
-    return Free_Classroom_Port_Offset(15150, 32, 150, 7);
-}
-
 // One station process, driven a line at a time.
 class Station
 {
@@ -143,7 +136,9 @@ QString Host_Downlinks(const QString &state) { return Field(state, "hosttx").lef
 TEST(Classroom, StudentCommandsFramesStatusAndARestartedStation)
 {
     TempInstall install(QStringLiteral("classroom/host"));
-    const int offset = Classroom_Offset();
+    const Free_Ports block;
+    ASSERT_TRUE(block.Claimed());
+    const int offset = block.Offset();
     Station host(install, "host", offset);
     ASSERT_TRUE(host.Start(0));
     auto student1 = std::make_unique<Station>(install, "student1", offset);
@@ -229,7 +224,9 @@ TEST(Classroom, StudentCommandsFramesStatusAndARestartedStation)
 TEST(Classroom, UnitsReachEveryStationAndTheOptionReachesTheGroupLeader)
 {
     TempInstall install(QStringLiteral("classroom/host"));
-    const int offset = Classroom_Offset();
+    const Free_Ports block;
+    ASSERT_TRUE(block.Claimed());
+    const int offset = block.Offset();
     Station host(install, "host", offset);
     ASSERT_TRUE(host.Start(0));
     Station student1(install, "student1", offset);

@@ -276,7 +276,7 @@ TEST(StatusString, ATickWhoseFirstSocketFollowsTheLastOneBuildsAfresh)
     EXPECT_EQ(PC_Request_Count[0], 1);
 
     PC_Group_number[2] = 3; // the instructor moves station 2 between ticks
-    QThread::msleep(Tick_Gap_Ms + 50);
+    QThread::msleep(Tick_Gap_Ms + 50); // the gap itself: a later tick is one this far on
     const QByteArray next = Instructor_String_For_Socket(5);
     EXPECT_EQ(next.mid(4 + 3 * 2, 3), QByteArray("003"));
     EXPECT_EQ(PC_Request_Count[0], 2);

@@ -51,12 +51,11 @@ void Run_Events_For(int ms)
     Wait_For([] { return false; }, ms);
 }
 
-// One locked offset for this test program (offsets 27600..30450, below the
-// ports the system gives outgoing connections).
+// One claimed offset for this test program, held until it ends.
 int Port_Offset_Of_This_Program()
 {
-    static const int offset = Free_Classroom_Port_Offset(27600, 20, 150, 3);
-    return offset;
+    static const Free_Ports block;
+    return block.Offset();
 }
 
 struct Note_Capture {

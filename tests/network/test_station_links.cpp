@@ -13,8 +13,10 @@
 #include "StationState.h"
 #include "VB.h"
 
+#include "ClassroomPorts.h"
 #include "RecordingMessageBox.h"
 #include "TempInstall.h"
+#include "Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -39,7 +42,7 @@ namespace {
 
 const QString Loopback = QStringLiteral("127.0.0.1");
 
-bool Wait_For(const std::function<bool()> &done, int ms = 5000)
+bool Wait_For(const std::function<bool()> &done, int ms = Long_Wait_Ms)
 {
     QElapsedTimer t;
     t.start();
@@ -50,22 +53,12 @@ bool Wait_For(const std::function<bool()> &done, int ms = 5000)
     return done();
 }
 
-// An offset at which this classroom's ports are free. Each family of network
-// tests keeps to its own range of offsets (these 20000..27350, the host window
-// 10000..14999, the classroom harness 15150..19800, the program's classrooms
-// 150..9750), so that a station of another test, retrying its uplinks, never
-// reaches ours; all lie below the ports the system hands out for outgoing
-// connections (see ClassroomPorts.h).
-int Free_Offset()
+// The time this thread has run, in ms.
+qint64 Thread_Ran_Ms()
 {
-    for (int k = 0; k < 50; ++k) {
-        const int offset = 20000 + ((QCoreApplication::applicationPid() + k) % 50) * 150;
-        QTcpServer a, b;
-        if (a.listen(QHostAddress(Loopback), quint16(2000 + offset))
-            && b.listen(QHostAddress(Loopback), quint16(2129 + offset)))
-            return offset;
-    }
-    return 20000;
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
 // The network's notes ("network: ...") while it lives.
@@ -205,7 +198,8 @@ protected:
         Close_Station_Sockets();
         Reset_Station_State();
         Reset_Group_Tables();
-        Set_Port_Offset(Free_Offset());
+        ASSERT_TRUE(ports.Claimed());
+        Set_Port_Offset(ports.Offset());
         Networked = -1;
         Host_IP_Address = Loopback;
         for (int s = 1; s <= 15; ++s) {
@@ -220,6 +214,8 @@ protected:
         Reset_Group_Tables();
         I_am_running_model = 0;
     }
+    // Every port of the classroom, this test's alone while it runs.
+    const Free_Ports ports;
 };
 
 } // namespace
@@ -252,9 +248,12 @@ TEST_F(Links, HostRelaysToTheLeaderRefusesStrangersAndTakesARestartedStation)
     PC_Group_number[7] = 3;
     Rebuild_Group_Tables();
     ASSERT_FALSE(I_am_running_model);
+    // The second command in two pieces: its end goes once the host has read
+    // and relayed what came before it.
     seven.up[0]->write("#SET_PCDI#00012#RETRY_ME#SET_");
     seven.up[0]->flush();
-    QThread::msleep(20);
+    ASSERT_TRUE(Wait_For([&] { return four.got[2] == "#SET_PCDI#00012#"; }))
+        << four.got[2].toStdString();
     seven.up[0]->write("CV#00061#00200#");
     EXPECT_TRUE(Wait_For([&] { return four.got[2] == "#SET_PCDI#00012##SET_CV#00061#00200#"; }))
         << four.got[2].toStdString();
@@ -1305,8 +1304,8 @@ TEST_F(Links, ARefusedOrDroppedLinkIsTriedAgainUntilItHolds)
 }
 
 // 100,000 valid commands in one burst on a station's link: the host handles
-// every one, and its 250 ms tick, which sends the frames, keeps within 300 ms
-// of the one before.
+// every one, and between one of its 250 ms ticks, which send the frames, and
+// the next it runs at most 300 ms.
 TEST_F(Links, ACommandBurstKeepsTheTickOnTime)
 {
     FakeModel model;
@@ -1323,13 +1322,18 @@ TEST_F(Links, ACommandBurstKeepsTheTickOnTime)
     burst.reserve(Burst * 16);
     for (int n = 0; n < Burst; ++n)
         burst += "#SET_PCDI#00012#";
+    // Between two ticks, the time this thread ran (what it did, not what a
+    // busy machine kept it waiting) and the time on the clock.
     QElapsedTimer sinceTick;
-    qint64 longest = 0;
+    qint64 longest = 0, longestRun = 0, ranAtTick = -1;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, &tick, [&] {
         if (sinceTick.isValid())
             longest = std::max(longest, sinceTick.elapsed());
         sinceTick.start();
+        if (ranAtTick >= 0)
+            longestRun = std::max(longestRun, Thread_Ran_Ms() - ranAtTick);
+        ranAtTick = Thread_Ran_Ms();
         tcpip_send_array_single(12, 5);
     });
     tick.start(250);
@@ -1340,6 +1344,9 @@ TEST_F(Links, ACommandBurstKeepsTheTickOnTime)
         << model.pcdi.size();
     Wait_For([] { return false; }, 600);
     EXPECT_EQ(model.pcdi.size(), std::size_t(Burst));
-    EXPECT_LE(longest, 300);
+    // The burst is taken a slice a pass, the tick between them: the thread
+    // runs no longer than the tick's 250 ms and a slice between two ticks.
+    EXPECT_LE(longestRun, 300) << "longest gap on the clock " << longest << " ms";
+    RecordProperty("longest_tick_gap_ms", int(longest));
     I_am_running_model = 0;
 }

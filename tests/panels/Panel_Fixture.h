@@ -27,6 +27,7 @@
 #include "TempInstall.h"
 #include "VB.h"
 #include "VRXmodule.h"
+#include "Waits.h"
 
 #include <QTest>
 
@@ -115,6 +116,11 @@ protected:
             if (!t.startsWith(QLatin1String("#SET_LOG#")))
                 out << t;
         return out;
+    }
+    // Waits until n commands (exercise-log lines aside) have been sent.
+    bool Wait_For_Sends(int n) const
+    {
+        return QTest::qWaitFor([&] { return Pressed().size() >= n; }, Long_Wait_Ms);
     }
     static QString Pcdi(int n) { return QString("#SET_PCDI#%1#").arg(n, 5, 10, QChar('0')); }
     // The pop-up (or any window) of that name while it is loaded and shows.

@@ -274,8 +274,7 @@ TEST_F(ForcedDraft, ButtonsSendTheirInputsAndTheSlowFlagFollowsTheSlowStart)
     QTest::mouseClick(Button("SLOW_FD", 0), Qt::LeftButton);
     EXPECT_EQ(Pressed(), QStringList{Pcdi(1005)}) << "the start goes at once";
     const QString flag = QStringLiteral("#setSTEAMlogicals#00012#TRUE#");
-    for (int i = 0; i < 500 && !sender.sent.contains(flag); ++i)
-        QTest::qWait(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sender.sent.contains(flag); }, Long_Wait_Ms));
     EXPECT_GE(clock.elapsed(), Forced_Draft::Slow_Flag_Delay_ms);
     EXPECT_EQ(Pressed(), (QStringList{Pcdi(1005), flag}));
 }
@@ -379,11 +378,13 @@ TEST_F(ForcedDraft, AtSeaTheFansRunFastAndTheirButtonsWorkThePlant)
 
     // Slow start on the starboard fan: it runs, the flag follows.
     QTest::mouseClick(Button("SLOW_FD", 0), Qt::LeftButton);
-    for (int i = 0; i < 400 && STEAM_logicals[12] == 0; ++i) {
-        QTest::qWait(5);
-        Tick();
-    }
-    EXPECT_NE(STEAM_logicals[12], 0);
+    // The model steps until the slow flag, sent after its delay, has reached it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            Tick();
+            return STEAM_logicals[12] != 0;
+        },
+        Long_Wait_Ms));
     Refresh(panel);
     EXPECT_EQ(Back("SLOW_FD", 0), RGB(0, 192, 0));
     EXPECT_EQ(Back("ONpump", 0), Grey);

@@ -99,20 +99,6 @@ protected:
         auto *g = C<GaugeCtl>(name, index);
         return g ? g->Value() : -1;
     }
-    // The sends that follow, each with its time from now, until n have come.
-    QList<qint64> Timed_Sends(int n)
-    {
-        QList<qint64> at;
-        QElapsedTimer clock;
-        clock.start();
-        while (Pressed().size() < n && clock.elapsed() < 5000) {
-            const int before = int(Pressed().size());
-            QTest::qWait(2);
-            for (int i = before; i < Pressed().size(); ++i)
-                at << clock.elapsed();
-        }
-        return at;
-    }
 
     // ---- The knob, in twips of its picture ---------------------------------
     Image_Control *Knob() const { return C<Image_Control>("potPicture", 0); }
@@ -358,26 +344,30 @@ TEST_F(DA_Section, SwitchesShowAtOnceAndSendTheirInputsInOrderWithTheGuiRunning)
          {Set_DI(2332, false), Set_DI(2333, false), Set_DI(2334, false), Set_DI(2335, false)},
          false},
     };
-    int ticks = 0;
-    QObject::connect(panel->Section->Timer3, &Timer::fired, [&ticks] { ++ticks; });
+    // The synchroscope's ticks that come while inputs still wait their turn:
+    // the GUI runs between them.
+    int ticksWhileWaiting = 0;
+    QObject::connect(panel->Section->Timer3, &Timer::fired, [this, &ticksWhileWaiting] {
+        ticksWhileWaiting += panel->Section->Sequence->Busy() ? 1 : 0;
+    });
     for (const auto &k : cases) {
         const std::string what = std::string(k.label) + " " + std::to_string(k.index);
         sender.sent.clear();
+        ticksWhileWaiting = 0;
+        const Send_Times times;
         QTest::mouseClick(C(k.label, k.index), Qt::LeftButton);
         EXPECT_TRUE(Face(k.sw, k.swIndex, k.face)) << what;
         EXPECT_EQ(Pressed().size(), k.firstAtOnce ? 1 : 0) << what;
-        ticks = 0;
-        const QList<qint64> at = Timed_Sends(int(k.sent.size()));
+        ASSERT_TRUE(Wait_For_Sends(int(k.sent.size()))) << what;
         EXPECT_EQ(Pressed(), k.sent) << what;
-        // 200 ms apart (the first of the selector 200 ms after the click),
-        // the synchroscope ticking meanwhile.
-        for (qsizetype i = k.firstAtOnce ? 1 : 0; i < at.size(); ++i) {
-            const qint64 gap = at[i] - (i > 0 ? at[i - 1] : 0);
+        // 200 ms apart (the first of the selector 200 ms after the click).
+        for (qsizetype i = k.firstAtOnce ? 1 : 0; i < times.at.size(); ++i) {
+            const qint64 gap = times.at[i] - (i > 0 ? times.at[i - 1] : 0);
             EXPECT_GE(gap, 180) << what << " step " << i;
             EXPECT_LT(gap, 1000) << what << " step " << i;
         }
         if (k.sent.size() > 1)
-            EXPECT_GE(ticks, 2) << what;
+            EXPECT_GE(ticksWhileWaiting, 1) << what;
     }
 }
 

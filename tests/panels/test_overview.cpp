@@ -274,7 +274,7 @@ TEST_F(Overview, FirstCreationResetsTwiceAndALaterCreationNotAgain)
     EXPECT_FALSE(Overview_First_Load);
     EXPECT_FALSE(page->Loading_Frame->isVisibleTo(page));
     page->Timer2_Timer();
-    QTest::qWait(600);
+    QTest::qWait(600); // nothing more comes of it: no reset a while later
     EXPECT_EQ(resets, 2);
 
     // Unloaded and made again while the exercise runs: no reset.
@@ -283,7 +283,7 @@ TEST_F(Overview, FirstCreationResetsTwiceAndALaterCreationNotAgain)
     OverView *again = Page();
     ASSERT_NE(again, nullptr);
     again->Timer2_Timer();
-    QTest::qWait(600);
+    QTest::qWait(600); // nor a while later
     EXPECT_EQ(resets, 2);
     EXPECT_FALSE(again->Loading_Frame->isVisibleTo(again));
 }

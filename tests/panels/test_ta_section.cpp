@@ -115,20 +115,6 @@ protected:
     {
         return Shows_Face(w, C<Image_Control>(w, sw, index), QString::fromLatin1(face));
     }
-    // The sends that follow, each with its time from now, until n have come.
-    QList<qint64> Timed_Sends(int n)
-    {
-        QList<qint64> at;
-        QElapsedTimer clock;
-        clock.start();
-        while (Pressed().size() < n && clock.elapsed() < 5000) {
-            const int before = int(Pressed().size());
-            QTest::qWait(2);
-            for (int i = before; i < Pressed().size(); ++i)
-                at << clock.elapsed();
-        }
-        return at;
-    }
     // A drag with the left button held to the upper right of knob index.
     void Turn_Knob(int index)
     {
@@ -353,24 +339,29 @@ TEST_F(TA_Section, SynchronisingSwitchesSendInOrderWhileTheGuiRuns)
         {"Synchroscope_ON", -1, "SYNCH_switch", 0, "Switch_plus_30",
          {Set_DI(2337, false), Set_DI(2339, true), Set_DI(2338, false)}, true},
     };
-    int ticks = 0;
-    QObject::connect(sync->Section->Timer3, &Timer::fired, [&ticks] { ++ticks; });
+    // The synchroscope's ticks that come while inputs still wait their turn:
+    // the GUI runs between them.
+    int ticksWhileWaiting = 0;
+    QObject::connect(sync->Section->Timer3, &Timer::fired, [this, &ticksWhileWaiting] {
+        ticksWhileWaiting += sync->Section->Sequence->Busy() ? 1 : 0;
+    });
     for (const auto &k : cases) {
         const std::string what = std::string(k.label) + " " + std::to_string(k.index);
         sender.sent.clear();
+        ticksWhileWaiting = 0;
+        const Send_Times times;
         QTest::mouseClick(C(sync, k.label, k.index), Qt::LeftButton);
         EXPECT_TRUE(Face(sync, k.sw, k.swIndex, k.face)) << what;
         EXPECT_EQ(Pressed().size(), k.firstAtOnce ? 1 : 0) << what;
-        ticks = 0;
-        const QList<qint64> at = Timed_Sends(int(k.sent.size()));
+        ASSERT_TRUE(Wait_For_Sends(int(k.sent.size()))) << what;
         EXPECT_EQ(Pressed(), k.sent) << what;
-        for (qsizetype i = k.firstAtOnce ? 1 : 0; i < at.size(); ++i) {
-            const qint64 gap = at[i] - (i > 0 ? at[i - 1] : 0);
+        for (qsizetype i = k.firstAtOnce ? 1 : 0; i < times.at.size(); ++i) {
+            const qint64 gap = times.at[i] - (i > 0 ? times.at[i - 1] : 0);
             EXPECT_GE(gap, 180) << what << " step " << i;
             EXPECT_LT(gap, 1000) << what << " step " << i;
         }
         if (k.sent.size() > 1)
-            EXPECT_GE(ticks, 2) << what << ": the synchroscope ticks meanwhile";
+            EXPECT_GE(ticksWhileWaiting, 1) << what << ": the synchroscope ticks meanwhile";
     }
 
     // Away from the control station the selector and CHECK SYNCH are
@@ -383,7 +374,7 @@ TEST_F(TA_Section, SynchronisingSwitchesSendInOrderWhileTheGuiRuns)
     EXPECT_TRUE(Pressed().isEmpty());
     EXPECT_EQ(boxes.boxes.size(), 2);
     QTest::mouseClick(C(sync, "Synchroscope_OFF"), Qt::LeftButton);
-    Timed_Sends(3);
+    ASSERT_TRUE(Wait_For_Sends(3));
     EXPECT_EQ(Pressed(), (QStringList{Set_DI(2337, true), Set_DI(2339, false),
                                       Set_DI(2338, false)}));
 }
@@ -486,7 +477,7 @@ TEST_F(TA_Section, ThePhasorWindowsSwitchesAndTheirColours)
     sender.sent.clear();
     QTest::mouseClick(C(w, "ALT_select", 0), Qt::LeftButton);
     EXPECT_TRUE(Pressed().isEmpty()) << "the first waits its pause";
-    Timed_Sends(4);
+    ASSERT_TRUE(Wait_For_Sends(4));
     EXPECT_EQ(Pressed(), (QStringList{Set_DI(2332, false), Set_DI(2333, false),
                                       Set_DI(2334, false), Set_DI(2335, false)}));
     sender.sent.clear();

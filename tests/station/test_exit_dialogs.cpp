@@ -12,6 +12,7 @@
 
 #include "RecordingMessageBox.h"
 #include "TempInstall.h"
+#include "Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -241,10 +242,7 @@ TEST_F(ExitDialogs, YesUnloadsEveryWindowEvenAMinimisedOneAndEndsWithCodeZero)
     windows.last()->showMinimized();
     QPointer<Ticking_Window> host = static_cast<Ticking_Window *>(Panel("frm_HOST_NOT_MDI"));
     ASSERT_FALSE(host.isNull());
-    // On a loaded machine the first tick can take a while: wait for it, bounded.
-    for (int i = 0; i < 200 && hostTicks == 0; ++i)
-        QTest::qWait(10);
-    ASSERT_GT(hostTicks, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&hostTicks] { return hostTicks > 0; }, Long_Wait_Ms));
 
     QWidget *exit = Show_Exit_form();
     Click(exit, "Command1");

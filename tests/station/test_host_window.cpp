@@ -3,6 +3,7 @@
 // relay card follows the plant state.
 #include "AlarmLog.h"
 #include "AlarmTable.h"
+#include "ClassroomPorts.h"
 #include "DisplayUnits.h"
 #include "EOTSettings.h"
 #include "GroupTables.h"
@@ -190,7 +191,9 @@ TEST_F(HostWindow, TheRelayCardFollowsThePlantOnTheHost) {
 
 TEST_F(HostWindow, OnlyTheHostInGroupOperationOpensItsListeningSockets) {
     Host_IP_Address = QStringLiteral("127.0.0.1");
-    Set_Port_Offset(10000 + int(QCoreApplication::applicationPid() % 5000));
+    const Free_Ports ports;
+    ASSERT_TRUE(ports.Claimed());
+    Set_Port_Offset(ports.Offset());
     struct Role {
         int16_t host, networked;
         bool listening;

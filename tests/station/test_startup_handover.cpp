@@ -17,6 +17,7 @@
 #include "StationState.h"
 #include "TempInstall.h"
 #include "Trend_Windows.h"
+#include "Waits.h"
 #include "frm_intro_LNG.h"
 
 #include <QElapsedTimer>
@@ -163,9 +164,8 @@ TEST_F(StartupHandover, PreloadMakesEveryWindowHiddenThenAcceptHandsOver)
     ASSERT_TRUE(overviewTimer->isActive());
     QElapsedTimer clock;
     clock.start();
-    while (!(W("OverView") && W("OverView")->isVisible()) && clock.elapsed() < 3000)
-        QTest::qWait(20);
-    ASSERT_TRUE(W("OverView") && W("OverView")->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return W("OverView") && W("OverView")->isVisible(); },
+                                Long_Wait_Ms));
     EXPECT_GE(clock.elapsed(), 900);
     EXPECT_TRUE(Timer1_Enabled(W("OverView")));
     EXPECT_FALSE(overviewTimer->isActive());

@@ -240,7 +240,7 @@ TEST_F(Bar_Plot, ThePrintedPageIsTheWindowWithoutThePrinterDialogOverIt)
 {
     frm_Plot1 *w = Open_Plot();
     ASSERT_NE(w, nullptr);
-    QTest::qWaitForWindowExposed(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     // A dialog that has not yet gone from the screen when the copy is made:
     // it stands over the whole screen, in a colour the window has nowhere.
     const QColor dialogColour(255, 0, 255);
@@ -254,7 +254,7 @@ TEST_F(Bar_Plot, ThePrintedPageIsTheWindowWithoutThePrinterDialogOverIt)
         dialog.setGeometry(QGuiApplication::primaryScreen()->geometry());
         dialog.show();
         dialog.raise();
-        QTest::qWaitForWindowExposed(&dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
         return true;
@@ -297,7 +297,7 @@ TEST_F(Bar_Plot, LongLegendNamesReadWholeOnTheScreenAndOnThePage)
         Plot_Channel[i].Selection_Text = QString::fromLatin1(names[i - 1]);
     frm_Plot1 *w = Open_Plot();
     ASSERT_NE(w, nullptr);
-    QTest::qWaitForWindowExposed(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
 
     // On the screen, at the window's own size and scaled down and up with
     // it: each name laid out as its label lays it out fits its label whole.

@@ -4,7 +4,9 @@
 // against a test socket.
 #include "Trend_Fixture.h"
 #include "Udp_Flood.h"
+#include "Waits.h"
 
+#include "ClassroomPorts.h"
 #include "ConsoleImages.h"
 #include "Engineering_Tests.h"
 #include "FakeModel.h"
@@ -284,8 +286,8 @@ protected:
     void SetUp() override
     {
         Engineering_Windows::SetUp();
-        // Ports of their own for this test program, away from the classroom's.
-        offset = 30000 + int(QCoreApplication::applicationPid() % 2000) * 3;
+        ASSERT_TRUE(ports.Claimed());
+        offset = ports.Offset();
         Set_Port_Offset(offset);
         Station_IP_Address[1] = QStringLiteral("127.0.0.1");
         Station_IP_Address[2] = QStringLiteral("127.0.0.3");
@@ -300,7 +302,7 @@ protected:
     {
         QElapsedTimer t;
         t.start();
-        while (w->Text1->toPlainText().size() < length && t.elapsed() < 5000)
+        while (w->Text1->toPlainText().size() < length && t.elapsed() < Long_Wait_Ms)
             QTest::qWait(10);
         return w->Text1->toPlainText().size() >= length;
     }
@@ -308,11 +310,12 @@ protected:
     {
         QElapsedTimer t;
         t.start();
-        while (!s.hasPendingDatagrams() && t.elapsed() < 5000)
+        while (!s.hasPendingDatagrams() && t.elapsed() < Long_Wait_Ms)
             QTest::qWait(10);
         return s.hasPendingDatagrams() ? s.receiveDatagram().data() : QByteArray();
     }
 
+    const Free_Ports ports{Udp_Test_Ports};
     int offset = 0;
 };
 
@@ -362,7 +365,7 @@ TEST_F(Udp_Test, ArrivalsFromThePeerAreShownAsLinesOfAHundredCharacters)
     peer.writeDatagram("abc", to, port);
     peer.writeDatagram(longer, to, port);
     ASSERT_TRUE(Wait_For_Text(w, 200));
-    QTest::qWait(50);
+    QTest::qWait(50); // nothing more comes: the two dropped ones were sent first
     const QString shown = w->Text1->toPlainText();
     EXPECT_EQ(shown, QStringLiteral("abc") + QString(97, QLatin1Char(' ')) + QString(100, 'x'));
     Click(w->clear);
@@ -412,12 +415,13 @@ TEST_F(Udp_Test, AFloodFromThePeerIsReadAHundredAPassAndShowsTheLastHundred)
             otherPort.writeDatagram("S from another port", local, port);
             QTest::qWait(5);
         }
-        ASSERT_TRUE(QTest::qWaitFor([&flood] { return flood.Done(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&flood] { return flood.Done(); }, Long_Wait_Ms));
         ASSERT_TRUE(flood.Bound());
         EXPECT_GT(flood.Sent(), 0);
     }
-    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->Winsock1->hasPendingDatagrams(); }, 10000));
-    QTest::qWait(600);
+    ASSERT_TRUE(
+        QTest::qWaitFor([w] { return !w->Winsock1->hasPendingDatagrams(); }, Long_Wait_Ms));
+    QTest::qWait(600); // the cycle ticks on after the flood, its gaps still counted
     pass.stop();
     cycle.stop();
     std::cout << "UDP flood: longest gap of the 250 ms cycle " << longest << " ms, "

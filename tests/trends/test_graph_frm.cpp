@@ -101,7 +101,7 @@ TEST_F(GraphPlotter, EveryPensLegendReadsInItsColourClearOfThePlot)
     ASSERT_NE(g, nullptr);
     Set_Captions(g, {"Drum level", "Steam pressure", "Feed temperature", "Not Allocated",
                      "Cross-over damper", "Ship speed", "Not Allocated", "Shaft speed"});
-    QTest::qWaitForWindowExposed(g);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(g));
     const QColor pen[8] = {Qt::black,          QColor(0, 0, 255),   QColor(0, 255, 0),
                            QColor(0, 255, 255), QColor(255, 0, 0),  QColor(255, 0, 255),
                            QColor(255, 255, 0), QColor(128, 128, 128)};
