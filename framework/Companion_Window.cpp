@@ -5,6 +5,7 @@
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "Window_Frame.h"
+#include "Window_State.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -11,7 +11,7 @@
 #include "StationState.h"
 #include "VB.h"
 #include "menus_Bottom.h"
-#include "Window_Frame.h"
+#include "Window_State.h"
 
 #include <QEvent>
 #include <QMetaObject>

@@ -3,7 +3,7 @@
 #include "PanelManagement.h"
 #include "StationState.h"
 #include "VB.h"
-#include "Window_Frame.h"
+#include "Window_State.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -2,7 +2,7 @@
 
 #include "Companion_Window.h"
 #include "Window_Buffer.h"
-#include "Window_Frame.h"
+#include "Window_State.h"
 
 #include <QMetaObject>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "BackColour.h"
 #include "Controls.h"
-#include "Window_Frame.h"
+#include "Window_State.h"
 
 Second_Screen_Background::Second_Screen_Background(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)

@@ -62,28 +62,17 @@ void Set_Screen_Area_Source(Screen_Area_Source source);
 // in.
 void Keep_On_Screen(QWidget *w);
 
-// Makes w keep the rule by itself when it shows, moves or is resized; and
-// makes it come back as it stood, whatever the window manager did to it
-// meanwhile:
-// - minimised by the window manager (from a title bar, say), the window is
-//   taken off the screen as a hide does, so that the next way in to it (a
-//   menu entry, a panel's button, the overview, the instructor bar,
-//   /WINDOW:) shows it normal, in the place and size it had;
-// - maximised by the window manager, it stays so until a way in shows it
-//   again (Show_Normal, or a showing after a hide), which brings it back
-//   normal, in that place and size.
-// A window that stays up (Keep_Up) is never taken off the screen.
-void Keep_On_Screen_Always(QWidget *w);
-
-// Makes w one of the windows that stand the whole exercise and that nothing
-// opens again (the host window, the menus, the instructor bar): minimised or
-// maximised by the window manager, it is given back the state it had at
-// once.
-void Keep_Up(QWidget *w);
-bool Kept_Up(const QWidget *w);
-
-// A way in to w: when w shows minimised, maximised or full screen, it is
-// brought back normal, in the place and size it last had while it stood
-// normal. Every opener of a window calls it (through Show_And_Start, the
-// menus' Show_a_Form, the navigation) as it shows the window.
-void Show_Normal(QWidget *w);
+// For the keeper of a window's state (Window_State.h), which puts windows
+// back where they stood:
+// whether the window manager places w (and may place it its own way);
+bool Placed_By_Window_Manager(const QWidget *w);
+// whether w is settling: placed before the window manager framed it, it
+// holds the place it was given until it shows, framed, and the window
+// system has gone quiet;
+bool Settling(const QWidget *w);
+// holds w's outer top-left corner at p, and its client area at clientSize
+// (its present size when invalid), while it settles;
+void Hold_Outer_Place(QWidget *w, const QPoint &p, const QSize &clientSize = QSize());
+// whether the on-screen rule is moving or sizing w just now (its own moves
+// and resizes need no keeping).
+bool Keeping_On_Screen(const QWidget *w);

@@ -4,7 +4,7 @@
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "VB.h"
-#include "Window_Frame.h"
+#include "Window_State.h"
 
 menus_Bottom::menus_Bottom(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)

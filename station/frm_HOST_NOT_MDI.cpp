@@ -29,7 +29,7 @@
 #include "StationState.h"
 #include "VB.h"
 #include "VBColour.h"
-#include "Window_Frame.h"
+#include "Window_State.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -17,7 +17,7 @@
 #include "Sounds.h"
 #include "StationState.h"
 #include "VB.h"
-#include "Window_Frame.h"
+#include "Window_State.h"
 
 #include <QDateTime>
 #include <QDir>

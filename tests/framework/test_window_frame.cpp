@@ -3,6 +3,7 @@
 // (CTest runs this under Xvfb and openbox too) a report of the size the
 // window had before it was placed, come late, is put right.
 #include "Window_Frame.h"
+#include "Window_State.h"
 
 #include <QGuiApplication>
 #include <QTest>
