@@ -129,8 +129,8 @@ void Into_The_Room(QWidget *w)
 {
     if (!w)
         return;
-    const bool moved_in = w->property("lngsimMovedOnScreen").toBool();
-    w->setProperty("lngsimMovedOnScreen", QVariant());
+    const bool moved_in = w->property(Moved_On_Screen).toBool();
+    w->setProperty(Moved_On_Screen, QVariant());
     if (!w->isVisible() || Kept_Up(w) || !Covers_Menus(w)
         || (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
@@ -157,7 +157,7 @@ protected:
         auto *w = static_cast<QWidget *>(o);
         if (!w->isWindow())
             return false;
-        w->setProperty("lngsimMovedOnScreen", QVariant());
+        w->setProperty(Moved_On_Screen, QVariant());
         Into_The_Room(w);
         // Again once the opener, which places many a window after showing
         // it, is done.

@@ -434,7 +434,7 @@ void Keep_On_Screen(QWidget *w)
     if (kept.topLeft() != outer.topLeft()) {
         // Moved by the rule, not where its opener put it (the menus read
         // this: Keep_Clear_Of_Menus, Companion_Window.h).
-        w->setProperty("lngsimMovedOnScreen", true);
+        w->setProperty(Moved_On_Screen, true);
         w->setProperty(Keeping, 3); // the move itself needs no keeping
         Move_Outer(w, kept.topLeft());
     }

@@ -41,6 +41,11 @@ void Resize_Outer(QWidget *w, const QSize &size);
 // or resize of its own while it shows. A hidden window keeps the place it is
 // given (the menus read the place of a hidden one) until it shows.
 
+// The property the rule sets on a window it moved (to true), not where its
+// opener put it; the menus read and clear it (Keep_Clear_Of_Menus,
+// Companion_Window.h).
+inline constexpr char Moved_On_Screen[] = "lngsimMovedOnScreen";
+
 // Where a frame at outer goes inside area: a frame larger than the area is
 // scaled down to fit, its proportions kept, then it is moved in by the least
 // distance. A frame inside the area stays as it is.
