@@ -11,6 +11,7 @@
 #include "StationState.h"
 #include "VB.h"
 #include "menus_Bottom.h"
+#include "Window_Manager_Hints.h"
 #include "Window_State.h"
 
 #include <QEvent>
@@ -107,6 +108,7 @@ Navigation_Menu::Navigation_Menu(const QString &name, int16_t slot, QWidget *par
 {
     setObjectName(name);
     setWindowTitle(QString());
+    Set_Window_Role(this, Window_Role::Standing);
     Keep_Up(this);
     TamskStretch1 = Make_Control<TamskStretch>(this, "TamskStretch1");
     Place_Twips(TamskStretch1, 0, 0, Design_Width, Design_Height);

@@ -602,12 +602,15 @@ QScreen *Second_Screen()
     return nullptr;
 }
 
-// A window that fills a screen: maximised for a window manager, and placed on
-// the area for when there is none to maximise it.
+// A backdrop (the host window, the second screen's background) fills its
+// screen's area: placed on it, it stands normal there, since a window
+// manager maximises no backdrop (Window_Manager_Hints.h) and its frame is
+// none. The host window, minimised while a student station connects, is
+// normal again.
 void Cover(QWidget *w, const QRect &area)
 {
+    w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     w->setGeometry(area);
-    w->setWindowState(w->windowState() | Qt::WindowMaximized);
 }
 
 // The host window fills the first screen's work area.
@@ -616,7 +619,7 @@ void Cover_First_Screen(QWidget *host)
     if (const QScreen *first = QGuiApplication::primaryScreen())
         Cover(host, first->availableGeometry());
     else
-        host->setWindowState(Qt::WindowMaximized);
+        host->setWindowState(Qt::WindowNoState);
 }
 
 QWidget *Host_Window()
