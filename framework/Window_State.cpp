@@ -1,6 +1,8 @@
 #include "Window_State.h"
 
+#include "PanelRegistry.h"
 #include "Window_Frame.h"
+#include "Window_Manager_Hints.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -31,6 +33,14 @@ bool Stands_Normal(const QWidget *w)
     return !(w->windowState() & Off_Normal);
 }
 
+// Whether some of w's frame stands off its screen.
+bool Off_Its_Screen(const QWidget *w)
+{
+    const QRect outer = Outer_Geometry(w);
+    const QRect area = Available_Area(w);
+    return !area.isEmpty() && Kept_Inside(outer, area) != outer;
+}
+
 } // namespace
 
 // Notes where w stands while it shows normal and has settled in its place.
@@ -38,11 +48,12 @@ bool Stands_Normal(const QWidget *w)
 // moved or resized it (keeping its proportions, its top) stands normal for Qt,
 // which drops the maximised state at such a move without a word, yet it has
 // the manager's size: that is no normal place, and the next way in brings it
-// back as one maximised.
+// back as one maximised. A place off the screen, wholly or in part, is none
+// either.
 void Note_Normal_Place(QWidget *w)
 {
     if (!w->isVisible() || !Stands_Normal(w) || Settling(w)
-        || w->property(State_By_Manager).toBool())
+        || w->property(State_By_Manager).toBool() || Off_Its_Screen(w))
         return;
     const QRect g = w->geometry();
     const QVariant last = w->property(Normal_Place);
@@ -87,6 +98,10 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         const QEvent::Type t = e->type();
+        if (t == QEvent::Close && Refused_Close(static_cast<QWidget *>(o))) {
+            e->ignore();
+            return true;
+        }
         if (t == QEvent::WindowStateChange && static_cast<QWidget *>(o)->isWindow())
             State_Changed(static_cast<QWidget *>(o), static_cast<QWindowStateChangeEvent *>(e));
         if (t == QEvent::Hide && static_cast<QWidget *>(o)->isWindow()) {
@@ -103,6 +118,10 @@ protected:
             return false;
         if (t != QEvent::Show)
             Note_Normal_Place(w);
+        if (t == QEvent::Move && e->spontaneous())
+            w->setProperty(Moved_By_Manager, true);
+        if (t == QEvent::Show && !e->spontaneous())
+            Unminimise_Before_Mapping(w);
         if (Keeping_On_Screen(w))
             return false;
         // A window shown again keeps the place it had: the window manager
@@ -121,6 +140,14 @@ protected:
             if (!window)
                 return;
             window->setProperty(Pending_Keep, QVariant());
+            // Moved off its screen by the window manager (a pager's request,
+            // a drag beyond the edge): back where it last stood on it, rather
+            // than at the edge nearest to where it went (a corner, under
+            // the menus, say).
+            const bool moved = window->property(Moved_By_Manager).toBool();
+            window->setProperty(Moved_By_Manager, QVariant());
+            if (moved && Stands_Normal(window) && !Settling(window) && Off_Its_Screen(window))
+                Back_In_Place(window);
             Keep_On_Screen(window);
         });
         return false;
@@ -129,7 +156,17 @@ protected:
 private:
     using QObject::QObject;
     static constexpr const char *Pending_Keep = "lngsimKeepPending";
+    static constexpr const char *Moved_By_Manager = "lngsimMovedByManager";
     static constexpr const char *Shown_At = "lngsimShownAt";
+
+    // A window of the station's that stands the whole exercise refuses a
+    // close (its close box, Alt+F4, the window manager's request) while it is
+    // loaded: only the program's end unloads it (Unload_Window takes it out
+    // of the registry first).
+    static bool Refused_Close(const QWidget *w)
+    {
+        return w->isWindow() && Kept_Up(w) && Panel(w->objectName()) == w;
+    }
 
     static void Settle_Again(QWidget *w)
     {
@@ -201,18 +238,37 @@ public:
             w->setProperty(Shown_At, Outer_Geometry(w).topLeft());
     }
 
-    // A window hidden while the window manager had it minimised, maximised
-    // or full screen is normal again, in its normal place and size, before
-    // anything places it for its next showing.
+    // A window hidden while the window manager had it maximised or full
+    // screen is normal again, in its normal place and size, before anything
+    // places it for its next showing. One the manager had minimised stays so
+    // for Qt while it is hidden: made normal, it would be mapped again for
+    // the window system, unseen by Qt and never painted, and would take the
+    // clicks meant for what lies under it. Its next showing makes it normal.
     static void Normal_Again(QWidget *w)
     {
-        if (!w->property(State_By_Manager).toBool())
+        if (w->property(State_By_Manager).toBool() && !(w->windowState() & Qt::WindowMinimized))
+            Make_Normal(w);
+    }
+
+    // A window the window manager had minimised, shown again: normal, in its
+    // normal place and size, as the window system maps it (the window
+    // manager would take a window mapped minimised on as minimised). Its
+    // hints go first: it is mapped now.
+    static void Unminimise_Before_Mapping(QWidget *w)
+    {
+        if (!w->property(State_By_Manager).toBool() || !(w->windowState() & Qt::WindowMinimized))
             return;
+        Tell_Window_Manager(w);
+        Make_Normal(w);
+    }
+
+    static void Make_Normal(QWidget *w)
+    {
         w->setProperty(State_By_Manager, QVariant());
-        w->setWindowState(w->windowState() & ~Off_Normal);
         const QVariant normal = w->property(Normal_Place);
         if (normal.isValid())
             w->setGeometry(normal.toRect());
+        w->setWindowState(w->windowState() & ~Off_Normal);
     }
 };
 
@@ -239,10 +295,17 @@ bool Kept_Up(const QWidget *w)
 
 void Show_Normal(QWidget *w)
 {
-    // A window that stays up keeps the state the program gave it (the host
-    // window stands maximised).
-    if (!w || !w->isWindow() || !w->isVisible() || Kept_Up(w)
-        || (Stands_Normal(w) && !w->property(State_By_Manager).toBool()))
+    if (!w || !w->isWindow() || !w->isVisible())
+        return;
+    // What the window manager still holds away from the trainee comes back:
+    // this window, and the windows that stand the whole exercise.
+    Give_Back_From_Window_Manager(w);
+    for (QWidget *up : QApplication::topLevelWidgets()) {
+        if (up != w && Kept_Up(up) && up->isVisible())
+            Give_Back_From_Window_Manager(up);
+    }
+    // A window that stays up keeps the state the program gave it.
+    if (Kept_Up(w) || (Stands_Normal(w) && !w->property(State_By_Manager).toBool()))
         return;
     w->setProperty(State_By_Manager, QVariant());
     w->setWindowState(w->windowState() & ~Off_Normal);

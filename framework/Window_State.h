@@ -23,16 +23,22 @@ class QWidget;
 void Keep_On_Screen_Always(QWidget *w);
 
 // Makes w one of the windows that stand the whole exercise and that nothing
-// opens again (the host window, the menus, the instructor bar): minimised or
-// maximised by the window manager, it is given back the state it had at
-// once.
+// opens again (the host window, the menus, the instructor bar, the bottom
+// strip, the second screen's background): minimised or maximised by the
+// window manager, it is given back the state it had at once; a close (its
+// close box, Alt+F4, the window manager's request) is refused while it is
+// loaded, so that only the program's end unloads it.
 void Keep_Up(QWidget *w);
 bool Kept_Up(const QWidget *w);
 
 // A way in to w: when w shows minimised, maximised or full screen, it is
 // brought back normal, in the place and size it last had while it stood
-// normal. Every opener of a window calls it (through Show_And_Start, the
-// menus' Show_a_Form, the navigation) as it shows the window.
+// normal; what the window manager still holds away from the trainee (w or a
+// window that stays up on another desktop or rolled up, the desktop shown in
+// place of the windows) it is asked to give back
+// (Give_Back_From_Window_Manager). Every opener of a window calls it
+// (through Show_And_Start, the menus' Show_a_Form, the navigation) as it
+// shows the window.
 void Show_Normal(QWidget *w);
 
 // Notes where w stands while it shows normal and has settled in its place
