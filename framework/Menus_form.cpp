@@ -510,7 +510,9 @@ void Menus_form::Show_a_Form(QWidget *panel)
     Screen1_Panel_Caption = panel->windowTitle();
     if (Screen2_Panel_Caption == Screen1_Panel_Caption)
         Screen2_Panel_Caption.clear();
+    // Shown, or brought in front where it showed under others already.
     panel->show();
+    panel->raise();
     Show_Normal(panel);
     Enable_Timer1(panel, true);
     Set_Left(panel, Left_Of(this) + Width_Of(this));
