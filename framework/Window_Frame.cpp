@@ -1,5 +1,6 @@
 #include "Window_Frame.h"
 
+#include "Window_Manager_Hints.h"
 #include "Window_State.h"
 
 #include <QApplication>
@@ -21,12 +22,20 @@ const char *const Pending_Outer = "lngsimOuterPosition";
 // The client size a settling window was given, which it keeps too.
 const char *const Pending_Size = "lngsimClientSize";
 
-// The frame of the decorated windows seen so far (all alike under one window
-// manager); empty until one has shown.
-QMargins &Learnt()
+// A window manager frames a window its user may resize otherwise than one
+// of fixed size (openbox puts a handle along the bottom edge of the first):
+// the two kinds of frame are learnt apart.
+bool Resizable_Frame(const QWidget *w)
 {
-    static QMargins margins;
-    return margins;
+    return Window_Role_Of(w) == Window_Role::Sizable;
+}
+
+// The frame of the decorated windows of a kind seen so far (all alike under
+// one window manager); empty until one has shown.
+QMargins &Learnt(bool resizable)
+{
+    static QMargins margins[2];
+    return margins[resizable ? 1 : 0];
 }
 
 // The offscreen and minimal platforms have no window manager: a window's
@@ -79,12 +88,15 @@ void Learn_From(const QWidget *w)
         return;
     const QMargins m = Own_Frame(w);
     if (!m.isNull() && m.top() >= 0 && m.left() >= 0)
-        Learnt() = m;
+        Learnt(Resizable_Frame(w)) = m;
 }
 
-QMargins Known_Frame()
+// The frame w will get: that of its kind, else the other kind's (the two
+// differ by a few pixels at most).
+QMargins Known_Frame(const QWidget *w)
 {
-    if (Learnt().isNull()) {
+    const bool resizable = Resizable_Frame(w);
+    if (Learnt(resizable).isNull()) {
         // Only a window that shows can teach, and only one that shows has a
         // window of the window system: those few are asked, not every widget
         // of the program (a hidden window is placed many times while the
@@ -92,11 +104,11 @@ QMargins Known_Frame()
         for (QWindow *window : QGuiApplication::topLevelWindows()) {
             if (!window->isVisible() || !window->handle())
                 continue;
-            if (const QWidget *w = QWidget::find(window->winId()))
-                Learn_From(w);
+            if (const QWidget *shown = QWidget::find(window->winId()))
+                Learn_From(shown);
         }
     }
-    return Learnt();
+    return Learnt(resizable).isNull() ? Learnt(!resizable) : Learnt(resizable);
 }
 
 // The client size a settling window is meant to have. A hidden one has the
@@ -284,7 +296,7 @@ QMargins Frame_Margins(const QWidget *w)
         Learn_From(w);
         return own;
     }
-    return Known_Frame();
+    return Known_Frame(w);
 }
 
 QRect Outer_Geometry(const QWidget *w)

@@ -4,14 +4,16 @@
 // hidden and the window manager has not framed it yet.
 //
 // The frame of a window that shows is the window manager's. A hidden window's
-// frame is taken to be that of the decorated windows seen so far (the first
-// one shown teaches it). A window placed before it is framed keeps the place
-// and size it was given (Outer_Geometry reports them) until it shows,
-// framed, and the window system has gone quiet; should the manager have put
-// it elsewhere or reported another size, it is placed again by its frame. A
-// window without decoration (frameless, pop-up, tool tip) has no frame.
-// Without a window manager (the offscreen platform of the tests) a window's
-// frame is the one the platform reports and Qt places windows by it.
+// frame is taken to be that of the decorated windows of its kind seen so far
+// (the first one shown teaches it): a window its user may resize, or one of
+// fixed size (Window_Manager_Hints.h), whose frames differ. A window placed
+// before it is framed keeps the place and size it was given (Outer_Geometry
+// reports them) until it shows, framed, and the window system has gone
+// quiet; should the manager have put it elsewhere or reported another size,
+// it is placed again by its frame. A window without decoration (frameless,
+// pop-up, tool tip) has no frame. Without a window manager (the offscreen
+// platform of the tests) a window's frame is the one the platform reports
+// and Qt places windows by it.
 #include <QMargins>
 #include <QPoint>
 #include <QRect>

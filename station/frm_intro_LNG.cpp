@@ -16,6 +16,7 @@
 #include "VB.h"
 #include "VBColour.h"
 #include "VBScreen.h"
+#include "Window_Manager_Hints.h"
 #include "Window_Switch.h"
 
 #include <QApplication>
@@ -606,11 +607,16 @@ QScreen *Second_Screen()
 // screen's area: placed on it, it stands normal there, since a window
 // manager maximises no backdrop (Window_Manager_Hints.h) and its frame is
 // none. The host window, minimised while a student station connects, is
-// normal again.
+// normal again; the X server maps a window Qt held minimised as it is made
+// normal, so what it tells the window manager goes first.
 void Cover(QWidget *w, const QRect &area)
 {
-    w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     w->setGeometry(area);
+    if (w->windowState() & Qt::WindowMinimized) {
+        w->winId();
+        Tell_Window_Manager(w);
+    }
+    w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
 }
 
 // The host window fills the first screen's work area.
