@@ -84,11 +84,13 @@ bool Is_Tool_Window(const QWidget *w)
 }
 
 // The menu of the screen a left edge (twips) stands on: the second-screen
-// menu's from its own left edge on, else the main menu.
-QWidget *Menu_At(double left)
+// menu's from its own left edge on, else the main menu. The second-screen
+// menu itself, placed as a tool window (opened by name on a station with one
+// screen), goes beside the main menu.
+QWidget *Menu_At(double left, const QWidget *placed)
 {
     QWidget *second = Second_Menu();
-    if (left >= 0 && second && left >= Left_Of(second))
+    if (left >= 0 && second && second != placed && left >= Left_Of(second))
         return second;
     return Main_Menu();
 }
@@ -187,7 +189,7 @@ void Place_Tool_Window(QWidget *w, double left)
 {
     if (!w)
         return;
-    const QRect room = Room_Beside(Menu_At(left));
+    const QRect room = Room_Beside(Menu_At(left, w));
     QList<QRect> others;
     for (QWidget *o : Open_Windows()) {
         if (o != w && o->isVisible() && Is_Tool_Window(o))

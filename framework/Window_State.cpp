@@ -282,10 +282,10 @@ void Keep_On_Screen_Always(QWidget *w)
     w->installEventFilter(&Screen_Keeper::Instance());
 }
 
-void Keep_Up(QWidget *w)
+void Keep_Up(QWidget *w, bool up)
 {
     if (w)
-        w->setProperty(Stays_Up, true);
+        w->setProperty(Stays_Up, up ? QVariant(true) : QVariant());
 }
 
 bool Kept_Up(const QWidget *w)

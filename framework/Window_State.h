@@ -27,8 +27,10 @@ void Keep_On_Screen_Always(QWidget *w);
 // strip, the second screen's background): minimised or maximised by the
 // window manager, it is given back the state it had at once; a close (its
 // close box, Alt+F4, the window manager's request) is refused while it is
-// loaded, so that only the program's end unloads it.
-void Keep_Up(QWidget *w);
+// loaded, so that only the program's end unloads it. With up false, w is a
+// window like every other again (the second screen's windows on a station
+// with one screen).
+void Keep_Up(QWidget *w, bool up = true);
 bool Kept_Up(const QWidget *w);
 
 // A way in to w: when w shows minimised, maximised or full screen, it is

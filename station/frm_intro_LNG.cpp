@@ -17,6 +17,7 @@
 #include "VBColour.h"
 #include "VBScreen.h"
 #include "Window_Manager_Hints.h"
+#include "Window_State.h"
 #include "Window_Switch.h"
 
 #include <QApplication>
@@ -779,15 +780,21 @@ void Stack_Start_Menus()
                                               : screenW;
     // On a single screen the second screen's menu and background stay
     // hidden, the menu at its place beyond the right edge (which tells the
-    // panels of the first screen from those of a second).
+    // panels of the first screen from those of a second). They stand
+    // nowhere: opened by name, each is a window like every other, in the
+    // room beside the menu.
     const bool two_screens = screen2 || Is_Set(Dual_Screen);
     if (!two_screens) {
-        if (QWidget *second = Load_Panel(QStringLiteral("Menus_form_Second_Screen"))) {
-            second->hide();
-            Set_Left(second, left);
+        for (const char *name : {"Menus_form_Second_Screen", "Second_Screen_Background"}) {
+            if (QWidget *w = Load_Panel(QString::fromLatin1(name))) {
+                w->hide();
+                Keep_Up(w, false);
+                w->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+                Set_Window_Role(w, Window_Role::Fixed);
+            }
         }
-        if (QWidget *back = Panel(QStringLiteral("Second_Screen_Background")))
-            back->hide();
+        if (QWidget *second = Panel(QStringLiteral("Menus_form_Second_Screen")))
+            Set_Left(second, left);
     } else if (QWidget *second = front("Menus_form_Second_Screen")) {
         Set_Left(second, left);
     }
