@@ -139,6 +139,25 @@ void Stop_Showing_The_Desktop(xcb_connection_t *c)
         Ask(c, Root(c), "_NET_SHOWING_DESKTOP", {0});
 }
 
+bool Stands_Whole_Exercise(Window_Role role)
+{
+    return role == Window_Role::Backdrop || role == Window_Role::Standing
+           || role == Window_Role::Standing_Beneath;
+}
+
+// A window the window manager holds away though the program shows it: sent
+// to one desktop, on every one again; rolled up to its title bar, down again.
+void Give_Back(xcb_connection_t *c, xcb_window_t window)
+{
+    const std::vector<uint32_t> desktop = Read(c, window, "_NET_WM_DESKTOP");
+    if (!desktop.empty() && desktop.front() != All_Desktops)
+        Ask(c, window, "_NET_WM_DESKTOP", {All_Desktops, From_The_User});
+    const std::vector<uint32_t> states = Read(c, window, "_NET_WM_STATE");
+    const xcb_atom_t shaded = Atom(c, "_NET_WM_STATE_SHADED");
+    if (std::find(states.begin(), states.end(), shaded) != states.end())
+        Ask(c, window, "_NET_WM_STATE", {Remove, shaded, 0, From_The_User});
+}
+
 // What the window manager reads as it takes the window on (it forgets a
 // window's desktop and states when the window is hidden).
 void Write_Hints(QWidget *w, Window_Role role)
@@ -172,12 +191,6 @@ void Write_Hints(QWidget *w, Window_Role role)
     xcb_flush(c);
 }
 #endif
-
-bool Stands_Whole_Exercise(Window_Role role)
-{
-    return role == Window_Role::Backdrop || role == Window_Role::Standing
-           || role == Window_Role::Standing_Beneath;
-}
 
 // Writes a window's hints as it shows, before the window system maps it. A
 // window that stands the whole exercise and that a request sent to one
@@ -216,8 +229,8 @@ public:
         const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(e);
         xcb_connection_t *c = X_Connection();
         const QPointer<QWidget> w = m_standing.value(p->window);
-        if (!c || !w || !w->isVisible() || p->atom != Atom(c, "_NET_WM_DESKTOP")
-            || p->state != XCB_PROPERTY_NEW_VALUE)
+        if (!c || !w || !w->isVisible() || !Stands_Whole_Exercise(Window_Role_Of(w))
+            || p->atom != Atom(c, "_NET_WM_DESKTOP") || p->state != XCB_PROPERTY_NEW_VALUE)
             return false;
         const std::vector<uint32_t> desktop = Read(c, p->window, "_NET_WM_DESKTOP");
         if (!desktop.empty() && desktop.front() != All_Desktops) {
@@ -299,18 +312,14 @@ void Give_Back_From_Window_Manager(QWidget *w)
 {
 #ifdef LNGSIM_HAVE_XCB
     xcb_connection_t *c = X_Connection();
-    if (!c || !w || !w->isVisible() || !w->testAttribute(Qt::WA_WState_Created))
+    if (!c || !w)
         return;
-    const auto id = xcb_window_t(w->winId());
-    // Sent to one desktop: on every one again.
-    const std::vector<uint32_t> desktop = Read(c, id, "_NET_WM_DESKTOP");
-    if (!desktop.empty() && desktop.front() != All_Desktops)
-        Ask(c, id, "_NET_WM_DESKTOP", {All_Desktops, From_The_User});
-    // Rolled up to its title bar: down again.
-    const std::vector<uint32_t> states = Read(c, id, "_NET_WM_STATE");
-    const xcb_atom_t shaded = Atom(c, "_NET_WM_STATE_SHADED");
-    if (std::find(states.begin(), states.end(), shaded) != states.end())
-        Ask(c, id, "_NET_WM_STATE", {Remove, shaded, 0, From_The_User});
+    // The window, and the windows that stand the whole exercise.
+    for (QWidget *t : QApplication::topLevelWidgets()) {
+        if ((t == w || Stands_Whole_Exercise(Window_Role_Of(t))) && t->isVisible()
+            && t->testAttribute(Qt::WA_WState_Created))
+            Give_Back(c, xcb_window_t(t->winId()));
+    }
     Stop_Showing_The_Desktop(c);
     xcb_flush(c);
 #else

@@ -44,7 +44,8 @@ Window_Role Window_Role_Of(const QWidget *w);
 void Tell_Window_Manager(QWidget *w);
 
 // Part of every way in to w (Show_Normal): where the window manager still
-// holds w away from the trainee though the program shows it, it is asked to
-// give it back: on every desktop again, rolled down, the desktop no longer
-// shown instead of the windows. Nothing is asked where nothing holds it.
+// holds w or a window that stands the whole exercise away from the trainee
+// though the program shows it, it is asked to give it back: on every desktop
+// again, rolled down, the desktop no longer shown instead of the windows.
+// Nothing is asked where nothing holds them.
 void Give_Back_From_Window_Manager(QWidget *w);

@@ -297,13 +297,8 @@ void Show_Normal(QWidget *w)
 {
     if (!w || !w->isWindow() || !w->isVisible())
         return;
-    // What the window manager still holds away from the trainee comes back:
-    // this window, and the windows that stand the whole exercise.
+    // What the window manager still holds away from the trainee comes back.
     Give_Back_From_Window_Manager(w);
-    for (QWidget *up : QApplication::topLevelWidgets()) {
-        if (up != w && Kept_Up(up) && up->isVisible())
-            Give_Back_From_Window_Manager(up);
-    }
     // A window that stays up keeps the state the program gave it.
     if (Kept_Up(w) || (Stands_Normal(w) && !w->property(State_By_Manager).toBool()))
         return;
