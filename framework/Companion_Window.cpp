@@ -5,6 +5,7 @@
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "Window_Frame.h"
+#include "Window_State.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -83,11 +84,13 @@ bool Is_Tool_Window(const QWidget *w)
 }
 
 // The menu of the screen a left edge (twips) stands on: the second-screen
-// menu's from its own left edge on, else the main menu.
-QWidget *Menu_At(double left)
+// menu's from its own left edge on, else the main menu. The second-screen
+// menu itself, placed as a tool window (opened by name on a station with one
+// screen), goes beside the main menu.
+QWidget *Menu_At(double left, const QWidget *placed)
 {
     QWidget *second = Second_Menu();
-    if (left >= 0 && second && left >= Left_Of(second))
+    if (left >= 0 && second && second != placed && left >= Left_Of(second))
         return second;
     return Main_Menu();
 }
@@ -128,8 +131,8 @@ void Into_The_Room(QWidget *w)
 {
     if (!w)
         return;
-    const bool moved_in = w->property("lngsimMovedOnScreen").toBool();
-    w->setProperty("lngsimMovedOnScreen", QVariant());
+    const bool moved_in = w->property(Moved_On_Screen).toBool();
+    w->setProperty(Moved_On_Screen, QVariant());
     if (!w->isVisible() || Kept_Up(w) || !Covers_Menus(w)
         || (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
@@ -156,7 +159,7 @@ protected:
         auto *w = static_cast<QWidget *>(o);
         if (!w->isWindow())
             return false;
-        w->setProperty("lngsimMovedOnScreen", QVariant());
+        w->setProperty(Moved_On_Screen, QVariant());
         Into_The_Room(w);
         // Again once the opener, which places many a window after showing
         // it, is done.
@@ -186,7 +189,7 @@ void Place_Tool_Window(QWidget *w, double left)
 {
     if (!w)
         return;
-    const QRect room = Room_Beside(Menu_At(left));
+    const QRect room = Room_Beside(Menu_At(left, w));
     QList<QRect> others;
     for (QWidget *o : Open_Windows()) {
         if (o != w && o->isVisible() && Is_Tool_Window(o))

@@ -11,7 +11,8 @@
 #include "StationState.h"
 #include "VB.h"
 #include "menus_Bottom.h"
-#include "Window_Frame.h"
+#include "Window_Manager_Hints.h"
+#include "Window_State.h"
 
 #include <QEvent>
 #include <QMetaObject>
@@ -107,6 +108,7 @@ Navigation_Menu::Navigation_Menu(const QString &name, int16_t slot, QWidget *par
 {
     setObjectName(name);
     setWindowTitle(QString());
+    Set_Window_Role(this, Window_Role::Standing);
     Keep_Up(this);
     TamskStretch1 = Make_Control<TamskStretch>(this, "TamskStretch1");
     Place_Twips(TamskStretch1, 0, 0, Design_Width, Design_Height);
@@ -516,7 +518,9 @@ void Menus_form::Show_a_Form(QWidget *panel)
     Screen1_Panel_Caption = panel->windowTitle();
     if (Screen2_Panel_Caption == Screen1_Panel_Caption)
         Screen2_Panel_Caption.clear();
+    // Shown, or brought in front where it showed under others already.
     panel->show();
+    panel->raise();
     Show_Normal(panel);
     Enable_Timer1(panel, true);
     Set_Left(panel, Left_Of(this) + Width_Of(this));

@@ -3,7 +3,7 @@
 #include "PanelManagement.h"
 #include "StationState.h"
 #include "VB.h"
-#include "Window_Frame.h"
+#include "Window_State.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -26,7 +26,9 @@ void Menus_form_Second_Screen::Show_a_Form(QWidget *panel)
     Screen2_Panel_Caption = panel->windowTitle();
     if (Screen1_Panel_Caption == Screen2_Panel_Caption)
         Screen1_Panel_Caption.clear();
+    // Shown, or brought in front where it showed under others already.
     panel->show();
+    panel->raise();
     Show_Normal(panel);
     Enable_Timer1(panel, true);
     Set_Left(panel, Left_Of(this) + Width_Of(this));

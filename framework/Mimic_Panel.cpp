@@ -1,6 +1,7 @@
 #include "Mimic_Panel.h"
 
 #include "Window_Frame.h"
+#include "Window_State.h"
 
 #include "BackColour.h"
 #include "CommandPath.h"

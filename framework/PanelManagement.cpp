@@ -1,6 +1,7 @@
 #include "PanelManagement.h"
 
 #include "Window_Frame.h"
+#include "Window_State.h"
 
 #include "Controls.h"
 #include "ExerciseReset.h"

@@ -2,7 +2,8 @@
 
 #include "Companion_Window.h"
 #include "Window_Buffer.h"
-#include "Window_Frame.h"
+#include "Window_Manager_Hints.h"
+#include "Window_State.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -113,6 +114,9 @@ void Note_Window(QWidget *window)
     // drawing buffer only while it can be seen.
     Keep_On_Screen_Always(window);
     Keep_Buffer_While_Seen(window);
+    // Of the size the program gives it, unless it said otherwise.
+    if (!Has_Window_Role(window))
+        Set_Window_Role(window, Window_Role::Fixed);
     // And shows clear of the menus and the instructor bar.
     Keep_Clear_Of_Menus(window);
 }

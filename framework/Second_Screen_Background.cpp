@@ -2,12 +2,14 @@
 
 #include "BackColour.h"
 #include "Controls.h"
-#include "Window_Frame.h"
+#include "Window_Manager_Hints.h"
+#include "Window_State.h"
 
 Second_Screen_Background::Second_Screen_Background(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Second_Screen_Background"));
+    Set_Window_Role(this, Window_Role::Backdrop);
     Keep_Up(this);
 }
 

@@ -1,5 +1,8 @@
 #include "Window_Frame.h"
 
+#include "Window_Manager_Hints.h"
+#include "Window_State.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -9,7 +12,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <limits>
@@ -20,51 +22,20 @@ const char *const Pending_Outer = "lngsimOuterPosition";
 // The client size a settling window was given, which it keeps too.
 const char *const Pending_Size = "lngsimClientSize";
 
-// The client rectangle a window last had while it showed normal (not
-// minimised, maximised or full screen), and the one before it: a window
-// manager that maximises a window may report the new size just before it
-// reports the new state.
-const char *const Normal_Place = "lngsimNormalPlace";
-const char *const Normal_Before = "lngsimNormalBefore";
-// Set on a window the window manager minimised, maximised or made full
-// screen (not the program), until it stands normal again.
-const char *const State_By_Manager = "lngsimStateByManager";
-// A window that stands the whole exercise (Keep_Up).
-const char *const Stays_Up = "lngsimStaysUp";
-
-constexpr Qt::WindowStates Off_Normal =
-    Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
-
-bool Stands_Normal(const QWidget *w)
+// A window manager frames a window its user may resize otherwise than one
+// of fixed size (openbox puts a handle along the bottom edge of the first):
+// the two kinds of frame are learnt apart.
+bool Resizable_Frame(const QWidget *w)
 {
-    return !(w->windowState() & Off_Normal);
+    return Window_Role_Of(w) == Window_Role::Sizable;
 }
 
-// Notes where w stands while it shows normal and has settled in its place.
-// A window the window manager maximised and whose own resize handler then
-// moved or resized it (keeping its proportions, its top) stands normal for Qt,
-// which drops the maximised state at such a move without a word, yet it has
-// the manager's size: that is no normal place, and the next way in brings it
-// back as one maximised.
-void Note_Normal_Place(QWidget *w)
+// The frame of the decorated windows of a kind seen so far (all alike under
+// one window manager); empty until one has shown.
+QMargins &Learnt(bool resizable)
 {
-    if (!w->isVisible() || !Stands_Normal(w) || w->property(Pending_Outer).isValid()
-        || w->property(State_By_Manager).toBool())
-        return;
-    const QRect g = w->geometry();
-    const QVariant last = w->property(Normal_Place);
-    if (last.isValid() && last.toRect() == g)
-        return;
-    w->setProperty(Normal_Before, last);
-    w->setProperty(Normal_Place, g);
-}
-
-// The frame of the decorated windows seen so far (all alike under one window
-// manager); empty until one has shown.
-QMargins &Learnt()
-{
-    static QMargins margins;
-    return margins;
+    static QMargins margins[2];
+    return margins[resizable ? 1 : 0];
 }
 
 // The offscreen and minimal platforms have no window manager: a window's
@@ -117,12 +88,15 @@ void Learn_From(const QWidget *w)
         return;
     const QMargins m = Own_Frame(w);
     if (!m.isNull() && m.top() >= 0 && m.left() >= 0)
-        Learnt() = m;
+        Learnt(Resizable_Frame(w)) = m;
 }
 
-QMargins Known_Frame()
+// The frame w will get: that of its kind, else the other kind's (the two
+// differ by a few pixels at most).
+QMargins Known_Frame(const QWidget *w)
 {
-    if (Learnt().isNull()) {
+    const bool resizable = Resizable_Frame(w);
+    if (Learnt(resizable).isNull()) {
         // Only a window that shows can teach, and only one that shows has a
         // window of the window system: those few are asked, not every widget
         // of the program (a hidden window is placed many times while the
@@ -130,11 +104,11 @@ QMargins Known_Frame()
         for (QWindow *window : QGuiApplication::topLevelWindows()) {
             if (!window->isVisible() || !window->handle())
                 continue;
-            if (const QWidget *w = QWidget::find(window->winId()))
-                Learn_From(w);
+            if (const QWidget *shown = QWidget::find(window->winId()))
+                Learn_From(shown);
         }
     }
-    return Learnt();
+    return Learnt(resizable).isNull() ? Learnt(!resizable) : Learnt(resizable);
 }
 
 // The client size a settling window is meant to have. A hidden one has the
@@ -322,7 +296,7 @@ QMargins Frame_Margins(const QWidget *w)
         Learn_From(w);
         return own;
     }
-    return Known_Frame();
+    return Known_Frame(w);
 }
 
 QRect Outer_Geometry(const QWidget *w)
@@ -472,206 +446,34 @@ void Keep_On_Screen(QWidget *w)
     if (kept.topLeft() != outer.topLeft()) {
         // Moved by the rule, not where its opener put it (the menus read
         // this: Keep_Clear_Of_Menus, Companion_Window.h).
-        w->setProperty("lngsimMovedOnScreen", true);
+        w->setProperty(Moved_On_Screen, true);
         w->setProperty(Keeping, 3); // the move itself needs no keeping
         Move_Outer(w, kept.topLeft());
     }
     w->setProperty(Keeping, depth > 0 ? QVariant(depth) : QVariant());
 }
 
-namespace {
 
-// Applies the rule when a watched window shows, and, once the event in hand
-// is done, after it moved or was resized while it shows (a handler may still
-// be placing it).
-// Puts w, shown normal, back in the place and size it last had normal; the
-// window manager puts the frame back in its own time, and the place and
-// size hold meanwhile (Frame_Corrector).
-void Back_In_Place(QWidget *w)
+bool Placed_By_Window_Manager(const QWidget *w)
 {
-    const QVariant normal = w->property(Normal_Place);
-    if (!normal.isValid() || w->geometry() == normal.toRect())
-        return;
-    const QRect g = normal.toRect();
-    w->setGeometry(g);
-    if (Window_Manager() && Managed(w)) {
-        const QMargins m = Frame_Margins(w);
-        w->setProperty(Pending_Size, g.size());
-        Frame_Corrector::Instance().Watch(w, g.topLeft() - QPoint(m.left(), m.top()));
-    }
+    return Window_Manager() && Managed(w);
 }
 
-class Screen_Keeper : public QObject
+bool Settling(const QWidget *w)
 {
-public:
-    static Screen_Keeper &Instance()
-    {
-        static auto *keeper = new Screen_Keeper(qApp);
-        return *keeper;
-    }
+    return w && w->property(Pending_Outer).isValid();
+}
 
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        const QEvent::Type t = e->type();
-        if (t == QEvent::WindowStateChange && static_cast<QWidget *>(o)->isWindow())
-            State_Changed(static_cast<QWidget *>(o), static_cast<QWindowStateChangeEvent *>(e));
-        if (t == QEvent::Hide && static_cast<QWidget *>(o)->isWindow()) {
-            Remember_Place(static_cast<QWidget *>(o));
-            // The program's hide; the window system's (a minimise) leaves
-            // the window shown, iconic.
-            if (!e->spontaneous())
-                Normal_Again(static_cast<QWidget *>(o));
-        }
-        if (t != QEvent::Show && t != QEvent::Move && t != QEvent::Resize)
-            return false;
-        auto *w = static_cast<QWidget *>(o);
-        if (!w->isWindow())
-            return false;
-        if (t != QEvent::Show)
-            Note_Normal_Place(w);
-        if (w->property(Keeping).toInt() > 0)
-            return false;
-        // A window shown again keeps the place it had: the window manager
-        // frames it anew and meanwhile reports it where the frame is built.
-        if (t == QEvent::Show)
-            Settle_Again(w);
-        // At once when it shows, and again once its own show handler, which
-        // may place it, has run.
-        if (t == QEvent::Show)
-            Keep_On_Screen(w);
-        if (!w->isVisible() || w->property(Pending_Keep).toBool())
-            return false;
-        w->setProperty(Pending_Keep, true);
-        QPointer<QWidget> window(w);
-        QTimer::singleShot(0, qApp, [window] {
-            if (!window)
-                return;
-            window->setProperty(Pending_Keep, QVariant());
-            Keep_On_Screen(window);
-        });
-        return false;
-    }
-
-private:
-    using QObject::QObject;
-    static constexpr const char *Pending_Keep = "lngsimKeepPending";
-    static constexpr const char *Shown_At = "lngsimShownAt";
-
-    static void Settle_Again(QWidget *w)
-    {
-        if (!Window_Manager() || !Managed(w) || w->property(Pending_Outer).isValid())
-            return;
-        const QVariant before = w->property(Shown_At);
-        if (before.isValid())
-            Frame_Corrector::Instance().Watch(w, before.toPoint());
-    }
-
-    // What the window manager did to a window is undone by the next way in
-    // to it; a window minimised is taken off the screen at once, so that any
-    // way in (each shows it) brings it up normal. A window that stays up is
-    // given its state back at once.
-    static void State_Changed(QWidget *w, QWindowStateChangeEvent *e)
-    {
-        const Qt::WindowStates now = w->windowState();
-        const Qt::WindowStates before = e->oldState();
-        QPointer<QWidget> window(w);
-        if (w->property(Stays_Up).toBool()) {
-            if (e->spontaneous() && ((now ^ before) & Off_Normal)) {
-                QTimer::singleShot(0, qApp, [window, before] {
-                    if (window && window->windowState() != (before & ~Qt::WindowMinimized))
-                        window->setWindowState(before & ~Qt::WindowMinimized);
-                });
-            }
-            return;
-        }
-        if (!(now & Off_Normal)) {
-            w->setProperty(State_By_Manager, QVariant());
-            // Made normal by the window manager (its restore button, or the
-            // window's own resize while maximised): where it stood normal.
-            if (e->spontaneous() && (before & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-                QTimer::singleShot(0, qApp, [window] {
-                    if (window && window->isVisible() && Stands_Normal(window))
-                        Back_In_Place(window);
-                });
-            return;
-        }
-        if (!e->spontaneous())
-            return;
-        w->setProperty(State_By_Manager, true);
-        // Reported as maximised just after its new size: the place before
-        // that one is the normal one.
-        if (!(before & Off_Normal) && (now & (Qt::WindowMaximized | Qt::WindowFullScreen))
-            && w->property(Normal_Place).toRect() == w->geometry()
-            && w->property(Normal_Before).isValid())
-            w->setProperty(Normal_Place, w->property(Normal_Before));
-        if (now & Qt::WindowMinimized) {
-            QTimer::singleShot(0, qApp, [window] {
-                if (window && window->isVisible() && window->isMinimized())
-                    window->hide();
-            });
-        }
-    }
-
-public:
-    // Where the window stood when it was last hidden, for its next showing;
-    // the place it had normal when it is hidden maximised or minimised.
-    static void Remember_Place(QWidget *w)
-    {
-        if (!Window_Manager() || !Managed(w) || w->property(Pending_Outer).isValid())
-            return;
-        const QVariant normal = w->property(Normal_Place);
-        if (!Stands_Normal(w) && normal.isValid())
-            w->setProperty(Shown_At, normal.toRect().topLeft()
-                                         - QPoint(Frame_Margins(w).left(), Frame_Margins(w).top()));
-        else
-            w->setProperty(Shown_At, Outer_Geometry(w).topLeft());
-    }
-
-    // A window hidden while the window manager had it minimised, maximised
-    // or full screen is normal again, in its normal place and size, before
-    // anything places it for its next showing.
-    static void Normal_Again(QWidget *w)
-    {
-        if (!w->property(State_By_Manager).toBool())
-            return;
-        w->setProperty(State_By_Manager, QVariant());
-        w->setWindowState(w->windowState() & ~Off_Normal);
-        const QVariant normal = w->property(Normal_Place);
-        if (normal.isValid())
-            w->setGeometry(normal.toRect());
-    }
-};
-
-} // namespace
-
-void Keep_On_Screen_Always(QWidget *w)
+void Hold_Outer_Place(QWidget *w, const QPoint &p, const QSize &clientSize)
 {
     if (!w)
         return;
-    w->removeEventFilter(&Screen_Keeper::Instance());
-    w->installEventFilter(&Screen_Keeper::Instance());
+    if (clientSize.isValid())
+        w->setProperty(Pending_Size, clientSize);
+    Frame_Corrector::Instance().Watch(w, p);
 }
 
-void Keep_Up(QWidget *w)
+bool Keeping_On_Screen(const QWidget *w)
 {
-    if (w)
-        w->setProperty(Stays_Up, true);
-}
-
-bool Kept_Up(const QWidget *w)
-{
-    return w && w->property(Stays_Up).toBool();
-}
-
-void Show_Normal(QWidget *w)
-{
-    // A window that stays up keeps the state the program gave it (the host
-    // window stands maximised).
-    if (!w || !w->isWindow() || !w->isVisible() || Kept_Up(w)
-        || (Stands_Normal(w) && !w->property(State_By_Manager).toBool()))
-        return;
-    w->setProperty(State_By_Manager, QVariant());
-    w->setWindowState(w->windowState() & ~Off_Normal);
-    Back_In_Place(w);
+    return w && w->property(Keeping).toInt() > 0;
 }

@@ -4,14 +4,16 @@
 // hidden and the window manager has not framed it yet.
 //
 // The frame of a window that shows is the window manager's. A hidden window's
-// frame is taken to be that of the decorated windows seen so far (the first
-// one shown teaches it). A window placed before it is framed keeps the place
-// and size it was given (Outer_Geometry reports them) until it shows,
-// framed, and the window system has gone quiet; should the manager have put
-// it elsewhere or reported another size, it is placed again by its frame. A
-// window without decoration (frameless, pop-up, tool tip) has no frame.
-// Without a window manager (the offscreen platform of the tests) a window's
-// frame is the one the platform reports and Qt places windows by it.
+// frame is taken to be that of the decorated windows of its kind seen so far
+// (the first one shown teaches it): a window its user may resize, or one of
+// fixed size (Window_Manager_Hints.h), whose frames differ. A window placed
+// before it is framed keeps the place and size it was given (Outer_Geometry
+// reports them) until it shows, framed, and the window system has gone
+// quiet; should the manager have put it elsewhere or reported another size,
+// it is placed again by its frame. A window without decoration (frameless,
+// pop-up, tool tip) has no frame. Without a window manager (the offscreen
+// platform of the tests) a window's frame is the one the platform reports
+// and Qt places windows by it.
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -41,6 +43,11 @@ void Resize_Outer(QWidget *w, const QSize &size);
 // or resize of its own while it shows. A hidden window keeps the place it is
 // given (the menus read the place of a hidden one) until it shows.
 
+// The property the rule sets on a window it moved (to true), not where its
+// opener put it; the menus read and clear it (Keep_Clear_Of_Menus,
+// Companion_Window.h).
+inline constexpr char Moved_On_Screen[] = "lngsimMovedOnScreen";
+
 // Where a frame at outer goes inside area: a frame larger than the area is
 // scaled down to fit, its proportions kept, then it is moved in by the least
 // distance. A frame inside the area stays as it is.
@@ -62,28 +69,17 @@ void Set_Screen_Area_Source(Screen_Area_Source source);
 // in.
 void Keep_On_Screen(QWidget *w);
 
-// Makes w keep the rule by itself when it shows, moves or is resized; and
-// makes it come back as it stood, whatever the window manager did to it
-// meanwhile:
-// - minimised by the window manager (from a title bar, say), the window is
-//   taken off the screen as a hide does, so that the next way in to it (a
-//   menu entry, a panel's button, the overview, the instructor bar,
-//   /WINDOW:) shows it normal, in the place and size it had;
-// - maximised by the window manager, it stays so until a way in shows it
-//   again (Show_Normal, or a showing after a hide), which brings it back
-//   normal, in that place and size.
-// A window that stays up (Keep_Up) is never taken off the screen.
-void Keep_On_Screen_Always(QWidget *w);
-
-// Makes w one of the windows that stand the whole exercise and that nothing
-// opens again (the host window, the menus, the instructor bar): minimised or
-// maximised by the window manager, it is given back the state it had at
-// once.
-void Keep_Up(QWidget *w);
-bool Kept_Up(const QWidget *w);
-
-// A way in to w: when w shows minimised, maximised or full screen, it is
-// brought back normal, in the place and size it last had while it stood
-// normal. Every opener of a window calls it (through Show_And_Start, the
-// menus' Show_a_Form, the navigation) as it shows the window.
-void Show_Normal(QWidget *w);
+// For the keeper of a window's state (Window_State.h), which puts windows
+// back where they stood:
+// whether the window manager places w (and may place it its own way);
+bool Placed_By_Window_Manager(const QWidget *w);
+// whether w is settling: placed before the window manager framed it, it
+// holds the place it was given until it shows, framed, and the window
+// system has gone quiet;
+bool Settling(const QWidget *w);
+// holds w's outer top-left corner at p, and its client area at clientSize
+// (its present size when invalid), while it settles;
+void Hold_Outer_Place(QWidget *w, const QPoint &p, const QSize &clientSize = QSize());
+// whether the on-screen rule is moving or sizing w just now (its own moves
+// and resizes need no keeping).
+bool Keeping_On_Screen(const QWidget *w);

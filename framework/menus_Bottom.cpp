@@ -4,13 +4,16 @@
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "VB.h"
-#include "Window_Frame.h"
+#include "Window_Manager_Hints.h"
+#include "Window_State.h"
 
 menus_Bottom::menus_Bottom(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("menus_Bottom"));
     setWindowTitle(QStringLiteral("Menus_Bottom"));
+    // The panels may cover it; nothing on it takes a click.
+    Set_Window_Role(this, Window_Role::Standing_Beneath);
     Keep_Up(this);
     TamskStretch1 = Make_Control<TamskStretch>(this, "TamskStretch1");
     Place_Twips(TamskStretch1, 0, 0, Design_Width, Design_Height);

@@ -15,7 +15,7 @@ packages=(build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libopenal-dev
   xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev
   ccache fonts-liberation openbox libqcustomplot-dev libmodbus-dev libqt6sql6-sqlite
-  x11vnc poppler-utils libxcb1-dev x11-utils)
+  x11vnc poppler-utils libxcb1-dev x11-utils xdotool wmctrl)
 # ccache: a rebuild (CI builds a fresh clone each time) takes a fraction of a
 # cold build. fonts-liberation: Arial's metrics, which the windows ask for, so
 # captions fit as designed. openbox: a window manager for screenshots under Xvfb.
@@ -25,7 +25,8 @@ packages=(build-essential cmake ninja-build pkg-config
 # poppler-utils: the print tests read the PDF pages they print.
 # libxcb1-dev: the X server's word that a window lies covered, so that it keeps
 # no drawing buffer meanwhile. x11-utils (xprop): the tests on a display wait
-# for openbox with it.
+# for openbox with it. xdotool, wmctrl: the keys, clicks and requests a trainee
+# gives the window manager, for the tests on a display and for trying them.
 
 # One query for all of them (a package unknown to the system is missing too).
 declare -A installed=()

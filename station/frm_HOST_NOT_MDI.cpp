@@ -30,7 +30,8 @@
 #include "StationState.h"
 #include "VB.h"
 #include "VBColour.h"
-#include "Window_Frame.h"
+#include "Window_Manager_Hints.h"
+#include "Window_State.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -96,8 +97,11 @@ frm_HOST_NOT_MDI::frm_HOST_NOT_MDI(QWidget *parent)
     setObjectName(QStringLiteral("frm_HOST_NOT_MDI"));
     setWindowTitle(QStringLiteral("frm_HOST_NOT_MDI"));
     Set_BackStyle(this, Back_Style::Opaque);
-    // The backdrop stands the whole exercise: what the window manager does
-    // to it (a minimise, say) is undone at once.
+    // The station's backdrop: no frame, below every other window of the
+    // station, nothing a window manager offers to do with it.
+    Set_Window_Role(this, Window_Role::Backdrop);
+    // It stands the whole exercise: what a window manager still does to it
+    // (a minimise, say) is undone at once.
     Keep_Up(this);
 
     Timer1 = Make_Timer("Timer1", 250, true);

@@ -16,6 +16,8 @@
 #include "VB.h"
 #include "VBColour.h"
 #include "VBScreen.h"
+#include "Window_Manager_Hints.h"
+#include "Window_State.h"
 #include "Window_Switch.h"
 
 #include <QApplication>
@@ -602,12 +604,20 @@ QScreen *Second_Screen()
     return nullptr;
 }
 
-// A window that fills a screen: maximised for a window manager, and placed on
-// the area for when there is none to maximise it.
+// A backdrop (the host window, the second screen's background) fills its
+// screen's area: placed on it, it stands normal there, since a window
+// manager maximises no backdrop (Window_Manager_Hints.h) and its frame is
+// none. The host window, minimised while a student station connects, is
+// normal again; the X server maps a window Qt held minimised as it is made
+// normal, so what it tells the window manager goes first.
 void Cover(QWidget *w, const QRect &area)
 {
     w->setGeometry(area);
-    w->setWindowState(w->windowState() | Qt::WindowMaximized);
+    if (w->windowState() & Qt::WindowMinimized) {
+        w->winId();
+        Tell_Window_Manager(w);
+    }
+    w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
 }
 
 // The host window fills the first screen's work area.
@@ -616,7 +626,7 @@ void Cover_First_Screen(QWidget *host)
     if (const QScreen *first = QGuiApplication::primaryScreen())
         Cover(host, first->availableGeometry());
     else
-        host->setWindowState(Qt::WindowMaximized);
+        host->setWindowState(Qt::WindowNoState);
 }
 
 QWidget *Host_Window()
@@ -770,15 +780,21 @@ void Stack_Start_Menus()
                                               : screenW;
     // On a single screen the second screen's menu and background stay
     // hidden, the menu at its place beyond the right edge (which tells the
-    // panels of the first screen from those of a second).
+    // panels of the first screen from those of a second). They stand
+    // nowhere: opened by name, each is a window like every other, in the
+    // room beside the menu.
     const bool two_screens = screen2 || Is_Set(Dual_Screen);
     if (!two_screens) {
-        if (QWidget *second = Load_Panel(QStringLiteral("Menus_form_Second_Screen"))) {
-            second->hide();
-            Set_Left(second, left);
+        for (const char *name : {"Menus_form_Second_Screen", "Second_Screen_Background"}) {
+            if (QWidget *w = Load_Panel(QString::fromLatin1(name))) {
+                w->hide();
+                Keep_Up(w, false);
+                w->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+                Set_Window_Role(w, Window_Role::Fixed);
+            }
         }
-        if (QWidget *back = Panel(QStringLiteral("Second_Screen_Background")))
-            back->hide();
+        if (QWidget *second = Panel(QStringLiteral("Menus_form_Second_Screen")))
+            Set_Left(second, left);
     } else if (QWidget *second = front("Menus_form_Second_Screen")) {
         Set_Left(second, left);
     }

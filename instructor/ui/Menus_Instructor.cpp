@@ -17,7 +17,8 @@
 #include "Sounds.h"
 #include "StationState.h"
 #include "VB.h"
-#include "Window_Frame.h"
+#include "Window_Manager_Hints.h"
+#include "Window_State.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -145,6 +146,7 @@ Menus_Instructor::Menus_Instructor(QWidget *parent)
 {
     setObjectName(QStringLiteral("Menus_Instructor"));
     setWindowTitle(QStringLiteral("Instructor Menu"));
+    Set_Window_Role(this, Window_Role::Standing);
     Keep_Up(this);
     TamskStretch1 = Make_Control<TamskStretch>(this, "TamskStretch1");
     Place_Twips(TamskStretch1, 0, 0, Design_Width, Design_Height);

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "PanelRegistry.h"
 #include "Picture_Set.h"
+#include "Window_Manager_Hints.h"
 #include "VB.h"
 
 #include <QLabel>
@@ -87,7 +88,10 @@ void Diagram_Glyph::paintEvent(QPaintEvent *)
 Combustion_Diagram::Combustion_Diagram(const QString &name, const QString &caption,
                                        double designWidth, double designHeight)
     : Companion_Window(name, caption, 500, designWidth, designHeight)
-{}
+{
+    // Its user may resize it: the drawing rescales.
+    Set_Window_Role(this, Window_Role::Sizable);
+}
 
 QLabel *Combustion_Diagram::Text(const QString &text, double l, double t, double w, double h,
                                  int32_t colour, double points, bool bold, Align align)

@@ -6,6 +6,7 @@
 #include "PanelManagement.h"
 #include "PlantArrays.h"
 #include "VB.h"
+#include "Window_Manager_Hints.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -39,7 +40,10 @@ Controller_Status::Controller_Status()
     : Companion_Window(QStringLiteral("Controller_Status"),
                        QStringLiteral("Controller Status / Controller Gauge Scales"),
                        Refresh_Interval, Form_Width, Form_Height)
-{}
+{
+    // Its user may resize it: the table rescales.
+    Set_Window_Role(this, Window_Role::Sizable);
+}
 
 QString Controller_Status::Scale_Text(int16_t n)
 {

@@ -7,6 +7,7 @@
 #include "PanelManagement.h"
 #include "PlantArrays.h"
 #include "VB.h"
+#include "Window_Manager_Hints.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -88,7 +89,10 @@ QLabel *Text(QWidget *parent, const char *name, const char *text, double l, doub
 PID_constants::PID_constants()
     : Companion_Window(QStringLiteral("PID_constants"), QStringLiteral("PID Constants"),
                        Refresh_Interval, Form_Width, Form_Height)
-{}
+{
+    // An ordinary sizable window: its controls rescale.
+    Set_Window_Role(this, Window_Role::Sizable);
+}
 
 QString PID_constants::Title_Of(int16_t n)
 {

@@ -1,12 +1,16 @@
 // A window the window manager minimised or maximised comes back by each way
-// in to it: normal, mapped, in the place and size it had. The real program on
-// a display (CTest runs it under Xvfb and openbox at 1280x1024 and 1920x1080,
-// tests/e2e/CMakeLists.txt), a plant panel and the instructor's sound mixer
-// (a tool window), each opened, then minimised or maximised as its title
-// bar or a window manager's key does (the requests of the window manager's
-// protocol), then opened again the same way. A plant panel stands without a
-// frame.
+// in to it: normal, mapped, in the place and size it had (openbox maximises
+// none of these windows of fixed size, and leaves them as they stood). The
+// real program on a display (CTest runs it under Xvfb and openbox at
+// 1280x1024 and 1920x1080, tests/e2e/CMakeLists.txt), a plant panel and the
+// instructor's sound mixer and the throttle trips window (tool windows), each
+// opened, then minimised or maximised by the requests of the window manager's
+// protocol (as its title bar or its keys make them), then opened again the
+// same way. A window manager may settle a window a few pixels late on a busy
+// machine: its place is read once it stands still. A plant panel stands
+// without a frame.
 #include "Program_Fixture.h"
+#include "X_Server.h"
 
 #include "Controls.h"
 #include "Menus_Instructor.h"
@@ -21,69 +25,24 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTest>
-#include <QWindow>
 
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <iterator>
 
-#ifdef LNGSIM_HAVE_XCB
-#include <xcb/xcb.h>
-#endif
-
 namespace {
-
-#ifdef LNGSIM_HAVE_XCB
-xcb_connection_t *Connection()
-{
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t Atom(const char *name)
-{
-    xcb_connection_t *c = Connection();
-    auto *reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : 0;
-    std::free(reply);
-    return atom;
-}
-
-// A request to the window manager about w, as a pager, a task bar or the
-// window's own title bar makes it.
-void Ask_The_Window_Manager(const QWidget &w, const char *type, uint32_t d0, uint32_t d1 = 0,
-                            uint32_t d2 = 0)
-{
-    xcb_connection_t *c = Connection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_client_message_event_t e {};
-    e.response_type = XCB_CLIENT_MESSAGE;
-    e.format = 32;
-    e.window = xcb_window_t(w.winId());
-    e.type = Atom(type);
-    e.data.data32[0] = d0;
-    e.data.data32[1] = d1;
-    e.data.data32[2] = d2;
-    e.data.data32[3] = 1; // from an application
-    xcb_send_event(c, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&e));
-    xcb_flush(c);
-}
 
 void Minimise(const QWidget &w)
 {
-    Ask_The_Window_Manager(w, "WM_CHANGE_STATE", 3); // IconicState
+    X_Server::Ask(X_Server::Id(&w), "WM_CHANGE_STATE", {3}); // IconicState
 }
 
 void Maximise(const QWidget &w)
 {
-    Ask_The_Window_Manager(w, "_NET_WM_STATE", 1, Atom("_NET_WM_STATE_MAXIMIZED_VERT"),
-                           Atom("_NET_WM_STATE_MAXIMIZED_HORZ"));
+    X_Server::Ask(X_Server::Id(&w), "_NET_WM_STATE",
+                  {1, X_Server::Atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+                   X_Server::Atom("_NET_WM_STATE_MAXIMIZED_HORZ"), 1});
 }
-#endif
 
 // A way in to a window.
 struct Way_In {
@@ -146,13 +105,6 @@ const Way_In Ways[] = {
      [] { Show_And_Start(Load_Panel(QStringLiteral("Throttle_Trips"))); }},
 };
 
-bool Up_Normal(const QWidget *w)
-{
-    return w && w->isVisible() && w->windowState() == Qt::WindowNoState && w->windowHandle()
-           && w->windowHandle()->isExposed()
-           && !w->property("lngsimOuterPosition").isValid();
-}
-
 // Where it stood, give or take the rounding of twips to pixels.
 bool Same_Place(const QRect &a, const QRect &b)
 {
@@ -174,43 +126,36 @@ class Display_Ways_In : public Program_Test
 
 TEST_F(Display_Ways_In, AWindowMinimisedOrMaximisedComesBackNormalInPlaceByEachWayIn)
 {
-#ifndef LNGSIM_HAVE_XCB
-    GTEST_SKIP() << "built without the X server's interface";
-#else
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "what a window manager does: run on the xcb platform";
+    if (!X_Server::Available())
+        GTEST_SKIP() << X_Server::Why_Not_Available().toStdString();
     QStringList failures, left_alone;
+    int tried = 0;
     for (const Way_In &way : Ways) {
         for (const bool minimise : {true, false}) {
+            ++tried;
             const QString at = QStringLiteral("%1 by %2, %3")
                                    .arg(QLatin1String(way.window), QLatin1String(way.way),
                                         minimise ? QStringLiteral("minimised")
                                                  : QStringLiteral("maximised"));
             way.open();
             QPointer<QWidget> w = Panel(QString::fromLatin1(way.window));
-            if (!w || !Running_Program::Wait_Until([&] { return Up_Normal(w); }, 8000)) {
+            if (!w || !X_Server::Settled(w)) {
                 failures << at + QStringLiteral(": does not open");
                 continue;
             }
-            QTest::qWait(150);
             const QRect place = w->geometry();
             if (minimise)
                 Minimise(*w);
             else
                 Maximise(*w);
-            const bool done = Running_Program::Wait_Until(
-                [&] {
-                    return !w || !w->isVisible() || w->isMinimized()
-                           || (w->isMaximized() && w->geometry() != place);
-                },
-                3000);
+            X_Server::Settle();
             // A window whose resize handler sizes and places it again (its
             // proportions, its top) is maximised only for a moment: Qt drops
             // the state at the window's own move and reports it normal,
             // grown to the manager's size.
-            const bool filled = !done && !minimise && w && w->isVisible()
-                                && w->size() != place.size();
-            if (!done && !filled) {
+            const bool done = !w || !w->isVisible() || w->isMinimized() || w->isMaximized()
+                              || w->geometry() != place;
+            if (!done) {
                 left_alone << at;
             } else {
                 if (minimise)
@@ -218,7 +163,8 @@ TEST_F(Display_Ways_In, AWindowMinimisedOrMaximisedComesBackNormalInPlaceByEachW
                 way.open();
             }
             if (!Running_Program::Wait_Until(
-                    [&] { return Up_Normal(w) && Same_Place(w->geometry(), place); }, 8000)) {
+                    [&] { return X_Server::Settled(w, 2000) && Same_Place(w->geometry(), place); },
+                    10000)) {
                 failures << at + QStringLiteral(": stands %1%2, state %3, was %4")
                                      .arg(w ? Geometry_Text(w->geometry()) : QString(),
                                           w && w->isVisible() ? QString()
@@ -232,9 +178,8 @@ TEST_F(Display_Ways_In, AWindowMinimisedOrMaximisedComesBackNormalInPlaceByEachW
     }
     for (const QString &a : left_alone)
         std::printf("[ ways in ] the window manager did not act: %s\n", qPrintable(a));
-    EXPECT_LT(left_alone.size(), int(std::size(Ways)) * 2) << "the window manager never acted";
+    EXPECT_LT(left_alone.size(), tried) << "the window manager never acted";
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QStringLiteral("\n  ")).toStdString();
-#endif
 }
 
 TEST_F(Display_Ways_In, APlantPanelHasNoFrame)
@@ -243,8 +188,7 @@ TEST_F(Display_Ways_In, APlantPanelHasNoFrame)
         GTEST_SKIP() << "a frame is the window manager's: run on the xcb platform";
     QWidget *panel = program.Open_From_Menu(Stbd_Boiler_Entry);
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(Running_Program::Wait_Until([&] { return Up_Normal(panel); }));
-    QTest::qWait(200);
+    ASSERT_TRUE(X_Server::Settled(panel));
     EXPECT_TRUE(panel->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(panel->frameGeometry(), panel->geometry())
         << "frame " << Geometry_Text(panel->frameGeometry()).toStdString() << ", client "

@@ -4,6 +4,7 @@
 // window had before it was placed, come late, is put right.
 #include "Waits.h"
 #include "Window_Frame.h"
+#include "Window_State.h"
 
 #include <QGuiApplication>
 #include <QTest>

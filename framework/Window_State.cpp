@@ -1,0 +1,309 @@
+#include "Window_State.h"
+
+#include "PanelRegistry.h"
+#include "Window_Frame.h"
+#include "Window_Manager_Hints.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindowStateChangeEvent>
+
+namespace {
+
+// The client rectangle a window last had while it showed normal (not
+// minimised, maximised or full screen), and the one before it: a window
+// manager that maximises a window may report the new size just before it
+// reports the new state.
+const char *const Normal_Place = "lngsimNormalPlace";
+const char *const Normal_Before = "lngsimNormalBefore";
+// Set on a window the window manager minimised, maximised or made full
+// screen (not the program), until it stands normal again.
+const char *const State_By_Manager = "lngsimStateByManager";
+// A window that stands the whole exercise (Keep_Up).
+const char *const Stays_Up = "lngsimStaysUp";
+
+constexpr Qt::WindowStates Off_Normal =
+    Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
+bool Stands_Normal(const QWidget *w)
+{
+    return !(w->windowState() & Off_Normal);
+}
+
+// Whether some of w's frame stands off its screen.
+bool Off_Its_Screen(const QWidget *w)
+{
+    const QRect outer = Outer_Geometry(w);
+    const QRect area = Available_Area(w);
+    return !area.isEmpty() && Kept_Inside(outer, area) != outer;
+}
+
+} // namespace
+
+// Notes where w stands while it shows normal and has settled in its place.
+// A window the window manager maximised and whose own resize handler then
+// moved or resized it (keeping its proportions, its top) stands normal for Qt,
+// which drops the maximised state at such a move without a word, yet it has
+// the manager's size: that is no normal place, and the next way in brings it
+// back as one maximised. A place off the screen, wholly or in part, is none
+// either.
+void Note_Normal_Place(QWidget *w)
+{
+    if (!w->isVisible() || !Stands_Normal(w) || Settling(w)
+        || w->property(State_By_Manager).toBool() || Off_Its_Screen(w))
+        return;
+    const QRect g = w->geometry();
+    const QVariant last = w->property(Normal_Place);
+    if (last.isValid() && last.toRect() == g)
+        return;
+    w->setProperty(Normal_Before, last);
+    w->setProperty(Normal_Place, g);
+}
+
+namespace {
+
+// Puts w, shown normal, back in the place and size it last had normal; the
+// window manager puts the frame back in its own time, and the place and
+// size hold meanwhile (Hold_Outer_Place).
+void Back_In_Place(QWidget *w)
+{
+    const QVariant normal = w->property(Normal_Place);
+    if (!normal.isValid() || w->geometry() == normal.toRect())
+        return;
+    const QRect g = normal.toRect();
+    w->setGeometry(g);
+    if (Placed_By_Window_Manager(w)) {
+        const QMargins m = Frame_Margins(w);
+        Hold_Outer_Place(w, g.topLeft() - QPoint(m.left(), m.top()), g.size());
+    }
+}
+
+// Applies the on-screen rule when a watched window shows, and, once the
+// event in hand is done, after it moved or was resized while it shows (a
+// handler may still be placing it); and gives a window back the state it
+// stood in, whatever the window manager did to it meanwhile.
+class Screen_Keeper : public QObject
+{
+public:
+    static Screen_Keeper &Instance()
+    {
+        static auto *keeper = new Screen_Keeper(qApp);
+        return *keeper;
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        const QEvent::Type t = e->type();
+        if (t == QEvent::Close && Refused_Close(static_cast<QWidget *>(o))) {
+            e->ignore();
+            return true;
+        }
+        if (t == QEvent::WindowStateChange && static_cast<QWidget *>(o)->isWindow())
+            State_Changed(static_cast<QWidget *>(o), static_cast<QWindowStateChangeEvent *>(e));
+        if (t == QEvent::Hide && static_cast<QWidget *>(o)->isWindow()) {
+            Remember_Place(static_cast<QWidget *>(o));
+            // The program's hide; the window system's (a minimise) leaves
+            // the window shown, iconic.
+            if (!e->spontaneous())
+                Normal_Again(static_cast<QWidget *>(o));
+        }
+        if (t != QEvent::Show && t != QEvent::Move && t != QEvent::Resize)
+            return false;
+        auto *w = static_cast<QWidget *>(o);
+        if (!w->isWindow())
+            return false;
+        if (t != QEvent::Show)
+            Note_Normal_Place(w);
+        if (t == QEvent::Move && e->spontaneous())
+            w->setProperty(Moved_By_Manager, true);
+        if (t == QEvent::Show && !e->spontaneous())
+            Unminimise_Before_Mapping(w);
+        if (Keeping_On_Screen(w))
+            return false;
+        // A window shown again keeps the place it had: the window manager
+        // frames it anew and meanwhile reports it where the frame is built.
+        if (t == QEvent::Show)
+            Settle_Again(w);
+        // At once when it shows, and again once its own show handler, which
+        // may place it, has run.
+        if (t == QEvent::Show)
+            Keep_On_Screen(w);
+        if (!w->isVisible() || w->property(Pending_Keep).toBool())
+            return false;
+        w->setProperty(Pending_Keep, true);
+        QPointer<QWidget> window(w);
+        QTimer::singleShot(0, qApp, [window] {
+            if (!window)
+                return;
+            window->setProperty(Pending_Keep, QVariant());
+            // Moved off its screen by the window manager (a pager's request,
+            // a drag beyond the edge): back where it last stood on it, rather
+            // than at the edge nearest to where it went (a corner, under
+            // the menus, say).
+            const bool moved = window->property(Moved_By_Manager).toBool();
+            window->setProperty(Moved_By_Manager, QVariant());
+            if (moved && Stands_Normal(window) && !Settling(window) && Off_Its_Screen(window))
+                Back_In_Place(window);
+            Keep_On_Screen(window);
+        });
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    static constexpr const char *Pending_Keep = "lngsimKeepPending";
+    static constexpr const char *Moved_By_Manager = "lngsimMovedByManager";
+    static constexpr const char *Shown_At = "lngsimShownAt";
+
+    // A window of the station's that stands the whole exercise refuses a
+    // close (its close box, Alt+F4, the window manager's request) while it is
+    // loaded: only the program's end unloads it (Unload_Window takes it out
+    // of the registry first).
+    static bool Refused_Close(const QWidget *w)
+    {
+        return w->isWindow() && Kept_Up(w) && Panel(w->objectName()) == w;
+    }
+
+    static void Settle_Again(QWidget *w)
+    {
+        if (!Placed_By_Window_Manager(w) || Settling(w))
+            return;
+        const QVariant before = w->property(Shown_At);
+        if (before.isValid())
+            Hold_Outer_Place(w, before.toPoint());
+    }
+
+    // What the window manager did to a window is undone by the next way in
+    // to it; a window minimised is taken off the screen at once, so that any
+    // way in (each shows it) brings it up normal. A window that stays up is
+    // given its state back at once.
+    static void State_Changed(QWidget *w, QWindowStateChangeEvent *e)
+    {
+        const Qt::WindowStates now = w->windowState();
+        const Qt::WindowStates before = e->oldState();
+        QPointer<QWidget> window(w);
+        if (w->property(Stays_Up).toBool()) {
+            if (e->spontaneous() && ((now ^ before) & Off_Normal)) {
+                QTimer::singleShot(0, qApp, [window, before] {
+                    if (window && window->windowState() != (before & ~Qt::WindowMinimized))
+                        window->setWindowState(before & ~Qt::WindowMinimized);
+                });
+            }
+            return;
+        }
+        if (!(now & Off_Normal)) {
+            w->setProperty(State_By_Manager, QVariant());
+            // Made normal by the window manager (its restore button, or the
+            // window's own resize while maximised): where it stood normal.
+            if (e->spontaneous() && (before & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+                QTimer::singleShot(0, qApp, [window] {
+                    if (window && window->isVisible() && Stands_Normal(window))
+                        Back_In_Place(window);
+                });
+            return;
+        }
+        if (!e->spontaneous())
+            return;
+        w->setProperty(State_By_Manager, true);
+        // Reported as maximised just after its new size: the place before
+        // that one is the normal one.
+        if (!(before & Off_Normal) && (now & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            && w->property(Normal_Place).toRect() == w->geometry()
+            && w->property(Normal_Before).isValid())
+            w->setProperty(Normal_Place, w->property(Normal_Before));
+        if (now & Qt::WindowMinimized) {
+            QTimer::singleShot(0, qApp, [window] {
+                if (window && window->isVisible() && window->isMinimized())
+                    window->hide();
+            });
+        }
+    }
+
+public:
+    // Where the window stood when it was last hidden, for its next showing;
+    // the place it had normal when it is hidden maximised or minimised.
+    static void Remember_Place(QWidget *w)
+    {
+        if (!Placed_By_Window_Manager(w) || Settling(w))
+            return;
+        const QVariant normal = w->property(Normal_Place);
+        if (!Stands_Normal(w) && normal.isValid())
+            w->setProperty(Shown_At, normal.toRect().topLeft()
+                                         - QPoint(Frame_Margins(w).left(), Frame_Margins(w).top()));
+        else
+            w->setProperty(Shown_At, Outer_Geometry(w).topLeft());
+    }
+
+    // A window hidden while the window manager had it maximised or full
+    // screen is normal again, in its normal place and size, before anything
+    // places it for its next showing. One the manager had minimised stays so
+    // for Qt while it is hidden: made normal, it would be mapped again for
+    // the window system, unseen by Qt and never painted, and would take the
+    // clicks meant for what lies under it. Its next showing makes it normal.
+    static void Normal_Again(QWidget *w)
+    {
+        if (w->property(State_By_Manager).toBool() && !(w->windowState() & Qt::WindowMinimized))
+            Make_Normal(w);
+    }
+
+    // A window the window manager had minimised, shown again: normal, in its
+    // normal place and size, as the window system maps it (the window
+    // manager would take a window mapped minimised on as minimised). Its
+    // hints go first: it is mapped now.
+    static void Unminimise_Before_Mapping(QWidget *w)
+    {
+        if (!w->property(State_By_Manager).toBool() || !(w->windowState() & Qt::WindowMinimized))
+            return;
+        Tell_Window_Manager(w);
+        Make_Normal(w);
+    }
+
+    static void Make_Normal(QWidget *w)
+    {
+        w->setProperty(State_By_Manager, QVariant());
+        const QVariant normal = w->property(Normal_Place);
+        if (normal.isValid())
+            w->setGeometry(normal.toRect());
+        w->setWindowState(w->windowState() & ~Off_Normal);
+    }
+};
+
+} // namespace
+
+void Keep_On_Screen_Always(QWidget *w)
+{
+    if (!w)
+        return;
+    w->removeEventFilter(&Screen_Keeper::Instance());
+    w->installEventFilter(&Screen_Keeper::Instance());
+}
+
+void Keep_Up(QWidget *w, bool up)
+{
+    if (w)
+        w->setProperty(Stays_Up, up ? QVariant(true) : QVariant());
+}
+
+bool Kept_Up(const QWidget *w)
+{
+    return w && w->property(Stays_Up).toBool();
+}
+
+void Show_Normal(QWidget *w)
+{
+    if (!w || !w->isWindow() || !w->isVisible())
+        return;
+    // What the window manager still holds away from the trainee comes back.
+    Give_Back_From_Window_Manager(w);
+    // A window that stays up keeps the state the program gave it.
+    if (Kept_Up(w) || (Stands_Normal(w) && !w->property(State_By_Manager).toBool()))
+        return;
+    w->setProperty(State_By_Manager, QVariant());
+    w->setWindowState(w->windowState() & ~Off_Normal);
+    Back_In_Place(w);
+}
+

@@ -1,0 +1,500 @@
+// What a trainee can do to the station with the window manager's own keys,
+// buttons and requests, and what the X server then shows. The real program on
+// a display (CTest runs it under Xvfb and openbox at 1280x1024 and
+// 1920x1080, tests/e2e/CMakeLists.txt): each action of the table on each
+// window it applies to (a plant panel, a faceplate, a tool window with a
+// title bar, a telegraph window, the menu, the instructor bar, the host
+// window). After the action the menu and the bar stand above the backdrop
+// and take the clicks on them, and no window the program holds hidden takes
+// a click; after the window's way in (or at once, for the windows that stand
+// the whole exercise) the window is shown normal, on the desktop shown,
+// rolled down, in its place, drawn, and takes the clicks on it.
+#include "Program_Fixture.h"
+#include "X_Server.h"
+
+#include "Menus_Instructor.h"
+#include "Menus_form.h"
+#include "PanelManagement.h"
+#include "PanelRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+namespace {
+
+using namespace X_Server;
+
+// The window a case is about, as a trainee reaches it.
+struct Target {
+    const char *name;
+    const char *what;
+    // A real click where the trainee clicks to open it; none for the
+    // windows that stand the whole exercise.
+    std::function<QPoint()> way_in;
+};
+
+QPoint Centre(const QWidget *w)
+{
+    return w ? w->mapToGlobal(w->rect().center()) : QPoint(-1, -1);
+}
+
+QPoint Menu_Entry(int16_t index)
+{
+    auto *menu = qobject_cast<Navigation_Menu *>(Panel(QStringLiteral("Menus_form")));
+    return Centre(menu ? menu->Entry(index) : nullptr);
+}
+
+QPoint Bar_Item(int16_t item)
+{
+    auto *bar = qobject_cast<Menus_Instructor *>(Panel(QStringLiteral("Menus_Instructor")));
+    return Centre(bar ? bar->Item_Label(item) : nullptr);
+}
+
+constexpr int16_t Stbd_Boiler_Entry = 29;
+constexpr int16_t Comb_Ctrlls_Entry = 44;
+constexpr int16_t Telegraph_Entry = 22;
+
+const Target Targets[] = {
+    {"Stbd_Boiler", "a plant panel", [] { return Menu_Entry(Stbd_Boiler_Entry); }},
+    {"Controller_PLANT_MASTER", "a faceplate", [] { return Menu_Entry(Comb_Ctrlls_Entry); }},
+    {"SoundMix", "a tool window", [] { return Bar_Item(Menus_Instructor::Sound_Mixer); }},
+    {"Frm_EOT_MECD", "a telegraph window", [] { return Menu_Entry(Telegraph_Entry); }},
+    {"Menus_form", "the menu", nullptr},
+    {"Menus_Instructor", "the instructor bar", nullptr},
+    {"frm_HOST_NOT_MDI", "the host window", nullptr},
+};
+
+QWidget *Host() { return Panel(QStringLiteral("frm_HOST_NOT_MDI")); }
+
+// The program's windows that the server stacks above w's frame and that
+// show.
+QList<QRect> Frames_Above(const QWidget *w)
+{
+    QList<QRect> frames;
+    const int index = Stacking_Index(w);
+    for (QWidget *o : QApplication::topLevelWidgets()) {
+        if (o != w && o->isVisible() && Mapped(o) && Stacking_Index(o) > index)
+            frames << o->frameGeometry();
+    }
+    return frames;
+}
+
+bool Inside_Any(const QPoint &p, const QList<QRect> &rects)
+{
+    return std::any_of(rects.begin(), rects.end(), [&](const QRect &r) { return r.contains(p); });
+}
+
+// Where a click on w does nothing but reach it: its background, a frame or
+// a drawing, no control.
+bool Blank(const QWidget *w, const QPoint &local)
+{
+    const QWidget *c = w->childAt(local);
+    if (!c)
+        return true;
+    const QByteArray kind = c->metaObject()->className();
+    return kind == "TamskStretch" || kind == "Shape" || kind == "Line" || kind == "QFrame"
+           || kind == "QWidget";
+}
+
+// A blank point of w that no other window covers, in the screen's pixels:
+// the one nearest to w's middle.
+std::optional<QPoint> Blank_Point(const QWidget *w)
+{
+    if (!w || !w->isVisible())
+        return {};
+    const QList<QRect> above = Frames_Above(w);
+    const QRect area = w->geometry().adjusted(4, 4, -4, -4);
+    std::optional<QPoint> best;
+    constexpr int Step = 12;
+    for (int y = area.top(); y <= area.bottom(); y += Step) {
+        for (int x = area.left(); x <= area.right(); x += Step) {
+            const QPoint p(x, y);
+            if (Inside_Any(p, above) || !Blank(w, w->mapFromGlobal(p)))
+                continue;
+            const int far = (p - area.center()).manhattanLength();
+            if (!best || far < (*best - area.center()).manhattanLength())
+                best = p;
+        }
+    }
+    return best;
+}
+
+// The colour w draws at a point of the screen, as it paints itself.
+QColor Drawn_Colour(QWidget *w, const QPoint &at)
+{
+    const QPixmap pixel = w->grab(QRect(w->mapFromGlobal(at), QSize(1, 1)));
+    return pixel.isNull() ? QColor() : QColor(pixel.toImage().pixel(0, 0));
+}
+
+// Records the window that takes each press of the mouse.
+class Press_Recorder : public QObject
+{
+public:
+    Press_Recorder() { qApp->installEventFilter(this); }
+    ~Press_Recorder() override { qApp->removeEventFilter(this); }
+    QPointer<QWidget> last;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        // A press soon after another at the same point comes as a double
+        // click.
+        const bool press = e->type() == QEvent::MouseButtonPress
+                           || e->type() == QEvent::MouseButtonDblClick;
+        if (press && o->isWidgetType() && !last)
+            last = static_cast<QWidget *>(o)->window();
+        return false;
+    }
+};
+
+// The window a click at a point reaches, as a trainee clicks; its name, or
+// what took the click instead.
+QString Clicked(const QPoint &at)
+{
+    Press_Recorder presses;
+    Click(at);
+    if (!Running_Program::Wait_Until([&] { return presses.last != nullptr; }, 5000))
+        return QStringLiteral("(no window of the program)");
+    return presses.last->objectName();
+}
+
+QString Text(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The menu and the instructor bar, which stand the whole exercise: shown,
+// above the backdrop, and what a click on them reaches.
+void Check_Standing(QStringList &f)
+{
+    const QWidget *host = Host();
+    for (const char *name : {"Menus_form", "Menus_Instructor"}) {
+        QWidget *w = Panel(QString::fromLatin1(name));
+        if (!w || !w->isVisible() || !Mapped(w)) {
+            f.append(QStringLiteral("%1 is not shown").arg(QLatin1String(name)));
+            continue;
+        }
+        if (Stacking_Index(w) < Stacking_Index(host))
+            f.append(
+                QStringLiteral("%1 stands below the host window").arg(QLatin1String(name)));
+        const std::optional<QPoint> p = Blank_Point(w);
+        QWidget *under = p ? Window_Under_Pointer(*p) : nullptr;
+        if (under != w)
+            f.append(QStringLiteral("a click on %1 reaches %2")
+                         .arg(QLatin1String(name),
+                              under ? under->objectName() : QStringLiteral("no window of it")));
+    }
+}
+
+// No window the program holds hidden or minimised is shown by the server
+// (it would take the clicks meant for what lies under it), and every window
+// it shows stands on the desktop shown.
+void Check_Nothing_Unseen(QStringList &f)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!Id(w) || !Mapped(w))
+            continue;
+        if (!w->isVisible() || w->isMinimized())
+            f.append(QStringLiteral("the server shows %1, which the program holds %2")
+                         .arg(w->objectName(), w->isVisible() ? QStringLiteral("minimised")
+                                                              : QStringLiteral("hidden")));
+        else if (Panel(w->objectName()) == w && !On_Current_Desktop(w))
+            f.append(QStringLiteral("%1 stands on another desktop").arg(w->objectName()));
+    }
+}
+
+// The target after its way in: up, where it stood, drawn and reached by a
+// click.
+void Check_Back(QStringList &f, QWidget *w, const QRect &place, const QPoint &blank)
+{
+    if (!w) {
+        f.append(QStringLiteral("it is not loaded"));
+        return;
+    }
+    if (!Settled(w)) {
+        f.append(QStringLiteral("it does not show (visible %1, state %2, mapped %3)")
+                     .arg(w->isVisible())
+                     .arg(int(w->windowState()))
+                     .arg(Mapped(w)));
+        return;
+    }
+    if (!On_Current_Desktop(w))
+        f.append(QStringLiteral("it stands on another desktop"));
+    if (Has_State(w, "_NET_WM_STATE_SHADED"))
+        f.append(QStringLiteral("it stays rolled up"));
+    if (w->geometry() != place)
+        f.append(QStringLiteral("it stands %1, was %2").arg(Text(w->geometry()), Text(place)));
+    const bool drawn = Running_Program::Wait_Until(
+        [&] { return Pixel(blank) == Drawn_Colour(w, blank); }, 5000);
+    if (!drawn)
+        f.append(QStringLiteral("the screen shows %1 at %2,%3 where it draws %4")
+                     .arg(Pixel(blank).name())
+                     .arg(blank.x())
+                     .arg(blank.y())
+                     .arg(Drawn_Colour(w, blank).name()));
+    if (const QString clicked = Clicked(blank); clicked != w->objectName())
+        f.append(QStringLiteral("a click on it at %1,%2 reaches %3")
+                     .arg(blank.x())
+                     .arg(blank.y())
+                     .arg(clicked));
+}
+
+// The actions, as the trainee's keyboard and mouse or a pager make them.
+enum class Applies { Every_Window, Host_Only, Title_Bar };
+
+struct Action {
+    const char *name;
+    Applies applies;
+    std::function<void(QWidget *w, const QPoint &blank)> act;
+};
+
+constexpr uint32_t From_A_Pager = 2;
+
+// Gives w the keyboard as a click on it does.
+void Focus(const QPoint &blank)
+{
+    Click(blank);
+    Settle();
+}
+
+// The backdrop's point where nothing covers it, nearest to the middle (of
+// its top row).
+std::optional<QPoint> Free_Backdrop(bool top_edge)
+{
+    QWidget *host = Host();
+    if (!host)
+        return {};
+    if (!top_edge)
+        return Blank_Point(host);
+    // The top row of the host's frame: its title bar, where it has one.
+    const QList<QRect> above = Frames_Above(host);
+    const QRect frame = host->frameGeometry();
+    for (int x = frame.right() - 60; x > frame.left(); x -= 8) {
+        if (!Inside_Any(QPoint(x, frame.top() + 4), above))
+            return QPoint(x, frame.top() + 4);
+    }
+    return {};
+}
+
+// A title bar's buttons under openbox's own theme (Clearlooks, layout
+// "NLIMC"): squares of 13 pixels, 3 apart, the close box 5 from the frame's
+// right edge, half way down the title bar.
+QPoint Title_Button(const QWidget *w, int from_right)
+{
+    const QRect frame = w->frameGeometry();
+    const int title = w->geometry().top() - frame.top();
+    return {frame.right() - 11 - 16 * from_right, frame.top() + title / 2};
+}
+
+const Action Actions[] = {
+    {"a click on the backdrop", Applies::Host_Only,
+     [](QWidget *, const QPoint &) {
+         if (const auto p = Free_Backdrop(false))
+             Click(*p);
+     }},
+    {"a click on the backdrop's top edge", Applies::Host_Only,
+     [](QWidget *, const QPoint &) {
+         if (const auto p = Free_Backdrop(true))
+             Click(*p);
+     }},
+    {"Alt+F4", Applies::Every_Window,
+     [](QWidget *, const QPoint &blank) {
+         Focus(blank);
+         Keys(QStringLiteral("alt+F4"));
+     }},
+    {"the window manager's Close", Applies::Every_Window,
+     [](QWidget *w, const QPoint &) { Ask(Id(w), "_NET_CLOSE_WINDOW", {0, From_A_Pager}); }},
+    {"minimise by the title bar's button", Applies::Title_Bar,
+     [](QWidget *w, const QPoint &) { Click(Title_Button(w, 2)); }},
+    {"minimise by Alt+Space, Iconify", Applies::Every_Window,
+     [](QWidget *, const QPoint &blank) {
+         Focus(blank);
+         Keys(QStringLiteral("alt+space n"));
+     }},
+    {"minimise by a request", Applies::Every_Window,
+     [](QWidget *w, const QPoint &) { Ask(Id(w), "WM_CHANGE_STATE", {3}); }},
+    {"maximise by Alt+Space, Maximize", Applies::Every_Window,
+     [](QWidget *, const QPoint &blank) {
+         Focus(blank);
+         Keys(QStringLiteral("alt+space x"));
+     }},
+    {"maximise by a double click on the title bar", Applies::Title_Bar,
+     [](QWidget *w, const QPoint &) {
+         const QRect frame = w->frameGeometry();
+         Click(QPoint(frame.center().x(), (frame.top() + w->geometry().top()) / 2), 2);
+     }},
+    {"maximise by a request", Applies::Every_Window,
+     [](QWidget *w, const QPoint &) {
+         Ask(Id(w), "_NET_WM_STATE",
+             {1, Atom("_NET_WM_STATE_MAXIMIZED_VERT"), Atom("_NET_WM_STATE_MAXIMIZED_HORZ"),
+              From_A_Pager});
+     }},
+    {"shade by Alt+Space, Roll up", Applies::Every_Window,
+     [](QWidget *, const QPoint &blank) {
+         Focus(blank);
+         Keys(QStringLiteral("alt+space r"));
+     }},
+    {"shade by a request", Applies::Every_Window,
+     [](QWidget *w, const QPoint &) {
+         Ask(Id(w), "_NET_WM_STATE", {1, Atom("_NET_WM_STATE_SHADED"), 0, From_A_Pager});
+     }},
+    {"another desktop by Shift+Alt+Right, back by Ctrl+Alt+Left", Applies::Every_Window,
+     [](QWidget *, const QPoint &blank) {
+         Focus(blank);
+         Keys(QStringLiteral("shift+alt+Right"));
+         Settle();
+         Keys(QStringLiteral("ctrl+alt+Left"));
+     }},
+    {"another desktop by a request", Applies::Every_Window,
+     [](QWidget *w, const QPoint &) { Ask(Id(w), "_NET_WM_DESKTOP", {1, From_A_Pager}); }},
+    {"show desktop by Super+D", Applies::Every_Window,
+     [](QWidget *, const QPoint &blank) {
+         Focus(blank);
+         Keys(QStringLiteral("super+d"));
+     }},
+    {"Alt+Tab after a click on the backdrop", Applies::Every_Window,
+     [](QWidget *, const QPoint &blank) {
+         if (const auto p = Free_Backdrop(false))
+             Focus(*p);
+         Focus(blank);
+         Keys(QStringLiteral("alt+Tab"));
+     }},
+    {"off the screen by a request", Applies::Every_Window,
+     [](QWidget *w, const QPoint &) {
+         constexpr uint32_t X_And_Y = (1 << 8) | (1 << 9);
+         Ask(Id(w), "_NET_MOVERESIZE_WINDOW",
+             {X_And_Y | (From_A_Pager << 12), uint32_t(-3000), uint32_t(-3000), 0, 0});
+     }},
+};
+
+bool Applies_To(const Action &a, const Target &t, const QWidget *w)
+{
+    switch (a.applies) {
+    case Applies::Host_Only:
+        return QLatin1String(t.name) == QLatin1String("frm_HOST_NOT_MDI");
+    case Applies::Title_Bar:
+        return w->geometry().top() > w->frameGeometry().top();
+    case Applies::Every_Window:
+        break;
+    }
+    return true;
+}
+
+// Opens the target by its way in, as the trainee clicks it; the window once
+// it stands still.
+QWidget *Open(const Target &t)
+{
+    if (t.way_in) {
+        Click(t.way_in());
+        Settle();
+    }
+    QWidget *w = Panel(QString::fromLatin1(t.name));
+    return w && Settled(w) ? w : nullptr;
+}
+
+const char *const Standing[] = {"frm_HOST_NOT_MDI", "Menus_form", "menus_Bottom",
+                                 "Menus_Instructor"};
+
+bool Is_Standing(const QWidget *w)
+{
+    return std::any_of(std::begin(Standing), std::end(Standing),
+                       [&](const char *name) { return w->objectName() == QLatin1String(name); });
+}
+
+// Puts back what a case may have left wrong, so that the next starts from
+// the station as the trainee had it: the standing windows up, rolled down,
+// on every desktop, the backdrop below them, every other window hidden (one
+// the server shows though the program holds it hidden shown and hidden
+// again).
+void Station_Again()
+{
+    Screen_As_At_Start();
+    Hide_All_Panels();
+    for (QWidget *w : Open_Windows()) {
+        if (Is_Standing(w)) {
+            if (!w->isVisible() || w->windowState() != Qt::WindowNoState)
+                w->showNormal();
+            Ask(Id(w), "_NET_WM_DESKTOP", {0xFFFFFFFF, From_A_Pager});
+            Ask(Id(w), "_NET_WM_STATE", {0, Atom("_NET_WM_STATE_SHADED"), 0, From_A_Pager});
+            if (w == Host())
+                w->lower();
+            else
+                w->raise();
+        } else if (w->isVisible()) {
+            w->showNormal();
+            w->hide();
+        } else if (Mapped(w)) {
+            w->show();
+            w->hide();
+        }
+    }
+    Settle();
+}
+
+class Display_Window_Manager : public Program_Test
+{};
+
+} // namespace
+
+TEST_F(Display_Window_Manager, NoActionOfTheWindowManagerTakesAWindowOfTheStationFromTheTrainee)
+{
+    if (!Available())
+        GTEST_SKIP() << Why_Not_Available().toStdString();
+    QStringList failures, left_alone;
+    for (const Target &t : Targets) {
+        for (const Action &a : Actions) {
+            Station_Again();
+            const QString at = QStringLiteral("%1 (%2), %3").arg(QLatin1String(t.what),
+                                                                 QLatin1String(t.name),
+                                                                 QLatin1String(a.name));
+            QPointer<QWidget> w = Open(t);
+            if (!w) {
+                failures << at + QStringLiteral(": does not open");
+                continue;
+            }
+            if (!Applies_To(a, t, w))
+                continue;
+            const QRect place = w->geometry();
+            const std::optional<QPoint> blank =
+                QLatin1String(t.name) == QLatin1String("frm_HOST_NOT_MDI") ? Free_Backdrop(false)
+                                                                             : Blank_Point(w);
+            if (!blank) {
+                failures << at + QStringLiteral(": no point of it shows");
+                continue;
+            }
+            const int stacked = Stacking_Index(w);
+            a.act(w, *blank);
+            Settle();
+            QStringList f; // what the case found wrong
+            Check_Standing(f);
+            Check_Nothing_Unseen(f);
+            if (t.way_in && w && Up(w) && Stacking_Index(w) >= stacked && w->geometry() == place
+                && On_Current_Desktop(w) && !Has_State(w, "_NET_WM_STATE_SHADED"))
+                left_alone << at;
+            if (t.way_in) {
+                Click(t.way_in());
+                Settle();
+            }
+            Check_Back(f, Panel(QString::fromLatin1(t.name)), place, *blank);
+            Check_Standing(f);
+            Check_Nothing_Unseen(f);
+            if (!f.isEmpty()) {
+                failures << at + QStringLiteral(": ") + f.join(QStringLiteral("; "));
+                Running_Program::Save_Screen(QStringLiteral("window_manager_failed"));
+            }
+        }
+    }
+    Station_Again();
+    for (const QString &a : left_alone)
+        std::printf("[ window manager ] the window stood as it was after: %s\n", qPrintable(a));
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " cases:\n  "
+                                    << failures.join(QStringLiteral("\n  ")).toStdString();
+}
