@@ -10,36 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 namespace lngmodel {
 
 namespace {
-
-float Open(const Plant &p, int valve)
-{
-    return std::clamp(p.valvePos[valve] / 100.0f, 0.0f, 1.0f);
-}
-
-float Path(const Plant &p, std::initializer_list<int> valves)
-{
-    float open = 1.0f;
-    for (int v : valves)
-        open = std::min(open, Open(p, v));
-    return open;
-}
-
-float Running(const Plant &p, int pump) { return Pump_Running(p, pump) ? 1.0f : 0.0f; }
-
-// The pump's state character: '0' stopped, '1' on standby, '2' running from
-// standby, '3' running.
-char Pump_State(const Plant &p, int pump) { return p.state[250 + pump - 1]; }
-
-// First-order lag over dt seconds.
-void Follow(float &value, float target, double dt, double tau)
-{
-    value += float((target - value) * (1.0 - std::exp(-dt / tau)));
-}
 
 // ---- Distiller -------------------------------------------------------------
 // The generator makes its distillate while the sea-water feed pump (38)
@@ -60,8 +34,9 @@ constexpr float Dump_Full = 2.0f;      // kg/s through a dump regulator or by-pa
 constexpr float DWT_kg = 8000;         // the distilled water tank
 constexpr float Shore_kg = 20000;      // the shore supply tank
 constexpr float Vacuum = 27.2f;        // inHg with the ejector on
-constexpr double Shell_Tau = 10;       // s, the make after its feed or steam
-constexpr double Vacuum_Tau = 15;      // s
+constexpr Time_Constant Shell_Tau{10};  // the make after its feed or steam
+constexpr Time_Constant Vacuum_Tau{15};
+constexpr Time_Constant Make_Up_Tau{1}; // the shore tank's make-up and filling
 constexpr int Dump_Logical = 119;
 // STEAM_reals.
 constexpr int To_DWT = 552, Shore_To_Line = 553, Shore_In = 555, Shore_Out = 556,
@@ -86,7 +61,7 @@ constexpr float Well_m3 = 1.5f, Holding_m3 = 20, Oil_m3 = 5;
 constexpr float Oil_Share = 0.02f;     // of the separator's feed
 constexpr float Monitor_Limit = 15;    // ppm, the overboard limit
 constexpr float Separator_Bar = 2.05f; // the separator's pressure, feeding
-constexpr double Pressure_Tau = 2;
+constexpr Time_Constant Pressure_Tau{2};
 struct Well {
     int real, valve;
 };
@@ -109,22 +84,23 @@ namespace air {
 constexpr int Control_Compressor = 33, Service_Compressor = 29;
 constexpr float Control_Set = 8.0f, Service_Set = 8.3f;
 constexpr float Compressor_Capacity = 0.2f;
-constexpr double Compressor_Tau = 3;
+constexpr Time_Constant Compressor_Tau{3};
 constexpr float Receiver_Volume = 1, Bottle_Volume = 1, Line_Volume = 0.1f;
 constexpr float Receiver_To_Bottle = 0.1f; // per bar of difference
 constexpr float Station_Conductance = 0.1f;
-constexpr double Station_Tau = 2;
+constexpr Time_Constant Station_Tau{2};
 constexpr float Service_Outlet = 0.02f; // drawn through 578 at the receiver's 8 bar
 struct Line {
     int real;
     float set;
     float draw; // what each open consumer takes at the set pressure
+    int feed;   // the valve between the bottle's outlet and the station, 0: none
     int in, out, bypass;
     int consumers[8]; // 0: none
 };
 constexpr Line Lines[2] = {
-    {323, 4.8f, 0.006f, 34, 35, 36, {47, 48, 49, 586, 587}},
-    {322, 1.4f, 0.0025f, 37, 38, 39, {40, 41, 42, 43, 44, 588, 584, 585}},
+    {323, 4.8f, 0.006f, 0, 34, 35, 36, {47, 48, 49, 586, 587}},
+    {322, 1.4f, 0.0025f, 7, 37, 38, 39, {40, 41, 42, 43, 44, 588, 584, 585}},
 };
 constexpr int Receiver = 320, Bottle = 321;
 } // namespace air
@@ -152,30 +128,30 @@ void Step_Distiller(Plant &p, float dt)
     using namespace distiller;
     auto &r = p.reals;
     const bool dumping = p.logicals[Dump_Logical] != 0;
-    const float outlet = dumping ? Open(p, 60) : Open(p, 62);
+    const float outlet = dumping ? Valve_Opening(p, 60) : Valve_Opening(p, 62);
 
-    Follow(r[Vac], Vacuum * Open(p, 105), dt, Vacuum_Tau);
-    const float feed = Running(p, 38) * Path(p, {54, 55, 56, 57});
-    const float steam = Path(p, {51, 52, 53});
+    Follow(r[Vac], Vacuum * Valve_Opening(p, 105), Vacuum_Tau, dt);
+    const float feed = Pump_Path_Opening(p, 38, {54, 55, 56, 57});
+    const float steam = Path_Opening(p, {51, 52, 53});
     const float vacuum = std::clamp(r[Vac] / Vacuum, 0.0f, 1.0f);
-    const float delivered = Make * feed * steam * vacuum * Running(p, 39) * Path(p, {58, 59});
+    const float delivered = Make * feed * steam * vacuum * Pump_Path_Opening(p, 39, {58, 59});
     // What leaves the three-way valve: the generator's make, which lags its
     // feed and steam, and the shore tank's make-up, which follows at once.
     float made = std::max(r[To_DWT] + r[To_Bilge] - r[Shore_To_Line], 0.0f);
-    Follow(made, delivered * outlet, dt, Shell_Tau);
-    const float shore = r[Shore] > 0 ? Shore_Make_Up * Open(p, 64) * outlet : 0.0f;
-    Follow(r[Shore_To_Line], shore, dt, 1);
+    Follow(made, delivered * outlet, Shell_Tau, dt);
+    const float shore = r[Shore] > 0 ? Shore_Make_Up * Valve_Opening(p, 64) * outlet : 0.0f;
+    Follow(r[Shore_To_Line], shore, Make_Up_Tau, dt);
     r[dumping ? To_Bilge : To_DWT] = made + r[Shore_To_Line];
     r[dumping ? To_DWT : To_Bilge] = 0;
 
-    const float filling = r[Shore] < 100 ? Shore_Filling * Open(p, 63) : 0.0f;
-    Follow(r[Shore_In], filling, dt, 1);
+    const float filling = r[Shore] < 100 ? Shore_Filling * Valve_Opening(p, 63) : 0.0f;
+    Follow(r[Shore_In], filling, Make_Up_Tau, dt);
     r[Shore_Out] = r[Shore_To_Line];
     r[Shore] = std::clamp(r[Shore] + float((r[Shore_In] - r[Shore_Out]) * dt / Shore_kg * 100),
                           0.0f, 100.0f);
 
     const float in = r[To_DWT] + Dump_Full * (r[DFT_Reg] + r[DFT_Bypass]) / 100.0f;
-    const float draw = r[DWT] > 0 ? Feed_Draw * Path(p, {15, 16}) : 0.0f;
+    const float draw = r[DWT] > 0 ? Feed_Draw * Path_Opening(p, {15, 16}) : 0.0f;
     const float dump = r[DWT] > 0 ? Dump_Full * (r[DWT_Reg] + r[DWT_Bypass]) / 100.0f : 0.0f;
     r[DWT] = std::clamp(r[DWT] + float((in - draw - dump) * dt / DWT_kg * 100), 0.0f, 100.0f);
 }
@@ -187,16 +163,16 @@ void Step_Bilge(Plant &p, float dt)
     float weights[4] = {}, total = 0;
     for (int k = 0; k < 4; ++k) {
         if (r[Wells[k].real] > 0)
-            weights[k] = Open(p, Wells[k].valve);
+            weights[k] = Valve_Opening(p, Wells[k].valve);
         total += weights[k];
     }
     // The bilge pump's discharge: the holding tank while it takes more, and
     // the emergency overboard.
-    const float toTank = r[Holding] < 100 ? Open(p, 530) : 0.0f;
-    const float overboard = Path(p, {538, 539});
+    const float toTank = r[Holding] < 100 ? Valve_Opening(p, 530) : 0.0f;
+    const float overboard = Path_Opening(p, {538, 539});
     const float discharge = std::min(1.0f, toTank + overboard);
-    const float bilgePump = Running(p, Bilge_Pump) * Bilge_Pump_m3h * Open(p, 529) * discharge;
-    const float gsPump = Running(p, GS_Pump) * GS_m3h * Path(p, {531, 532});
+    const float bilgePump = Bilge_Pump_m3h * Pump_Path_Opening(p, Bilge_Pump, {529}) * discharge;
+    const float gsPump = GS_m3h * Pump_Path_Opening(p, GS_Pump, {531, 532});
     if (total > 0 && bilgePump + gsPump > 0) {
         // The pumps draw as far as the suction valves let them; the GS
         // pump's share goes to the fire main.
@@ -213,14 +189,14 @@ void Step_Bilge(Plant &p, float dt)
 
     const char state = Pump_State(p, Bilge_Pump);
     const bool automatic = state == '1' || state == '2';
-    const float over = r[Monitor] <= Monitor_Limit ? Path(p, {536, 537}) : 0.0f;
-    const float round = Open(p, 540);
-    const float feed = automatic && r[Holding] > 0 ? Path(p, {534, 535}) : 0.0f;
+    const float over = r[Monitor] <= Monitor_Limit ? Path_Opening(p, {536, 537}) : 0.0f;
+    const float round = Valve_Opening(p, 540);
+    const float feed = automatic && r[Holding] > 0 ? Path_Opening(p, {534, 535}) : 0.0f;
     const float flowing = feed * std::min(1.0f, over + round);
-    Follow(r[Pressure], Separator_Bar * flowing, dt, Pressure_Tau);
+    Follow(r[Pressure], Separator_Bar * flowing, Pressure_Tau, dt);
     if (flowing > 0) {
         const float m3 = float(Separator_m3h * flowing * dt / 3600);
-        const float oil = std::min(m3 * Oil_Share * Open(p, 541),
+        const float oil = std::min(m3 * Oil_Share * Valve_Opening(p, 541),
                                    (100 - r[Oil]) / 100 * Oil_m3);
         const float water = (m3 - m3 * Oil_Share) * over / (over + round);
         r[Oil] += oil / Oil_m3 * 100;
@@ -234,36 +210,38 @@ void Step_Control_Air(Plant &p, float dt)
     auto &r = p.reals;
     float &receiver = r[Receiver];
     float &bottle = r[Bottle];
-    const float outlet = Open(p, 6);
+    const float outlet = Valve_Opening(p, 6);
     float fromBottle = 0;
     for (const Line &l : Lines) {
         float &line = r[l.real];
-        const float feed = outlet * (l.real == 322 ? Open(p, 7) : 1.0f);
+        const float feed = outlet * (l.feed > 0 ? Valve_Opening(p, l.feed) : 1.0f);
         float drawn = 0;
         for (int v : l.consumers)
             if (v > 0)
-                drawn += l.draw / l.set * Open(p, v) * line;
+                drawn += l.draw / l.set * Valve_Opening(p, v) * line;
         const float head = std::max(bottle - line, 0.0f) * Station_Conductance;
         const float regulated =
-            std::clamp(drawn + (l.set - line) * Line_Volume / float(Station_Tau), 0.0f,
-                       head * feed * Path(p, {l.in, l.out}));
-        const float bypass = head * feed * Open(p, l.bypass);
+            std::clamp(drawn + (l.set - line) * Line_Volume / Station_Tau.s, 0.0f,
+                       head * feed * Path_Opening(p, {l.in, l.out}));
+        const float bypass = head * feed * Valve_Opening(p, l.bypass);
         line = std::max(line + float((regulated + bypass - drawn) * dt / Line_Volume), 0.0f);
         fromBottle += regulated + bypass;
     }
     const float toBottle = Receiver_To_Bottle * (receiver - bottle) *
-                           std::max(Path(p, {30, 31}), Open(p, 32)) * Open(p, 33);
-    const float service = Service_Outlet / Control_Set * Open(p, 578) * receiver;
+                           std::max(Path_Opening(p, {30, 31}), Valve_Opening(p, 32)) * Valve_Opening(p, 33);
+    const float service = Service_Outlet / Control_Set * Valve_Opening(p, 578) * receiver;
     const float need = toBottle + service;
     const float fromService =
-        Running(p, Service_Compressor) *
-        std::clamp(need + (Service_Set - receiver) * Receiver_Volume / float(Compressor_Tau),
-                   0.0f, Compressor_Capacity * Path(p, {576, 29}));
+        Pump_Running(p, Service_Compressor)
+            ? std::clamp(need + (Service_Set - receiver) * Receiver_Volume / Compressor_Tau.s,
+                         0.0f, Compressor_Capacity * Path_Opening(p, {576, 29}))
+            : 0.0f;
     const float fromControl =
-        Running(p, Control_Compressor) *
-        std::clamp(need - fromService +
-                       (Control_Set - receiver) * Receiver_Volume / float(Compressor_Tau),
-                   0.0f, Compressor_Capacity * Path(p, {28, 29}));
+        Pump_Running(p, Control_Compressor)
+            ? std::clamp(need - fromService +
+                             (Control_Set - receiver) * Receiver_Volume / Compressor_Tau.s,
+                         0.0f, Compressor_Capacity * Path_Opening(p, {28, 29}))
+            : 0.0f;
     receiver = std::max(
         receiver + float((fromService + fromControl - need) * dt / Receiver_Volume), 0.0f);
     bottle = std::max(bottle + float((toBottle - fromBottle) * dt / Bottle_Volume), 0.0f);

@@ -7,6 +7,8 @@
 // its state into frames and snapshot files. Its initial state comes from the
 // initial-condition file in the data folder (see README.md).
 
+#include "Plant_Rules.h"
+
 #include <array>
 #include <iosfwd>
 #include <limits>
@@ -101,7 +103,7 @@ using Valve_Path = std::vector<int16_t>;
 // outlets take, with a time constant of tau seconds.
 struct Header_Row {
     int16_t real = 0;
-    float tau = 1;
+    Time_Constant tau;
 };
 struct Header_Pump {
     int16_t real = 0;
@@ -139,7 +141,7 @@ struct Fault_Drive {
     int16_t fault = 0;
     int16_t real = 0;
     float value = 0;
-    float tau = 1;
+    Time_Constant tau;
     float rest = 0;
 };
 // The logical is set whenever STEAM_reals(real) passes the limit; only the
@@ -218,7 +220,7 @@ struct Rule_Tables {
     bool propulsion = false;
     float knotsAhead = 0, knotsAstern = 0; // the ship's speed at full ahead / astern
     float shaftRate = 1;                   // rpm a second
-    float shipTau = 1;                     // the ship's time constant, s
+    Time_Constant shipTau;                 // the ship's
     std::vector<Telegraph_Step> telegraph;
     std::vector<Load_Row> loads;
     // Consoles (Console_Inputs.cpp).

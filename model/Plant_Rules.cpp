@@ -70,17 +70,6 @@ bool Fault_Active(const Plant &p, int fault)
     return false;
 }
 
-// How far a valve is open, 0..1.
-float Valve_Opening(const Plant &p, int16_t valve)
-{
-    return std::clamp(p.valvePos[valve] / 100.0f, 0.0f, 1.0f);
-}
-
-void Follow(float &value, float target, float tau, float dt_s)
-{
-    value += (target - value) * Lag_Share(tau, dt_s);
-}
-
 } // namespace
 
 // ---- Headers: the pressure of the strongest pump on an open path, less
@@ -194,17 +183,37 @@ void Step_Latches(Plant &p)
 
 } // namespace
 
-float Lag_Share(float tau, float dt_s)
+float Lag_Share(Time_Constant tau, float dt_s)
 {
-    return tau > 0 ? 1.0f - std::exp(-dt_s / tau) : 1.0f;
+    return tau.s > 0 ? 1.0f - std::exp(-dt_s / tau.s) : 1.0f;
+}
+
+void Follow(float &value, float target, Time_Constant tau, float dt_s)
+{
+    constexpr float Settled = 1e-4f;
+    value += (target - value) * Lag_Share(tau, dt_s);
+    if (std::fabs(target - value) < Settled + 1e-5f * std::fabs(target))
+        value = target;
+}
+
+char Pump_State(const Plant &p, int pump)
+{
+    if (pump < 1 || pump > 51)
+        return '0';
+    return p.state[250 + pump - 1];
 }
 
 bool Pump_Running(const Plant &p, int pump)
 {
-    if (pump < 1 || pump > 51)
-        return false;
-    const char c = p.state[250 + pump - 1];
+    const char c = Pump_State(p, pump);
     return c == '2' || c == '3';
+}
+
+float Valve_Opening(const Plant &p, int valve)
+{
+    if (valve < 0 || valve > 600)
+        return 0.0f;
+    return std::clamp(p.valvePos[valve] / 100.0f, 0.0f, 1.0f);
 }
 
 float Path_Opening(const Plant &p, const std::vector<int16_t> &valves)
@@ -213,6 +222,19 @@ float Path_Opening(const Plant &p, const std::vector<int16_t> &valves)
     for (int16_t v : valves)
         open = std::min(open, Valve_Opening(p, v));
     return open;
+}
+
+float Path_Opening(const Plant &p, std::initializer_list<int> valves)
+{
+    float open = 1.0f;
+    for (int v : valves)
+        open = std::min(open, Valve_Opening(p, v));
+    return open;
+}
+
+float Pump_Path_Opening(const Plant &p, int pump, std::initializer_list<int> valves)
+{
+    return Pump_Running(p, pump) ? Path_Opening(p, valves) : 0.0f;
 }
 
 bool Parse_Rule_Line(Plant &p, const std::string &kind, std::istream &in)
@@ -235,7 +257,7 @@ bool Parse_Rule_Line(Plant &p, const std::string &kind, std::istream &in)
         r.selectors.push_back(row);
     } else if (kind == "header") {
         if (in >> a >> x && Is_Real(a))
-            r.headers.push_back({int16_t(a), x});
+            r.headers.push_back({int16_t(a), Time_Constant{x}});
     } else if (kind == "header_pump") {
         Header_Pump row;
         if (in >> a >> b >> x && Is_Real(a) && b >= 1 && b <= 51 && Read_Valves(in, row.path)) {
@@ -285,7 +307,7 @@ bool Parse_Rule_Line(Plant &p, const std::string &kind, std::istream &in)
             r.samples.push_back({int16_t(a), int16_t(b)});
     } else if (kind == "fault_drive") {
         if (in >> a >> b >> x >> y && a >= 1 && a <= 2000 && Is_Real(b))
-            r.faultDrives.push_back({int16_t(a), int16_t(b), x, y, 0});
+            r.faultDrives.push_back({int16_t(a), int16_t(b), x, Time_Constant{y}, 0});
     } else if (kind == "latch") {
         if (in >> a >> x >> b && Is_Real(a) && b >= 1 && b <= 200)
             r.latches.push_back({int16_t(a), x, int16_t(b)});

@@ -9,7 +9,11 @@
 // that follow the shaft.
 // Console_Inputs.cpp: the console cards' switches, potentiometers and lamps.
 // Auxiliary_Services.cpp: the distiller, bilge and control-air balances.
+// Sea_Water.cpp: the main condenser, the sea-water services and the central
+// cooling.
+// Trips.cpp: the trips and the pumps on stand-by.
 #include <cstdint>
+#include <initializer_list>
 #include <istream>
 #include <string>
 #include <vector>
@@ -44,16 +48,38 @@ void Set_Console_Pots(Plant &p, const uint8_t *ai_0);
 // get_steam_DO: the console lamps of the lamp lines, over the alarm lamps.
 void Light_Console_Lamps(const Plant &p, uint8_t *do_0);
 
+// ---- What every balance reads and how its values move ----------------------------
+// The one set of helpers the balances share (Plant_Rules.cpp, Sea_Water.cpp,
+// Auxiliary_Services.cpp, Propulsion.cpp).
+
+// Pump n's State_String character: '0' stopped, '1' on standby, '2' running
+// from standby, '3' running; '0' for a number that is no pump.
+char Pump_State(const Plant &p, int pump);
 // True while pump n runs, by hand or from standby (State_String "3" or "2").
 bool Pump_Running(const Plant &p, int pump);
+// How far valve n is open, 0..1.
+float Valve_Opening(const Plant &p, int valve);
 // How far a path is open, 0..1: its least open valve; 1 for no valve.
 float Path_Opening(const Plant &p, const std::vector<int16_t> &valves);
+float Path_Opening(const Plant &p, std::initializer_list<int> valves);
+// How far a pump's own path is open while it runs, 0 while it stands.
+float Pump_Path_Opening(const Plant &p, int pump, std::initializer_list<int> valves);
 
 // The model's step, in seconds.
 constexpr float Step_Seconds = 0.25f;
+// A value's time constant, in seconds. A type of its own, so that a lag's
+// time constant and the step it covers, both seconds, cannot change places
+// in a call without the compiler's word.
+struct Time_Constant {
+    float s = 1;
+};
 // The share of the way to its target that a value with time constant tau
-// seconds goes in dt_s seconds (one step by default).
-float Lag_Share(float tau, float dt_s = Step_Seconds);
+// goes in dt_s seconds (one step by default); all of it for tau 0.
+float Lag_Share(Time_Constant tau, float dt_s = Step_Seconds);
+// A first-order lag over dt_s seconds that settles: within a
+// ten-thousandth (and a hundred-thousandth of the target) the value takes
+// its target, where a float's steps would stop short of it.
+void Follow(float &value, float target, Time_Constant tau, float dt_s);
 
 // ---- Fast and slow time (Time_Scale.cpp) ---------------------------------------
 // The plant's balances (levels, pressures, temperatures, qualities) run in

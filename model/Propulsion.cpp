@@ -49,7 +49,7 @@ bool Parse_Propulsion_Line(Plant &p, const std::string &kind, std::istream &in)
             r.knotsAhead = x;
             r.knotsAstern = y;
             r.shaftRate = z;
-            r.shipTau = w;
+            r.shipTau = Time_Constant{w};
         }
     } else if (kind == "telegraph") {
         if (in >> a >> x)

@@ -22,21 +22,6 @@ namespace lngmodel {
 
 namespace {
 
-float Open(const Plant &p, int valve)
-{
-    return std::clamp(p.valvePos[valve] / 100.0f, 0.0f, 1.0f);
-}
-
-float Both(const Plant &p, int a, int b)
-{
-    return std::min(Open(p, a), Open(p, b));
-}
-
-float Runs(const Plant &p, int pump)
-{
-    return Pump_Running(p, pump) ? 1.0f : 0.0f;
-}
-
 // The real as a fraction of its initial value, held to 0..limit; 1 when the
 // initial value is 0.
 float Of_Rest(const Plant &p, int real, float limit)
@@ -45,17 +30,6 @@ float Of_Rest(const Plant &p, int real, float limit)
     if (rest == 0)
         return 1.0f;
     return std::clamp(p.reals[real] / rest, 0.0f, limit);
-}
-
-// A lag that settles: within Settled (and a hundred-thousandth of the target)
-// the value takes its target, where a float's steps would stop short of it.
-constexpr float Settled = 1e-4f;
-
-void Follow(float &value, float target, float tau, float dt_s)
-{
-    value += (target - value) * Lag_Share(tau, dt_s);
-    if (std::fabs(target - value) < Settled + 1e-5f * std::fabs(target))
-        value = target;
 }
 
 struct Pumped {
@@ -95,8 +69,8 @@ constexpr float Circ_Pump_Fall = 0.5f;    // bar, shut-off head above the pressu
 constexpr float Circ_Suction_Loss = 0.2f; // bar
 constexpr float Bilge_Injection_Share = 0.5f;
 constexpr float Scoop_Share = 0.5f;       // the scoop's head against the pumps' at sea
-constexpr float Water_Tau = 1.0f;         // s, flows and pressures
-constexpr float Exhaust_Tau = 15.0f;      // s, the condenser's temperature
+constexpr Time_Constant Water_Tau{1.0f};    // flows and pressures
+constexpr Time_Constant Exhaust_Tau{15.0f}; // the condenser's temperature
 constexpr float Exhaust_Most = 100.0f;    // degC, at the atmospheric relief
 constexpr float Least_Load = 0.1f;        // glands and drains with the turbines stopped
 constexpr float Hotwell_Rate = 0.05f;     // in/s, the condensate at sea with no pump
@@ -112,10 +86,11 @@ float Condenser_Load(float condensed)
 void Step_Condenser(Plant &p, float dt_s)
 {
     const auto &rest = p.rules.rest;
-    const float suction = Both(p, 260, 261) + Both(p, 262, 263)
-                          + Bilge_Injection_Share * Open(p, 277);
-    const float pumps = Runs(p, 2) * Both(p, 264, 265) + Runs(p, 14) * Both(p, 266, 267);
-    const float overboard = Open(p, 276);
+    const float suction = Path_Opening(p, {260, 261}) + Path_Opening(p, {262, 263})
+                          + Bilge_Injection_Share * Valve_Opening(p, 277);
+    const float pumps = Pump_Path_Opening(p, 2, {264, 265})
+                        + Pump_Path_Opening(p, 14, {266, 267});
+    const float overboard = Valve_Opening(p, 276);
     const Pumped c = Pump_Circuit(pumps, suction, overboard, rest[792], Circ_Pump_Fall,
                                   Circ_Suction_Loss);
     const float scoop = std::clamp(p.reals[6] / 100.0f, 0.0f, 1.0f);
@@ -148,8 +123,9 @@ void Step_Condenser(Plant &p, float dt_s)
     // the level at sea whatever the load, two draw it down to half.
     const float level0 = rest[465];
     if (level0 > 0) {
-        const float drawn = (Runs(p, 23) * Both(p, 270, 272) + Runs(p, 24) * Both(p, 271, 273))
-                            * Both(p, 274, 275) * p.reals[465] / level0 * load;
+        const float drawn = (Pump_Path_Opening(p, 23, {270, 272})
+                             + Pump_Path_Opening(p, 24, {271, 273}))
+                            * Path_Opening(p, {274, 275}) * p.reals[465] / level0 * load;
         p.reals[465] = std::clamp(p.reals[465] + Hotwell_Rate * (load - drawn) * dt_s, 0.0f,
                                   Hotwell_Full);
     }
@@ -174,7 +150,7 @@ constexpr float FW_Pump_Fall = 0.6f;
 constexpr float FW_Suction_Loss = 0.2f;
 constexpr float FW_Static = 0.3f;         // bar, the expansion tank's head
 constexpr float By_Pass_Share = 0.5f;
-constexpr float Sea_Water_Tau = 20.0f;    // s, the coolers' sea-water outlet
+constexpr Time_Constant Sea_Water_Tau{20.0f}; // the coolers' sea-water outlet
 constexpr float Sea_Water_Most = 60.0f;   // degC
 constexpr int Consumer_Valves[] = {56, 57, 572, 542, 543, 544, 545, 546, 547, 548, 549};
 
@@ -197,17 +173,17 @@ float Service_Pump_Pressure(const Plant &p, bool runs, float suction, float disc
 void Step_Sea_Water_Services(Plant &p, float dt_s)
 {
     const auto &rest = p.rules.rest;
-    const float chests = Open(p, 336) * (Both(p, 330, 331) + Both(p, 332, 333)
-                                         + Both(p, 334, 335));
-    const float suction1 = std::min(chests, Open(p, 337));
-    const float suction2 = std::min(chests, Open(p, 339));
-    const float out1 = Open(p, 338);
-    const float out2 = Both(p, 340, 341);
+    const float chests = Valve_Opening(p, 336) * (Path_Opening(p, {330, 331}) + Path_Opening(p, {332, 333})
+                                         + Path_Opening(p, {334, 335}));
+    const float suction1 = std::min(chests, Valve_Opening(p, 337));
+    const float suction2 = std::min(chests, Valve_Opening(p, 339));
+    const float out1 = Valve_Opening(p, 338);
+    const float out2 = Path_Opening(p, {340, 341});
     const bool runs1 = Pump_Running(p, 1), runs2 = Pump_Running(p, 13);
-    const float pumps = (runs1 ? std::min(Open(p, 337), out1) : 0.0f)
-                        + (runs2 ? std::min(Open(p, 339), out2) : 0.0f);
-    const float coolers = Both(p, 346, 347) * (Both(p, 342, 343) + Both(p, 344, 345)) / 2;
-    const float distiller = std::min(Open(p, 350), Both(p, 348, 349));
+    const float pumps = (runs1 ? std::min(Valve_Opening(p, 337), out1) : 0.0f)
+                        + (runs2 ? std::min(Valve_Opening(p, 339), out2) : 0.0f);
+    const float coolers = Path_Opening(p, {346, 347}) * (Path_Opening(p, {342, 343}) + Path_Opening(p, {344, 345})) / 2;
+    const float distiller = std::min(Valve_Opening(p, 350), Path_Opening(p, {348, 349}));
     const float main = Cooler_Share * coolers + (1 - Cooler_Share) * distiller;
     const Pumped c = Pump_Circuit(pumps, chests, main, rest[212], SW_Pump_Fall, SW_Suction_Loss);
     const float pressure = pumps > 0 && chests > 0 ? c.pressure
@@ -222,17 +198,17 @@ void Step_Sea_Water_Services(Plant &p, float dt_s)
     Follow(p.reals[213], rest[213] * coolerFlow, Water_Tau, dt_s);
 
     // Central cooling.
-    const float fwSuction = Both(p, 362, 596) * Both(p, 361, 597);
-    const float fwPumps = Runs(p, 43) * std::min(Both(p, 351, 352), Open(p, 595))
-                          + Runs(p, 44) * std::min(Both(p, 353, 354), Open(p, 594));
+    const float fwSuction = Path_Opening(p, {362, 596}) * Path_Opening(p, {361, 597});
+    const float fwPumps = Pump_Path_Opening(p, 43, {351, 352, 595})
+                          + Pump_Path_Opening(p, 44, {353, 354, 594});
     float consumers = 0, consumers0 = 0;
     for (int v : Consumer_Valves) {
-        consumers += Open(p, v);
+        consumers += Valve_Opening(p, v);
         consumers0 += std::clamp(p.rules.restValves[v] / 100.0f, 0.0f, 1.0f);
     }
-    const float coolersFw = (Both(p, 355, 356) + Both(p, 357, 358)) / 2
-                            + By_Pass_Share * Open(p, 359);
-    const float header = coolersFw * std::min(Open(p, 37), Open(p, 360));
+    const float coolersFw = (Path_Opening(p, {355, 356}) + Path_Opening(p, {357, 358})) / 2
+                            + By_Pass_Share * Valve_Opening(p, 359);
+    const float header = coolersFw * std::min(Valve_Opening(p, 37), Valve_Opening(p, 360));
     const float fwDischarge = consumers0 > 0 ? header * consumers / consumers0 : header;
     const Pumped f = Pump_Circuit(fwPumps, fwSuction, fwDischarge, rest[895], FW_Pump_Fall,
                                   FW_Suction_Loss);
