@@ -187,6 +187,7 @@ void Control_Air_System::Build_Compressors()
         Place_Twips(pump, 1500 - Compressor_Size / 2, compressors[i].y - Compressor_Size / 2,
                     Compressor_Size, Compressor_Size);
         pump->setVisible(false); // until the first refresh
+        pump->setCursor(Qt::PointingHandCursor);
         TamskPump1[i] = pump;
         // The control compressor's button inside its enclosure, clear of the
         // discharge box.
@@ -195,8 +196,11 @@ void Control_Air_System::Build_Compressors()
         b->setCursor(Qt::PointingHandCursor);
         b->setToolTip(i == 0 ? QStringLiteral("Control air compressor")
                              : QStringLiteral("Service air compressor"));
+        // The compressor answers where it is drawn, as every other pump
+        // symbol does, with the pop-up of its button.
         const int16_t n = compressors[i].pump;
         connect(b, &QPushButton::clicked, this, [this, n] { Compressor_Click(n); });
+        connect(pump, &DeviVuzPump::Click, this, [this, n] { Compressor_Click(n); });
     }
     Add_Caption(QStringLiteral("Control Air Compressor"), 500, 3600, 2000, 480, Qt::AlignCenter);
     Drawing_Label(c, QStringLiteral("Service_lbl"), -1, QStringLiteral("Service Air Compressor"),

@@ -42,7 +42,8 @@ public:
     void BV_Click(int n);
     // OLE3(i): the relief notice with the reducing valve's texts, no check.
     void OLE3_Click(int i);
-    // Command1, Command2: the pump pop-up of compressor 29 or 33, no check.
+    // Command1, Command2 and the compressor symbols TamskPump1(1), (0): the
+    // pump pop-up of compressor 29 or 33, no check.
     void Compressor_Click(int16_t pump);
 
 protected:

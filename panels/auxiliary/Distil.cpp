@@ -243,9 +243,9 @@ void Distil::Build_Tanks()
     Add_Valve(15, DWT_L + 300, 9700, true);
     Add_Valve(16, 7200, 10300, false);
     Add_Caption(QStringLiteral("To Feed System"), 3700, 10150, 1450);
-    // Tank drains and vents: 18, 20.
+    // Tank vent and drain: 18, 20, each a valve its pop-up opens and shuts.
     Pipe(Fresh, {DWT_L + DWT_W, DWT_T + 400, 12600, DWT_T + 400, 12600, DWT_T - 900});
-    Add_Valve(18, 12600, DWT_T - 300, true, TamskValveV1_2::Relief);
+    Add_Valve(18, 12600, DWT_T - 300, true);
     Pipe(Fresh, {Shore_L + Shore_W, Shore_T + Shore_H - 300, 15900, Shore_T + Shore_H - 300});
     Add_Valve(20, 15500, Shore_T + Shore_H - 300, false);
 }

@@ -403,7 +403,9 @@ void Lube_Oil_and_Purifier::Build_Purifier()
     Set_BackColor(command2, Lamp_Grey);
     command2->setToolTip(QStringLiteral("Separator"));
     connect(command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    Caption_Label(QStringLiteral("Separator"), 13400, 6420, 750, 255, true);
+    // Its caption under the clean-oil line, clear of the line going up at
+    // 14200, so the whole word shows at every screen size.
+    Caption_Label(QStringLiteral("Separator"), 13350, 6850, 1100, 255, true);
     Water_Pipe({12950, 5300, 12950, 6400});
     Caption_Label(QStringLiteral("Op. Water"), 13050, 5200, 950);
     Water_Pipe({12700, 7100, 12700, 7600, 12000, 7600, 12000, 8200});
@@ -615,12 +617,12 @@ void Lube_Oil_and_Purifier::Pump_Click(int i)
         Throttle_Pump_Symbol_Click();
         Throttle_Popup_Open = -1;
         return;
+    case 3:
+        // The separator answers where it is drawn, as every other pump
+        // symbol does, with the pop-up of its small button beside the lamp.
+        Command2_Click();
+        return;
     default:
-        // The separator's symbol only shows it; its pop-up is Command2's.
-        Unload_Panel(QStringLiteral("Pump_Control"));
-        Unload_Panel(QStringLiteral("Pump_Control_Throttle"));
-        Popup_Pump_SBY = -1;
-        Popup_Pump_2_SBY = 0;
         return;
     }
 }

@@ -63,10 +63,10 @@ public:
 
     // ---- Handlers ---------------------------------------------------------
     // Pump1(i) on this panel, TamskPump1(i) on both: 0 pump 7, 1 pump 19, 2
-    // the throttle hydraulic pump, 3 (the separator's symbol) closes the pump
-    // pop-ups only.
+    // the throttle hydraulic pump, 3 the separator (its pop-up, as Command2).
     void Pump_Click(int i);
-    // Command2: the separator's pop-up, pump 22, without a standby button.
+    // Command2 and the separator's symbol: the separator's pop-up, pump 22,
+    // without a standby button.
     void Command2_Click();
     // valve(n), after the control-PC check.
     void valve_Click(int n);

@@ -345,8 +345,9 @@ void Main_Condenser::Build_Buttons()
 {
     QPushButton *condensate = Add_Button(QStringLiteral("Command3"), -1,
                                          QStringLiteral("Conden- sate"), 300, 300, 1300, 450);
+    // The scoop's OPEN / CLOSE under its screw, where a trainee looks for it.
     QPushButton *open = Add_Button(QStringLiteral("Command1"), -1, QStringLiteral("OPEN / CLOSE"),
-                                   1750, 300, 1400, 450);
+                                   Inlet_X + 1350, Hull_Y + 300, 1400, 450);
     for (QPushButton *b : {condensate, open}) {
         b->setFont(QFont(QStringLiteral("Arial")));
         Set_Font_Size(b, Font);

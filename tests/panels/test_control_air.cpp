@@ -84,24 +84,29 @@ protected:
 
 // ---- Clicks -------------------------------------------------------------------
 
-TEST_F(ControlAir, CompressorButtonsOpenThePumpPopUpWithoutStandbyOrCheck)
+TEST_F(ControlAir, CompressorsAndTheirButtonsOpenThePumpPopUpWithoutStandbyOrCheck)
 {
     ASSERT_NE(Open_Panel(), nullptr);
     EXPECT_EQ(panel->windowTitle(), QStringLiteral("Control Air System"));
+    Refresh(panel); // the compressors show from the first refresh on
     Control_PC_Number = int16_t(This_PC_number + 1);
     const struct {
-        const char *button;
+        const char *control;
+        int index;
         int16_t pump;
-    } cases[] = {{"Command1", 29}, {"Command2", 33}};
+    } cases[] = {{"Command1", -1, 29}, {"Command2", -1, 33}, {"TamskPump1", 1, 29},
+                 {"TamskPump1", 0, 33}};
     for (const auto &c : cases) {
-        EXPECT_TRUE(qobject_cast<QAbstractButton *>(Item(c.button))->text().isEmpty());
-        Click(c.button);
+        if (c.index < 0)
+            EXPECT_TRUE(qobject_cast<QAbstractButton *>(Item(c.control))->text().isEmpty());
+        Unload_Panel("Pump_Control");
+        Click(c.control, c.index);
         auto *popup = qobject_cast<Pump_Control *>(Shown_Popup("Pump_Control"));
-        ASSERT_NE(popup, nullptr) << c.button;
-        EXPECT_EQ(Popup_Pump, c.pump);
+        ASSERT_NE(popup, nullptr) << c.control << c.index;
+        EXPECT_EQ(Popup_Pump, c.pump) << c.control << c.index;
         EXPECT_EQ(Popup_Pump_2, -1);
         EXPECT_EQ(Popup_Pump_SBY, 0);
-        EXPECT_FALSE(popup->sbyPUMP[0]->isVisibleTo(popup)) << c.button;
+        EXPECT_FALSE(popup->sbyPUMP[0]->isVisibleTo(popup)) << c.control << c.index;
     }
     EXPECT_TRUE(boxes.boxes.isEmpty());
     Control_PC_Number = This_PC_number;

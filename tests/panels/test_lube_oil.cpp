@@ -133,17 +133,21 @@ TEST_F(LubeOil, PumpSymbolsOpenTheirPopUpsAndTheThrottlePumpShowsYellowUntilExit
     Refresh(panel);
     EXPECT_EQ(C<DeviVuzPump>("TamskPump1", 2)->Back_color(), Background_Colour);
 
-    // The separator's symbol closes a pump pop-up; Command2 opens its own.
-    Click("Pump1", 0);
-    ASSERT_NE(Shown_Popup("Pump_Control"), nullptr);
-    Click("TamskPump1", 3);
-    EXPECT_EQ(Shown_Popup("Pump_Control"), nullptr);
-    EXPECT_EQ(Shown_Popup("Pump_Control_Throttle"), nullptr);
-    Click("Command2");
-    popup = qobject_cast<Pump_Control *>(Shown_Popup("Pump_Control"));
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(Popup_Pump, 22);
-    EXPECT_FALSE(popup->sbyPUMP[0]->isVisibleTo(popup));
+    // The separator's symbol and Command2 both open its pop-up, without
+    // standby, over an open pump or valve pop-up.
+    for (const char *control : {"TamskPump1", "Command2"}) {
+        Click("Pump1", 0);
+        ASSERT_NE(Shown_Popup("Pump_Control"), nullptr);
+        Click("valve", 241);
+        ASSERT_NE(Shown_Popup("Valve_Control"), nullptr);
+        Click(control, QByteArray(control) == "TamskPump1" ? 3 : -1);
+        EXPECT_EQ(Shown_Popup("Pump_Control_Throttle"), nullptr) << control;
+        EXPECT_EQ(Shown_Popup("Valve_Control"), nullptr) << control;
+        popup = qobject_cast<Pump_Control *>(Shown_Popup("Pump_Control"));
+        ASSERT_NE(popup, nullptr) << control;
+        EXPECT_EQ(Popup_Pump, 22) << control;
+        EXPECT_FALSE(popup->sbyPUMP[0]->isVisibleTo(popup)) << control;
+    }
     EXPECT_TRUE(boxes.boxes.isEmpty()) << "pump clicks make no control-station check";
 }
 
