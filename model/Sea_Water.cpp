@@ -61,13 +61,14 @@ Pumped Pump_Circuit(float n, float suction, float discharge, float p0, float k, 
 // ---- The main condenser ----------------------------------------------------------
 // Sea chests high (260, 261) and low (262, 263) and the bilge injection (277)
 // into the suction main; circulating pumps 2 (264, 265) and 14 (266, 267);
-// the scoop (STEAM_reals 6, its opening) with the ship's way on; overboard
-// (276). The condensate pumps 23 (270, 272) and 24 (271, 273) draw the
+// the scoop (valve 269, its opening STEAM_reals 6) with the ship's way on;
+// overboard (276). The condensate pumps 23 (270, 272) and 24 (271, 273) draw the
 // hotwell through 274 and 275.
 
 constexpr float Circ_Pump_Fall = 0.5f;    // bar, shut-off head above the pressure at sea
 constexpr float Circ_Suction_Loss = 0.2f; // bar
 constexpr float Bilge_Injection_Share = 0.5f;
+constexpr int Scoop_Valve = 269;
 constexpr float Scoop_Share = 0.5f;       // the scoop's head against the pumps' at sea
 constexpr Time_Constant Water_Tau{1.0f};    // flows and pressures
 constexpr Time_Constant Exhaust_Tau{15.0f}; // the condenser's temperature
@@ -93,6 +94,9 @@ void Step_Condenser(Plant &p, float dt_s)
     const float overboard = Valve_Opening(p, 276);
     const Pumped c = Pump_Circuit(pumps, suction, overboard, rest[792], Circ_Pump_Fall,
                                   Circ_Suction_Loss);
+    // The scoop opens and shuts with its valve (269, the panel's OPEN /
+    // CLOSE), at the valve's own travel.
+    p.reals[6] = p.valvePos[Scoop_Valve];
     const float scoop = std::clamp(p.reals[6] / 100.0f, 0.0f, 1.0f);
     const float way = rest[54] > 0 ? std::clamp(p.reals[54] / rest[54], 0.0f, 1.5f) : 0.0f;
     Follow(p.reals[327], rest[327] * c.q, Water_Tau, dt_s);

@@ -86,6 +86,8 @@ TEST_F(Condenser_Model, EachAnswerItsDirectionAndItsStop)
         {"circulating pump 2 stopped: the exhaust warms on the scoop's water",
          [] { Stop(2); }, 74, 1, 54, 54.5f},
         {"circulating pump 14 started too", [] { Start(14); }, 792, 1, 1.88f, 1.95f},
+        {"the scoop's valve 269 shut: the scoop shut", [] { Close(269); }, 6, -1, 0, 0},
+        {"the scoop's valve 269 shut: no scoop water", [] { Close(269); }, 7, -1, 0, 0},
         {"the sea suction shut: the pump draws nothing", [] { Close(260); }, 327, -1, 0, 0},
         {"the bilge injection opened: less suction loss", [] { Open(277); }, 792, 1, 1.65f,
          1.7f},
