@@ -453,6 +453,30 @@ TEST(ConsoleLngsim, ACardNotReachedAtStartUpIsToldAsAStopIs)
     EXPECT_EQ(log.count(off), 1);
 }
 
+// The hardware test window of the program a user runs, with card 1 not
+// there at start-up: its first write to that card shows the driver's box
+// for a card not opened once, saying what this system needs (the card's
+// line in Steam.ini, its server, a restart), and the window stays up.
+TEST(ConsoleLngsim, TheHardwareTestWindowSaysWhatACardNotOpenedNeeds)
+{
+    const uint16_t gone = Refused_Loopback_Port();
+    ModbusTestServer card2;
+    TempInstall install;
+    install.writeStationFile("Steam.ini", Steam_Ini_With_Cards(gone, card2.Port()));
+    Lngsim_Process lngsim(install, QStringLiteral("station"), {QStringLiteral("/HARDWARETEST")});
+    ASSERT_TRUE(lngsim.Start()) << lngsim.Standard_Error().toStdString();
+    const QString box = QStringLiteral(
+        "Error: Applicom dialogue Software Not Resident in Memory\r\nPlease check the card's "
+        "address in Steam.ini and its server, then restart the station\n");
+    EXPECT_TRUE(Running_Program::Wait_Until([&] { return lngsim.Standard_Error().contains(box); }))
+        << lngsim.Standard_Error().toStdString();
+    EXPECT_EQ(lngsim.Ask("shown FrmHardwareTest"), "shown 1");
+    const QString said = lngsim.Standard_Error();
+    EXPECT_EQ(said.count(box), 1) << said.toStdString();
+    EXPECT_EQ(said.count("IO Card A failed to initialise"), 1) << said.toStdString();
+    ASSERT_TRUE(lngsim.Quit());
+}
+
 // One server under two names in Steam.ini is one address: a read error of
 // the file naming the line, and the program ends with code 2.
 TEST(ConsoleLngsim, OneServerUnderTwoNamesIsAReadErrorOfSteamIni)
