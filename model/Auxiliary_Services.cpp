@@ -17,9 +17,12 @@ namespace {
 
 // ---- Distiller -------------------------------------------------------------
 // The generator makes its distillate while the sea-water feed pump (38)
-// feeds it through 54..57 (suction, discharge, inlet, brine overboard), the
-// heating steam comes through 51, 52 and drains through 53, and the ejector
-// (105) holds its vacuum. The distillate pump (39, through 58 and 59) sends
+// feeds it through its suction and discharge (54, 55) from the sea-water
+// main, on the branch the sea water services panel draws (350 off the main,
+// 348 in, 349 overboard) and as far as the main keeps its pressure at sea;
+// the heating steam comes through 51, 52 and drains through 53, and the
+// ejector (105) holds its vacuum. Valves 56 and 57 are the central cooling's
+// (Main LO, Feed p/p 1 LO). The distillate pump (39, through 58 and 59) sends
 // it, with the shore tank's make-up (64), through the three-way valve to the
 // distilled water tank (62) or, while the salinity dump (logical 119)
 // stands, to the bilge (60). The DWT takes that and the DFT dump (regulator
@@ -38,6 +41,7 @@ constexpr Time_Constant Shell_Tau{10};  // the make after its feed or steam
 constexpr Time_Constant Vacuum_Tau{15};
 constexpr Time_Constant Make_Up_Tau{1}; // the shore tank's make-up and filling
 constexpr int Dump_Logical = 119;
+constexpr int Sea_Water_Main = 212; // STEAM_reals, bar
 // STEAM_reals.
 constexpr int To_DWT = 552, Shore_To_Line = 553, Shore_In = 555, Shore_Out = 556,
               To_Bilge = 562, DWT = 452, Shore = 561, Vac = 885, DFT_Reg = 454,
@@ -61,6 +65,7 @@ constexpr float Well_m3 = 1.5f, Holding_m3 = 20, Oil_m3 = 5;
 constexpr float Oil_Share = 0.02f;     // of the separator's feed
 constexpr float Monitor_Limit = 15;    // ppm, the overboard limit
 constexpr float Separator_Bar = 2.05f; // the separator's pressure, feeding
+constexpr float Separator_Shut_Off = 3.0f; // bar, its feed against a shut outlet
 constexpr Time_Constant Pressure_Tau{2};
 struct Well {
     int real, valve;
@@ -131,7 +136,9 @@ void Step_Distiller(Plant &p, float dt)
     const float outlet = dumping ? Valve_Opening(p, 60) : Valve_Opening(p, 62);
 
     Follow(r[Vac], Vacuum * Valve_Opening(p, 105), Vacuum_Tau, dt);
-    const float feed = Pump_Path_Opening(p, 38, {54, 55, 56, 57});
+    const float mainRest = p.rules.rest[Sea_Water_Main];
+    const float sea = mainRest > 0 ? std::clamp(r[Sea_Water_Main] / mainRest, 0.0f, 1.0f) : 1.0f;
+    const float feed = Pump_Path_Opening(p, 38, {54, 55}) * Path_Opening(p, {350, 348, 349}) * sea;
     const float steam = Path_Opening(p, {51, 52, 53});
     const float vacuum = std::clamp(r[Vac] / Vacuum, 0.0f, 1.0f);
     const float delivered = Make * feed * steam * vacuum * Pump_Path_Opening(p, 39, {58, 59});
@@ -192,8 +199,13 @@ void Step_Bilge(Plant &p, float dt)
     const float over = r[Monitor] <= Monitor_Limit ? Path_Opening(p, {536, 537}) : 0.0f;
     const float round = Valve_Opening(p, 540);
     const float feed = automatic && r[Holding] > 0 ? Path_Opening(p, {534, 535}) : 0.0f;
-    const float flowing = feed * std::min(1.0f, over + round);
-    Follow(r[Pressure], Separator_Bar * flowing, Pressure_Tau, dt);
+    const float outlet = std::min(1.0f, over + round);
+    const float flowing = feed * outlet;
+    // Fed, the separator stands at its working pressure with its outlet open
+    // and rises to its feed's shut-off head as the outlet shuts.
+    Follow(r[Pressure],
+           feed * (Separator_Bar + (Separator_Shut_Off - Separator_Bar) * (1 - outlet)),
+           Pressure_Tau, dt);
     if (flowing > 0) {
         const float m3 = float(Separator_m3h * flowing * dt / 3600);
         const float oil = std::min(m3 * Oil_Share * Valve_Opening(p, 541),

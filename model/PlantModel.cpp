@@ -81,6 +81,10 @@ void Pump_Standby(Plant &p, int pump)
         Set_State(p, Pump_Position(pump), '1');
     else if (c == '1')
         Set_State(p, Pump_Position(pump), '0');
+    else if ((c == '2' || c == '3') && pump >= 1 && pump <= 51 && p.rules.automaticPumps[pump])
+        // AUTO on a pump that runs: by hand into automatic, still running,
+        // and from automatic back to hand.
+        Set_State(p, Pump_Position(pump), c == '3' ? '2' : '3');
 }
 
 bool Apply_Pump_Input(Plant &p, int16_t input)

@@ -165,6 +165,16 @@ struct Standby_Row {
     float start = 0;
 };
 
+// A consumer of the central cooling on its supply valve: while less fresh
+// water passes it than at sea, or the fresh water comes warmer, STEAM_reals
+// reals[0] goes above its initial value towards `most` (degC), time constant
+// tau s, and the other reals by as much (Sea_Water.cpp).
+struct Fresh_Water_Consumer {
+    int16_t valve = 0;
+    Time_Constant tau;
+    float most = 0;
+    std::vector<int16_t> reals;
+};
 // Telegraph positions: a lever above `above` orders `rpm` (the first such
 // row, the rows from the highest lever down).
 struct Telegraph_Step {
@@ -213,6 +223,11 @@ struct Rule_Tables {
     // Trips and stand-by starts (Trips.h).
     std::vector<Trip_Row> trips;
     std::vector<Standby_Row> standbys;
+    // Pumps whose stand-by input is their automatic ("automatic" line): on a
+    // pump running by hand it puts it into automatic, running (Trips.h).
+    std::array<bool, 52> automaticPumps{};
+    // The central cooling's consumers ("fw_consumer" lines, Sea_Water.cpp).
+    std::vector<Fresh_Water_Consumer> freshWaterConsumers;
     // The auxiliary services' balances switched on ("service" lines,
     // Auxiliary_Services.h).
     unsigned services = 0;

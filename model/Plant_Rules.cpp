@@ -313,7 +313,7 @@ bool Parse_Rule_Line(Plant &p, const std::string &kind, std::istream &in)
             r.latches.push_back({int16_t(a), x, int16_t(b)});
     } else {
         return Parse_Propulsion_Line(p, kind, in) || Parse_Console_Line(p, kind, in) ||
-               Parse_Auxiliary_Line(p, kind, in);
+               Parse_Auxiliary_Line(p, kind, in) || Parse_Sea_Water_Line(p, kind, in);
     }
     return true;
 }

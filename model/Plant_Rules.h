@@ -106,5 +106,8 @@ void Step_Ballast(Plant &p, float dt_s);
 // The main condenser's circulating water, vacuum and hotwell, and the sea
 // water services with the central cooling (Sea_Water.cpp).
 void Step_Sea_Water(Plant &p, float dt_s);
+// "fw_consumer valve [tau most real ...]": a consumer of the central cooling
+// on its supply valve, and what its coolers cool; false for another kind.
+bool Parse_Sea_Water_Line(Plant &p, const std::string &kind, std::istream &in);
 
 } // namespace lngmodel

@@ -32,6 +32,14 @@ float Of_Rest(const Plant &p, int real, float limit)
     return std::clamp(p.reals[real] / rest, 0.0f, limit);
 }
 
+// How far valve n stood open in the initial condition, 0..1.
+float Rest_Opening(const Plant &p, int valve)
+{
+    return valve >= 1 && valve <= 600 ? std::clamp(p.rules.restValves[size_t(valve)] / 100.0f,
+                                                   0.0f, 1.0f)
+                                      : 0.0f;
+}
+
 struct Pumped {
     float q = 0;        // flow, 1 at sea
     float pressure = 0; // after the pumps, bar
@@ -144,8 +152,14 @@ void Step_Condenser(Plant &p, float dt_s)
 //
 // Central cooling: FW pumps 43 (351, 352, 595) and 44 (353, 354, 594), the
 // coolers' fresh-water sides (355, 356; 357, 358) and their by-pass (359),
-// the header's valve 37 and 360, the consumers' supplies, the return (361,
-// 597) into the pumps' suction main (362, 596).
+// the header's regulating valve (its opening STEAM_reals 745, its
+// controller's, which the panel draws as its valve(37)) and 360, the
+// consumers on their supply valves ("fw_consumer" lines: Main LO 56, Feed
+// p/p 1 and 2 LO 57 and 572, the alternators' 542..549), the return (361,
+// 597) into the pumps' suction main (362, 596). A consumer's share of the
+// fresh water is its opening's against the others', as at sea; its cooler
+// keeps what it cools as far above the fresh water as at sea while that
+// share stands, the farther the less of it passes.
 
 constexpr float SW_Pump_Fall = 0.6f;
 constexpr float SW_Suction_Loss = 0.2f;
@@ -156,7 +170,10 @@ constexpr float FW_Static = 0.3f;         // bar, the expansion tank's head
 constexpr float By_Pass_Share = 0.5f;
 constexpr Time_Constant Sea_Water_Tau{20.0f}; // the coolers' sea-water outlet
 constexpr float Sea_Water_Most = 60.0f;   // degC
-constexpr int Consumer_Valves[] = {56, 57, 572, 542, 543, 544, 545, 546, 547, 548, 549};
+constexpr float Fresh_Water_Rise = 12.0f; // degC, the fresh water's supply above the sea at sea
+constexpr float Fresh_Water_Most = 60.0f; // degC
+constexpr float Consumer_Most_Share = 1.5f; // of its fresh water at sea
+constexpr float Consumer_Least_Share = 0.001f;
 
 // The gauge after a service pump (395, 396), running or standing idle.
 float Service_Pump_Pressure(const Plant &p, bool runs, float suction, float discharge,
@@ -205,30 +222,81 @@ void Step_Sea_Water_Services(Plant &p, float dt_s)
     const float fwSuction = Path_Opening(p, {362, 596}) * Path_Opening(p, {361, 597});
     const float fwPumps = Pump_Path_Opening(p, 43, {351, 352, 595})
                           + Pump_Path_Opening(p, 44, {353, 354, 594});
+    const auto &users = p.rules.freshWaterConsumers;
     float consumers = 0, consumers0 = 0;
-    for (int v : Consumer_Valves) {
-        consumers += Valve_Opening(p, v);
-        consumers0 += std::clamp(p.rules.restValves[v] / 100.0f, 0.0f, 1.0f);
+    for (const Fresh_Water_Consumer &c : users) {
+        consumers += Valve_Opening(p, c.valve);
+        consumers0 += Rest_Opening(p, c.valve);
     }
     const float coolersFw = (Path_Opening(p, {355, 356}) + Path_Opening(p, {357, 358})) / 2
                             + By_Pass_Share * Valve_Opening(p, 359);
-    const float header = coolersFw * std::min(Valve_Opening(p, 37), Valve_Opening(p, 360));
+    const float regulator = rest[745] > 0 ? std::clamp(p.reals[745], 0.0f, 100.0f) / rest[745]
+                                          : 1.0f;
+    const float header = coolersFw * regulator * Valve_Opening(p, 360);
     const float fwDischarge = consumers0 > 0 ? header * consumers / consumers0 : header;
     const Pumped f = Pump_Circuit(fwPumps, fwSuction, fwDischarge, rest[895], FW_Pump_Fall,
                                   FW_Suction_Loss);
     Follow(p.reals[895], fwPumps > 0 && fwSuction > 0 ? f.pressure : FW_Static, Water_Tau, dt_s);
 
     // The coolers' sea water leaves warmer by the heat the fresh water
-    // brings, the more so the less sea water passes.
+    // brings, the more so the less sea water passes; the fresh water leaves
+    // them warmer the less sea water passes.
     const float seaFlow = rest[213] > 0 ? p.reals[213] / rest[213] : 1.0f;
     const float heat = std::min(f.q, 1.5f);
-    const float outlet = std::min(p.reals[59] + (rest[214] - rest[59]) * heat
-                                                    / std::max(seaFlow, 0.05f),
+    const float warmer = heat / std::max(seaFlow, 0.05f);
+    const float outlet = std::min(p.reals[59] + (rest[214] - rest[59]) * warmer,
                                   Sea_Water_Most);
     Follow(p.reals[214], outlet, Sea_Water_Tau, dt_s);
+    const float fresh0 = rest[59] + Fresh_Water_Rise;
+    const float fresh = std::min(p.reals[59] + Fresh_Water_Rise * warmer, Fresh_Water_Most);
+
+    // Each consumer's coolers: what they cool stands as far above the fresh
+    // water as at sea over the consumer's share of it (1 at sea).
+    for (const Fresh_Water_Consumer &c : users) {
+        const float open0 = Rest_Opening(p, c.valve);
+        if (c.reals.empty() || open0 <= 0)
+            continue;
+        const float first0 = rest[c.reals[0]];
+        if (first0 <= fresh0)
+            continue;
+        const float share = consumers > 0 ? f.q * Valve_Opening(p, c.valve) / open0 * consumers0
+                                                / consumers
+                                          : 0.0f;
+        const float target = std::min(fresh + (first0 - fresh0)
+                                                  / std::clamp(share, Consumer_Least_Share,
+                                                               Consumer_Most_Share),
+                                      std::max(c.most, first0));
+        float &first = p.reals[c.reals[0]];
+        Follow(first, target, c.tau, dt_s);
+        for (size_t k = 1; k < c.reals.size(); ++k)
+            p.reals[c.reals[k]] = rest[c.reals[k]] + (first - first0);
+    }
 }
 
 } // namespace
+
+bool Parse_Sea_Water_Line(Plant &p, const std::string &kind, std::istream &in)
+{
+    if (kind != "fw_consumer")
+        return false;
+    Fresh_Water_Consumer c;
+    int valve = 0;
+    if (!(in >> valve) || valve < 1 || valve > 600)
+        return true;
+    c.valve = int16_t(valve);
+    float tau = 0;
+    if (in >> tau >> c.most) {
+        c.tau = Time_Constant{tau};
+        int real = 0;
+        while (in >> real) {
+            if (real < 0 || real > 899)
+                return true; // a line with a real out of range is left out whole
+            c.reals.push_back(int16_t(real));
+        }
+    }
+    p.rules.freshWaterConsumers.push_back(c);
+    return true;
+}
 
 void Step_Sea_Water(Plant &p, float dt_s)
 {

@@ -54,6 +54,11 @@ bool Parse_Trip_Line(Plant &p, const std::string &kind, std::istream &in)
     } else if (kind == "standby") {
         if (in >> a >> b >> x && a >= 1 && a <= 51 && b >= 0 && b <= 899)
             p.rules.standbys.push_back({int16_t(a), int16_t(b), x});
+    } else if (kind == "automatic") {
+        while (in >> a) {
+            if (a >= 1 && a <= 51)
+                p.rules.automaticPumps[size_t(a)] = true;
+        }
     } else {
         return false;
     }

@@ -9,9 +9,6 @@
 // "Tripped"). While a throttle trip stands the throttle is shut and the shaft
 // runs down (Propulsion.cpp); while a feed pump's trip stands the pump
 // delivers nothing.
-//
-// A pump on stand-by starts by itself (state "1" to "2") when its header
-// falls to its start pressure ("standby pump real start" lines).
 #include <cstdint>
 #include <istream>
 #include <string>
@@ -20,7 +17,14 @@ namespace lngmodel {
 
 struct Plant;
 
-// A "trip" or "standby" line of the initial condition; false for another kind.
+// A pump on stand-by starts by itself (state "1" to "2") when its header
+// falls to its start pressure ("standby pump real start" lines). A pump whose
+// stand-by is its automatic ("automatic pump ..." line, its pop-up's "AUTO")
+// running by hand goes into automatic at its stand-by input, still running
+// ("3" to "2"), and back to hand at the next ("2" to "3").
+
+// A "trip", "standby" or "automatic" line of the initial condition; false for
+// another kind.
 bool Parse_Trip_Line(Plant &p, const std::string &kind, std::istream &in);
 
 // The throttle's RESET: the throttle trips whose alarms have cleared come off

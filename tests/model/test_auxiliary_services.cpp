@@ -2,9 +2,10 @@
 // distiller, bilge and control-air balances with their directions and stops,
 // and a walk over every pump and valve symbol of the lube-oil, distiller,
 // control-air, bilge, fire-main and ballast windows (their numbers taken from
-// the window classes where they carry them): toggled on the running plant,
-// each moves a value its window shows within a minute, or model/README.md
-// names it as one the stand-in leaves still.
+// the window classes where they carry them): turned over on the plant as
+// shipped, each changes a value its window shows, as the window shows it,
+// within a minute, or model/README.md names it as one the stand-in leaves
+// still, and why.
 #include "auxiliary/Ballast_BULK.h"
 #include "auxiliary/Bilge_OWS.h"
 #include "auxiliary/Control_Air_System.h"
@@ -13,6 +14,7 @@
 #include "PlantArrays.h"
 #include "Stand_In_At_Sea.h"
 #include "Test_Model_Library.h"
+#include "Value_Box.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +160,19 @@ const Answer Answers[] = {
      [] { return Real(338) < 40.4f && Real(337) > 35.2f ? 1.0f : 0.0f; }, 1, 1},
     {"bilge pump by hand: the separator stops and its pressure falls",
      [] { Auxiliary_Services::Start(11); }, 20, [] { return Real(335); }, 0, 0.01f},
+    {"separator's outlet shut (536): its pressure rises to its feed's shut-off head",
+     [] { Auxiliary_Services::Close({536}); }, 30, [] { return Real(335); }, 2.95f, 3.0f},
+    {"separator's outlet shut (536): the holding tank stands once the valve has shut",
+     [] { Auxiliary_Services::Close({536}); }, 600, [] { return Real(338); }, 40.36f, 40.37f},
+    {"separator's feed shut (534): its pressure falls", [] { Auxiliary_Services::Close({534}); },
+     30, [] { return Real(335); }, 0, 0.01f},
+    {"bilge pump by hand, then AUTO: the separator runs again",
+     [] {
+         Auxiliary_Services::Start(11);
+         Auxiliary_Services::Run(20);
+         Auxiliary_Services::Standby(11);
+     },
+     20, [] { return Real(335); }, 2.04f, 2.06f},
 
     // Control air: 116 / 109 / 70 / 20 psi at sea.
     {"compressor stopped: the receiver falls", [] { Auxiliary_Services::Stop(33); }, 30,
@@ -210,6 +225,92 @@ TEST_F(Auxiliary_Services, AnswersWithTheirDirectionsAndStops)
             << a.what << ": " << v << " after " << a.seconds << " s, not in " << a.lo << ".."
             << a.hi;
     }
+}
+
+namespace {
+
+// A valve of one panel moves what that panel draws it on, and nothing of the
+// panel that draws another valve under the same number; a panel's link to
+// another (the central cooling to the LO cooler, the sea-water main to the
+// distiller) moves the other's values.
+struct Own_Panel {
+    const char *what;
+    std::function<void()> act;
+    int real; // a value of the panel the valve or pump is drawn on, or of its link
+    float lo, hi; // after a minute
+    std::vector<int> stays; // values of the other panel
+};
+
+float Fahrenheit(int n) { return STEAM_reals[n] * 1.8f + 32; }
+
+} // namespace
+
+TEST_F(Auxiliary_Services, EachValveNumberMovesWhatItsOwnPanelDraws)
+{
+    using A = Auxiliary_Services;
+    const Own_Panel cases[] = {
+        {"sea water services' Main LO (56): the LO cooler's outlet past 130 degF",
+         [] { A::Close({56}); }, 206, 54.5f, 80, {552, 553, 885, 452}},
+        {"sea water services' Feed p/p 1 LO (57): the feed pump's LO warms",
+         [] { A::Close({57}); }, 155, 50, 90, {552, 553, 885, 452}},
+        {"sea water services' T/A 1 Alt Windg (544): the alternator's cooling air warms",
+         [] { A::Close({544}); }, 533, 42, 70, {552}},
+        {"control air's 20 psi reducing valve inlet (37): the 20 psi line under its 15 psi",
+         [] { A::Close({37}); }, 322, 0, 15 / 14.5f, {895, 212, 213, 206}},
+        {"sea water services' distiller inlet (348): the shore make-up alone",
+         [] { A::Close({348}); }, 552, 0.05f, 0.051f, {322, 895}},
+        {"sea water services' distiller branch (350): the shore make-up alone",
+         [] { A::Close({350}); }, 552, 0.05f, 0.051f, {322, 895}},
+        {"sea water services' distiller overboard (349): the shore make-up alone",
+         [] { A::Close({349}); }, 552, 0.05f, 0.051f, {322, 895}},
+        {"distiller's feed pump suction (54): the shore make-up alone",
+         [] { A::Close({54}); }, 552, 0.05f, 0.051f, {212, 213, 895, 206}},
+        {"FW cooling pump No 1 stopped, No 2 off stand-by: the LO cooler warms",
+         [] {
+             A::Standby(44);
+             A::Stop(43);
+         },
+         206, 54.5f, 80, {552}},
+        {"FW cooling pump No 1 stopped, No 2 off stand-by: the bearings warm",
+         [] {
+             A::Standby(44);
+             A::Stop(43);
+         },
+         211, 68, 94, {552}},
+        {"both SW service pumps stopped: the distiller's make falls with the main",
+         [] {
+             A::Standby(13);
+             A::Stop(1);
+         },
+         552, 0.06f, 0.1f, {322}},
+        {"both SW service pumps stopped: the coolers' fresh water warms the LO",
+         [] {
+             A::Standby(13);
+             A::Stop(1);
+         },
+         206, 50, 68, {322}},
+    };
+    for (const Own_Panel &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        std::vector<float> before;
+        for (int n : c.stays)
+            before.push_back(Real(n));
+        c.act();
+        Run(60);
+        EXPECT_GE(Real(c.real), c.lo) << "real " << c.real;
+        EXPECT_LE(Real(c.real), c.hi) << "real " << c.real;
+        for (size_t k = 0; k < c.stays.size(); ++k)
+            EXPECT_NEAR(Real(c.stays[k]), before[k], 1e-3f * std::max(1.0f, before[k]))
+                << "real " << c.stays[k] << " of the other panel";
+    }
+    // The bearings' alarm follows their oil.
+    SetUp();
+    Close({56});
+    Run(180);
+    EXPECT_GT(Fahrenheit(211), 185);
+    EXPECT_NE(alarm_INTEGER[120] & 1, 0);
+    EXPECT_NE(alarm_INTEGER[126] & 1, 0);
 }
 
 // At sea the balances hold the initial condition; only the separator, in
@@ -276,25 +377,49 @@ struct Symbol {
     std::string name; // as model/README.md names it
 };
 
+// A value a window shows, as it shows it on the plant as shipped (the
+// station's imperial units): a change that does not change this text is no
+// change to a trainee.
+struct Shown {
+    int real;
+    QString (*text)(float);
+};
+
+QString As_Pressure(float bar) { return Pressure_Text(bar); }
+QString As_Temperature(float c) { return Temperature_Text(c, QStringLiteral("##0")); }
+QString As_Flow(float kgPerSecond) { return Mass_Flow_Text(kgPerSecond, QStringLiteral("###0.0")); }
+QString Tenths(float v) { return Value_Text(v, QStringLiteral("##0.0"), QString()); }
+QString Whole(float v) { return Value_Text(v, QStringLiteral("##0"), QString()); }
+// A ballast tank's fraction of its volume, in tenths of a percent.
+QString Tank_Percent(float fraction) { return Tenths(std::min(fraction, 1.0f) * 100); }
+
+std::vector<Shown> Shown_As(QString (*text)(float), std::initializer_list<int> reals)
+{
+    std::vector<Shown> v;
+    for (int n : reals)
+        v.push_back({n, text});
+    return v;
+}
+
+std::vector<Shown> operator+(std::vector<Shown> a, const std::vector<Shown> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 struct Window_Walk {
     const char *window;
     std::vector<Symbol> symbols;
-    std::vector<int> shown; // the STEAM_reals the window shows
-    std::function<void()> running; // the plant as it runs for the walk
-    // What a symbol needs beside the running plant to show its effect.
-    std::map<std::string, std::function<void()>> besides;
+    std::vector<Shown> shown;
+    // The symbols the README names as waiting on a pump or a path: with the
+    // window's line-up and what the symbol needs beside it, each moves what
+    // the window shows.
+    std::function<void()> lined_up;
+    std::map<std::string, std::function<void()>> waits;
 };
 
 Symbol Valve(int n) { return {Symbol::Valve, n, "valve " + std::to_string(n)}; }
 Symbol Pump(int n) { return {Symbol::Pump, n, "pump " + std::to_string(n)}; }
-
-std::vector<int> Range(int first, int last)
-{
-    std::vector<int> v;
-    for (int n = first; n <= last; ++n)
-        v.push_back(n);
-    return v;
-}
 
 std::vector<Window_Walk> Walks()
 {
@@ -304,10 +429,13 @@ std::vector<Window_Walk> Walks()
     // The lube-oil window keeps its symbol lists inside its drawing code:
     // the model valves of its symbols, as it draws them.
     {
-        Window_Walk w{"Lube_Oil_and_Purifier", {}, {200, 201, 202, 203, 204, 205, 206, 207, 208,
-                                                      209, 210, 211, 217, 218, 700, 701, 702,
-                                                      703, 736, 737, 738, 739, 740, 744},
-                      [] {}, {}};
+        Window_Walk w{"Lube_Oil_and_Purifier", {},
+                      Shown_As(As_Pressure, {200, 201, 217, 744})
+                          + Shown_As(As_Temperature, {205, 206, 211})
+                          + Shown_As(As_Flow, {202, 203, 204, 209, 700, 701, 702, 703, 740})
+                          + Shown_As(Tenths, {207, 208, 210, 736, 737})
+                          + Shown_As(Whole, {218, 738, 739}),
+                      {}, {}};
         for (int n : {241, 242, 247, 248, 249, 250, 251, 252, 253, 254, 255, 256, 257, 258,
                       550, 551, 553, 554, 555, 556, 557, 558, 559, 560, 561, 562, 563, 564, 570,
                       590})
@@ -315,23 +443,25 @@ std::vector<Window_Walk> Walks()
         for (int n : {7, 19, 22})
             w.symbols.push_back(Pump(n));
         w.symbols.push_back({Symbol::Pump, 0, "throttle hydraulic pump"});
-        // Pump No 2 and its valves act with No 1 stopped and No 2 running.
+        // Pump No 2's valves carry oil with No 2 running in place of No 1.
         const auto no2 = [] {
             A::Stop(7);
             A::Start(19);
         };
-        // No 2 off its stand-by, so that it stands still till it is started.
-        const auto no2_stopped = [] {
+        // No 2 answers, started, once No 1 no longer runs.
+        const auto no1_stopped = [] {
             A::Standby(19);
             A::Stop(7);
         };
-        w.besides = {{"valve 253", no2}, {"valve 254", no2}, {"pump 19", no2_stopped}};
+        w.waits = {{"valve 253", no2}, {"valve 254", no2}, {"pump 19", no1_stopped}};
         walks.push_back(w);
     }
     {
-        Window_Walk w{"Distil", {}, {452, 454, 455, 456, 457, 552, 553, 554, 555, 556, 561, 562,
-                                     885},
-                      [] {}, {}};
+        Window_Walk w{"Distil", {},
+                      Shown_As(Tenths, {452, 554, 561, 885})
+                          + Shown_As(As_Flow, {552, 553, 555, 556, 562})
+                          + Shown_As(Whole, {454, 455, 456, 457}),
+                      {}, {}};
         for (int i = 0; i <= 13; ++i)
             w.symbols.push_back(Valve(Distil::Model_Valve(i)));
         // The valves it draws under their own numbers.
@@ -342,14 +472,15 @@ std::vector<Window_Walk> Walks()
         for (const Distil::Bypass &b : {Distil::DFT_Bypass, Distil::DWT_Bypass})
             w.symbols.push_back(
                 {Symbol::Regulator, b.channel, "symbol " + std::to_string(b.symbol)});
-        w.besides = {{"valve 60", [] {
-                          A::Fault(705);
-                          A::Run(30);
-                      }}};
+        w.waits = {{"valve 60", [] {
+                        A::Fault(705);
+                        A::Run(30);
+                    }}};
         walks.push_back(w);
     }
     {
-        Window_Walk w{"Control_Air_System", {}, {320, 321, 322, 323}, [] {}, {}};
+        Window_Walk w{"Control_Air_System", {}, Shown_As(As_Pressure, {320, 321, 322, 323}), {},
+                      {}};
         for (int i = 0; i <= Control_Air_System::Last_Inert; ++i) {
             const int16_t n = Control_Air_System::Model_Valve(i);
             if (n > 0)
@@ -361,14 +492,17 @@ std::vector<Window_Walk> Walks()
             w.symbols.push_back(Pump(pump));
         w.symbols.push_back({Symbol::Valve, 0, "symbol BV 13"});
         w.symbols.push_back({Symbol::Valve, 0, "symbol BV 14"});
-        w.besides = {{"valve 32", [] { A::Close({30}); }},
-                     {"valve 576", [] { A::Start(Control_Air_System::Compressors[1]); }},
-                     {"pump 29", [] { A::Open({576}); }},
-                     {"valve 578", [] { A::Stop(Control_Air_System::Compressors[0]); }}};
+        w.waits = {{"valve 32", [] { A::Close({30}); }},
+                   {"valve 576", [] { A::Start(Control_Air_System::Compressors[1]); }},
+                   {"pump 29", [] { A::Open({576}); }},
+                   {"valve 578", [] { A::Stop(Control_Air_System::Compressors[0]); }}};
         walks.push_back(w);
     }
     {
-        Window_Walk w{"Bilge_OWS", {}, {331, 332, 333, 334, 335, 337, 338, 339},
+        // The bilge pump's line-up: started by hand on the port for'd well.
+        Window_Walk w{"Bilge_OWS", {},
+                      Shown_As(As_Pressure, {335})
+                          + Shown_As(Whole, {331, 332, 333, 334, 337, 338, 339}),
                       [] {
                           A::Open({525});
                           A::Start(Bilge_OWS::Bilge_Pump);
@@ -378,26 +512,33 @@ std::vector<Window_Walk> Walks()
             w.symbols.push_back(Valve(n));
         w.symbols.push_back(Pump(Bilge_OWS::Bilge_Pump));
         w.symbols.push_back(Pump(Bilge_OWS::GS_Pump));
-        // The separator's valves act with the bilge pump back in automatic.
-        const auto automatic = [] { A::Standby(Bilge_OWS::Bilge_Pump); };
-        for (int n : {534, 535, 536, 537, 540, 541})
-            w.besides["valve " + std::to_string(n)] = automatic;
-        w.besides["valve 538"] = [] { A::Open({539}); };
-        w.besides["valve 539"] = [] { A::Open({538}); };
+        for (int n : {529, 530, 531, 532})
+            w.waits["valve " + std::to_string(n)] = {};
+        w.waits["pump 37"] = {};
+        // Overboard, with the other valve of the pair open and the holding
+        // tank's shut.
+        w.waits["valve 538"] = [] {
+            A::Open({539});
+            A::Close({530});
+        };
+        w.waits["valve 539"] = [] {
+            A::Open({538});
+            A::Close({530});
+        };
         walks.push_back(w);
     }
     {
-        Window_Walk w{"Fire_Main", {}, {336}, [] { A::Start(Fire_Main::Fire_Pump); }, {}};
+        Window_Walk w{"Fire_Main", {}, Shown_As(As_Pressure, {336}),
+                      [] { A::Start(Fire_Main::Fire_Pump); }, {}};
         for (int k = 0; k < Fire_Main::Valve_Count; ++k)
             w.symbols.push_back(Valve(Fire_Main::Valve_At(k)));
         w.symbols.push_back(Pump(Fire_Main::Fire_Pump));
-        // The GS pump's discharge to the main acts with the fire pump stopped.
-        w.besides["valve 521"] = [] { A::Stop(Fire_Main::Fire_Pump); };
+        w.waits = {{"valve 490", {}}, {"valve 491", {}}};
         walks.push_back(w);
     }
     {
         // Both pumps from the sea into every tank on both mains.
-        Window_Walk w{"Ballast_BULK", {}, Range(843, 850),
+        Window_Walk w{"Ballast_BULK", {}, Shown_As(Tank_Percent, {843, 844, 845, 846, 847, 848, 849, 850}),
                       [] {
                           A::Open({302, 304, 305, 308, 310, 322, 323, 324, 325, 363, 326, 327,
                                    328, 329, 314, 315, 316, 317, 318, 319, 320, 321});
@@ -411,10 +552,12 @@ std::vector<Window_Walk> Walks()
         }
         w.symbols.push_back(Pump(Ballast_BULK::Pump_1));
         w.symbols.push_back(Pump(Ballast_BULK::Pump_2));
-        w.besides["valve 366"] = [] { A::Close({363}); };
+        for (const Symbol &s : w.symbols)
+            w.waits[s.name] = {};
+        w.waits["valve 366"] = [] { A::Close({363}); };
         // The overboard is open only with both its valves.
-        w.besides["valve 312"] = [] { A::Open({313}); };
-        w.besides["valve 313"] = [] { A::Open({312}); };
+        w.waits["valve 312"] = [] { A::Open({313}); };
+        w.waits["valve 313"] = [] { A::Open({312}); };
         walks.push_back(w);
     }
     return walks;
@@ -442,15 +585,16 @@ int Position(int n)
     return n % 2 ? w / 100 : w % 100;
 }
 
+// Turns the symbol over as its pop-up does; the plant runs on from there.
 void Toggle(const Symbol &s)
 {
     using A = Auxiliary_Services;
     switch (s.kind) {
     case Symbol::Valve:
         if (Position(s.n) > 50)
-            A::Close({s.n});
+            Stand_In_At_Sea::Close(s.n);
         else
-            A::Open({s.n});
+            Stand_In_At_Sea::Open(s.n);
         break;
     case Symbol::Pump:
         if (A::Running(s.n))
@@ -464,57 +608,84 @@ void Toggle(const Symbol &s)
     }
 }
 
+// What the window shows after a minute: its values' texts and the states of
+// its pumps but the one turned over (one on stand-by that started shows it).
+std::vector<QString> Shown_After_A_Minute(const Window_Walk &w, const Symbol *turned)
+{
+    Auxiliary_Services::Run(60);
+    std::vector<QString> texts;
+    for (const Shown &s : w.shown)
+        texts.push_back(QStringLiteral("%1 %2").arg(s.real).arg(s.text(STEAM_reals[s.real])));
+    for (const Symbol &p : w.symbols) {
+        const bool toggled = turned && turned->kind == Symbol::Pump && p.n == turned->n;
+        if (p.kind == Symbol::Pump && p.n > 0 && !toggled)
+            texts.push_back(QStringLiteral("pump %1 %2").arg(p.n).arg(State_String[249 + p.n]));
+    }
+    return texts;
+}
+
+// Turned over on the plant as prepare leaves it, the symbol changes what the
+// window shows a minute later against the same plant untouched; what changed.
+std::string What_Moves(const std::function<void()> &restart, const Window_Walk &w,
+                       const Symbol &s, const std::function<void()> &prepare)
+{
+    const auto from_sea = [&] {
+        restart();
+        prepare();
+        Auxiliary_Services::Run(0.25f);
+    };
+    from_sea();
+    const std::vector<QString> untouched = Shown_After_A_Minute(w, &s);
+    from_sea();
+    Toggle(s);
+    const std::vector<QString> turned = Shown_After_A_Minute(w, &s);
+    std::string moved;
+    for (size_t k = 0; k < turned.size(); ++k) {
+        if (turned[k] != untouched[k])
+            moved += " [" + untouched[k].toStdString() + " -> " + turned[k].toStdString() + "]";
+    }
+    return moved;
+}
+
 } // namespace
 
-// Each window's pump and valve symbols, toggled on the running plant: after a
-// minute some value the window shows differs from the same plant untouched,
-// unless the README names the symbol as left still (and then it names it
-// with a reason, and the symbol is one of the window's).
+// Each window's pump and valve symbols, turned over on the plant as shipped,
+// at sea: a minute later some value the window shows reads otherwise than on
+// the same plant untouched, unless the README names the symbol as left still
+// (and then nothing it shows changes, and a symbol it names as waiting on a
+// pump or a path moves what the window shows once that line-up is made).
 TEST_F(Auxiliary_Services, EverySymbolMovesAValueItsWindowShowsOrIsNamedLeftStill)
 {
     const std::set<std::string> still = Left_Still();
+    const auto restart = [this] { SetUp(); };
     std::set<std::string> walked, windows;
     for (const Window_Walk &w : Walks()) {
         windows.insert(w.window);
         for (const Symbol &s : w.symbols) {
             const std::string key = std::string(w.window) + " / " + s.name;
             walked.insert(key);
-            if (still.count(key))
+            const bool named = still.count(key) != 0;
+            if (s.n <= 0) {
+                EXPECT_TRUE(named) << key << ": no model item and no README line";
                 continue;
-            ASSERT_GT(s.n, 0) << key << ": no model item and no README line";
-            const auto besides = w.besides.find(s.name);
-            const auto prepare = [&] {
-                SetUp();
-                w.running();
-                if (besides != w.besides.end())
-                    besides->second();
-                Run(0.25f);
-            };
-            // What the window shows: its values and the states of its other
-            // pumps (one on stand-by that started shows it).
-            const auto pumps = [&w, &s] {
-                std::string states;
-                for (const Symbol &p : w.symbols) {
-                    const bool toggled = s.kind == Symbol::Pump && p.n == s.n;
-                    if (p.kind == Symbol::Pump && p.n > 0 && !toggled)
-                        states += State_String[249 + p.n];
-                }
-                return states;
-            };
-            prepare();
-            Run(60);
-            std::vector<float> untouched;
-            for (int n : w.shown)
-                untouched.push_back(STEAM_reals[n]);
-            const std::string untouchedPumps = pumps();
-            prepare();
-            Toggle(s);
-            Run(50);
-            float moved = 0;
-            for (size_t k = 0; k < w.shown.size(); ++k)
-                moved = std::max(moved, std::abs(STEAM_reals[w.shown[k]] - untouched[k]));
-            EXPECT_TRUE(moved > 1e-4f || pumps() != untouchedPumps)
-                << key << " moves nothing its window shows";
+            }
+            const std::string moved = What_Moves(restart, w, s, [] {});
+            if (!named) {
+                EXPECT_FALSE(moved.empty()) << key << " moves nothing its window shows";
+                continue;
+            }
+            EXPECT_TRUE(moved.empty()) << key << " is named left still, yet moves" << moved;
+            const auto waits = w.waits.find(s.name);
+            if (waits == w.waits.end())
+                continue;
+            const std::string lined_up = What_Moves(restart, w, s, [&w, &waits] {
+                if (w.lined_up)
+                    w.lined_up();
+                if (waits->second)
+                    waits->second();
+            });
+            EXPECT_FALSE(lined_up.empty())
+                << key << " waits on its line-up, yet moves nothing with it";
         }
     }
     for (const std::string &key : still) {

@@ -221,3 +221,39 @@ TEST_F(Trips_Model, APumpOnStandbyStartsWhenItsHeaderFallsAndNothingTrips)
         }
     }
 }
+
+// A pump's stand-by input as its pop-up's S/B or AUTO sends it: a stopped pump
+// goes on stand-by (automatic) and comes off it; a pump whose stand-by is its
+// automatic goes, running by hand, into automatic still running, and back; a
+// running pump of any other kind runs on by hand.
+TEST_F(Trips_Model, AutoOnAPumpThatRunsPutsItIntoAutomatic)
+{
+    const struct {
+        const char *what;
+        int pump;
+        std::function<void()> before;
+        char from, to;
+    } cases[] = {
+        {"the bilge pump running by hand", 11, [] { Start(11); }, '3', '2'},
+        {"the bilge pump running in automatic", 11,
+         [] {
+             Start(11);
+             Standby(11);
+         },
+         '2', '3'},
+        {"the bilge pump in automatic, stopped", 11, [] {}, '1', '0'},
+        {"the bilge pump stopped", 11, [] { Stop(11); }, '0', '1'},
+        {"a feed pump's auxiliary LO pump running by hand", 6, [] { Start(6); }, '3', '2'},
+        {"main LO pump No 1 running by hand", 7, [] {}, '3', '3'},
+        {"main LO pump No 2 running from stand-by", 19, [] { Stop(7); }, '2', '2'},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        c.before();
+        ASSERT_TRUE(Run_Until([&c] { return State(c.pump) == c.from; }, 5));
+        Standby(c.pump);
+        Run(0.25f);
+        EXPECT_EQ(State(c.pump), c.to);
+    }
+}
