@@ -111,6 +111,13 @@ run_on_virtual_screen() {
   done
   if [ -z "$n" ]; then echo "The virtual screen would not start:" >&2; cat "$tmp/xvfb.log" >&2; return 1; fi
   export DISPLAY=":$n"
+  # A machine without a display often has no login session's runtime folder
+  # either; the station's toolkit wants one of its own user's (and says so
+  # on every start without it).
+  if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    mkdir -m 700 "$tmp/runtime"
+    export XDG_RUNTIME_DIR="$tmp/runtime"
+  fi
   setsid openbox >/dev/null 2>&1 &
   helpers+=($!)
   # -localhost: only this machine may connect; -autoport takes the first
