@@ -193,9 +193,10 @@ void Write_Hints(QWidget *w, Window_Role role)
 #endif
 
 // Writes a window's hints as it shows, before the window system maps it. A
-// window that stands the whole exercise and that a request sent to one
-// desktop (a pager's; openbox's keys cannot) is back on every desktop at
-// once: nothing opens it again.
+// window of the station that the manager sent to one desktop (its keys, a
+// pager's request) is back on every desktop at once, so on the one shown:
+// the trainee, who sees it go, would look for it in vain, and nothing opens
+// a window that stands the whole exercise again.
 class Hint_Writer : public QObject, public QAbstractNativeEventFilter
 {
 public:
@@ -212,7 +213,7 @@ public:
             qApp->installNativeEventFilter(this);
             m_filtering = true;
         }
-        m_standing.insert(uint32_t(w->winId()), w);
+        m_windows.insert(uint32_t(w->winId()), w);
 #else
         Q_UNUSED(w);
 #endif
@@ -228,9 +229,9 @@ public:
             return false;
         const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(e);
         xcb_connection_t *c = X_Connection();
-        const QPointer<QWidget> w = m_standing.value(p->window);
-        if (!c || !w || !w->isVisible() || !Stands_Whole_Exercise(Window_Role_Of(w))
-            || p->atom != Atom(c, "_NET_WM_DESKTOP") || p->state != XCB_PROPERTY_NEW_VALUE)
+        const QPointer<QWidget> w = m_windows.value(p->window);
+        if (!c || !w || !w->isVisible() || p->atom != Atom(c, "_NET_WM_DESKTOP")
+            || p->state != XCB_PROPERTY_NEW_VALUE)
             return false;
         const std::vector<uint32_t> desktop = Read(c, p->window, "_NET_WM_DESKTOP");
         if (!desktop.empty() && desktop.front() != All_Desktops) {
@@ -256,7 +257,7 @@ protected:
 private:
     using QObject::QObject;
     bool m_filtering = false;
-    QHash<uint32_t, QPointer<QWidget>> m_standing;
+    QHash<uint32_t, QPointer<QWidget>> m_windows;
 };
 
 } // namespace
@@ -301,7 +302,7 @@ void Tell_Window_Manager(QWidget *w)
     if (!Has_Window_Role(w))
         return;
     Write_Hints(w, Window_Role_Of(w));
-    if (Stands_Whole_Exercise(Window_Role_Of(w)) && w->testAttribute(Qt::WA_WState_Created))
+    if (w->testAttribute(Qt::WA_WState_Created))
         Hint_Writer::Instance().Watch_Desktop(w);
 #else
     Q_UNUSED(w);

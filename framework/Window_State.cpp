@@ -116,6 +116,10 @@ protected:
         auto *w = static_cast<QWidget *>(o);
         if (!w->isWindow())
             return false;
+        if (t != QEvent::Show && e->spontaneous() && Resized_By_Manager(w)) {
+            Back_To_Its_Size(w);
+            return false;
+        }
         if (t != QEvent::Show)
             Note_Normal_Place(w);
         if (t == QEvent::Move && e->spontaneous())
@@ -168,6 +172,32 @@ private:
         return w->isWindow() && Kept_Up(w) && Panel(w->objectName()) == w;
     }
 
+    // A window of fixed size that the window manager gave another size (a
+    // pager's or a program's request, which openbox grants whatever the
+    // window's functions say): its own size is the one it last had normal.
+    // (A window that is still settling, or that the on-screen rule is
+    // sizing, is the program's to place.)
+    static bool Resized_By_Manager(const QWidget *w)
+    {
+        if (!Has_Window_Role(w) || Window_Role_Of(w) != Window_Role::Fixed || Kept_Up(w)
+            || !w->isVisible() || !Stands_Normal(w) || w->property(State_By_Manager).toBool()
+            || Settling(w) || Keeping_On_Screen(w))
+            return false;
+        const QVariant normal = w->property(Normal_Place);
+        return normal.isValid() && normal.toRect().size() != w->size();
+    }
+
+    // Back to the size (and the place) it last had normal, once the window
+    // system's report in hand is done.
+    static void Back_To_Its_Size(QWidget *w)
+    {
+        QPointer<QWidget> window(w);
+        QTimer::singleShot(0, qApp, [window] {
+            if (window && Resized_By_Manager(window))
+                Back_In_Place(window);
+        });
+    }
+
     static void Settle_Again(QWidget *w)
     {
         if (!Placed_By_Window_Manager(w) || Settling(w))
@@ -186,7 +216,7 @@ private:
         const Qt::WindowStates now = w->windowState();
         const Qt::WindowStates before = e->oldState();
         QPointer<QWidget> window(w);
-        if (w->property(Stays_Up).toBool()) {
+        if (w->property(Stays_Up).toBool() || Held_Up_By_A_Box(w, now)) {
             if (e->spontaneous() && ((now ^ before) & Off_Normal)) {
                 QTimer::singleShot(0, qApp, [window, before] {
                     if (window && window->windowState() != (before & ~Qt::WindowMinimized))
@@ -221,6 +251,27 @@ private:
                     window->hide();
             });
         }
+        // Full screen, a window stands in the manager's layer above the
+        // menus and the bar, so that no way in can be clicked: normal again
+        // at once, in its layer, its frame and its place.
+        if (now & Qt::WindowFullScreen) {
+            QTimer::singleShot(0, qApp, [window] {
+                if (window && window->isVisible()
+                    && (window->windowState() & Qt::WindowFullScreen))
+                    Show_Normal(window);
+            });
+        }
+    }
+
+    // A modal box has no way in: it stands until it is answered, and a
+    // minimise (openbox minimises the box with the window it stands over)
+    // would leave the trainee a screen where nothing can be clicked. So
+    // while one stands, the box and every window the manager minimises are
+    // given their state back at once, never hidden.
+    static bool Held_Up_By_A_Box(const QWidget *w, Qt::WindowStates now)
+    {
+        return (w->isModal() || QApplication::activeModalWidget())
+               && (now & Qt::WindowMinimized);
     }
 
 public:

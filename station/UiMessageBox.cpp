@@ -1,6 +1,7 @@
 #include "UiMessageBox.h"
 
 #include "MessageBox.h"
+#include "Window_State.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -50,6 +51,8 @@ void Install_Ui_Message_Box()
         const QString caption = title.isEmpty() ? QApplication::applicationName() : title;
         QMessageBox box(qtIcon(icon), caption, text, standardButtons(buttons),
                         QApplication::activeWindow());
+        // It stands until it is answered, whatever the window manager does.
+        Keep_On_Screen_Always(&box);
         return result(box.exec());
     });
 }
