@@ -146,16 +146,20 @@ bool Stands_Whole_Exercise(Window_Role role)
 }
 
 // A window the window manager holds away though the program shows it: sent
-// to one desktop, on every one again; rolled up to its title bar, down again.
+// to one desktop, on every one again; rolled up to its title bar, down again;
+// full screen (in the manager's layer above the docks, without its frame),
+// in its own layer and frame again.
 void Give_Back(xcb_connection_t *c, xcb_window_t window)
 {
     const std::vector<uint32_t> desktop = Read(c, window, "_NET_WM_DESKTOP");
     if (!desktop.empty() && desktop.front() != All_Desktops)
         Ask(c, window, "_NET_WM_DESKTOP", {All_Desktops, From_The_User});
     const std::vector<uint32_t> states = Read(c, window, "_NET_WM_STATE");
-    const xcb_atom_t shaded = Atom(c, "_NET_WM_STATE_SHADED");
-    if (std::find(states.begin(), states.end(), shaded) != states.end())
-        Ask(c, window, "_NET_WM_STATE", {Remove, shaded, 0, From_The_User});
+    for (const char *name : {"_NET_WM_STATE_SHADED", "_NET_WM_STATE_FULLSCREEN"}) {
+        const xcb_atom_t state = Atom(c, name);
+        if (std::find(states.begin(), states.end(), state) != states.end())
+            Ask(c, window, "_NET_WM_STATE", {Remove, state, 0, From_The_User});
+    }
 }
 
 // What the window manager reads as it takes the window on (it forgets a
@@ -229,9 +233,24 @@ public:
             return false;
         const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(e);
         xcb_connection_t *c = X_Connection();
+        if (!c || p->state != XCB_PROPERTY_NEW_VALUE)
+            return false;
+        // A modal box has no way in: while one stands, the manager shows
+        // the windows, and the box stands rolled down and in its frame.
+        const bool box = QApplication::activeModalWidget() != nullptr;
+        if (box && p->window == Root(c) && p->atom == Atom(c, "_NET_SHOWING_DESKTOP")) {
+            Stop_Showing_The_Desktop(c);
+            xcb_flush(c);
+            return false;
+        }
         const QPointer<QWidget> w = m_windows.value(p->window);
-        if (!c || !w || !w->isVisible() || p->atom != Atom(c, "_NET_WM_DESKTOP")
-            || p->state != XCB_PROPERTY_NEW_VALUE)
+        if (!w || !w->isVisible())
+            return false;
+        if (box && w->isModal() && p->atom == Atom(c, "_NET_WM_STATE")) {
+            Give_Back(c, p->window);
+            xcb_flush(c);
+        }
+        if (p->atom != Atom(c, "_NET_WM_DESKTOP"))
             return false;
         const std::vector<uint32_t> desktop = Read(c, p->window, "_NET_WM_DESKTOP");
         if (!desktop.empty() && desktop.front() != All_Desktops) {

@@ -24,6 +24,9 @@ const char *const Normal_Before = "lngsimNormalBefore";
 const char *const State_By_Manager = "lngsimStateByManager";
 // A window that stands the whole exercise (Keep_Up).
 const char *const Stays_Up = "lngsimStaysUp";
+// Set on a window of fixed size the window manager resized, until it is
+// given its size back.
+const char *const Resized_By_Manager_Pending = "lngsimResizedByManager";
 
 constexpr Qt::WindowStates Off_Normal =
     Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
@@ -53,7 +56,8 @@ bool Off_Its_Screen(const QWidget *w)
 void Note_Normal_Place(QWidget *w)
 {
     if (!w->isVisible() || !Stands_Normal(w) || Settling(w)
-        || w->property(State_By_Manager).toBool() || Off_Its_Screen(w))
+        || w->property(State_By_Manager).toBool() || w->property(Resized_By_Manager_Pending).toBool()
+        || Off_Its_Screen(w))
         return;
     const QRect g = w->geometry();
     const QVariant last = w->property(Normal_Place);
@@ -188,12 +192,22 @@ private:
     }
 
     // Back to the size (and the place) it last had normal, once the window
-    // system's report in hand is done.
+    // system's report in hand is done. Meanwhile no place is noted as its
+    // normal one: its own resize handler, which the report raises, may
+    // size it again (keeping its proportions).
     static void Back_To_Its_Size(QWidget *w)
     {
+        if (w->property(Resized_By_Manager_Pending).toBool())
+            return;
+        w->setProperty(Resized_By_Manager_Pending, true);
         QPointer<QWidget> window(w);
         QTimer::singleShot(0, qApp, [window] {
-            if (window && Resized_By_Manager(window))
+            if (!window)
+                return;
+            window->setProperty(Resized_By_Manager_Pending, QVariant());
+            const QVariant normal = window->property(Normal_Place);
+            if (window->isVisible() && Stands_Normal(window) && normal.isValid()
+                && window->geometry() != normal.toRect())
                 Back_In_Place(window);
         });
     }
@@ -255,9 +269,10 @@ private:
         // menus and the bar, so that no way in can be clicked: normal again
         // at once, in its layer, its frame and its place.
         if (now & Qt::WindowFullScreen) {
+            // (Its own resize handler, keeping its proportions, may have
+            // made Qt drop the state unsaid; the manager still holds it.)
             QTimer::singleShot(0, qApp, [window] {
-                if (window && window->isVisible()
-                    && (window->windowState() & Qt::WindowFullScreen))
+                if (window && window->isVisible())
                     Show_Normal(window);
             });
         }
