@@ -146,16 +146,20 @@ bool Stands_Whole_Exercise(Window_Role role)
 }
 
 // A window the window manager holds away though the program shows it: sent
-// to one desktop, on every one again; rolled up to its title bar, down again.
+// to one desktop, on every one again; rolled up to its title bar, down again;
+// full screen (in the manager's layer above the docks, without its frame),
+// in its own layer and frame again.
 void Give_Back(xcb_connection_t *c, xcb_window_t window)
 {
     const std::vector<uint32_t> desktop = Read(c, window, "_NET_WM_DESKTOP");
     if (!desktop.empty() && desktop.front() != All_Desktops)
         Ask(c, window, "_NET_WM_DESKTOP", {All_Desktops, From_The_User});
     const std::vector<uint32_t> states = Read(c, window, "_NET_WM_STATE");
-    const xcb_atom_t shaded = Atom(c, "_NET_WM_STATE_SHADED");
-    if (std::find(states.begin(), states.end(), shaded) != states.end())
-        Ask(c, window, "_NET_WM_STATE", {Remove, shaded, 0, From_The_User});
+    for (const char *name : {"_NET_WM_STATE_SHADED", "_NET_WM_STATE_FULLSCREEN"}) {
+        const xcb_atom_t state = Atom(c, name);
+        if (std::find(states.begin(), states.end(), state) != states.end())
+            Ask(c, window, "_NET_WM_STATE", {Remove, state, 0, From_The_User});
+    }
 }
 
 // What the window manager reads as it takes the window on (it forgets a
@@ -193,9 +197,10 @@ void Write_Hints(QWidget *w, Window_Role role)
 #endif
 
 // Writes a window's hints as it shows, before the window system maps it. A
-// window that stands the whole exercise and that a request sent to one
-// desktop (a pager's; openbox's keys cannot) is back on every desktop at
-// once: nothing opens it again.
+// window of the station that the manager sent to one desktop (its keys, a
+// pager's request) is back on every desktop at once, so on the one shown:
+// the trainee, who sees it go, would look for it in vain, and nothing opens
+// a window that stands the whole exercise again.
 class Hint_Writer : public QObject, public QAbstractNativeEventFilter
 {
 public:
@@ -212,7 +217,7 @@ public:
             qApp->installNativeEventFilter(this);
             m_filtering = true;
         }
-        m_standing.insert(uint32_t(w->winId()), w);
+        m_windows.insert(uint32_t(w->winId()), w);
 #else
         Q_UNUSED(w);
 #endif
@@ -228,9 +233,24 @@ public:
             return false;
         const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(e);
         xcb_connection_t *c = X_Connection();
-        const QPointer<QWidget> w = m_standing.value(p->window);
-        if (!c || !w || !w->isVisible() || !Stands_Whole_Exercise(Window_Role_Of(w))
-            || p->atom != Atom(c, "_NET_WM_DESKTOP") || p->state != XCB_PROPERTY_NEW_VALUE)
+        if (!c || p->state != XCB_PROPERTY_NEW_VALUE)
+            return false;
+        // A modal box has no way in: while one stands, the manager shows
+        // the windows, and the box stands rolled down and in its frame.
+        const bool box = QApplication::activeModalWidget() != nullptr;
+        if (box && p->window == Root(c) && p->atom == Atom(c, "_NET_SHOWING_DESKTOP")) {
+            Stop_Showing_The_Desktop(c);
+            xcb_flush(c);
+            return false;
+        }
+        const QPointer<QWidget> w = m_windows.value(p->window);
+        if (!w || !w->isVisible())
+            return false;
+        if (box && w->isModal() && p->atom == Atom(c, "_NET_WM_STATE")) {
+            Give_Back(c, p->window);
+            xcb_flush(c);
+        }
+        if (p->atom != Atom(c, "_NET_WM_DESKTOP"))
             return false;
         const std::vector<uint32_t> desktop = Read(c, p->window, "_NET_WM_DESKTOP");
         if (!desktop.empty() && desktop.front() != All_Desktops) {
@@ -256,7 +276,7 @@ protected:
 private:
     using QObject::QObject;
     bool m_filtering = false;
-    QHash<uint32_t, QPointer<QWidget>> m_standing;
+    QHash<uint32_t, QPointer<QWidget>> m_windows;
 };
 
 } // namespace
@@ -301,7 +321,7 @@ void Tell_Window_Manager(QWidget *w)
     if (!Has_Window_Role(w))
         return;
     Write_Hints(w, Window_Role_Of(w));
-    if (Stands_Whole_Exercise(Window_Role_Of(w)) && w->testAttribute(Qt::WA_WState_Created))
+    if (w->testAttribute(Qt::WA_WState_Created))
         Hint_Writer::Instance().Watch_Desktop(w);
 #else
     Q_UNUSED(w);

@@ -22,12 +22,16 @@
 //   size the program gives it; the manager offers no maximise or resize (and,
 //   without a title bar, no shade); it may move, minimise and close it.
 // - Sizable (a window its user may resize): resize and maximise as well.
-// Every one of them stands on every desktop.
+// Every one of them stands on every desktop; one the manager sends to a
+// single desktop all the same (openbox's Shift+Alt+Right, a pager's request)
+// is put back on every desktop at once.
 //
 // A window manager may still do what no hint forbids (openbox minimises any
-// window but the backdrop and the docks, shades one with a title bar, sends
-// it to another desktop, hides it while it shows the desktop); a way in to a
-// window then has it give the window back (Give_Back_From_Window_Manager).
+// window but the backdrop and the docks, shades one with a title bar, makes
+// one full screen, hides them while it shows the desktop); a way in to a
+// window then has it give the window back (Give_Back_From_Window_Manager),
+// and the keeper of the windows' state (Window_State.h) undoes at once what
+// no way in could reach.
 class QWidget;
 
 enum class Window_Role { Fixed, Sizable, Backdrop, Standing, Standing_Beneath };

@@ -24,6 +24,9 @@ const char *const Normal_Before = "lngsimNormalBefore";
 const char *const State_By_Manager = "lngsimStateByManager";
 // A window that stands the whole exercise (Keep_Up).
 const char *const Stays_Up = "lngsimStaysUp";
+// Set on a window of fixed size the window manager resized, until it is
+// given its size back.
+const char *const Resized_By_Manager_Pending = "lngsimResizedByManager";
 
 constexpr Qt::WindowStates Off_Normal =
     Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
@@ -53,7 +56,8 @@ bool Off_Its_Screen(const QWidget *w)
 void Note_Normal_Place(QWidget *w)
 {
     if (!w->isVisible() || !Stands_Normal(w) || Settling(w)
-        || w->property(State_By_Manager).toBool() || Off_Its_Screen(w))
+        || w->property(State_By_Manager).toBool() || w->property(Resized_By_Manager_Pending).toBool()
+        || Off_Its_Screen(w))
         return;
     const QRect g = w->geometry();
     const QVariant last = w->property(Normal_Place);
@@ -116,6 +120,10 @@ protected:
         auto *w = static_cast<QWidget *>(o);
         if (!w->isWindow())
             return false;
+        if (t != QEvent::Show && e->spontaneous() && Resized_By_Manager(w)) {
+            Back_To_Its_Size(w);
+            return false;
+        }
         if (t != QEvent::Show)
             Note_Normal_Place(w);
         if (t == QEvent::Move && e->spontaneous())
@@ -168,6 +176,42 @@ private:
         return w->isWindow() && Kept_Up(w) && Panel(w->objectName()) == w;
     }
 
+    // A window of fixed size that the window manager gave another size (a
+    // pager's or a program's request, which openbox grants whatever the
+    // window's functions say): its own size is the one it last had normal.
+    // (A window that is still settling, or that the on-screen rule is
+    // sizing, is the program's to place.)
+    static bool Resized_By_Manager(const QWidget *w)
+    {
+        if (!Has_Window_Role(w) || Window_Role_Of(w) != Window_Role::Fixed || Kept_Up(w)
+            || !w->isVisible() || !Stands_Normal(w) || w->property(State_By_Manager).toBool()
+            || Settling(w) || Keeping_On_Screen(w))
+            return false;
+        const QVariant normal = w->property(Normal_Place);
+        return normal.isValid() && normal.toRect().size() != w->size();
+    }
+
+    // Back to the size (and the place) it last had normal, once the window
+    // system's report in hand is done. Meanwhile no place is noted as its
+    // normal one: its own resize handler, which the report raises, may
+    // size it again (keeping its proportions).
+    static void Back_To_Its_Size(QWidget *w)
+    {
+        if (w->property(Resized_By_Manager_Pending).toBool())
+            return;
+        w->setProperty(Resized_By_Manager_Pending, true);
+        QPointer<QWidget> window(w);
+        QTimer::singleShot(0, qApp, [window] {
+            if (!window)
+                return;
+            window->setProperty(Resized_By_Manager_Pending, QVariant());
+            const QVariant normal = window->property(Normal_Place);
+            if (window->isVisible() && Stands_Normal(window) && normal.isValid()
+                && window->geometry() != normal.toRect())
+                Back_In_Place(window);
+        });
+    }
+
     static void Settle_Again(QWidget *w)
     {
         if (!Placed_By_Window_Manager(w) || Settling(w))
@@ -186,7 +230,7 @@ private:
         const Qt::WindowStates now = w->windowState();
         const Qt::WindowStates before = e->oldState();
         QPointer<QWidget> window(w);
-        if (w->property(Stays_Up).toBool()) {
+        if (w->property(Stays_Up).toBool() || Held_Up_By_A_Box(w, now)) {
             if (e->spontaneous() && ((now ^ before) & Off_Normal)) {
                 QTimer::singleShot(0, qApp, [window, before] {
                     if (window && window->windowState() != (before & ~Qt::WindowMinimized))
@@ -221,6 +265,28 @@ private:
                     window->hide();
             });
         }
+        // Full screen, a window stands in the manager's layer above the
+        // menus and the bar, so that no way in can be clicked: normal again
+        // at once, in its layer, its frame and its place.
+        if (now & Qt::WindowFullScreen) {
+            // (Its own resize handler, keeping its proportions, may have
+            // made Qt drop the state unsaid; the manager still holds it.)
+            QTimer::singleShot(0, qApp, [window] {
+                if (window && window->isVisible())
+                    Show_Normal(window);
+            });
+        }
+    }
+
+    // A modal box has no way in: it stands until it is answered, and a
+    // minimise (openbox minimises the box with the window it stands over)
+    // would leave the trainee a screen where nothing can be clicked. So
+    // while one stands, the box and every window the manager minimises are
+    // given their state back at once, never hidden.
+    static bool Held_Up_By_A_Box(const QWidget *w, Qt::WindowStates now)
+    {
+        return (w->isModal() || QApplication::activeModalWidget())
+               && (now & Qt::WindowMinimized);
     }
 
 public:

@@ -1,6 +1,8 @@
 #include "UiMessageBox.h"
 
 #include "MessageBox.h"
+#include "Window_Manager_Hints.h"
+#include "Window_State.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -50,6 +52,10 @@ void Install_Ui_Message_Box()
         const QString caption = title.isEmpty() ? QApplication::applicationName() : title;
         QMessageBox box(qtIcon(icon), caption, text, standardButtons(buttons),
                         QApplication::activeWindow());
+        // It stands until it is answered, whatever the window manager does:
+        // on every desktop, of its size, its state given back at once.
+        Set_Window_Role(&box, Window_Role::Fixed);
+        Keep_On_Screen_Always(&box);
         return result(box.exec());
     });
 }

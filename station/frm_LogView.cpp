@@ -5,6 +5,7 @@
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "TamskStretch.h"
+#include "Window_State.h"
 
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -106,6 +107,7 @@ frm_LogView::Printer_Chooser &frm_LogView::Choose_Printer()
 {
     static Printer_Chooser choose = [](QPrinter &printer, bool selection) {
         QPrintDialog dialog(&printer);
+        Keep_On_Screen_Always(&dialog);
         QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
         options &= ~QAbstractPrintDialog::PrintPageRange;
         options.setFlag(QAbstractPrintDialog::PrintSelection, selection);

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "ExerciseLog.h"
+#include "FormLayouts.h"
 #include "IO.h"
 #include "MessageBox.h"
 #include "ModelLibrary.h"
@@ -791,6 +792,14 @@ void Stack_Start_Menus()
                 Keep_Up(w, false);
                 w->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
                 Set_Window_Role(w, Window_Role::Fixed);
+                // Drawn for a whole screen, its column is taller than the
+                // room below the instructor bar at 1280x1024 and 1920x1080:
+                // it may be scaled down into the room like any tool window
+                // (the least size the kit's rescale keeps is the screen's).
+                if (const int16_t slot = Layout_Slot_Of(w->objectName()); slot >= 0) {
+                    Form_Layouts[slot].Min_Width = 0;
+                    Form_Layouts[slot].Min_Height = 0;
+                }
             }
         }
         if (QWidget *second = Panel(QStringLiteral("Menus_form_Second_Screen")))

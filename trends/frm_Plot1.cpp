@@ -9,6 +9,7 @@
 #include "Plot_Chart.h"
 #include "ScreenPrint.h"
 #include "VB.h"
+#include "Window_State.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -58,6 +59,7 @@ QPushButton *Button(QWidget *parent, const char *name, const char *caption, doub
 bool Show_Printer_Dialog(QPrinter &printer, QWidget *parent)
 {
     QPrintDialog dialog(&printer, parent);
+    Keep_On_Screen_Always(&dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -430,8 +430,14 @@ TEST_F(Screens_Every_Window, EachWindowOpenedByNameStandsClearOfTheMenuAndTheBar
     const QRect menu_at = Outer_Geometry(menu), bar_at = Outer_Geometry(bar);
     QStringList failures;
     int opened = 0;
+    // The second screen's menu and background stand the whole exercise only
+    // where there is a second screen; on a station with one they are windows
+    // like every other (the menu's column is taller than the room at
+    // 1280x1024).
+    const bool one_screen = QGuiApplication::screens().size() == 1 && !Is_Set(Dual_Screen);
     for (const QString &name : Window_Switch_Windows()) {
-        if (Stays_Up(name) || name.startsWith(QLatin1String("Second_Screen")))
+        const bool second = name.contains(QLatin1String("Second_Screen"));
+        if (second ? !one_screen : Stays_Up(name))
             continue;
         Hide_All_Panels();
         Put_Away();
@@ -454,9 +460,11 @@ TEST_F(Screens_Every_Window, EachWindowOpenedByNameStandsClearOfTheMenuAndTheBar
                                 .arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
                                 .arg(QLatin1String(what));
         }
-        if (name == QLatin1String("boil") || name == QLatin1String("SoundMix"))
+        if (name == QLatin1String("boil") || name == QLatin1String("SoundMix") || second)
             Running_Program::Save_Screen(QStringLiteral("by_name_") + name);
         Put_Away();
+        if (second && w)
+            w->hide();
     }
     EXPECT_GT(opened, 50);
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " at " << Size().toStdString() << ":\n  "

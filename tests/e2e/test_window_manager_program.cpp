@@ -14,15 +14,19 @@
 
 #include "Menus_Instructor.h"
 #include "Menus_form.h"
+#include "MessageBox.h"
+#include "UiMessageBox.h"
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -248,12 +252,15 @@ void Check_Back(QStringList &f, QWidget *w, const QRect &place, const QPoint &bl
 }
 
 // The actions, as the trainee's keyboard and mouse or a pager make them.
-enum class Applies { Every_Window, Host_Only, Title_Bar };
+enum class Applies { Every_Window, Host_Only, Title_Bar, Fixed_Size };
 
 struct Action {
     const char *name;
     Applies applies;
     std::function<void(QWidget *w, const QPoint &blank)> act;
+    // The window stands as it stood at once, before any way in: the trainee
+    // could not find it, or could click none.
+    bool at_once = false;
 };
 
 constexpr uint32_t From_A_Pager = 2;
@@ -352,9 +359,25 @@ const Action Actions[] = {
          Keys(QStringLiteral("shift+alt+Right"));
          Settle();
          Keys(QStringLiteral("ctrl+alt+Left"));
-     }},
+     },
+     true},
     {"another desktop by a request", Applies::Every_Window,
-     [](QWidget *w, const QPoint &) { Ask(Id(w), "_NET_WM_DESKTOP", {1, From_A_Pager}); }},
+     [](QWidget *w, const QPoint &) { Ask(Id(w), "_NET_WM_DESKTOP", {1, From_A_Pager}); },
+     true},
+    {"another desktop by a program's request (wmctrl -t)", Applies::Every_Window,
+     [](QWidget *w, const QPoint &) { Ask(Id(w), "_NET_WM_DESKTOP", {2, 0}); }, true},
+    {"full screen by a request", Applies::Every_Window,
+     [](QWidget *w, const QPoint &) {
+         Ask(Id(w), "_NET_WM_STATE", {1, Atom("_NET_WM_STATE_FULLSCREEN"), 0, From_A_Pager});
+     },
+     true},
+    {"resized by a request", Applies::Fixed_Size,
+     [](QWidget *w, const QPoint &) {
+         constexpr uint32_t Width_And_Height = (1 << 10) | (1 << 11);
+         Ask(Id(w), "_NET_MOVERESIZE_WINDOW",
+             {Width_And_Height | (From_A_Pager << 12), 0, 0, uint32_t(w->width() / 2),
+              uint32_t(w->height() / 2)});
+     }},
     {"show desktop by Super+D", Applies::Every_Window,
      [](QWidget *, const QPoint &blank) {
          Focus(blank);
@@ -382,6 +405,8 @@ bool Applies_To(const Action &a, const Target &t, const QWidget *w)
         return QLatin1String(t.name) == QLatin1String("frm_HOST_NOT_MDI");
     case Applies::Title_Bar:
         return w->geometry().top() > w->frameGeometry().top();
+    case Applies::Fixed_Size:
+        return t.way_in != nullptr;
     case Applies::Every_Window:
         break;
     }
@@ -479,6 +504,12 @@ TEST_F(Display_Window_Manager, NoActionOfTheWindowManagerTakesAWindowOfTheStatio
             if (t.way_in && w && Up(w) && Stacking_Index(w) >= stacked && w->geometry() == place
                 && On_Current_Desktop(w) && !Has_State(w, "_NET_WM_STATE_SHADED"))
                 left_alone << at;
+            if (a.at_once) {
+                QStringList now;
+                Check_Back(now, Panel(QString::fromLatin1(t.name)), place, *blank);
+                for (const QString &n : now)
+                    f << QStringLiteral("at once, %1").arg(n);
+            }
             if (t.way_in) {
                 Click(t.way_in());
                 Settle();
@@ -495,6 +526,86 @@ TEST_F(Display_Window_Manager, NoActionOfTheWindowManagerTakesAWindowOfTheStatio
     Station_Again();
     for (const QString &a : left_alone)
         std::printf("[ window manager ] the window stood as it was after: %s\n", qPrintable(a));
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " cases:\n  "
+                                    << failures.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// A modal box (the one way on while it stands: nothing else takes a click)
+// has no way in: whatever the window manager does to it, it stands, drawn,
+// on the desktop shown, until it is answered, and its answer is the one
+// clicked; the menu and the bar stand behind it.
+TEST_F(Display_Window_Manager, AModalBoxStandsUntilItIsAnswered)
+{
+    if (!Available())
+        GTEST_SKIP() << Why_Not_Available().toStdString();
+    const char *const names[] = {"minimise by Alt+Space, Iconify", "minimise by a request",
+                                 "maximise by a request",          "shade by a request",
+                                 "another desktop by a request",   "full screen by a request",
+                                 "show desktop by Super+D"};
+    QStringList failures;
+    for (const char *name : names) {
+        const auto a = std::find_if(std::begin(Actions), std::end(Actions), [&](const Action &x) {
+            return QLatin1String(x.name) == QLatin1String(name);
+        });
+        ASSERT_NE(a, std::end(Actions)) << name;
+        Station_Again();
+        // The boxes as the program a user runs shows them.
+        MsgHandler recording = Set_Message_Handler({});
+        Install_Ui_Message_Box();
+        QStringList f;
+        bool answered = false;
+        QTimer::singleShot(0, qApp, [&] {
+            QPointer<QWidget> box;
+            Running_Program::Wait_Until(
+                [&] { return (box = QApplication::activeModalWidget()) && Settled(box); }, 15000);
+            const std::optional<QPoint> blank = Blank_Point(box);
+            if (!box || !blank) {
+                f << QStringLiteral("the box does not show");
+                if (box)
+                    box->close();
+                return;
+            }
+            const QRect place = box->geometry();
+            a->act(box, *blank);
+            Settle();
+            if (!box) {
+                f << QStringLiteral("the box is gone unanswered");
+                return;
+            }
+            if (!Settled(box))
+                f << QStringLiteral("the box does not show (visible %1, state %2, mapped %3)")
+                         .arg(box->isVisible())
+                         .arg(int(box->windowState()))
+                         .arg(Mapped(box));
+            if (!On_Current_Desktop(box))
+                f << QStringLiteral("the box stands on another desktop");
+            if (Has_State(box, "_NET_WM_STATE_SHADED"))
+                f << QStringLiteral("the box stays rolled up");
+            if (box->geometry() != place)
+                f << QStringLiteral("the box stands %1, was %2").arg(Text(box->geometry()), Text(place));
+            for (QWidget *w : {Panel(QStringLiteral("Menus_form")), Panel(QStringLiteral("Menus_Instructor"))})
+                if (w && !Mapped(w))
+                    f << QStringLiteral("%1 is not shown").arg(w->objectName());
+            // Answered as the trainee answers it.
+            auto *ok = box->findChild<QAbstractButton *>();
+            if (ok && ok->isVisible())
+                Click(ok->mapToGlobal(ok->rect().center()));
+            if (!Running_Program::Wait_Until([&] { return answered || !box || !box->isVisible(); }, 5000)) {
+                f << QStringLiteral("a click on its button does not answer it");
+                if (box)
+                    box->close();
+            }
+        });
+        MsgBox(QStringLiteral("A box to answer."), MsgButtons::OK, MsgIcon::Information,
+               QStringLiteral("Window manager test"));
+        answered = true;
+        Set_Message_Handler(std::move(recording));
+        if (!f.isEmpty()) {
+            failures << QStringLiteral("%1: %2").arg(QLatin1String(name), f.join(QStringLiteral("; ")));
+            Running_Program::Save_Screen(QStringLiteral("modal_box_failed"));
+        }
+    }
+    Station_Again();
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " cases:\n  "
                                     << failures.join(QStringLiteral("\n  ")).toStdString();
 }
