@@ -11,6 +11,7 @@
 #include "auxiliary/Control_Air_System.h"
 #include "auxiliary/Distil.h"
 #include "auxiliary/Fire_Main.h"
+#include "feed/Salt_Water_NEW.h"
 #include "PlantArrays.h"
 #include "Stand_In_At_Sea.h"
 #include "Test_Model_Library.h"
@@ -256,12 +257,18 @@ TEST_F(Auxiliary_Services, EachValveNumberMovesWhatItsOwnPanelDraws)
         {"sea water services' T/A 1 Alt Windg (544): the alternator's cooling air warms",
          [] { A::Close({544}); }, 533, 42, 70, {552}},
         {"control air's 20 psi reducing valve inlet (37): the 20 psi line under its 15 psi",
-         [] { A::Close({37}); }, 322, 0, 15 / 14.5f, {895, 212, 213, 206}},
-        {"sea water services' distiller inlet (348): the shore make-up alone",
+         [] { A::Close({37}); }, 322, 0, 15 / 14.5f, {895, 212, 213, 206, 745}},
+        {"sea water services' FW header regulator (its valve(37)): the LO cooler warms",
+         [] { A::Close({Salt_Water_NEW::Header_Regulator}); }, 206, 54.5f, 80, {322, 552}},
+        {"sea water services' FW header regulator (its valve(37)): the panel's opening at 0",
+         [] { A::Close({Salt_Water_NEW::Header_Regulator}); }, 745, 0, 0, {322, 323}},
+        {"sea water services' FW header regulator opened full: the fresh water's pressure falls",
+         [] { A::Open({Salt_Water_NEW::Header_Regulator}); }, 895, 2.2f, 3.3f, {322, 552}},
+        {"sea water services' distiller inlet (348, the distiller's valve(5)): the shore make-up alone",
          [] { A::Close({348}); }, 552, 0.05f, 0.051f, {322, 895}},
         {"sea water services' distiller branch (350): the shore make-up alone",
          [] { A::Close({350}); }, 552, 0.05f, 0.051f, {322, 895}},
-        {"sea water services' distiller overboard (349): the shore make-up alone",
+        {"sea water services' distiller overboard (349, the distiller's valve(6)): the shore make-up alone",
          [] { A::Close({349}); }, 552, 0.05f, 0.051f, {322, 895}},
         {"distiller's feed pump suction (54): the shore make-up alone",
          [] { A::Close({54}); }, 552, 0.05f, 0.051f, {212, 213, 895, 206}},
