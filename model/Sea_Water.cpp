@@ -282,6 +282,13 @@ void Step_Sea_Water_Services(Plant &p, float dt_s)
 
 } // namespace
 
+void Adopt_Header_Regulator(Plant &p)
+{
+    float &valve = p.valvePos[Header_Regulator];
+    if (valve == 0 && p.valveMotion[Header_Regulator] == 0 && p.reals[Header_Opening] > 0)
+        valve = std::min(p.reals[Header_Opening], 100.0f);
+}
+
 bool Parse_Sea_Water_Line(Plant &p, const std::string &kind, std::istream &in)
 {
     if (kind != "fw_consumer")

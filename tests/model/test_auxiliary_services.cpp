@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -323,6 +324,37 @@ TEST_F(Auxiliary_Services, EachValveNumberMovesWhatItsOwnPanelDraws)
 // At sea the balances hold the initial condition; only the separator, in
 // automatic, empties the holding tank slowly, and the shore tank gives its
 // make-up unfilled.
+// A snapshot reloads the FW header's regulator as it was saved: one saved
+// shut comes back shut, and one saved before the regulator was a valve of
+// its own (the valve at 0 beside the opening it reported at 745) comes back
+// at that opening, not with the cooling shut off.
+TEST_F(Auxiliary_Services, ASnapshotBringsTheHeaderRegulatorBackAsSaved)
+{
+    constexpr int Regulator = Salt_Water_NEW::Header_Regulator;
+    const float atSea = STEAM_reals[745];
+    ASSERT_GT(atSea, 0);
+    Close({Regulator});
+    ASSERT_EQ(STEAM_reals[745], 0);
+    int16_t shut = 1, older = 2, mode = 1, shared = 0;
+    Model().VRX_SNAP(&shut, &mode, &shared);
+
+    // The older stand-in's state: the valve number unused, its opening
+    // where the header stood.
+    std::string frame(8004, 'x');
+    std::memcpy(frame.data(), "SSLO", 4);
+    Model().get_R_string_VRX(frame.data());
+    std::memcpy(frame.data() + 6 + 745 * sizeof(float), &atSea, sizeof atSea);
+    Model().set_R_string_VRX(frame.data());
+    Model().VRX_SNAP(&older, &mode, &shared);
+
+    Model().VRX_RELSNAP(&older, &mode, &shared);
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(STEAM_reals[745], atSea);
+    Model().VRX_RELSNAP(&shut, &mode, &shared);
+    Run(0.25f);
+    EXPECT_EQ(STEAM_reals[745], 0);
+}
+
 TEST_F(Auxiliary_Services, AtSeaTheBalancesHold)
 {
     const std::vector<float> before(STEAM_reals, STEAM_reals + 900);
