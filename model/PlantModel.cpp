@@ -810,6 +810,7 @@ bool Load_Snapshot(Plant &p, int slot, bool shared, std::string *error)
     loaded.comValue = p.comValue;
     Reader r{payload.data()};
     Snap_Fields(loaded, [&](auto &a) { r.get(a); });
+    Adopt_Header_Regulator(loaded);
     std::copy(loaded.di.begin(), loaded.di.end(), loaded.diReload.begin());
     std::copy(loaded.ai.begin(), loaded.ai.end(), loaded.aiReload.begin());
     loaded.ticks = p.ticks;

@@ -109,5 +109,10 @@ void Step_Sea_Water(Plant &p, float dt_s);
 // "fw_consumer valve [tau most real ...]": a consumer of the central cooling
 // on its supply valve, and what its coolers cool; false for another kind.
 bool Parse_Sea_Water_Line(Plant &p, const std::string &kind, std::istream &in);
+// A snapshot saved before the FW header's regulator was a valve of its own
+// holds that valve shut beside the opening it reported (STEAM_reals 745):
+// the valve takes that opening, so that such a snapshot brings the cooling
+// back as it was saved. A later snapshot holds the two alike.
+void Adopt_Header_Regulator(Plant &p);
 
 } // namespace lngmodel

@@ -152,8 +152,8 @@ void Step_Condenser(Plant &p, float dt_s)
 //
 // Central cooling: FW pumps 43 (351, 352, 595) and 44 (353, 354, 594), the
 // coolers' fresh-water sides (355, 356; 357, 358) and their by-pass (359),
-// the header's regulating valve (its opening STEAM_reals 745, its
-// controller's, which the panel draws as its valve(37)) and 360, the
+// the header's regulating valve (598, its opening reported at STEAM_reals
+// 745, which the panel draws as its valve(37)) and 360, the
 // consumers on their supply valves ("fw_consumer" lines: Main LO 56, Feed
 // p/p 1 and 2 LO 57 and 572, the alternators' 542..549), the return (361,
 // 597) into the pumps' suction main (362, 596). A consumer's share of the
@@ -174,6 +174,8 @@ constexpr float Fresh_Water_Rise = 12.0f; // degC, the fresh water's supply abov
 constexpr float Fresh_Water_Most = 60.0f; // degC
 constexpr float Consumer_Most_Share = 1.5f; // of its fresh water at sea
 constexpr float Consumer_Least_Share = 0.001f;
+constexpr int Header_Regulator = 598;
+constexpr int Header_Opening = 745; // STEAM_reals, percent
 
 // The gauge after a service pump (395, 396), running or standing idle.
 float Service_Pump_Pressure(const Plant &p, bool runs, float suction, float discharge,
@@ -230,8 +232,13 @@ void Step_Sea_Water_Services(Plant &p, float dt_s)
     }
     const float coolersFw = (Path_Opening(p, {355, 356}) + Path_Opening(p, {357, 358})) / 2
                             + By_Pass_Share * Valve_Opening(p, 359);
-    const float regulator = rest[745] > 0 ? std::clamp(p.reals[745], 0.0f, 100.0f) / rest[745]
-                                          : 1.0f;
+    // The header's regulating valve opens and shuts at its own travel, as
+    // its pop-up drives it; its opening is reported for the panel.
+    p.reals[Header_Opening] = p.valvePos[Header_Regulator];
+    const float regulator = rest[Header_Opening] > 0
+                                ? std::clamp(p.reals[Header_Opening], 0.0f, 100.0f)
+                                      / rest[Header_Opening]
+                                : 1.0f;
     const float header = coolersFw * regulator * Valve_Opening(p, 360);
     const float fwDischarge = consumers0 > 0 ? header * consumers / consumers0 : header;
     const Pumped f = Pump_Circuit(fwPumps, fwSuction, fwDischarge, rest[895], FW_Pump_Fall,
@@ -274,6 +281,13 @@ void Step_Sea_Water_Services(Plant &p, float dt_s)
 }
 
 } // namespace
+
+void Adopt_Header_Regulator(Plant &p)
+{
+    float &valve = p.valvePos[Header_Regulator];
+    if (valve == 0 && p.valveMotion[Header_Regulator] == 0 && p.reals[Header_Opening] > 0)
+        valve = std::min(p.reals[Header_Opening], 100.0f);
+}
 
 bool Parse_Sea_Water_Line(Plant &p, const std::string &kind, std::istream &in)
 {

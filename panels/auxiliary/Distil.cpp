@@ -70,6 +70,13 @@ Distil::Distil()
 
 int16_t Distil::Model_Valve(int i)
 {
+    // Valves 56 and 57 are the central cooling's (its Main LO and Feed p/p 1
+    // LO supplies): the generator's sea water comes off the main through the
+    // sea water services panel's own distiller valves.
+    if (i == 5)
+        return Sea_Water_Inlet;
+    if (i == 6)
+        return Brine_Overboard;
     return int16_t(i >= 0 && i <= 13 ? i + 51 : i);
 }
 
@@ -152,8 +159,8 @@ void Distil::Build_Generator()
     Add_Valve(105, 1100, 3000, false);
     Add_Caption(QStringLiteral("Ejector"), 1250, 2650, 900);
 
-    // Sea water in by the feed pump through valves 54, 55; brine overboard
-    // through 56, 57.
+    // Sea water from the main in by the feed pump through valves 54, 55 and
+    // the inlet (348); the brine overboard through 349.
     Pipe(Sea, {300, 9700, 1500, 9700, 1500, 5300, FWG_L, 5300});
     Add_Pump(0, 1500, 8500);
     Add_Caption(QStringLiteral("SW Feed Pump"), 500, 8900, 1000, 500, Qt::AlignCenter);

@@ -40,8 +40,15 @@ public:
 
     Distil();
 
-    // The model valve of symbol valve(i): 51..64 for 0..13, else i itself
-    // (the by-passes 17 and 21 are no model valves).
+    // The generator's sea-water inlet and brine overboard, valve(5) and
+    // valve(6): the sea water services panel's distiller valves, one valve
+    // drawn on both panels.
+    static constexpr int16_t Sea_Water_Inlet = 348;
+    static constexpr int16_t Brine_Overboard = 349;
+
+    // The model valve of symbol valve(i): 51..64 for 0..13 but the sea-water
+    // inlet and brine overboard (5, 6), else i itself (the by-passes 17 and
+    // 21 are no model valves).
     static int16_t Model_Valve(int i);
 
     // valve(i): the control-PC check; a by-pass opens the regulator pop-up on

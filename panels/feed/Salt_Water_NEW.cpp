@@ -332,7 +332,7 @@ void Salt_Water_NEW::Pump1_Click(int i)
 
 void Salt_Water_NEW::valve_Click(int n)
 {
-    Valve_Symbol_Click(int16_t(n));
+    Valve_Symbol_Click(int16_t(n == Header_Valve ? Header_Regulator : n));
 }
 
 // ---------------------------------------------------------------------------

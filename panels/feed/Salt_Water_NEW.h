@@ -18,14 +18,19 @@ public:
     // The pump of each symbol Pump1(i): the service pumps 1 and 13, the
     // fresh-water cooling pumps 43 and 44.
     static constexpr int16_t Pumps[4] = {1, 13, 43, 44};
-    // The regulating valve of the fresh-water header.
+    // The regulating valve of the fresh-water header: drawn as valve(37) by
+    // its opening (STEAM_reals 745), and a model valve of its own, whose
+    // pop-up its click opens (model valve 37 is the control air's 20 psi
+    // reducing valve inlet).
     static constexpr int16_t Header_Valve = 37;
+    static constexpr int16_t Header_Regulator = 598;
 
     Salt_Water_NEW();
 
     // Pump1(i): the pump pop-up with its S/B button, no second pump.
     void Pump1_Click(int i);
-    // valve(n): the control-PC check, then the valve pop-up for n.
+    // valve(n): the control-PC check, then the valve pop-up for n (for the
+    // header's valve(37), its regulator's).
     void valve_Click(int n);
 
     // The opening valve(37) is drawn at for the header valve's percentage.

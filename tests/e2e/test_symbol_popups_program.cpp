@@ -2,7 +2,9 @@
 // installation and the stand-in, through its test driver): the LO separator
 // and both air compressors open their pump pop-ups from their symbols, and
 // valves whose pop-ups read another system's name or a word twice read
-// their own, the condenser's OPEN / CLOSE button its scoop valve.
+// their own, the condenser's OPEN / CLOSE button its scoop valve, the
+// distiller's sea-water inlet and brine overboard the sea water services
+// panel's, and that panel's FW header regulator its own.
 #include "Lngsim_Process.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +25,10 @@ TEST(SymbolPopupsProgram, SymbolsOpenTheirPopUpsUnderTheirOwnNames)
         {1, "Distil valve 1", "Valve_Control", "Distiller Valve V052 (52)"},
         {1, "Distil valve 105", "Valve_Control", "Aux Steam Valve V105 (105)"},
         {1, "Distil valve 16", "Valve_Control", "Condensate Valve V016 (16)"},
+        {1, "Distil valve 5", "Valve_Control", "Sea Water Valve V348 (348)"},
+        {1, "Distil valve 6", "Valve_Control", "Sea Water Valve V349 (349)"},
+        {0, "Salt_Water_NEW valve 37", "Valve_Control",
+         "Sea Water FW Header Regulating Valve V598 (598)"},
         {26, "Main_Condenser valve 17", "Valve_Control",
          "Main Condenser Bilge Injection Valve V277 (277)"},
         {26, "Main_Condenser Command1", "Valve_Control", "Main Condenser Scoop Valve V269 (269)"},

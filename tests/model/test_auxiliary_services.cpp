@@ -11,6 +11,7 @@
 #include "auxiliary/Control_Air_System.h"
 #include "auxiliary/Distil.h"
 #include "auxiliary/Fire_Main.h"
+#include "feed/Salt_Water_NEW.h"
 #include "PlantArrays.h"
 #include "Stand_In_At_Sea.h"
 #include "Test_Model_Library.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -256,12 +258,18 @@ TEST_F(Auxiliary_Services, EachValveNumberMovesWhatItsOwnPanelDraws)
         {"sea water services' T/A 1 Alt Windg (544): the alternator's cooling air warms",
          [] { A::Close({544}); }, 533, 42, 70, {552}},
         {"control air's 20 psi reducing valve inlet (37): the 20 psi line under its 15 psi",
-         [] { A::Close({37}); }, 322, 0, 15 / 14.5f, {895, 212, 213, 206}},
-        {"sea water services' distiller inlet (348): the shore make-up alone",
+         [] { A::Close({37}); }, 322, 0, 15 / 14.5f, {895, 212, 213, 206, 745}},
+        {"sea water services' FW header regulator (its valve(37)): the LO cooler warms",
+         [] { A::Close({Salt_Water_NEW::Header_Regulator}); }, 206, 54.5f, 80, {322, 552}},
+        {"sea water services' FW header regulator (its valve(37)): the panel's opening at 0",
+         [] { A::Close({Salt_Water_NEW::Header_Regulator}); }, 745, 0, 0, {322, 323}},
+        {"sea water services' FW header regulator opened full: the fresh water's pressure falls",
+         [] { A::Open({Salt_Water_NEW::Header_Regulator}); }, 895, 2.2f, 3.3f, {322, 552}},
+        {"sea water services' distiller inlet (348, the distiller's valve(5)): the shore make-up alone",
          [] { A::Close({348}); }, 552, 0.05f, 0.051f, {322, 895}},
         {"sea water services' distiller branch (350): the shore make-up alone",
          [] { A::Close({350}); }, 552, 0.05f, 0.051f, {322, 895}},
-        {"sea water services' distiller overboard (349): the shore make-up alone",
+        {"sea water services' distiller overboard (349, the distiller's valve(6)): the shore make-up alone",
          [] { A::Close({349}); }, 552, 0.05f, 0.051f, {322, 895}},
         {"distiller's feed pump suction (54): the shore make-up alone",
          [] { A::Close({54}); }, 552, 0.05f, 0.051f, {212, 213, 895, 206}},
@@ -316,6 +324,37 @@ TEST_F(Auxiliary_Services, EachValveNumberMovesWhatItsOwnPanelDraws)
 // At sea the balances hold the initial condition; only the separator, in
 // automatic, empties the holding tank slowly, and the shore tank gives its
 // make-up unfilled.
+// A snapshot reloads the FW header's regulator as it was saved: one saved
+// shut comes back shut, and one saved before the regulator was a valve of
+// its own (the valve at 0 beside the opening it reported at 745) comes back
+// at that opening, not with the cooling shut off.
+TEST_F(Auxiliary_Services, ASnapshotBringsTheHeaderRegulatorBackAsSaved)
+{
+    constexpr int Regulator = Salt_Water_NEW::Header_Regulator;
+    const float atSea = STEAM_reals[745];
+    ASSERT_GT(atSea, 0);
+    Close({Regulator});
+    ASSERT_EQ(STEAM_reals[745], 0);
+    int16_t shut = 1, older = 2, mode = 1, shared = 0;
+    Model().VRX_SNAP(&shut, &mode, &shared);
+
+    // The older stand-in's state: the valve number unused, its opening
+    // where the header stood.
+    std::string frame(8004, 'x');
+    std::memcpy(frame.data(), "SSLO", 4);
+    Model().get_R_string_VRX(frame.data());
+    std::memcpy(frame.data() + 6 + 745 * sizeof(float), &atSea, sizeof atSea);
+    Model().set_R_string_VRX(frame.data());
+    Model().VRX_SNAP(&older, &mode, &shared);
+
+    Model().VRX_RELSNAP(&older, &mode, &shared);
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(STEAM_reals[745], atSea);
+    Model().VRX_RELSNAP(&shut, &mode, &shared);
+    Run(0.25f);
+    EXPECT_EQ(STEAM_reals[745], 0);
+}
+
 TEST_F(Auxiliary_Services, AtSeaTheBalancesHold)
 {
     const std::vector<float> before(STEAM_reals, STEAM_reals + 900);

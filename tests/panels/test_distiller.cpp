@@ -106,7 +106,8 @@ TEST_F(Distiller, ValvesOpenTheValvePopUpOfTheirModelValveAfterTheCheck)
     ASSERT_NE(Open_Panel(), nullptr);
     const struct {
         int symbol, valve;
-    } cases[] = {{0, 51}, {3, 54}, {13, 64}, {15, 15}, {16, 16}, {18, 18}, {20, 20}, {105, 105}};
+    } cases[] = {{0, 51},   {3, 54},   {4, 55},   {5, 348}, {6, 349}, {7, 58},
+                 {13, 64},  {15, 15},  {16, 16},  {18, 18}, {20, 20}, {105, 105}};
     for (const auto &c : cases) {
         Click("valve", c.symbol);
         EXPECT_NE(Shown_Popup("Valve_Control"), nullptr) << c.symbol;
@@ -373,6 +374,15 @@ TEST_F(Distiller, SalinityDumpAndTheLampsComeFromTheirOwnSources)
     Refresh(panel);
     EXPECT_EQ(Valve(3)->ColourOpen(), RGB(0, 255, 0));
     EXPECT_EQ(Valve(4)->ColourOpen(), RGB(255, 0, 0));
+    // The sea-water inlet and brine overboard are the sea water services
+    // panel's distiller valves; the central cooling's 56 and 57 move neither.
+    Set_Valve(348, 100);
+    Set_Valve(349, 0);
+    Set_Valve(56, 0);
+    Set_Valve(57, 100);
+    Refresh(panel);
+    EXPECT_EQ(Valve(5)->ColourClosed(), RGB(0, 255, 0));
+    EXPECT_EQ(Valve(6)->ColourClosed(), RGB(255, 0, 0));
 }
 
 // ---- The stand-in at sea ---------------------------------------------------------

@@ -96,10 +96,12 @@ TEST_F(SeaWater, ValvesOpenTheirPopUpAndThePressureBoxesTheirLowAlarm)
 {
     panel = Open<Salt_Water_NEW>("Salt_Water_NEW");
     ASSERT_NE(panel, nullptr);
+    // The header's regulating valve, drawn as valve(37), is model valve 598
+    // (model valve 37 is the control air's 20 psi reducing valve inlet).
     for (int n : {330, 345, 362, 56, 572, 594, 549, 37}) {
         Click("valve", n);
         EXPECT_NE(Shown_Popup("Valve_Control"), nullptr) << n;
-        EXPECT_EQ(Selected_Valve, n);
+        EXPECT_EQ(Selected_Valve, n == 37 ? 598 : n);
     }
     Click("valve", 345);
     Refresh(panel);

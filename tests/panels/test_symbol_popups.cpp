@@ -68,6 +68,10 @@ const Panel_Case Panels[] = {
              return {Answer::Regulator, 10};
          if (i == 17)
              return {Answer::Regulator, 9};
+         // The sea-water inlet and brine overboard: the sea water services
+         // panel's distiller valves.
+         if (i == 5 || i == 6)
+             return Valve(i == 5 ? 348 : 349);
          return Valve(i <= 13 ? i + 51 : i);
      },
      {"Distiller ", "Condensate ", "Sea Water ", "Aux Steam "}},
@@ -129,11 +133,11 @@ const Panel_Case Panels[] = {
          static const int pumps[4] = {1, 13, 43, 44};
          if (c == "Pump1")
              return Pump(pumps[i], true);
-         return Valve(i);
+         // The FW header's regulating valve, drawn as valve(37), is a valve
+         // of its own; model valve 37 is the control air's.
+         return Valve(i == 37 ? 598 : i);
      },
-     // Valve 37, the cooling header's regulating valve here, is also the
-     // control air panel's 20 psi reducing valve inlet, whose name it reads.
-     {"Sea Water ", "Control Air 20 psi Reducing Valve Inlet "}},
+     {"Sea Water "}},
 };
 
 // The controls a trainee clicks on these panels: the pump and valve symbols,
@@ -279,6 +283,9 @@ TEST_F(Symbol_Popups, RenamedValvesReadTheirOwnNames)
         {"Distil", "valve", 105, "Aux Steam Valve V105 (105)"},
         {"Distil", "valve", 16, "Condensate Valve V016 (16)"},
         {"Distil", "valve", 18, "Condensate Valve V018 (18)"},
+        {"Distil", "valve", 5, "Sea Water Valve V348 (348)"},
+        {"Distil", "valve", 6, "Sea Water Valve V349 (349)"},
+        {"Salt_Water_NEW", "valve", 37, "Sea Water FW Header Regulating Valve V598 (598)"},
         {"Lube_Oil_and_Purifier", "valve", 554, "LO Purifier Valve V554 (554)"},
         {"Main_Condenser", "valve", 17, "Main Condenser Bilge Injection Valve V277 (277)"},
         {"Main_Condenser", "valve", 16, "Main Condenser Overboard Valve V276 (276)"},
