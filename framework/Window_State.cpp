@@ -36,10 +36,11 @@ bool Stands_Normal(const QWidget *w)
     return !(w->windowState() & Off_Normal);
 }
 
-// Whether some of w's frame stands off its screen.
+// Whether some of w's frame stands off its screen, where the window system
+// has it (a settling window's outer geometry is the place it was given).
 bool Off_Its_Screen(const QWidget *w)
 {
-    const QRect outer = Outer_Geometry(w);
+    const QRect outer = w->geometry().marginsAdded(Frame_Margins(w));
     const QRect area = Available_Area(w);
     return !area.isEmpty() && Kept_Inside(outer, area) != outer;
 }
@@ -120,16 +121,28 @@ protected:
         auto *w = static_cast<QWidget *>(o);
         if (!w->isWindow())
             return false;
-        if (t != QEvent::Show && e->spontaneous() && Resized_By_Manager(w)) {
+        if (t != QEvent::Show && e->spontaneous()
+            && (Resized_By_Manager(w) || Placed_Anew_By_Manager(w))) {
             Back_To_Its_Size(w);
             return false;
         }
         if (t != QEvent::Show)
             Note_Normal_Place(w);
+        // A window that stays up stands where the program put it as it
+        // shows: it has no frame, and nothing moves it meanwhile.
+        if (t == QEvent::Show && Kept_Up(w))
+            Note_Normal_Place(w);
         if (t == QEvent::Move && e->spontaneous())
             w->setProperty(Moved_By_Manager, true);
         if (t == QEvent::Show && !e->spontaneous())
             Unminimise_Before_Mapping(w);
+        // The window system's showing: back from a minimise the program did
+        // not hide (a window given its state back while a modal box stands),
+        // it stands as it stood, framed, of its own size and in its place,
+        // which nothing placed anew. (The start-up window, as large as the
+        // screen, stands with its title bar beyond it.)
+        if (t == QEvent::Show && e->spontaneous())
+            return false;
         if (Keeping_On_Screen(w))
             return false;
         // A window shown again keeps the place it had: the window manager
@@ -151,10 +164,13 @@ protected:
             // Moved off its screen by the window manager (a pager's request,
             // a drag beyond the edge): back where it last stood on it, rather
             // than at the edge nearest to where it went (a corner, under
-            // the menus, say).
+            // the menus, say). Also while it still settles (a box just
+            // shown, moved at once): the manager has framed it on the
+            // screen, and a report off it is no framing but a move, which
+            // the settling would otherwise take for the place it was given.
             const bool moved = window->property(Moved_By_Manager).toBool();
             window->setProperty(Moved_By_Manager, QVariant());
-            if (moved && Stands_Normal(window) && !Settling(window) && Off_Its_Screen(window))
+            if (moved && Stands_Normal(window) && Off_Its_Screen(window))
                 Back_In_Place(window);
             Keep_On_Screen(window);
         });
@@ -190,6 +206,39 @@ private:
         const QVariant normal = w->property(Normal_Place);
         return normal.isValid() && normal.toRect().size() != w->size();
     }
+
+    // A window that stands the whole exercise (the host window, the menus,
+    // the bar, the strip, the second screen's background) that the window
+    // manager moved or gave another size (a pager's or a program's request,
+    // which openbox grants a dock and the desktop whatever their functions
+    // say): nothing opens it again, so it goes back to the place and size
+    // the program gave it at once. A manager that keeps placing it its own
+    // way has the last word after a few tries, so that the two do not
+    // trade the window back and forth.
+    static bool Placed_Anew_By_Manager(QWidget *w)
+    {
+        if (!Kept_Up(w) || !w->isVisible() || !Stands_Normal(w) || Settling(w)
+            || Keeping_On_Screen(w))
+            return false;
+        const QVariant normal = w->property(Normal_Place);
+        if (!normal.isValid() || normal.toRect() == w->geometry())
+            return false;
+        const int tries = w->property(Put_Back_Tries).toInt();
+        if (tries >= Most_Put_Back_Tries)
+            return false;
+        w->setProperty(Put_Back_Tries, tries + 1);
+        if (tries == 0) {
+            QPointer<QWidget> window(w);
+            QTimer::singleShot(Put_Back_Spell_Ms, qApp, [window] {
+                if (window)
+                    window->setProperty(Put_Back_Tries, QVariant());
+            });
+        }
+        return true;
+    }
+    static constexpr const char *Put_Back_Tries = "lngsimPutBackTries";
+    static constexpr int Most_Put_Back_Tries = 5;
+    static constexpr int Put_Back_Spell_Ms = 2000;
 
     // Back to the size (and the place) it last had normal, once the window
     // system's report in hand is done. Meanwhile no place is noted as its

@@ -1,5 +1,6 @@
 #include "UiMessageBox.h"
 
+#include "Companion_Window.h"
 #include "MessageBox.h"
 #include "Window_Manager_Hints.h"
 #include "Window_State.h"
@@ -56,6 +57,8 @@ void Install_Ui_Message_Box()
         // on every desktop, of its size, its state given back at once.
         Set_Window_Role(&box, Window_Role::Fixed);
         Keep_On_Screen_Always(&box);
+        // Its buttons never under the menus or the bar, which stand above it.
+        Keep_Clear_Of_Menus(&box);
         return result(box.exec());
     });
 }

@@ -252,7 +252,7 @@ void Check_Back(QStringList &f, QWidget *w, const QRect &place, const QPoint &bl
 }
 
 // The actions, as the trainee's keyboard and mouse or a pager make them.
-enum class Applies { Every_Window, Host_Only, Title_Bar, Fixed_Size };
+enum class Applies { Every_Window, Host_Only, Title_Bar, Standing_Only };
 
 struct Action {
     const char *name;
@@ -371,12 +371,19 @@ const Action Actions[] = {
          Ask(Id(w), "_NET_WM_STATE", {1, Atom("_NET_WM_STATE_FULLSCREEN"), 0, From_A_Pager});
      },
      true},
-    {"resized by a request", Applies::Fixed_Size,
+    {"resized by a request", Applies::Every_Window,
      [](QWidget *w, const QPoint &) {
          constexpr uint32_t Width_And_Height = (1 << 10) | (1 << 11);
          Ask(Id(w), "_NET_MOVERESIZE_WINDOW",
              {Width_And_Height | (From_A_Pager << 12), 0, 0, uint32_t(w->width() / 2),
               uint32_t(w->height() / 2)});
+     }},
+    {"moved by a request", Applies::Standing_Only,
+     [](QWidget *w, const QPoint &) {
+         constexpr uint32_t X_And_Y = (1 << 8) | (1 << 9);
+         Ask(Id(w), "_NET_MOVERESIZE_WINDOW",
+             {X_And_Y | (From_A_Pager << 12), uint32_t(w->x() + 40), uint32_t(w->y() + 30), 0,
+              0});
      }},
     {"show desktop by Super+D", Applies::Every_Window,
      [](QWidget *, const QPoint &blank) {
@@ -405,8 +412,8 @@ bool Applies_To(const Action &a, const Target &t, const QWidget *w)
         return QLatin1String(t.name) == QLatin1String("frm_HOST_NOT_MDI");
     case Applies::Title_Bar:
         return w->geometry().top() > w->frameGeometry().top();
-    case Applies::Fixed_Size:
-        return t.way_in != nullptr;
+    case Applies::Standing_Only:
+        return t.way_in == nullptr;
     case Applies::Every_Window:
         break;
     }
@@ -541,7 +548,7 @@ TEST_F(Display_Window_Manager, AModalBoxStandsUntilItIsAnswered)
     const char *const names[] = {"minimise by Alt+Space, Iconify", "minimise by a request",
                                  "maximise by a request",          "shade by a request",
                                  "another desktop by a request",   "full screen by a request",
-                                 "show desktop by Super+D"};
+                                 "show desktop by Super+D",        "off the screen by a request"};
     QStringList failures;
     for (const char *name : names) {
         const auto a = std::find_if(std::begin(Actions), std::end(Actions), [&](const Action &x) {
