@@ -143,7 +143,21 @@ TEST_F(Display_Ways_In, AWindowMinimisedOrMaximisedComesBackNormalInPlaceByEachW
                 failures << at + QStringLiteral(": does not open");
                 continue;
             }
-            const QRect place = w->geometry();
+            // Its place once it stands still: the X server may report a
+            // window framed by the manager at its frame's corner for a moment
+            // before the manager's own report of where it stands.
+            QRect place;
+            Running_Program::Wait_Until(
+                [&] {
+                    place = w ? w->geometry() : QRect();
+                    for (int k = 0; k < 3; ++k) {
+                        X_Server::Settle();
+                        if (!w || w->geometry() != place)
+                            return false;
+                    }
+                    return true;
+                },
+                10000);
             if (minimise)
                 Minimise(*w);
             else
