@@ -151,6 +151,7 @@ void Running_Program::Save_Screen(const QString &name)
     QScreen *screen = QGuiApplication::primaryScreen();
     if (dir.isEmpty() || !screen)
         return;
+    Settle_Events(); // what the test's last steps asked of the screen, painted
     QDir().mkpath(dir);
     const QSize s = screen->size();
     screen->grabWindow(0).save(

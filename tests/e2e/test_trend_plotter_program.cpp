@@ -100,7 +100,7 @@ TEST_F(Trend_Plotter_Program, APenFollowsTheDamperSentToPort)
 
     QTest::mouseClick(g->Stop_command, Qt::LeftButton);
     EXPECT_FALSE(g->Timer1->Enabled());
-    QTest::qWait(1200); // the redraw tick's last picture
+    ASSERT_TRUE(Wait_For_Timer(g, "Timer2")); // the redraw tick's last picture
     Running_Program::Save_Screen(QStringLiteral("GraphFrm_stopped"));
 
     // The printed page, as the printer receives it (A4 landscape at 150 dpi).

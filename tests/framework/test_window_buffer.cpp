@@ -105,7 +105,7 @@ TEST_F(Window_Buffer, AWindowCoveredWholeWaitsToPaintUntilSomeOfItCanBeSeen)
     // A change meanwhile is painted only once the window can be seen again.
     const int paints = under->Paints();
     under->face->update();
-    QTest::qWait(200);
+    Settle_Events(); // the update asked for, done or held back
     EXPECT_EQ(under->Paints(), paints);
     EXPECT_TRUE(under->isVisible()) << "it still shows, as far as the program is concerned";
 

@@ -657,7 +657,7 @@ TEST_F(TA_Section, ThePhasorWindowScalesWithItsDialAndKeepsItsModesAcrossReopeni
     ASSERT_TRUE(QTest::qWaitFor([&gone] { return gone.isNull(); }));
     EXPECT_EQ(Panel(QStringLiteral("frm_synch")), nullptr);
     AIPHASE = 42;
-    QTest::qWait(120);
+    ASSERT_TRUE(Run_Timers_Due_Within(2 * Synchroscope_Interval));
     EXPECT_EQ(AIPHASE, 42.0f) << "no tick after Exit";
 
     w = Open_Phasors();
