@@ -88,7 +88,7 @@ bool Lngsim_Process::Start(int ms)
 {
     if (!m_launcher.isEmpty()) {
         m_process.start(m_launcher, m_launcherArgs + m_args);
-        if (!m_process.waitForStarted(5000))
+        if (!m_process.waitForStarted(Long_Wait_Ms))
             return false;
         QDeadlineTimer deadline(ms);
         while (!deadline.hasExpired()) {
@@ -108,7 +108,7 @@ bool Lngsim_Process::Start(int ms)
 bool Lngsim_Process::Launch()
 {
     m_process.start(QStringLiteral(LNGSIM_PROGRAM), m_args);
-    return m_process.waitForStarted(5000);
+    return m_process.waitForStarted(Long_Wait_Ms);
 }
 
 bool Lngsim_Process::Accepted(int ms)
@@ -119,7 +119,7 @@ bool Lngsim_Process::Accepted(int ms)
 int Lngsim_Process::Run_To_End(int ms)
 {
     m_process.start(QStringLiteral(LNGSIM_PROGRAM), m_args);
-    if (!m_process.waitForStarted(5000) || !m_process.waitForFinished(ms))
+    if (!m_process.waitForStarted(Long_Wait_Ms) || !m_process.waitForFinished(ms))
         return -1;
     Standard_Error();
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
@@ -149,7 +149,7 @@ QString Lngsim_Process::Next_Line(int ms)
 QString Lngsim_Process::Ask(const QString &command)
 {
     m_process.write((command + QLatin1Char('\n')).toLatin1());
-    return Next_Line(10000);
+    return Next_Line(Long_Wait_Ms);
 }
 
 QString Lngsim_Process::Ask_Until(const QString &command,
@@ -199,9 +199,34 @@ bool Lngsim_Process::Plant_Until(const std::function<bool(const Shared_Plant_Blo
     return false;
 }
 
+bool Lngsim_Process::Plant_Within_Steps(const std::function<bool(const Shared_Plant_Block &)> &done,
+                                        uint32_t steps) const
+{
+    std::optional<uint32_t> first;
+    uint32_t last = 0;
+    QDeadlineTimer still(Long_Wait_Ms);
+    do {
+        if (const auto block = Plant()) {
+            if (done(*block))
+                return true;
+            if (!first)
+                first = block->sequence;
+            if (block->sequence - *first >= steps)
+                return false;
+            if (block->sequence != last) {
+                last = block->sequence;
+                still.setRemainingTime(Long_Wait_Ms);
+            }
+        }
+        QThread::msleep(50);
+    } while (!still.hasExpired());
+    return false;
+}
+
 bool Lngsim_Process::Quit()
 {
-    return Ask(QStringLiteral("quit")) == QLatin1String("bye") && m_process.waitForFinished(10000)
+    return Ask(QStringLiteral("quit")) == QLatin1String("bye")
+           && m_process.waitForFinished(Long_Wait_Ms)
            && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
 }
 
@@ -221,7 +246,7 @@ void Lngsim_Process::Launch_Through(const QString &program, const QStringList &a
 int Lngsim_Process::Terminate()
 {
     ::kill(pid_t(m_process.processId()), SIGTERM);
-    if (!m_process.waitForFinished(10000))
+    if (!m_process.waitForFinished(Long_Wait_Ms))
         return -1;
     Standard_Error();
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;

@@ -88,7 +88,7 @@ TEST_F(Plot_Chooser_Program, TheChosenDamperIsPlottedRecordedAndLoadedBack)
     EXPECT_EQ(g->Plot_Buffer[g->Points_Per_Pen][1], 50);
     Send_PC_Digital_Input(Damper_To_Port);
     ASSERT_TRUE(Running_Program::Wait_Until(
-        [g] { return g->Plot_Buffer[g->Points_Per_Pen][1] == 100; }, 10000));
+        [g] { return g->Plot_Buffer[g->Points_Per_Pen][1] == 100; }));
     QTest::mouseClick(g->Stop_command, Qt::LeftButton);
 
     const QString today = GraphFrm::Medium_Date(QDate::currentDate());

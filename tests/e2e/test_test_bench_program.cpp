@@ -146,7 +146,7 @@ TEST(Test_Bench_Program, WithBoilTestTheBenchRaisesSteamAndTurnsItsShaft)
         const Mollier_Point_Table_Type &t = Mollier_Point_Table;
         return Bench().Msteam[6] > 1 && Bench().Hsteam[6] > 0 && Bench().shaft_rpm > 0.05f &&
                t.Mollier_Enthalpy[1] > 0 && std::abs(t.Mollier_Pressure[1] - STEAM_reals[60]) > 1;
-    }, 30000)) << state();
+    })) << state();
     EXPECT_GT(Bench().Twater[1], 20.5f) << "drum 1 warming";
     EXPECT_GT(Bench().Twater[101], 20.5f) << "drum 2 warming";
     const qint64 first = clock.elapsed();
