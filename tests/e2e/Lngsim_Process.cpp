@@ -199,28 +199,65 @@ bool Lngsim_Process::Plant_Until(const std::function<bool(const Shared_Plant_Blo
     return false;
 }
 
+namespace {
+
+// The model steps a station has published since it was made: over once
+// `steps` have passed, or once none has come for Long_Wait_Ms.
+class Step_Allowance
+{
+public:
+    explicit Step_Allowance(uint32_t steps) : m_steps(steps), m_still(Long_Wait_Ms) {}
+    bool Over(const std::optional<Shared_Plant_Block> &block)
+    {
+        if (block) {
+            if (!m_first)
+                m_first = block->sequence;
+            if (block->sequence - *m_first >= m_steps)
+                return true;
+            if (block->sequence != m_last) {
+                m_last = block->sequence;
+                m_still.setRemainingTime(Long_Wait_Ms);
+            }
+        }
+        return m_still.hasExpired();
+    }
+
+private:
+    uint32_t m_steps;
+    std::optional<uint32_t> m_first;
+    uint32_t m_last = 0;
+    QDeadlineTimer m_still;
+};
+
+} // namespace
+
 bool Lngsim_Process::Plant_Within_Steps(const std::function<bool(const Shared_Plant_Block &)> &done,
                                         uint32_t steps) const
 {
-    std::optional<uint32_t> first;
-    uint32_t last = 0;
-    QDeadlineTimer still(Long_Wait_Ms);
-    do {
-        if (const auto block = Plant()) {
-            if (done(*block))
-                return true;
-            if (!first)
-                first = block->sequence;
-            if (block->sequence - *first >= steps)
-                return false;
-            if (block->sequence != last) {
-                last = block->sequence;
-                still.setRemainingTime(Long_Wait_Ms);
-            }
-        }
+    Step_Allowance allowance(steps);
+    for (;;) {
+        const auto block = Plant();
+        if (block && done(*block))
+            return true;
+        if (allowance.Over(block))
+            return false;
         QThread::msleep(50);
-    } while (!still.hasExpired());
-    return false;
+    }
+}
+
+QString Lngsim_Process::Ask_Within_Steps(const QString &command,
+                                         const std::function<bool(const QString &)> &done,
+                                         uint32_t steps)
+{
+    Step_Allowance allowance(steps);
+    QString answer;
+    for (;;) {
+        const auto block = Plant();
+        answer = Ask(command);
+        if (done(answer) || allowance.Over(block) || m_process.state() != QProcess::Running)
+            return answer;
+        QThread::msleep(100);
+    }
 }
 
 bool Lngsim_Process::Quit()

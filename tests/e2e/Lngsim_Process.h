@@ -80,6 +80,11 @@ public:
     // Long_Wait_Ms (the station stands).
     bool Plant_Within_Steps(const std::function<bool(const Shared_Plant_Block &)> &done,
                             uint32_t steps) const;
+    // Asks again every 100 ms until done(answer) holds, as long as the
+    // plant's next steps model steps last (as Plant_Within_Steps); the last
+    // answer.
+    QString Ask_Within_Steps(const QString &command,
+                             const std::function<bool(const QString &)> &done, uint32_t steps);
 
     // "quit" (ends as Exit does); true when the program ended with code 0.
     bool Quit();
