@@ -65,7 +65,9 @@ public:
     frm_intro_LNG *Intro() const;
 
     // Waits for "Accept" to show, clicks it as a trainee does and waits for
-    // the hand-over (the start-up window gone, the menus shown).
+    // the hand-over (the start-up window gone, the menus shown) and the
+    // start of the exercise (the overview page's first load and its resets
+    // of the plant done).
     bool Accept(int ms = Long_Wait_Ms);
 
     // A loaded window of the registry, typed.
