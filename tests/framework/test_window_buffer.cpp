@@ -124,7 +124,10 @@ TEST_F(Window_Buffer, AWindowCoveredWholeWaitsToPaintUntilSomeOfItCanBeSeen)
     EXPECT_TRUE(Wait([&] { return On_Screen(QPoint(300, 250)) == QColor(200, 40, 40); }));
 
     // Whatever the server says, a window the user's mouse reaches paints.
+    // Over it again: a window manager may map a window shown again below
+    // the one that has the focus, as openbox does on a busy machine.
     over->show();
+    over->raise();
     ASSERT_TRUE(Wait([&] { return Painting_Waits(under.get()); }));
     const int clicked = under->Paints();
     QTest::mouseClick(under->windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
