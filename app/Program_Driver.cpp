@@ -11,6 +11,7 @@
 #include "frm_HOST_NOT_MDI.h"
 #include "frm_intro_LNG.h"
 #include "GraphFrm.h"
+#include "OverView.h"
 #include "PlantArrays.h"
 
 #include <QAbstractButton>
@@ -369,6 +370,24 @@ private:
     QByteArray m_pending;
 };
 
+// Says "accepted" once the exercise has started: the overview page loaded
+// and its first load's resets of the plant done (the second half a second
+// after the first, which follows Accept by the host's Timer3), so that no
+// command of a test is undone by a reset still to come.
+void Say_Accepted_Once_Started()
+{
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        if (!Panel(QStringLiteral("OverView")) || Overview_First_Load)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        Say(QStringLiteral("accepted"));
+    });
+    poll->start();
+}
+
 // Accepts the start-up window once it offers Accept, as a trainee would.
 void Watch_Start_Up(frm_intro_LNG *intro)
 {
@@ -397,7 +416,7 @@ void Watch_Start_Up(frm_intro_LNG *intro)
         poll->stop();
         poll->deleteLater();
         window->Accept[0]->click();
-        Say(QStringLiteral("accepted"));
+        Say_Accepted_Once_Started();
     });
     poll->start();
 }

@@ -4,8 +4,9 @@
 // it on; a user never meets it.
 //
 // The driver accepts the start-up window as soon as its Accept button shows
-// (typing "Trainee" into empty name boxes when names are required) and then
-// says "accepted" on standard output. It reads commands from standard input,
+// (typing "Trainee" into empty name boxes when names are required) and,
+// once the exercise has started (the overview page shown and the resets of
+// its first load done), says "accepted" on standard output. It reads commands from standard input,
 // one a line, and answers each with one line:
 //
 //   click W C [I]   clicks control C (element I) of window W as a mouse

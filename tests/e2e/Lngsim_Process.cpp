@@ -88,7 +88,7 @@ bool Lngsim_Process::Start(int ms)
 {
     if (!m_launcher.isEmpty()) {
         m_process.start(m_launcher, m_launcherArgs + m_args);
-        if (!m_process.waitForStarted(5000))
+        if (!m_process.waitForStarted(Long_Wait_Ms))
             return false;
         QDeadlineTimer deadline(ms);
         while (!deadline.hasExpired()) {
@@ -108,7 +108,7 @@ bool Lngsim_Process::Start(int ms)
 bool Lngsim_Process::Launch()
 {
     m_process.start(QStringLiteral(LNGSIM_PROGRAM), m_args);
-    return m_process.waitForStarted(5000);
+    return m_process.waitForStarted(Long_Wait_Ms);
 }
 
 bool Lngsim_Process::Accepted(int ms)
@@ -119,7 +119,7 @@ bool Lngsim_Process::Accepted(int ms)
 int Lngsim_Process::Run_To_End(int ms)
 {
     m_process.start(QStringLiteral(LNGSIM_PROGRAM), m_args);
-    if (!m_process.waitForStarted(5000) || !m_process.waitForFinished(ms))
+    if (!m_process.waitForStarted(Long_Wait_Ms) || !m_process.waitForFinished(ms))
         return -1;
     Standard_Error();
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
@@ -149,7 +149,7 @@ QString Lngsim_Process::Next_Line(int ms)
 QString Lngsim_Process::Ask(const QString &command)
 {
     m_process.write((command + QLatin1Char('\n')).toLatin1());
-    return Next_Line(10000);
+    return Next_Line(Long_Wait_Ms);
 }
 
 QString Lngsim_Process::Ask_Until(const QString &command,
@@ -199,9 +199,71 @@ bool Lngsim_Process::Plant_Until(const std::function<bool(const Shared_Plant_Blo
     return false;
 }
 
+namespace {
+
+// The model steps a station has published since it was made: over once
+// `steps` have passed, or once none has come for Long_Wait_Ms.
+class Step_Allowance
+{
+public:
+    explicit Step_Allowance(uint32_t steps) : m_steps(steps), m_still(Long_Wait_Ms) {}
+    bool Over(const std::optional<Shared_Plant_Block> &block)
+    {
+        if (block) {
+            if (!m_first)
+                m_first = block->sequence;
+            if (block->sequence - *m_first >= m_steps)
+                return true;
+            if (block->sequence != m_last) {
+                m_last = block->sequence;
+                m_still.setRemainingTime(Long_Wait_Ms);
+            }
+        }
+        return m_still.hasExpired();
+    }
+
+private:
+    uint32_t m_steps;
+    std::optional<uint32_t> m_first;
+    uint32_t m_last = 0;
+    QDeadlineTimer m_still;
+};
+
+} // namespace
+
+bool Lngsim_Process::Plant_Within_Steps(const std::function<bool(const Shared_Plant_Block &)> &done,
+                                        uint32_t steps) const
+{
+    Step_Allowance allowance(steps);
+    for (;;) {
+        const auto block = Plant();
+        if (block && done(*block))
+            return true;
+        if (allowance.Over(block))
+            return false;
+        QThread::msleep(50);
+    }
+}
+
+QString Lngsim_Process::Ask_Within_Steps(const QString &command,
+                                         const std::function<bool(const QString &)> &done,
+                                         uint32_t steps)
+{
+    Step_Allowance allowance(steps);
+    QString answer;
+    for (;;) {
+        const auto block = Plant();
+        answer = Ask(command);
+        if (done(answer) || allowance.Over(block) || m_process.state() != QProcess::Running)
+            return answer;
+        QThread::msleep(100);
+    }
+}
+
 bool Lngsim_Process::Quit()
 {
-    return Ask(QStringLiteral("quit")) == QLatin1String("bye") && m_process.waitForFinished(10000)
+    return Ask(QStringLiteral("quit")) == QLatin1String("bye")
+           && m_process.waitForFinished(Long_Wait_Ms)
            && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
 }
 
@@ -221,7 +283,7 @@ void Lngsim_Process::Launch_Through(const QString &program, const QStringList &a
 int Lngsim_Process::Terminate()
 {
     ::kill(pid_t(m_process.processId()), SIGTERM);
-    if (!m_process.waitForFinished(10000))
+    if (!m_process.waitForFinished(Long_Wait_Ms))
         return -1;
     Standard_Error();
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;

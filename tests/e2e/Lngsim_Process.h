@@ -17,6 +17,7 @@
 #include "ClassroomPorts.h"
 #include "SharedMemory.h"
 #include "TempInstall.h"
+#include "Waits.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -57,26 +58,38 @@ public:
     bool Accepted(int ms = 60000);
     // Starts the program and waits for it to end by itself; its exit code,
     // or -1 when it did not end within ms.
-    int Run_To_End(int ms = 30000);
+    int Run_To_End(int ms = Long_Wait_Ms);
 
-    // One command and its answer ("" when none comes within 10 s).
+    // One command and its answer ("" when none comes within Long_Wait_Ms).
     QString Ask(const QString &command);
     // Asks again every 100 ms until done(answer) holds, for at most ms.
     QString Ask_Until(const QString &command, const std::function<bool(const QString &)> &done,
-                      int ms = 15000);
+                      int ms = Long_Wait_Ms);
     // Asks again until the answer is expected; the last answer.
-    QString Ask_Until_Answer(const QString &command, const QString &expected, int ms = 15000);
+    QString Ask_Until_Answer(const QString &command, const QString &expected,
+                             int ms = Long_Wait_Ms);
 
     // The plant state the station publishes; nothing before its first write.
     std::optional<Shared_Plant_Block> Plant() const;
     // Waits until the published state satisfies done, for at most ms.
     bool Plant_Until(const std::function<bool(const Shared_Plant_Block &)> &done,
-                     int ms = 15000) const;
+                     int ms = Long_Wait_Ms) const;
+    // Waits until the published state satisfies done within the plant's next
+    // steps model steps, however slowly a busy machine lets them come: false
+    // once they have passed without it, or when no step comes for
+    // Long_Wait_Ms (the station stands).
+    bool Plant_Within_Steps(const std::function<bool(const Shared_Plant_Block &)> &done,
+                            uint32_t steps) const;
+    // Asks again every 100 ms until done(answer) holds, as long as the
+    // plant's next steps model steps last (as Plant_Within_Steps); the last
+    // answer.
+    QString Ask_Within_Steps(const QString &command,
+                             const std::function<bool(const QString &)> &done, uint32_t steps);
 
     // "quit" (ends as Exit does); true when the program ended with code 0.
     bool Quit();
-    // Sends SIGTERM; the exit code once ended, -1 when it did not end in 10 s
-    // or died of the signal.
+    // Sends SIGTERM; the exit code once ended, -1 when it did not end within
+    // Long_Wait_Ms or died of the signal.
     int Terminate();
 
     // Everything the program wrote on standard error so far.

@@ -13,6 +13,7 @@
 #include "Controls.h"
 #include "Menus_Instructor.h"
 #include "Menus_form.h"
+#include "OverView.h"
 #include "PanelManagement.h"
 
 #include <QDir>
@@ -88,9 +89,12 @@ bool Running_Program::Accept(int ms)
     if (!Wait_Until([accept] { return accept->isVisible(); }, ms))
         return false;
     QTest::mouseClick(accept, Qt::LeftButton);
+    // The overview page's first load resets the plant twice, the second
+    // half a second after the first: what a test does is done after it.
     return Wait_Until([this] {
         QWidget *menu = Window("Menus_form");
-        return !Intro() && menu && menu->isVisible();
+        return !Intro() && menu && menu->isVisible() && Window("OverView")
+               && !Overview_First_Load;
     }, ms);
 }
 
@@ -151,6 +155,7 @@ void Running_Program::Save_Screen(const QString &name)
     QScreen *screen = QGuiApplication::primaryScreen();
     if (dir.isEmpty() || !screen)
         return;
+    Settle_Events(); // what the test's last steps asked of the screen, painted
     QDir().mkpath(dir);
     const QSize s = screen->size();
     screen->grabWindow(0).save(

@@ -65,7 +65,9 @@ public:
     frm_intro_LNG *Intro() const;
 
     // Waits for "Accept" to show, clicks it as a trainee does and waits for
-    // the hand-over (the start-up window gone, the menus shown).
+    // the hand-over (the start-up window gone, the menus shown) and the
+    // start of the exercise (the overview page's first load and its resets
+    // of the plant done).
     bool Accept(int ms = Long_Wait_Ms);
 
     // A loaded window of the registry, typed.
@@ -92,7 +94,8 @@ public:
     // Waits for n more runs of a window's own Timer1 (false after Long_Wait_Ms).
     static bool Refreshed(QWidget *window, int n = 2);
     // With LNGSIM_SCREENSHOT_DIR set, saves the whole screen there as
-    // <name>_<width>x<height>.png for a person to look at.
+    // <name>_<width>x<height>.png for a person to look at, once what the
+    // test did last is painted (Settle_Events).
     static void Save_Screen(const QString &name);
     // What a test of a panel does first: the panel of the first-screen
     // menu's entry (Open_From_Menu), once its own refresh has run twice,

@@ -3,12 +3,31 @@
 # the size given (Xvfb) managed by openbox, the program on the xcb platform.
 #
 #   on_display.sh WIDTHxHEIGHT PROGRAM [ARGUMENTS...]
+#
+# Xvfb takes a display number that no other server holds and says which once
+# it takes clients, so that tests on displays of their own run side by side.
 size=$1
 shift
-if [ -z "$INSIDE_DISPLAY" ]; then
-    INSIDE_DISPLAY=1 exec xvfb-run -a -s "-screen 0 ${size}x24" "$0" "$size" "$@"
+tmp=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb=$!
+n=""
+for i in $(seq 600); do
+    n=$(tr -dc '0-9' <"$tmp/display")
+    [ -n "$n" ] && break
+    kill -0 $xvfb 2>/dev/null || break
+    sleep 0.05
+done
+if [ -z "$n" ]; then
+    echo "Xvfb would not start:"
+    cat "$tmp/xvfb.log"
+    kill $xvfb 2>/dev/null
+    rm -rf "$tmp"
+    exit 1
 fi
+export DISPLAY=":$n"
 openbox >/dev/null 2>&1 &
+openbox=$!
 # The program's windows are shown once openbox manages the screen (up to 30 s:
 # a busy machine can hold openbox back for seconds).
 for i in $(seq 600); do
@@ -17,5 +36,9 @@ for i in $(seq 600); do
 done
 QT_QPA_PLATFORM=xcb "$@"
 status=$?
-kill $! 2>/dev/null
+kill $openbox 2>/dev/null
+wait $openbox 2>/dev/null
+kill $xvfb 2>/dev/null
+wait $xvfb 2>/dev/null
+rm -rf "$tmp"
 exit $status

@@ -65,7 +65,7 @@ TEST_F(Auxiliary_Answers_Program, TheDistillersFeedPumpStoppedStopsItsMake)
         [distil] { return Text(distil, "F_FWG_DWT") == QStringLiteral("0.1 lb/s"); }, 45000))
         << Text(distil, "F_FWG_DWT").toStdString();
     ASSERT_TRUE(Running_Program::Wait_Until(
-        [distil] { return Text(distil, "Z_DWT") == QStringLiteral("71.9 %"); }, 20000))
+        [distil] { return Text(distil, "Z_DWT") == QStringLiteral("71.9 %"); }))
         << Text(distil, "Z_DWT").toStdString();
     EXPECT_GT(STEAM_reals[552], 0.04f) << "the shore make-up still reaches the tank";
     ASSERT_TRUE(Running_Program::Save_In_Both_Units(distil, QStringLiteral("Distil_feed_pump_stopped")));

@@ -98,7 +98,6 @@ TEST_F(Bar_Plot_Program, TheBarPlotShowsTheChannelsChosenInTheChooserAtTheirValu
     EXPECT_NEAR(w->Graph1->Data(1, 1), 51, 1e-3);
     for (int i = 4; i <= 8; ++i)
         EXPECT_EQ(w->Graph1->Data(i, 1), 0) << i;
-    QTest::qWait(300);
     Running_Program::Save_Screen(QStringLiteral("frm_Plot1_three_channels"));
 }
 
@@ -124,7 +123,11 @@ TEST_F(Bar_Plot_Program, EachWindowReachedByNameOpensWhole)
         QWidget *w = Open(name);
         ASSERT_NE(w, nullptr) << name;
         EXPECT_TRUE(w->isVisible()) << name;
-        QTest::qWait(700); // painted after a refresh
+        // Painted after a refresh, where the window has one running.
+        Settle_Events();
+        auto *timer = w->findChild<Timer *>(QStringLiteral("Timer1"));
+        if (timer && timer->Enabled())
+            EXPECT_TRUE(Running_Program::Refreshed(w, 1)) << name;
         // Inside the area the kit keeps windows in: the screen's where it has
         // edges (the tool window test places them on a station's screens),
         // else a desktop open to the right and below.

@@ -60,7 +60,7 @@ TEST_F(Boiler_Panels_Program, CombAirOpensTheCombustionAirPanelAndItsButtonsWork
 
     // The cross-over damper to its starboard end.
     QTest::mouseClick(button("Xover_damper", 1), Qt::LeftButton);
-    EXPECT_TRUE(Running_Program::Wait_Until([] { return STEAM_reals[438] <= 0; }, 15000));
+    EXPECT_TRUE(Running_Program::Wait_Until([] { return STEAM_reals[438] <= 0; }));
     ASSERT_TRUE(Running_Program::Refreshed(panel));
     EXPECT_EQ(Get_BackColor(button("Xover_damper", 1)), RGB(0, 255, 0));
     EXPECT_EQ(Get_BackColor(button("Xover_damper", 0)), RGB(192, 192, 192));

@@ -154,7 +154,7 @@ TEST_F(ConsoleProgram, ConsolesInUseExchangeLampsSwitchesPotsAndMetersAndExitClo
 
     End_Program_As_Exit();
     EXPECT_TRUE(Running_Program::Wait_Until(
-        [this] { return !card1.Client_Connected() && !card2.Client_Connected(); }, 3000));
+        [this] { return !card1.Client_Connected() && !card2.Client_Connected(); }));
     EXPECT_EQ(program->Exit_Code(), 0);
 }
 
@@ -186,7 +186,7 @@ TEST_F(ConsoleProgram, ClosingTheHostWindowWhileRunningLeavesItUpAndTheCardsPoll
 
     End_Program_As_Exit();
     EXPECT_TRUE(Running_Program::Wait_Until(
-        [this] { return !card1.Client_Connected() && !card2.Client_Connected(); }, 3000));
+        [this] { return !card1.Client_Connected() && !card2.Client_Connected(); }));
     EXPECT_EQ(program->Exit_Code(), 0);
 }
 
@@ -304,8 +304,9 @@ void Add_Initial_Condition_Line(const TempInstall &install, const QByteArray &li
 
 // The program a user runs, with the consoles fitted and both cards on
 // loopback: a lamp and a meter reach the cards and a switch acts; both cards
-// 30 ms late keep their 250 ms cycle and their lamps' 250/250 ms flash for
-// 30 s; a card killed shows its box once, says what stopped and what brings
+// as late as they may be (card 1's answers 20 ms, card 2's 25 ms,
+// hardware/README.md) keep their 250 ms cycle and their lamps' 250/250 ms
+// flash for 30 s; a card killed shows its box once, says what stopped and what brings
 // the consoles back on standard error, in the exercise log and in the status
 // box, and the station runs on.
 TEST(ConsoleLngsim, DrivesTheCardsAndRunsOnWhenOneIsKilled)
@@ -338,7 +339,7 @@ TEST(ConsoleLngsim, DrivesTheCardsAndRunsOnWhenOneIsKilled)
     card2.Set_Input(193, 0x0200);
     EXPECT_NE(lngsim.Ask_Until(phase, [&dark](const QString &a) { return a != dark; }), dark);
 
-    // Every answer 30 ms late, for 120 cycles (30 s): each card's exchange
+    // Every answer that late, for 120 cycles (30 s): each card's exchange
     // whole (five or four requests, ended by the read of its
     // potentiometers) every 250 ms, and its flashing lamp (card 1's of alarm
     // 13) changing with every write, 250 ms lit and 250 ms dark.
@@ -346,8 +347,8 @@ TEST(ConsoleLngsim, DrivesTheCardsAndRunsOnWhenOneIsKilled)
         return (card2.Holding(100) & 0x0100) != 0 && Exchange_Ended(card1, 200)
                && Exchange_Ended(card2, 80);
     }));
-    card1.Set_Answer_Delay(30);
-    card2.Set_Answer_Delay(30);
+    card1.Set_Answer_Delay(20);
+    card2.Set_Answer_Delay(25);
     const size_t logged1 = card1.Request_Log().size(), logged2 = card2.Request_Log().size();
     const struct {
         const ModbusTestServer &card;

@@ -15,6 +15,10 @@ namespace {
 constexpr int Cooling_Entry = 0, Distiller_Entry = 1, LO_Purifier_Entry = 48;
 constexpr int Main_LO_Valve = 56, Distiller_Inlet = 348;
 constexpr int Distillate_To_DWT = 552, LO_Cooler_Outlet = 206; // STEAM_reals
+// What the plant is given to answer a change, in its steps (a step is 250 ms
+// of real time, 2.5 s of plant time in "Fast Time"): some minutes of plant
+// time, which a loaded machine stretches in real time but not in steps.
+constexpr uint32_t Answer_Steps = 120;
 
 class Cooling_Links_Program : public ::testing::Test
 {
@@ -45,12 +49,15 @@ protected:
                   QStringLiteral("shown 1"));
         Do(QStringLiteral("click Valve_Control Left_arrow"));
     }
-    // The text of a value box until it reads `expected`; the last it read.
-    QString Text_Until(const QString &window, const QString &box, const QString &expected,
-                       int ms = 15000)
+    // The text of a value box until it reads `expected`, within the plant's
+    // next steps model steps; the last it read.
+    QString Text_Within_Steps(const QString &window, const QString &box, const QString &expected,
+                              uint32_t steps)
     {
-        return program.Ask_Until_Answer(QStringLiteral("text %1 %2").arg(window, box),
-                                        QStringLiteral("text ") + expected, ms);
+        const QString wanted = QStringLiteral("text ") + expected;
+        return program.Ask_Within_Steps(QStringLiteral("text %1 %2").arg(window, box),
+                                        [&wanted](const QString &a) { return a == wanted; },
+                                        steps);
     }
 
     TempInstall install;
@@ -64,16 +71,16 @@ float Fahrenheit(float c) { return c * 1.8f + 32; }
 TEST_F(Cooling_Links_Program, MainLOShutWarmsTheLOCoolerAndLeavesTheDistillerMakingWater)
 {
     Menu(Distiller_Entry);
-    ASSERT_EQ(Text_Until(QStringLiteral("Distil"), QStringLiteral("F_FWG_DWT"),
-                         QStringLiteral("0.8 lb/s")),
+    ASSERT_EQ(Text_Within_Steps(QStringLiteral("Distil"), QStringLiteral("F_FWG_DWT"),
+                                QStringLiteral("0.8 lb/s"), Answer_Steps),
               QStringLiteral("text 0.8 lb/s"));
 
     ASSERT_NO_FATAL_FAILURE(Shut_On_The_Cooling_Panel(Main_LO_Valve));
     // The LO cooler's fresh water gone: its outlet passes its 130 degF alarm
     // (a minute and more of plant time); the lube-oil panel shows it.
-    EXPECT_TRUE(program.Plant_Until(
+    EXPECT_TRUE(program.Plant_Within_Steps(
         [](const Shared_Plant_Block &b) { return Fahrenheit(b.STEAM_reals[LO_Cooler_Outlet]) > 131; },
-        30000));
+        Answer_Steps));
     EXPECT_NE(program.Ask(QStringLiteral("alarm 126")), QStringLiteral("alarm 0"));
     Menu(LO_Purifier_Entry);
     const QString cooler = program.Ask_Until(
@@ -89,8 +96,8 @@ TEST_F(Cooling_Links_Program, MainLOShutWarmsTheLOCoolerAndLeavesTheDistillerMak
     // goes, and its make with it, the shore tank's make-up left.
     ASSERT_NO_FATAL_FAILURE(Shut_On_The_Cooling_Panel(Distiller_Inlet));
     Menu(Distiller_Entry);
-    EXPECT_EQ(Text_Until(QStringLiteral("Distil"), QStringLiteral("F_FWG_DWT"),
-                         QStringLiteral("0.1 lb/s"), 30000),
+    EXPECT_EQ(Text_Within_Steps(QStringLiteral("Distil"), QStringLiteral("F_FWG_DWT"),
+                                QStringLiteral("0.1 lb/s"), Answer_Steps),
               QStringLiteral("text 0.1 lb/s"));
     EXPECT_TRUE(program.Quit());
 }

@@ -109,7 +109,6 @@ TEST(DamagedInputProgram, CutChooserFilesAreNamedAndWhatWasReadWholeIsKept)
     ASSERT_TRUE(Click_Row_Starting(chooser->Description, "373 ", true));
     EXPECT_EQ(Pen_Channels[0], 373);
     chooser->raise();
-    QTest::qWait(800);
     Running_Program::Save_Screen(QStringLiteral("frm_PlotVars_cut_files"));
     Reset_Plot_Channels();
 }
@@ -149,7 +148,6 @@ TEST(DamagedInputProgram, ACutSnapshotListIsRebuiltKeepingItsWholeRecords)
     EXPECT_EQ(f->List1->item(10)->text().left(4), "  11");
     EXPECT_EQ(f->List1->item(10)->text().mid(74, 11), "Description");
     f->raise();
-    QTest::qWait(500);
     Running_Program::Save_Screen(QStringLiteral("SnapForm_rebuilt"));
 
     // Take Snap straight after saves into the slot of the row chosen.
@@ -217,7 +215,6 @@ TEST(DamagedInputProgram, AFloodOfDatagramsLeavesTheModelRunning)
     EXPECT_EQ(shown.size(), Winsock_udp::Shown_Arrivals * Datagram_Line_Length);
     EXPECT_TRUE(shown.startsWith('P'));
     EXPECT_EQ(Run_Flag_A, 255);
-    QTest::qWait(300);
     Running_Program::Save_Screen(QStringLiteral("Winsock_udp_after_flood"));
     Set_Port_Offset(0);
 }

@@ -183,7 +183,7 @@ TEST_F(Screens_Drawings, TelegraphWindowsPaintTheirBackgroundToTheirEdges)
         Running_Program::Save_Screen(QString::fromLatin1(name) + QStringLiteral("_edges"));
         // As the screen shows it: what the window itself leaves unpainted
         // is not drawn by a grab of the widget alone.
-        QTest::qWait(50);
+        Settle_Events();
         const QRect at = window->geometry();
         const QImage image = QGuiApplication::primaryScreen()
                                  ->grabWindow(0, at.x(), at.y(), at.width(), at.height())

@@ -169,7 +169,7 @@ TEST(DumpGasStation, TheDriversAlarmWordsAreWhatTheAlarmWindowShows)
                 return true;
         return false;
     };
-    ASSERT_TRUE(Running_Program::Wait_Until([&] { return listed(441) && listed(442); }, 15000));
+    ASSERT_TRUE(Running_Program::Wait_Until([&] { return listed(441) && listed(442); }));
     // The trips settle within a few model steps: eight of them, as the
     // station publishes its plant after each.
     const auto now = station.Plant();
@@ -260,7 +260,7 @@ TEST(DumpGasClassroom, AStudentsFanStartAndTheHostsLeakReachTheOtherStudent)
     ASSERT_GT(hundred, zero);
     EXPECT_TRUE(Running_Program::Wait_Until([&] {
         return std::abs(x1("Pointer_Line") - (zero + hundred) / 2) < 1.0;
-    }, 15000)) << x1("Pointer_Line");
+    })) << x1("Pointer_Line");
 
     EXPECT_TRUE(student2.Quit());
     EXPECT_TRUE(student1.Quit());

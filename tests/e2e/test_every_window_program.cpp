@@ -232,7 +232,7 @@ protected:
                                 .arg(Long_Wait_Ms / 1000);
             }
         }
-        QTest::qWait(20);
+        Settle_Events();
     }
 
     // The registered windows that show now and were not checked yet.
@@ -252,7 +252,7 @@ protected:
     // given) was among them.
     bool Check_Shown(const QString &how, const QString &target = {})
     {
-        QTest::qWait(30);
+        Settle_Events();
         const auto shown = Newly_Shown();
         Refresh_Twice(shown, how);
         bool found = false;
@@ -394,7 +394,7 @@ TEST_F(Screens_Every_Window, EveryRegisteredWindowOpensShowsThePlantAndStandsIns
         QPointer<QWidget> w = Panel(name);
         by_name << name;
         const QString how = QStringLiteral("/WINDOW:") + name;
-        QTest::qWait(20);
+        Settle_Events();
         if (!w) {
             failures << name + QStringLiteral(" (/WINDOW:): closed itself at once");
             continue;
@@ -445,7 +445,7 @@ TEST_F(Screens_Every_Window, EachWindowOpenedByNameStandsClearOfTheMenuAndTheBar
             failures << name + QStringLiteral(": not opened");
             continue;
         }
-        QTest::qWait(10);
+        Settle_Events();
         QPointer<QWidget> w = Panel(name);
         if (!w || !w->isVisible())
             continue; // a window that closes itself at once (a dialog done)

@@ -101,7 +101,6 @@ TEST_F(Faceplates_Program, BoilerGroupSwitchesModesRampsTheOutputAndOpensTheEdit
     }));
     auto *ti = Control<QLabel>(editor, "Ti_label");
     EXPECT_TRUE(Running_Program::Wait_Until([ti] { return ti->text() == "25.0 sec"; }));
-    QTest::qWait(300);
     Running_Program::Save_Screen(QStringLiteral("Boiler_Ctrlls"));
 }
 
@@ -151,7 +150,6 @@ TEST_F(Faceplates_Program, CombustionGroupStepsABalanceShowsTheLowFireSettingAnd
     Unload_Panel("Alarm_set_point");
     // The group for the picture: the port fuel faceplate highlighted.
     Opened_Controller_Code = 2;
-    QTest::qWait(300);
     Running_Program::Save_Screen(QStringLiteral("Comb_Ctrlls"));
 
     // The status page beside the menu, showing the modes at sea.
@@ -166,7 +164,6 @@ TEST_F(Faceplates_Program, CombustionGroupStepsABalanceShowsTheLowFireSettingAnd
     EXPECT_TRUE(Running_Program::Wait_Until([fuel_port] { return fuel_port->text() == "A"; }));
     QTest::mouseClick(Face("Controller_FUEL_PORT")->Mode_cmd[0], Qt::LeftButton);
     EXPECT_TRUE(Running_Program::Wait_Until([fuel_port] { return fuel_port->text() == "M"; }));
-    QTest::qWait(300);
     Running_Program::Save_Screen(QStringLiteral("Controller_Status"));
 
     // The instructor bar's units: the plant master row follows on the page's
@@ -181,7 +178,6 @@ TEST_F(Faceplates_Program, CombustionGroupStepsABalanceShowsTheLowFireSettingAnd
         return master_rh->text() == " 0 to 104 Bar ";
     }));
     EXPECT_EQ(Control<QLabel>(status, "Auto_lbl")->text(), "A");
-    QTest::qWait(300);
     Running_Program::Save_Screen(QStringLiteral("Controller_Status_SI"));
     QTest::mouseClick(bar->Item_Label(Menus_Instructor::Imperial_Units), Qt::LeftButton);
     EXPECT_TRUE(Running_Program::Wait_Until([master_rh] {

@@ -55,7 +55,7 @@ TEST_F(Feed_Pump_Panels_Program, TheLocalPanelsOperateTheTurboFeedPumpsOnTheRunn
     // STOP # 1 shuts valve 84 on the stand-in (10 % a second) and lights STOP.
     QTest::mouseClick(stop, Qt::LeftButton);
     ASSERT_TRUE(Running_Program::Wait_Until(
-        [stop] { return Status_Code[84] == 0 && Get_BackColor(stop) == Red; }, 20000));
+        [stop] { return Status_Code[84] == 0 && Get_BackColor(stop) == Red; }));
     // START # 1 opens it again and lights START from the first open step.
     QTest::mouseClick(start, Qt::LeftButton);
     ASSERT_TRUE(Running_Program::Wait_Until(

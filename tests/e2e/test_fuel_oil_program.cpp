@@ -83,7 +83,7 @@ TEST_F(Fuel_Oil_Program, FOServiceShowsThePanelWhoseValvesAndFuelOilControlWork)
     QTest::mouseClick(popup->Left_arrow, Qt::LeftButton);
     EXPECT_TRUE(Running_Program::Wait_Until([] { return Valve_Position[161] < 90; }));
     QTest::mouseClick(popup->Right_arrow, Qt::LeftButton);
-    EXPECT_TRUE(Running_Program::Wait_Until([] { return Valve_Position[161] >= 98; }, 15000));
+    EXPECT_TRUE(Running_Program::Wait_Until([] { return Valve_Position[161] >= 98; }));
 
     // The change-over valve, on HO at sea: its pop-up's left arrow sends its
     // OPEN input, which moves it towards DO, and the panel shows it in travel.
@@ -96,7 +96,7 @@ TEST_F(Fuel_Oil_Program, FOServiceShowsThePanelWhoseValvesAndFuelOilControlWork)
     EXPECT_NE(Control<TamskValveV1_2>(panel, QStringLiteral("valve"), 191)->ColourOpen(),
               RGB(0, 255, 0));
     QTest::mouseClick(popup->Right_arrow, Qt::LeftButton);
-    EXPECT_TRUE(Running_Program::Wait_Until([] { return Valve_Position[191] == 0; }, 15000));
+    EXPECT_TRUE(Running_Program::Wait_Until([] { return Valve_Position[191] == 0; }));
     Unload_Panel(QStringLiteral("Valve_Control"));
 
     // "Fuel Oil Control" beside the port boiler: the combustion group.

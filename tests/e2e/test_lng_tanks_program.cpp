@@ -69,10 +69,10 @@ TEST_F(Screens_LNG_Tanks, TheInstructorsEntryShowsTheTanksInFrontAndAPresetSetsT
     // close them again).
     QTest::mouseClick(Control<QPushButton>(tanks, "Command12"), Qt::LeftButton);
     QTest::mouseClick(Control<QPushButton>(tanks, "Fast_100"), Qt::LeftButton);
-    ASSERT_TRUE(Running_Program::Wait_Until([] { return LNG_Valve_State[62] != 0; }, 30000))
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return LNG_Valve_State[62] != 0; }))
         << Tank_Pressure[1] - Atmos_Pressure << " kPa g";
     QTest::mouseClick(Control<QPushButton>(tanks, "Normal_Time"), Qt::LeftButton);
-    ASSERT_TRUE(Running_Program::Wait_Until([] { return LNG_Valve_State[62] == 3; }, 30000))
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return LNG_Valve_State[62] == 3; }))
         << Tank_Pressure[1] - Atmos_Pressure << " kPa g";
     ASSERT_TRUE(Running_Program::Refreshed(tanks));
     int clouds = 0;

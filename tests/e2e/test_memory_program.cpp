@@ -8,6 +8,7 @@
 #include "Lngsim_Process.h"
 #include "Menus_form.h"
 #include "PanelRegistry.h"
+#include "Waits.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -28,13 +29,13 @@ const QStringList Not_Opened = {"frm_intro_LNG", "frm_HOST_NOT_MDI", "Exit_form"
 
 // The resident size once the buffers given back are gone: the X server's
 // word that a window lies covered and the release after it may come late on
-// a busy machine, so this waits up to 15 s for the size to come within the
-// limit (at once where it does) and reads it then.
+// a busy machine, so this waits up to Long_Wait_Ms for the size to come
+// within the limit (at once where it does) and reads it then.
 double Settled_MB(const Lngsim_Process &station, double limit)
 {
-    (void)QTest::qWaitFor([&] { return station.Resident_MB() <= limit; }, 15000);
-    QTest::qWait(500);
-    return station.Resident_MB();
+    double mb = station.Resident_MB();
+    (void)QTest::qWaitFor([&] { return (mb = station.Resident_MB()) <= limit; }, Long_Wait_Ms);
+    return mb;
 }
 
 TEST(Display_Memory, WindowsThatCannotBeSeenHoldNoDrawingBuffers)
@@ -56,7 +57,7 @@ TEST(Display_Memory, WindowsThatCannotBeSeenHoldNoDrawingBuffers)
         const QString answer =
             station.Ask(QStringLiteral("click Menus_form Menu_label %1").arg(Menu_Entries[i].index));
         walked += answer.startsWith(QLatin1String("ok"));
-        QTest::qWait(200); // the panel shows and paints
+        QTest::qWait(200); // a trainee's pace: the panel shows and paints before the next click
     }
     const double walk = Settled_MB(station, Walk_Limit_MB);
     EXPECT_EQ(walked, Menu_Entry_Count - 1) << "every entry but the steam-only edition's";
@@ -68,7 +69,7 @@ TEST(Display_Memory, WindowsThatCannotBeSeenHoldNoDrawingBuffers)
         if (Not_Opened.contains(name))
             continue;
         opened += station.Ask(QStringLiteral("show ") + name).startsWith(QLatin1String("ok"));
-        QTest::qWait(50);
+        QTest::qWait(50); // the pace of the walk, as above
     }
     const double every = Settled_MB(station, Every_Window_Limit_MB);
     EXPECT_GE(opened, 95);

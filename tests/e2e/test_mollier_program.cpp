@@ -76,7 +76,6 @@ TEST(Mollier_Program, TheTurbinesPanelOpensTheChartAndTheChartTheCalculator)
     ASSERT_NE(calc, nullptr);
     EXPECT_TRUE(calc->isVisible());
     EXPECT_NEAR(Left_Of(calc), Left_Of(chart), 15);
-    QTest::qWait(300);  // painted before the screen is saved
     Running_Program::Save_Screen(QStringLiteral("Steam_Calculator_opened"));
     const QString Deg = QString(QChar(176));
     const struct {
@@ -95,7 +94,6 @@ TEST(Mollier_Program, TheTurbinesPanelOpensTheChartAndTheChartTheCalculator)
                           Qt::LeftButton);
         if (!p.shown.isEmpty())
             EXPECT_EQ(calc->Text1[p.box]->text(), p.shown);
-        QTest::qWait(100);
         Running_Program::Save_Screen(QStringLiteral("Steam_Calculator_") +
                                      QString::fromLatin1(p.button));
     }

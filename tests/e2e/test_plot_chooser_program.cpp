@@ -74,7 +74,6 @@ TEST_F(Plot_Chooser_Program, TheChosenDamperIsPlottedRecordedAndLoadedBack)
     ASSERT_TRUE(Click_Row_Starting(chooser->Description, "080 ", true));
     EXPECT_EQ(Pen_Channels[2], 80);
     chooser->raise();
-    QTest::qWait(800); // painted before the picture
     Running_Program::Save_Screen(QStringLiteral("frm_PlotVars_three_channels"));
     QTest::mouseClick(chooser->OK, Qt::LeftButton);
 
@@ -89,7 +88,7 @@ TEST_F(Plot_Chooser_Program, TheChosenDamperIsPlottedRecordedAndLoadedBack)
     EXPECT_EQ(g->Plot_Buffer[g->Points_Per_Pen][1], 50);
     Send_PC_Digital_Input(Damper_To_Port);
     ASSERT_TRUE(Running_Program::Wait_Until(
-        [g] { return g->Plot_Buffer[g->Points_Per_Pen][1] == 100; }, 10000));
+        [g] { return g->Plot_Buffer[g->Points_Per_Pen][1] == 100; }));
     QTest::mouseClick(g->Stop_command, Qt::LeftButton);
 
     const QString today = GraphFrm::Medium_Date(QDate::currentDate());
@@ -119,7 +118,7 @@ TEST_F(Plot_Chooser_Program, TheChosenDamperIsPlottedRecordedAndLoadedBack)
     EXPECT_EQ(g->Graph1->Data(1, 120), 100);
     EXPECT_EQ(g->Axis_End_Time.toString("hh:mm:ss"), (*lines)[13 + 360].mid(1, 8));
     files->setCurrentRow(row);
-    QTest::qWait(1200);
+    ASSERT_TRUE(Wait_For_Timer(g, "Timer2")); // the redraw tick's picture
     Running_Program::Save_Screen(QStringLiteral("GraphFrm_history_loaded"));
 }
 
@@ -147,7 +146,6 @@ TEST_F(Plot_Chooser_Program, APenTypedByItsNumberIsNamedAsTheListNamesIt)
         EXPECT_EQ(g->Label2[i]->text(), QString::fromLatin1(pens[i].legend));
     }
     QTest::mouseClick(chooser->OK, Qt::LeftButton);
-    QTest::qWait(800);
     Running_Program::Save_Screen(QStringLiteral("GraphFrm_pens_typed_by_number"));
 }
 

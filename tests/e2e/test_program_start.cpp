@@ -61,6 +61,14 @@ public:
         m_server.waitForFinished(5000);
     }
     QString Display() const { return m_display; }
+    // What a failure should say of the screen: whether its server still runs.
+    std::string State() const
+    {
+        return (QStringLiteral("display %1, its server ").arg(m_display)
+                + (m_server.state() == QProcess::Running ? QStringLiteral("running")
+                                                         : QStringLiteral("gone")))
+            .toStdString();
+    }
     // Whether a window of this title shows on the screen.
     bool Shows(const QString &title) const
     {
@@ -146,8 +154,6 @@ TEST(ProgramStart, SigtermWhileAStartUpErrorBoxWaitsEndsWithCode0)
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             GTEST_SKIP() << tool << " is not installed";
     }
-    const Virtual_Screen screen;
-    ASSERT_FALSE(screen.Display().isEmpty()) << "the virtual screen did not start";
     const struct {
         const char *how;
         QStringList options;
@@ -159,6 +165,9 @@ TEST(ProgramStart, SigtermWhileAStartUpErrorBoxWaitsEndsWithCode0)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.how);
+        // A screen of its own for each case.
+        const Virtual_Screen screen;
+        ASSERT_FALSE(screen.Display().isEmpty()) << "the virtual screen did not start";
         TempInstall install;
         if (c.file) {
             QFile f(install.root() + "/station/" + QString::fromLatin1(c.file));
@@ -174,9 +183,9 @@ TEST(ProgramStart, SigtermWhileAStartUpErrorBoxWaitsEndsWithCode0)
         ASSERT_TRUE(program.Launch());
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return screen.Shows(QStringLiteral("Initialization Error")); }, Long_Wait_Ms))
-            << program.Standard_Error().toStdString();
+            << screen.State() << "; " << program.Standard_Error().toStdString();
         ::kill(pid_t(program.Process().processId()), SIGTERM);
-        ASSERT_TRUE(program.Process().waitForFinished(10000));
+        ASSERT_TRUE(program.Process().waitForFinished(Long_Wait_Ms));
         EXPECT_EQ(program.Process().exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.Process().exitCode(), 0) << program.Standard_Error().toStdString();
     }

@@ -108,7 +108,7 @@ TEST(ScreensRule, AFrameLargerThanTheScreenIsScaledDownAndOneBeyondAnEdgeMovedIn
                 EXPECT_EQ(Outer_Geometry(w).topLeft(), c.placed.topLeft());
                 w->show();
             }
-            QTest::qWait(20);
+            Settle_Events();
             const QRect r = Outer_Geometry(w);
             // The offscreen platform frames a window once shown: a hidden
             // window's outer size is its client size.
@@ -136,7 +136,7 @@ TEST(ScreensRule, AFrameLargerThanTheScreenIsScaledDownAndOneBeyondAnEdgeMovedIn
             }
             // A window that moves itself off the edge while shown comes back.
             w->move(area.right() - 50, 200);
-            QTest::qWait(20);
+            Settle_Events();
             EXPECT_TRUE(area.contains(Outer_Geometry(w))) << Where(w);
             Unload_Window(w);
         }
@@ -163,7 +163,7 @@ protected:
     {
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(Running_Program::Wait_Until([w] { return w->isVisible(); }));
-        QTest::qWait(20);
+        Settle_Events();
         const QRect area = Available_Area(w);
         EXPECT_TRUE(area.contains(Outer_Geometry(w))) << Where(w);
         for (const QString &name : controls) {
@@ -260,7 +260,7 @@ TEST_F(Screens_Program, EveryRegisteredWindowStandsInsideTheScreenAsItOpens)
         if (!w || name == QLatin1String("frm_intro_LNG"))
             continue;
         Show_And_Start(w);
-        QTest::qWait(10);
+        Settle_Events();
         if (!w || !w->isVisible())
             continue; // a window that closes itself at once
         EXPECT_TRUE(Available_Area(w).contains(Outer_Geometry(w))) << Where(w);

@@ -164,7 +164,7 @@ TEST_F(Standin_Answers_Program, TheFirePumpRaisesTheFireMainAndAHydrantLowersIt)
     ASSERT_TRUE(Running_Program::Save_In_Both_Units(fire, QStringLiteral("Fire_Main_fire_pump")));
 
     Open_Valve(program, fire, 496);
-    ASSERT_TRUE(Running_Program::Wait_Until([] { return STEAM_reals[336] < 9.4f; }, 20000));
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return STEAM_reals[336] < 9.4f; }));
     Unload_Panel(QStringLiteral("Valve_Control"));
     ASSERT_TRUE(Running_Program::Save_In_Both_Units(fire, QStringLiteral("Fire_Main_hydrant")));
 }
@@ -225,14 +225,14 @@ TEST_F(Standin_Answers_Program_No_LNG, ABallastPumpFillsTheTankItsValvesLeadTo)
     // the port No 1 D/B tank's valve (symbols 2, 8, 10, 22, 14).
     for (int symbol : {2, 8, 10, 22, 14})
         Open_Valve(program, ballast, symbol);
-    ASSERT_TRUE(Running_Program::Wait_Until([] { return Valve_Position[314] >= 99; }, 20000));
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return Valve_Position[314] >= 99; }));
     Unload_Panel(QStringLiteral("Valve_Control"));
     Shot(ballast, QStringLiteral("Ballast_BULK_valves_open"));
     EXPECT_EQ(tank->text(), QStringLiteral("12.0 %")) << "no pump runs";
 
     Start_Pump(program, Control<DeviVuzPump>(ballast, QStringLiteral("TamskPump1"), 1));
     ASSERT_TRUE(Running_Program::Wait_Until(
-        [tank] { return tank->text() != QStringLiteral("12.0 %"); }, 15000));
+        [tank] { return tank->text() != QStringLiteral("12.0 %"); }));
     EXPECT_GT(STEAM_reals[843], 0.12f);
     EXPECT_EQ(Control<QLabel>(ballast, QStringLiteral("Z_wing_port"), 2)->text(),
               QStringLiteral("45.0 %")) << "a tank whose valve is shut stays";

@@ -99,7 +99,7 @@ TEST_F(Switchboard_Program, TheDieselIsSynchronisedAndPutOnTheBusbarFromItsSecti
 
     // CLOSE as the pointer passes in phase puts the D/A on the busbar (a
     // breaker closed out of phase would trip).
-    ASSERT_TRUE(Running_Program::Wait_Until([] { return Near_In_Phase(); }, 20000));
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return Near_In_Phase(); }));
     Click(panel, "ACB_Close_cmd", 1);
     ASSERT_TRUE(Running_Program::Wait_Until([] { return State_At(430) == '1'; }));
     ASSERT_TRUE(Running_Program::Refreshed(panel));

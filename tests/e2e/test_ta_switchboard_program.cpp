@@ -147,7 +147,7 @@ TEST_F(TA_Switchboard_Program, TurboAlternator2IsSynchronisedBackOntoTheBusbar)
 
     // CLOSE as the pointer passes in phase: a breaker closed out of phase
     // would trip.
-    ASSERT_TRUE(Running_Program::Wait_Until([] { return Near_In_Phase(); }, 20000));
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return Near_In_Phase(); }));
     Click(section, "ACB_Close_cmd", 2);
     ASSERT_TRUE(Running_Program::Wait_Until([] { return State_At(431) == '1'; }));
     ASSERT_TRUE(Running_Program::Refreshed(section));

@@ -51,7 +51,6 @@ void Shot(QWidget *front, const char *name)
 {
     front->raise();
     front->activateWindow();
-    QTest::qWait(150);
     Running_Program::Save_Screen(QString::fromLatin1(name));
 }
 

@@ -78,7 +78,6 @@ TEST(Test_Bench_Program, TheBoilerPanelsShowTheBenchWhichListsThePlantAtSea)
     auto *list8 = w->List(QStringLiteral("List8"));
     ASSERT_EQ(list8->count(), 13);
     EXPECT_EQ(list8->item(11)->text(), QStringLiteral("shaft power = 26200.0 kW"));
-    QTest::qWait(300);
     Running_Program::Save_Screen(QStringLiteral("Boilers_halted"));
 
     // The starboard panel's small button shows it too, loaded afresh.
@@ -147,7 +146,7 @@ TEST(Test_Bench_Program, WithBoilTestTheBenchRaisesSteamAndTurnsItsShaft)
         const Mollier_Point_Table_Type &t = Mollier_Point_Table;
         return Bench().Msteam[6] > 1 && Bench().Hsteam[6] > 0 && Bench().shaft_rpm > 0.05f &&
                t.Mollier_Enthalpy[1] > 0 && std::abs(t.Mollier_Pressure[1] - STEAM_reals[60]) > 1;
-    }, 30000)) << state();
+    })) << state();
     EXPECT_GT(Bench().Twater[1], 20.5f) << "drum 1 warming";
     EXPECT_GT(Bench().Twater[101], 20.5f) << "drum 2 warming";
     const qint64 first = clock.elapsed();
@@ -167,12 +166,10 @@ TEST(Test_Bench_Program, WithBoilTestTheBenchRaisesSteamAndTurnsItsShaft)
               << " ms; expansion line after " << clock.elapsed() << " ms\n";
     ASSERT_TRUE(Running_Program::Refreshed(chart));
     chart->raise();
-    QTest::qWait(300);
     Running_Program::Save_Screen(QStringLiteral("Mollier_bench_running"));
     Running_Program::Refreshed(w, 12);
     w->raise();
     w->activateWindow();
-    QTest::qWait(300);
     Running_Program::Save_Screen(QStringLiteral("Boilers_running"));
 
     // HALT: the plant model's values again, on the chart and in the lists.
@@ -202,7 +199,6 @@ TEST(Test_Bench_Program, WithBoilTestTheBenchRaisesSteamAndTurnsItsShaft)
     EXPECT_EQ(single->List(4)->count(), 10);
     EXPECT_EQ(single->Label(QStringLiteral("Q_steel"), 1)->text(),
               QStringLiteral("Qsteel(1)  = 19000 kW"));
-    QTest::qWait(300);
     Running_Program::Save_Screen(QStringLiteral("Boil_test_running"));
     Reset_Bench();
 }

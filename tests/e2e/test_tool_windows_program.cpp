@@ -73,7 +73,7 @@ protected:
         QWidget *w = program.Window(name);
         if (!w || !Running_Program::Wait_Until([w] { return w->isVisible(); }))
             return nullptr;
-        QTest::qWait(30);
+        Settle_Events();
         return w;
     }
     static void Click(QWidget *window, const char *control)
@@ -105,7 +105,7 @@ protected:
     {
         if (QWidget *w = program.Window(name))
             Unload_Window(w);
-        QTest::qWait(20);
+        Settle_Events();
     }
 };
 

@@ -83,7 +83,7 @@ TEST_F(Trend_Plotter_Program, APenFollowsTheDamperSentToPort)
     EXPECT_EQ(Newest(g, 1), 50);
 
     Send_PC_Digital_Input(Damper_To_Port);
-    EXPECT_TRUE(Running_Program::Wait_Until([g] { return Newest(g, 1) == 100; }, 10000));
+    EXPECT_TRUE(Running_Program::Wait_Until([g] { return Newest(g, 1) == 100; }));
     // The redraw tick has drawn it.
     EXPECT_TRUE(Running_Program::Wait_Until([g] { return g->Graph1->Data(1, 120) == 100; }));
     Running_Program::Save_Screen(QStringLiteral("GraphFrm_running"));
@@ -100,7 +100,7 @@ TEST_F(Trend_Plotter_Program, APenFollowsTheDamperSentToPort)
 
     QTest::mouseClick(g->Stop_command, Qt::LeftButton);
     EXPECT_FALSE(g->Timer1->Enabled());
-    QTest::qWait(1200); // the redraw tick's last picture
+    ASSERT_TRUE(Wait_For_Timer(g, "Timer2")); // the redraw tick's last picture
     Running_Program::Save_Screen(QStringLiteral("GraphFrm_stopped"));
 
     // The printed page, as the printer receives it (A4 landscape at 150 dpi).

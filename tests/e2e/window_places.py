@@ -119,18 +119,8 @@ def settled(caption, ms=6000):
 
 
 def inside(lngsim, model, source, size):
-    subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # The program starts once openbox manages the screen: a window mapped
-    # before is framed late, wherever openbox puts it. A busy machine can hold
-    # openbox back for seconds.
-    for _ in range(600):
-        if subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
-                          text=True).stdout.find("window id") >= 0:
-            break
-        time.sleep(0.05)
-    else:
-        print("openbox did not start within 30 s")
-        return 1
+    # on_display.sh has started openbox and waited until it manages the
+    # screen: a window mapped before is framed late, wherever openbox puts it.
     tmp = tempfile.mkdtemp(prefix="window-places-")
     shutil.copytree(os.path.join(source, "data"), tmp, dirs_exist_ok=True)
     env = dict(os.environ, LNGSIM_TEST_DRIVER="1", QT_QPA_PLATFORM="xcb",
@@ -229,11 +219,14 @@ def main():
         print(__doc__)
         return 2
     lngsim, model, source, size = sys.argv[1:]
-    if not all(shutil.which(t) for t in ("xvfb-run", "openbox", "xwininfo", "xprop")):
+    if not all(shutil.which(t) for t in ("Xvfb", "openbox", "xwininfo", "xprop")):
         print("Xvfb, openbox or xwininfo absent: skipped")
         return 77
-    return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 %sx24" % size, sys.executable,
-                           os.path.abspath(__file__), "--inside", lngsim, model, source, size]).returncode
+    # A screen of its own with openbox on it, as the tests on a display have.
+    here = os.path.dirname(os.path.abspath(__file__))
+    return subprocess.run([os.path.join(here, "on_display.sh"), size, sys.executable,
+                           os.path.abspath(__file__), "--inside", lngsim, model, source,
+                           size]).returncode
 
 
 if __name__ == "__main__":

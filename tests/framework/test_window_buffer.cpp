@@ -105,7 +105,7 @@ TEST_F(Window_Buffer, AWindowCoveredWholeWaitsToPaintUntilSomeOfItCanBeSeen)
     // A change meanwhile is painted only once the window can be seen again.
     const int paints = under->Paints();
     under->face->update();
-    QTest::qWait(200);
+    Settle_Events(); // the update asked for, done or held back
     EXPECT_EQ(under->Paints(), paints);
     EXPECT_TRUE(under->isVisible()) << "it still shows, as far as the program is concerned";
 
@@ -124,7 +124,10 @@ TEST_F(Window_Buffer, AWindowCoveredWholeWaitsToPaintUntilSomeOfItCanBeSeen)
     EXPECT_TRUE(Wait([&] { return On_Screen(QPoint(300, 250)) == QColor(200, 40, 40); }));
 
     // Whatever the server says, a window the user's mouse reaches paints.
+    // Over it again: a window manager may map a window shown again below
+    // the one that has the focus, as openbox does on a busy machine.
     over->show();
+    over->raise();
     ASSERT_TRUE(Wait([&] { return Painting_Waits(under.get()); }));
     const int clicked = under->Paints();
     QTest::mouseClick(under->windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));

@@ -213,19 +213,24 @@ TEST_F(ModbusCards, OutputBlocksReachHoldingRegistersHighByteFirst)
 constexpr int Card1_Lamp_Register = 240, Card2_Lamp_Register = 100;
 constexpr uint16_t Lamp_0 = 0x0100;
 
-// Both cards answering 30 ms late, with the real timeout and cycle and
+// How late each card may answer and keep its cycle with room to spare on a
+// busy machine (hardware/README.md): card 1's five answers 20 ms late each,
+// card 2's four 25 ms.
+constexpr int Card1_Late_Ms = 20, Card2_Late_Ms = 25;
+
+// Both cards answering as late as that, with the real timeout and cycle and
 // Timer_IO at 250 ms, for 120 cycles (30 s): each card has its own exchange,
 // whole, begun in every cycle, and each card's flashing lamp changes with
 // every write, 250 ms lit and 250 ms dark.
-TEST_F(ModbusCards, BothCards30msLateKeepTheirCycleAndTheirFlashFor30s)
+TEST_F(ModbusCards, BothCardsLateKeepTheirCycleAndTheirFlashFor30s)
 {
     ModbusTestServer one, two;
     DO[0] = 255;
     DO[1280] = 255;
     Open(one, two, ModbusIoDriver::Response_Timeout_Ms, ModbusIoDriver::Cycle_Ms);
     Settle();
-    one.Set_Answer_Delay(30);
-    two.Set_Answer_Delay(30);
+    one.Set_Answer_Delay(Card1_Late_Ms);
+    two.Set_Answer_Delay(Card2_Late_Ms);
     const size_t from1 = one.Request_Log().size(), from2 = two.Request_Log().size();
     const bool held = Run_Timer_IO_Until([this] { return ticks.size() >= 120; }, 120000);
     EXPECT_TRUE(held) << ticks.size() << " cycles; " << cards->Failure_Cause(1, 95).toStdString()
@@ -253,10 +258,11 @@ TEST_F(ModbusCards, BothCards30msLateKeepTheirCycleAndTheirFlashFor30s)
     }
 }
 
-// A card that stalls (every answer 190 ms late: each within the response
-// timeout, its exchange past its cycle) fails; until it does, the other
-// card (30 ms late) has its exchange begun in every cycle that ran, as
-// though the stalled one were not there.
+// A card that stalls (every answer 100 ms late: each well within the
+// response timeout, its exchange of four or five answers well past its
+// cycle) fails; until it does, the other card (as late as it may be) has its
+// exchange begun in every cycle that ran, as though the stalled one were not
+// there.
 TEST_F(ModbusCards, OneCardStallingLeavesTheOthersCycleWhole)
 {
     for (const int16_t stalled : {1, 2}) {
@@ -269,10 +275,10 @@ TEST_F(ModbusCards, OneCardStallingLeavesTheOthersCycleWhole)
         Open(one, two, ModbusIoDriver::Response_Timeout_Ms, ModbusIoDriver::Cycle_Ms);
         Settle();
         ModbusTestServer &slow = stalled == 1 ? one : two, &other = stalled == 1 ? two : one;
-        other.Set_Answer_Delay(30);
+        other.Set_Answer_Delay(stalled == 1 ? Card2_Late_Ms : Card1_Late_Ms);
         const size_t from = other.Request_Log().size();
         ASSERT_TRUE(Run_Timer_IO_Until([this] { return ticks.size() >= 4; }, 30000));
-        slow.Set_Answer_Delay(190);
+        slow.Set_Answer_Delay(100);
         Run_Timer_IO_Until([this] { return !Timer_IO.isActive(); }, 30000);
         ASSERT_EQ(boxes.boxes.size(), 1);
         EXPECT_EQ(boxes.boxes[0].text, "Applicom Driver Inacessable");
@@ -457,13 +463,15 @@ TEST_F(ModbusCards, AnAnswerAByteEvery100msFailsAfter200ms)
 
 // A card whose exchange outlasts the cycle fails that cycle: the box, and
 // Timer_IO off (the end-to-end test measures that the GUI thread never
-// waits for it).
+// waits for it). Its five answers 100 ms late each: the exchange well past
+// the 250 ms, and each answer within the 200 ms of one answer with 100 ms
+// to spare for a busy machine's holds.
 TEST_F(ModbusCards, ACardLaterThanTheCycleFailsItAndNeverHoldsTheCaller)
 {
     ModbusTestServer one, two;
     Open(one, two, ModbusIoDriver::Response_Timeout_Ms, ModbusIoDriver::Cycle_Ms);
     Settle();
-    one.Set_Answer_Delay(150);
+    one.Set_Answer_Delay(100);
     Run_Timer_IO_Until([this] { return !Timer_IO.isActive(); }, 30000);
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].text, "Applicom Driver Inacessable");

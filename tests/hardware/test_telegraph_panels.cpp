@@ -305,11 +305,6 @@ private:
     QWidget *Window;
 };
 
-void Settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
 } // namespace
 
 // A re-layout at the window's own size writes no geometry: a tick whose
@@ -335,13 +330,13 @@ TEST_F(Engine_Room_Telegraph, RelayoutAtTheSameSizeRepaintsOnlyWhatMoved)
         auto *panel = static_cast<Telegraph_Panel *>(w);
         for (int pass = 0; pass < 2; ++pass) {
             Refresh(w, 2);   // lays out, then stands
-            Settle();
+            Settle_Events();
             const QRect eot = panel->EOTctl_DQL1->geometry();
             STEAM_words[r.word] = static_cast<int16_t>(r.value + pass);
             {
                 Painted painted(w);
                 Refresh(w);
-                Settle();
+                Settle_Events();
                 EXPECT_EQ(panel->Label1->text(), "RE-SIZED") << r.panel << r.word;
                 EXPECT_EQ(painted.names, r.painted)
                     << r.panel << " word " << r.word << " pass " << pass << ": "
@@ -350,7 +345,7 @@ TEST_F(Engine_Room_Telegraph, RelayoutAtTheSameSizeRepaintsOnlyWhatMoved)
             EXPECT_EQ(panel->EOTctl_DQL1->geometry(), eot);
             if (pass == 0) {   // smaller: the window stays on the test's screen
                 w->resize(w->width() - 60, w->height() - 90);
-                Settle();
+                Settle_Events();
                 EXPECT_NE(panel->EOTctl_DQL1->height(), eot.height()) << r.panel;
             }
         }

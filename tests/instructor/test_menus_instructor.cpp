@@ -374,15 +374,22 @@ TEST_F(MenusInstructor, Timer2DrawsTheFrameAndEveryItemUnlitOnce)
     auto *m = Open();
     ASSERT_TRUE(m->Timer2->Enabled());
     Menu_Label_Lit[M::Print] = -1; // stale state: Timer2 draws it unlit all the same
+    // The items as Timer2's tick leaves them, before Timer1's next tick (due
+    // 300 ms later, at once after it on a busy machine) lights what stands.
+    QStringList litAfterTick;
+    const auto c = QObject::connect(m->Timer2, &Timer::fired, [&] {
+        for (QLabel *l : m->Menu_label) {
+            if (l && Lit(m, int16_t(Control_Index(l))))
+                litAfterTick << l->text();
+        }
+        Save_Screenshot(m, "Menus_Instructor_unlit");
+    });
     ASSERT_TRUE(Wait_For_Timer(m, "Timer2"));
+    QObject::disconnect(c);
     EXPECT_FALSE(m->Timer2->Enabled());
     EXPECT_EQ(m->Shape2->BorderColor(), RGB(24, 84, 116));
     EXPECT_EQ(m->Shape2->FillColor(), RGB(234, 244, 251));
-    for (QLabel *l : m->Menu_label) {
-        if (l)
-            EXPECT_FALSE(Lit(m, int16_t(Control_Index(l)))) << l->text().toStdString();
-    }
-    Save_Screenshot(m, "Menus_Instructor_unlit");
+    EXPECT_EQ(litAfterTick, QStringList());
 }
 
 TEST_F(MenusInstructor, TheBellBlinksOnlyWhileTheBellRings)

@@ -274,7 +274,8 @@ TEST_F(Overview, FirstCreationResetsTwiceAndALaterCreationNotAgain)
     EXPECT_FALSE(Overview_First_Load);
     EXPECT_FALSE(page->Loading_Frame->isVisibleTo(page));
     page->Timer2_Timer();
-    QTest::qWait(600); // nothing more comes of it: no reset a while later
+    // Nothing more comes of it: no reset at Timer2's next tick (500 ms).
+    ASSERT_TRUE(Run_Timers_Due_Within(600));
     EXPECT_EQ(resets, 2);
 
     // Unloaded and made again while the exercise runs: no reset.
@@ -283,7 +284,7 @@ TEST_F(Overview, FirstCreationResetsTwiceAndALaterCreationNotAgain)
     OverView *again = Page();
     ASSERT_NE(again, nullptr);
     again->Timer2_Timer();
-    QTest::qWait(600); // nor a while later
+    ASSERT_TRUE(Run_Timers_Due_Within(600)); // nor at its next tick
     EXPECT_EQ(resets, 2);
     EXPECT_FALSE(again->Loading_Frame->isVisibleTo(again));
 }

@@ -434,9 +434,15 @@ TEST_F(TA_Section, TheSynchronisingPanelTurnsTheSharedPointerOnlyWhileShown)
     STEAM_reals[715] = 60.5f;
     VRX_logicals[9] = VRX_logicals[10] = 255;
     ASSERT_TRUE(Wait_For_Timer(sync, "Timer3"));
-    const float before = AIPHASE;
-    ASSERT_TRUE(Wait_For_Timer(sync, "Timer3", 2));
-    EXPECT_NEAR(std::fmod(AIPHASE - before + 255, 255), 2 * 0.05 * 0.5 * 255, 1e-3);
+    // The pointer as each tick leaves it: half a turn a second of slip, a
+    // tick's 50 ms at a time, however late a busy machine lets a tick come.
+    QList<float> phases;
+    const auto c = QObject::connect(sync->Section->Timer3, &Timer::fired,
+                                    [&phases] { phases << AIPHASE; });
+    ASSERT_TRUE(QTest::qWaitFor([&phases] { return phases.size() >= 3; }, Long_Wait_Ms));
+    QObject::disconnect(c);
+    for (qsizetype i = 1; i < phases.size(); ++i)
+        EXPECT_NEAR(std::fmod(phases[i] - phases[i - 1] + 255, 255), 0.05 * 0.5 * 255, 1e-3) << i;
     Hide_Panel(sync);
     const float hidden = AIPHASE;
     ASSERT_TRUE(Wait_For_Timer(sync, "Timer3", 3));
@@ -657,7 +663,7 @@ TEST_F(TA_Section, ThePhasorWindowScalesWithItsDialAndKeepsItsModesAcrossReopeni
     ASSERT_TRUE(QTest::qWaitFor([&gone] { return gone.isNull(); }));
     EXPECT_EQ(Panel(QStringLiteral("frm_synch")), nullptr);
     AIPHASE = 42;
-    QTest::qWait(120);
+    ASSERT_TRUE(Run_Timers_Due_Within(2 * Synchroscope_Interval));
     EXPECT_EQ(AIPHASE, 42.0f) << "no tick after Exit";
 
     w = Open_Phasors();

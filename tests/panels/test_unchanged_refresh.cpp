@@ -55,13 +55,6 @@ private:
     QPointer<QWidget> m_window;
 };
 
-// Paints and posted events run out.
-void Settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
 // What turns on its own while the plant stands: the rotary air heaters
 // (a frame a refresh while they run) with what lies under them, the
 // synchroscope's pointer and its phase texts while the machines slip. Those
@@ -117,15 +110,15 @@ TEST_F(Unchanged_Refresh, EveryPanelsSecondRefreshOverTheSamePlantWritesAndRepai
             continue;
         Show_And_Start(panel);
         Enable_Timer1(panel, false); // the test gives the refreshes
-        Settle();
+        Settle_Events();
         Refresh(panel); // draws the plant as it stands
-        Settle();
+        Settle_Events();
         ASSERT_TRUE(panel) << name.toStdString();
 
         const quint64 writes = Control_Write_Count();
         Touch_Counter counter(panel);
         Refresh(panel); // the same plant again
-        Settle();
+        Settle_Events();
         // The turning pointer is a write of its own.
         if (Control_Write_Count() != writes && !Animated.count(name))
             failures[name] << QStringLiteral("%1 writes through the kit's setters")
@@ -136,7 +129,7 @@ TEST_F(Unchanged_Refresh, EveryPanelsSecondRefreshOverTheSamePlantWritesAndRepai
         checked << name;
         Hide_Panel(panel);
         Unload_Panel(name);
-        Settle();
+        Settle_Events();
     }
 
     for (const char *heavy : {"FO_Service_and_Burners", "Turbines_and_Aux_Steam", "Condensate_4",

@@ -249,7 +249,7 @@ TEST_F(ExitDialogs, YesUnloadsEveryWindowEvenAMinimisedOneAndEndsWithCodeZero)
     EXPECT_FALSE(Instructor_Menu_Shown);
     EXPECT_TRUE(host.isNull() || !host->timer->isActive());
     const int ticksAtExit = hostTicks;
-    QTest::qWait(60);
+    ASSERT_TRUE(Run_Timers_Due_Within(60)); // three of the host's 20 ms ticks
     EXPECT_EQ(hostTicks, ticksAtExit); // nothing of the host runs after the exit
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Open_Windows().isEmpty());

@@ -364,10 +364,12 @@ TEST_F(Udp_Test, ArrivalsFromThePeerAreShownAsLinesOfAHundredCharacters)
     otherPort.writeDatagram("nor this", to, port);  // the peer's address, not its port
     peer.writeDatagram("abc", to, port);
     peer.writeDatagram(longer, to, port);
-    ASSERT_TRUE(Wait_For_Text(w, 200));
-    QTest::qWait(50); // nothing more comes: the two dropped ones were sent first
+    // The peer's last: once it shows, everything sent before it was read.
+    peer.writeDatagram("end", to, port);
+    ASSERT_TRUE(Wait_For_Text(w, 300));
     const QString shown = w->Text1->toPlainText();
-    EXPECT_EQ(shown, QStringLiteral("abc") + QString(97, QLatin1Char(' ')) + QString(100, 'x'));
+    EXPECT_EQ(shown, QStringLiteral("abc") + QString(97, QLatin1Char(' ')) + QString(100, 'x')
+                         + QStringLiteral("end") + QString(97, QLatin1Char(' ')));
     Click(w->clear);
     EXPECT_TRUE(w->Text1->toPlainText().isEmpty());
 
@@ -421,7 +423,10 @@ TEST_F(Udp_Test, AFloodFromThePeerIsReadAHundredAPassAndShowsTheLastHundred)
     }
     ASSERT_TRUE(
         QTest::qWaitFor([w] { return !w->Winsock1->hasPendingDatagrams(); }, Long_Wait_Ms));
-    QTest::qWait(600); // the cycle ticks on after the flood, its gaps still counted
+    // The cycle ticks on after the flood, its gaps still counted.
+    int after = 0;
+    QObject::connect(&cycle, &QTimer::timeout, [&after] { ++after; });
+    ASSERT_TRUE(QTest::qWaitFor([&after] { return after >= 2; }, Long_Wait_Ms));
     pass.stop();
     cycle.stop();
     std::cout << "UDP flood: longest gap of the 250 ms cycle " << longest << " ms, "
