@@ -112,6 +112,28 @@ bool Running_Program::Wait_Model_Ticks(int n) const
     return done;
 }
 
+bool Running_Program::Within_Model_Ticks(const std::function<bool()> &done, int ticks) const
+{
+    QWidget *host = Window("frm_HOST_NOT_MDI");
+    auto *timer = host ? host->findChild<QTimer *>(QStringLiteral("Timer1")) : nullptr;
+    if (!timer)
+        return done();
+    int ticked = 0;
+    QElapsedTimer since; // the last tick
+    since.start();
+    const auto c = QObject::connect(timer, &QTimer::timeout, [&] {
+        ++ticked;
+        since.restart();
+    });
+    bool held = done();
+    while (!held && ticked < ticks && since.elapsed() < Long_Wait_Ms) {
+        QTest::qWait(10);
+        held = done();
+    }
+    QObject::disconnect(c);
+    return held;
+}
+
 bool Running_Program::Accept_And_Run(int ticks)
 {
     if (!Accept())

@@ -83,6 +83,11 @@ public:
     // Waits for n more model ticks of the host window (its 250 ms Timer1);
     // false when the window or its timer is gone, or Long_Wait_Ms pass.
     bool Wait_Model_Ticks(int n) const;
+    // Spins the event loop until done() holds within the model's next ticks
+    // ticks, however slowly a busy machine lets them come: a change of the
+    // plant judged in its own time. False once they have passed without it,
+    // or when no tick comes for Long_Wait_Ms.
+    bool Within_Model_Ticks(const std::function<bool()> &done, int ticks) const;
 
     // Accept, then "Run" on the instructor bar: true once the exercise runs
     // and the model has stepped ticks times.

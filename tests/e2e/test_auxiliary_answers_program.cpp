@@ -61,8 +61,8 @@ TEST_F(Auxiliary_Answers_Program, TheDistillersFeedPumpStoppedStopsItsMake)
     Pump_Button(program, Control<DeviVuzPump>(distil, QStringLiteral("TamskPump1"), 0), false);
     ASSERT_TRUE(Running_Program::Wait_Until([] { return State_Char(250 + 38) == '0'; }, Long_Wait_Ms));
     // The make goes in half a minute; the shore tank's make-up stays.
-    ASSERT_TRUE(Running_Program::Wait_Until(
-        [distil] { return Text(distil, "F_FWG_DWT") == QStringLiteral("0.1 lb/s"); }, 45000))
+    ASSERT_TRUE(program.Within_Model_Ticks(
+        [distil] { return Text(distil, "F_FWG_DWT") == QStringLiteral("0.1 lb/s"); }, 180))
         << Text(distil, "F_FWG_DWT").toStdString();
     ASSERT_TRUE(Running_Program::Wait_Until(
         [distil] { return Text(distil, "Z_DWT") == QStringLiteral("71.9 %"); }))
@@ -91,7 +91,7 @@ TEST_F(Auxiliary_Answers_Program, ABilgePumpEmptiesItsWellIntoTheHoldingTank)
 
     // The bilge pump and the GS pump on its bilge suction: the well is empty
     // in about half a minute and stays so.
-    ASSERT_TRUE(Running_Program::Wait_Until([] { return STEAM_reals[334] == 0; }, 60000))
+    ASSERT_TRUE(program.Within_Model_Ticks([] { return STEAM_reals[334] == 0; }, 240))
         << STEAM_reals[334];
     ASSERT_TRUE(Running_Program::Refreshed(bilge));
     EXPECT_EQ(Text(bilge, "zbs40"), QStringLiteral("0 %"));

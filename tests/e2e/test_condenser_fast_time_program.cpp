@@ -77,13 +77,13 @@ TEST_F(Condenser_Program, TheOverboardValveShutLosesTheVacuum)
 
     ASSERT_NO_FATAL_FAILURE(Drive_Valve(program, panel, 16, false)); // "Overboard", 276
     // In 30 s of the plant the exhaust passes 175 degF and the vacuum has
-    // fallen below the alarm's 24 inHg; the panel shows both (the waits
-    // allow for a busy machine's slower timers).
-    EXPECT_TRUE(Running_Program::Wait_Until(
-        [exhaust] { return Val(exhaust->text()) > 175; }, 60000))
+    // fallen below the alarm's 24 inHg; the panel shows both (the wait is
+    // twice that in model ticks, whatever a busy machine makes of them).
+    EXPECT_TRUE(program.Within_Model_Ticks(
+        [exhaust] { return Val(exhaust->text()) > 175; }, 240))
         << exhaust->text().toStdString();
     EXPECT_GT(Val(vacuum->text()), -24) << vacuum->text().toStdString();
-    EXPECT_TRUE(Running_Program::Wait_Until([] { return (alarm_INTEGER[91] & 1) != 0; }, Long_Wait_Ms));
+    EXPECT_TRUE(Running_Program::Wait_Until([] { return (alarm_INTEGER[91] & 1) != 0; }));
     ASSERT_TRUE(Running_Program::Refreshed(panel));
     EXPECT_NE(Get_BackColor(vacuum), RGB(0, 255, 0)) << "the vacuum box's alarm lamp";
     Running_Program::Save_Screen(QStringLiteral("Main_Condenser_overboard_shut"));

@@ -26,8 +26,16 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(program.Start()) << program.Standard_Error().toStdString();
-        for (int item : {int(Menus_Instructor::Run), int(Menus_Instructor::Fast_Time)})
-            ASSERT_NO_FATAL_FAILURE(Do(QStringLiteral("click Menus_Instructor Menu_label %1").arg(item)));
+        // "Fast Time" once the plant has taken its initial condition, at the
+        // fifth running tick after Run (the first step it publishes, after
+        // the host's first write): a time scale set before is lost with the
+        // rest of the plant's state.
+        const auto item = [](int i) {
+            return QStringLiteral("click Menus_Instructor Menu_label %1").arg(i);
+        };
+        ASSERT_NO_FATAL_FAILURE(Do(item(Menus_Instructor::Run)));
+        ASSERT_TRUE(program.Plant_Until([](const Shared_Plant_Block &b) { return b.sequence >= 2; }));
+        ASSERT_NO_FATAL_FAILURE(Do(item(Menus_Instructor::Fast_Time)));
         ASSERT_TRUE(program.Plant_Until(
             [](const Shared_Plant_Block &b) { return b.sequence >= 3; }));
     }

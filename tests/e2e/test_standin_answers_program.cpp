@@ -200,8 +200,8 @@ TEST_F(Standin_Answers_Program, EachSalinometerPointReadsItsOwnAndTheDistillersL
     QTest::mouseClick(Control<QPushButton>(s, QStringLiteral("SALLY"), 4), Qt::LeftButton);
     Send_Fault(1, 705);
     // Above 5 ppm the gauge is full; above 10 ppm the distillate is dumped.
-    ASSERT_TRUE(Running_Program::Wait_Until(
-        [gauge] { return gauge->Value() == 255 && STEAM_logicals[119] != 0; }, 60000))
+    ASSERT_TRUE(program.Within_Model_Ticks(
+        [gauge] { return gauge->Value() == 255 && STEAM_logicals[119] != 0; }, 240))
         << STEAM_reals[554] << " ppm";
     Shot(s, QStringLiteral("SALINOMETER_distiller_leak"));
 }

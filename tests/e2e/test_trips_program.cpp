@@ -58,9 +58,12 @@ protected:
                                         expected)
                == expected;
     }
-    bool Plant_Until(const std::function<bool(const Shared_Plant_Block &)> &done, int ms = 15000)
+    // The plant's answer within its next steps model steps (a step is
+    // 250 ms of the plant; a busy machine stretches it in real time).
+    bool Plant_Within(const std::function<bool(const Shared_Plant_Block &)> &done,
+                      uint32_t steps = 60)
     {
-        return program.Plant_Until(done, ms);
+        return program.Plant_Within_Steps(done, steps);
     }
     // The alarm window shows alarm n's line in its list of other alarms.
     bool Alarm_Window_Lists(const QString &text)
@@ -95,7 +98,7 @@ TEST_F(Trips_Program, MainLOPumpNo1StoppedStartsNo2AndBothStoppedTripTheTurbineT
     // No 1 stopped: No 2 starts from stand-by, the supply comes back, the
     // shaft runs on; the discharge's alarm rose and waits to be accepted.
     ASSERT_NO_FATAL_FAILURE(Lube_Oil_Pump(0, false));
-    EXPECT_TRUE(Plant_Until([](const Shared_Plant_Block &b) {
+    EXPECT_TRUE(Plant_Within([](const Shared_Plant_Block &b) {
         return State_Char_Of(b, 257) == '0' && State_Char_Of(b, 269) == '2'
                && b.STEAM_reals[Discharge] > 3.9f && b.STEAM_reals[Bearings] > 1.4f;
     }));
@@ -107,20 +110,20 @@ TEST_F(Trips_Program, MainLOPumpNo1StoppedStartsNo2AndBothStoppedTripTheTurbineT
     // No 2 stopped too: the bearings lose their oil, the throttle shuts and
     // the shaft runs down; the window's lamp and the alarm window show it.
     ASSERT_NO_FATAL_FAILURE(Lube_Oil_Pump(1, false));
-    EXPECT_TRUE(Plant_Until([](const Shared_Plant_Block &b) {
+    EXPECT_TRUE(Plant_Within([](const Shared_Plant_Block &b) {
         return Psi(b.STEAM_reals[Bearings]) < 6 && b.STEAM_reals[Ahead_Throttle] == 0;
     }));
     EXPECT_TRUE(Lamp(LO_Lamp, Lamp_Lit));
     Open_Alarm_Window();
     EXPECT_TRUE(Alarm_Window_Lists(QStringLiteral("Main Turbine LO Pressure Low Trip")));
-    EXPECT_TRUE(Plant_Until([](const Shared_Plant_Block &b) { return b.STEAM_reals[Shaft] == 0; },
-                            60000));
+    EXPECT_TRUE(Plant_Within([](const Shared_Plant_Block &b) { return b.STEAM_reals[Shaft] == 0; },
+                             240));
 
     // No 1 started again; the RESET of the throttle hydraulic pump's pop-up
     // takes the trip off and the shaft runs up to full away.
     Menu(LO_Purifier_Entry);
     ASSERT_NO_FATAL_FAILURE(Lube_Oil_Pump(0, true));
-    EXPECT_TRUE(Plant_Until(
+    EXPECT_TRUE(Plant_Within(
         [](const Shared_Plant_Block &b) { return Psi(b.STEAM_reals[Bearings]) > 20; }));
     EXPECT_TRUE(Lamp(LO_Lamp, Lamp_Lit)) << "latched until its reset";
     Do(QStringLiteral("click Lube_Oil_and_Purifier TamskPump1 2"));
@@ -129,8 +132,8 @@ TEST_F(Trips_Program, MainLOPumpNo1StoppedStartsNo2AndBothStoppedTripTheTurbineT
               QStringLiteral("shown 1"));
     Do(QStringLiteral("click Pump_Control_Throttle Trip_throttle"));
     EXPECT_TRUE(Lamp(LO_Lamp, Lamp_Dark));
-    EXPECT_TRUE(Plant_Until([](const Shared_Plant_Block &b) { return b.STEAM_reals[Shaft] == 82; },
-                            60000));
+    EXPECT_TRUE(Plant_Within([](const Shared_Plant_Block &b) { return b.STEAM_reals[Shaft] == 82; },
+                             240));
     EXPECT_TRUE(program.Quit());
 }
 
@@ -147,14 +150,14 @@ TEST_F(Trips_Program, TheCondensersVacuumTripBringsTheShaftDown)
 
     // The vacuum falls under its 20 inHg trip within half a minute: the
     // throttle shuts, the shaft runs down to rest.
-    EXPECT_TRUE(Plant_Until([](const Shared_Plant_Block &b) {
+    EXPECT_TRUE(Plant_Within([](const Shared_Plant_Block &b) {
         return b.STEAM_reals[Ahead_Throttle] == 0 && b.STEAM_reals[Shaft] < 82;
-    }, 60000));
+    }, 240));
     EXPECT_TRUE(Lamp(Vacuum_Lamp, Lamp_Lit));
     EXPECT_TRUE(Lamp(LO_Lamp, Lamp_Dark));
     Open_Alarm_Window();
     EXPECT_TRUE(Alarm_Window_Lists(QStringLiteral("Main Turbine Vacuum Low Trip")));
-    EXPECT_TRUE(Plant_Until([](const Shared_Plant_Block &b) { return b.STEAM_reals[Shaft] == 0; },
-                            60000));
+    EXPECT_TRUE(Plant_Within([](const Shared_Plant_Block &b) { return b.STEAM_reals[Shaft] == 0; },
+                             240));
     EXPECT_TRUE(program.Quit());
 }
