@@ -82,13 +82,14 @@ protected:
 
 // The drag sends the order at once and leaves the throttle to its timer, so
 // that the GUI thread never waits for it: the throttle goes once, no sooner
-// than 200 ms after the drag began (a coarse timer may be 5 % early).
+// than 200 ms after the drag began (a coarse timer may be 5 % early, and
+// its due time is rounded down to a whole millisecond).
 TEST_F(Telegraph_Panels, BridgeLeverSendsTheOrderAtOnceAndTheThrottleOnce200msLater)
 {
     Frm_EOT *w = Bridge();
     ASSERT_NE(w, nullptr);
     sender.sent.clear();
-    const qint64 delay = Frm_EOT::Throttle_Delay_Ms * 95 / 100;
+    const qint64 delay = Frm_EOT::Throttle_Delay_Ms * 95 / 100 - 1;
 
     EOTctl_DQL *eot = w->EOTctl_DQL1;
     QElapsedTimer clock;
