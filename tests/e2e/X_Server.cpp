@@ -195,9 +195,12 @@ bool Xdotool(const QStringList &arguments)
 
 void Keys(const QString &keys)
 {
-    QStringList arguments{QStringLiteral("key")};
-    arguments << keys.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    Xdotool(arguments);
+    const QStringList each = keys.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < each.size(); ++i) {
+        if (i > 0)
+            Settle();
+        Xdotool({QStringLiteral("key"), each[i]});
+    }
 }
 
 void Click(const QPoint &at, int times)

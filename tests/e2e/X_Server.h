@@ -43,7 +43,10 @@ std::vector<uint32_t> Property(uint32_t window, const char *name);
 // false when it fails.
 bool Xdotool(const QStringList &arguments);
 // Keys as the keyboard types them, one after the other ("alt+F4",
-// "alt+space n").
+// "alt+space n"): each once the window manager has acted on the one before,
+// as a trainee types the letter of a menu once it shows. Sent in one go, a
+// busy window manager opens its menu after the letter has gone to the
+// window with the keyboard.
 void Keys(const QString &keys);
 // A left click at a point of the screen (twice: a double click).
 void Click(const QPoint &at, int times = 1);

@@ -37,23 +37,36 @@ void Report_As_The_Window_Manager(QWidget &w, const QRect &client)
     xcb_flush(c);
 }
 
-// Notes whether a report of the window system came while the window was
-// still settling in the place it was given.
+// Notes whether the test's report came while the window was still settling
+// in the place it was given. The report is told from the window manager's
+// own by its place, where the window manager never puts a window: its own
+// first report (at the corner of the screen, the size the window was
+// mapped at) may come first, and the window settle before the test's.
 class Report_Watch : public QObject
 {
 public:
+    explicit Report_Watch(const QRect &report) : m_report(report) {}
     bool seen = false, settling = false;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Resize && e->spontaneous() && !seen) {
+        const bool reported = (e->type() == QEvent::Resize || e->type() == QEvent::Move)
+                              && e->spontaneous();
+        if (reported && !seen && static_cast<QWidget *>(o)->geometry() == m_report) {
             seen = true;
             settling = o->property("lngsimOuterPosition").isValid();
         }
         return false;
     }
+
+private:
+    QRect m_report;
 };
+
+// How long the test's report may take to reach the program before another
+// window is tried: it comes within milliseconds when it comes at all.
+constexpr int Report_Wait_Ms = 3000;
 
 } // namespace
 #endif
@@ -86,12 +99,15 @@ TEST(Window_Frame, OnADisplayALateReportOfTheOldSizeIsPutRight)
             Resize_Outer(w.get(), QSize(520, 360));
             Move_Outer(w.get(), QPoint(150, 120));
             const QSize meant = w->size();
-            Report_Watch watch;
+            const QRect report(QPoint(37, 53), QSize(640, 420));
+            Report_Watch watch(report);
             w->installEventFilter(&watch);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-            Report_As_The_Window_Manager(*w, QRect(QPoint(1, 20), QSize(640, 420)));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return watch.seen; }, Long_Wait_Ms));
-            if (!watch.settling)
+            Report_As_The_Window_Manager(*w, report);
+            // The first window a program shows under openbox often never
+            // takes the report (Qt hears nothing of it): another window is
+            // tried then, as when the report came after the window settled.
+            if (!QTest::qWaitFor([&] { return watch.seen; }, Report_Wait_Ms) || !watch.settling)
                 continue;
             if (placedAgain)
                 Move_Outer(w.get(), QPoint(150, 120));
