@@ -28,6 +28,23 @@ const char *const Stays_Up = "lngsimStaysUp";
 // given its size back.
 const char *const Resized_By_Manager_Pending = "lngsimResizedByManager";
 
+// Does what(w) once the events in hand are done, once however often it is
+// asked meanwhile: pending marks w until then.
+template <typename What>
+void Once_Events_Are_Done(QWidget *w, const char *pending, What what)
+{
+    if (w->property(pending).toBool())
+        return;
+    w->setProperty(pending, true);
+    QPointer<QWidget> window(w);
+    QTimer::singleShot(0, qApp, [window, pending, what] {
+        if (!window)
+            return;
+        window->setProperty(pending, QVariant());
+        what(window.data());
+    });
+}
+
 constexpr Qt::WindowStates Off_Normal =
     Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
@@ -153,14 +170,9 @@ protected:
         // may place it, has run.
         if (t == QEvent::Show)
             Keep_On_Screen(w);
-        if (!w->isVisible() || w->property(Pending_Keep).toBool())
+        if (!w->isVisible())
             return false;
-        w->setProperty(Pending_Keep, true);
-        QPointer<QWidget> window(w);
-        QTimer::singleShot(0, qApp, [window] {
-            if (!window)
-                return;
-            window->setProperty(Pending_Keep, QVariant());
+        Once_Events_Are_Done(w, Pending_Keep, [](QWidget *window) {
             // Moved off its screen by the window manager (a pager's request,
             // a drag beyond the edge): back where it last stood on it, rather
             // than at the edge nearest to where it went (a corner, under
@@ -246,14 +258,7 @@ private:
     // size it again (keeping its proportions).
     static void Back_To_Its_Size(QWidget *w)
     {
-        if (w->property(Resized_By_Manager_Pending).toBool())
-            return;
-        w->setProperty(Resized_By_Manager_Pending, true);
-        QPointer<QWidget> window(w);
-        QTimer::singleShot(0, qApp, [window] {
-            if (!window)
-                return;
-            window->setProperty(Resized_By_Manager_Pending, QVariant());
+        Once_Events_Are_Done(w, Resized_By_Manager_Pending, [](QWidget *window) {
             const QVariant normal = window->property(Normal_Place);
             if (window->isVisible() && Stands_Normal(window) && normal.isValid()
                 && window->geometry() != normal.toRect())
