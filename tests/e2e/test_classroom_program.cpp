@@ -657,7 +657,7 @@ TEST(ClassroomProgram, AStudentWhoseUplinksAreHeldSaysSoAndRecoversOnceTheyAreFr
             QThread::msleep(100);
         return Shared_Log_Text(install).count(QLatin1String(line));
     };
-    EXPECT_EQ(logged("NETWORK link to the host down (uplinks 0 and 1 not taken by the host)"), 1)
+    EXPECT_EQ(logged("NETWORK link to the host down (uplinks 0 and 1 closed by the host)"), 1)
         << Shared_Log_Text(install).toStdString();
     EXPECT_NE(student1.Ask(QStringLiteral("text Menus_form Run_Label")), QStringLiteral("text RUN"))
         << "no run state that its commands cannot change";
