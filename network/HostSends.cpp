@@ -339,13 +339,8 @@ void Close_Host_Sends()
 {
     Downlinks &d = Tx();
     d.retry.reset();
-    for (auto &p : d.hostTx) {
-        if (QObject *o = p.data()) {
-            p = nullptr;
-            QObject::disconnect(o, nullptr, nullptr, nullptr);
-            delete o;
-        }
-    }
+    for (auto &p : d.hostTx)
+        Delete_Link_Object(p);
     for (auto &r : d.replies)
         r.Clear();
     for (int i = 0; i < 16; ++i) {

@@ -564,19 +564,12 @@ void Station_Accept(int16_t k)
 void Close_Link_Receivers()
 {
     Receivers &r = Rx();
-    auto drop = [](auto &p) {
-        if (QObject *o = p.data()) {
-            p = nullptr;
-            QObject::disconnect(o, nullptr, nullptr, nullptr);
-            delete o;
-        }
-    };
     r.listenRetry.reset();
-    drop(r.context);
-    For_Each_Link_Receiver([&drop](Link_Receiver &rx) {
-        drop(rx.socket);
+    Delete_Link_Object(r.context);
+    For_Each_Link_Receiver([](Link_Receiver &rx) {
+        Delete_Link_Object(rx.socket);
         Close_Newcomers(rx.newcomers);
-        drop(rx.server);
+        Delete_Link_Object(rx.server);
         rx = Link_Receiver();
     });
     r.portBoxOpen = false;

@@ -33,6 +33,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -42,7 +43,6 @@
 #include <initializer_list>
 
 class QHostAddress;
-class QObject;
 class QTcpServer;
 class QTcpSocket;
 
@@ -112,6 +112,18 @@ void Set_Link_Keep_Alive(QTcpSocket *s, bool unanswered = true);
 // Closes a socket of the links for good: no more of its signals, its
 // connection reset, the object (and its descriptor) deleted.
 void Close_Link_Socket(QTcpSocket *s);
+
+// Deletes an object of the links at once, its signals let go first: the
+// links closed for good (tests, a clean exit).
+template <typename T>
+void Delete_Link_Object(QPointer<T> &p)
+{
+    if (T *o = p.data()) {
+        p = nullptr;
+        QObject::disconnect(o, nullptr, nullptr, nullptr);
+        delete o;
+    }
+}
 
 // Whether a receiver's link is known to be gone: none, closed, reset or
 // failed. A link that is only silent is not: an idle student sends nothing

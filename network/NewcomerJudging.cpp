@@ -155,9 +155,5 @@ void Close_Newcomers(Newcomer_Queue &queue)
     for (Newcomer &n : queue.waiting)
         Close_Link_Socket(n.socket);
     queue.waiting.clear();
-    if (QTimer *t = queue.look.data()) {
-        queue.look = nullptr;
-        QObject::disconnect(t, nullptr, nullptr, nullptr);
-        delete t;
-    }
+    Delete_Link_Object(queue.look);
 }

@@ -342,13 +342,8 @@ void Close_Student_Uplinks()
 {
     Student_Links &l = Up();
     l.retry.reset();
-    for (auto &p : l.clientTx) {
-        if (QObject *o = p.data()) {
-            p = nullptr;
-            QObject::disconnect(o, nullptr, nullptr, nullptr);
-            delete o;
-        }
-    }
+    for (auto &p : l.clientTx)
+        Delete_Link_Object(p);
     for (auto &u : l.uplink)
         u = Uplink_State();
     l.outSince.invalidate();
