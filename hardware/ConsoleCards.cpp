@@ -31,18 +31,20 @@ void Start_IO_Cards()
     if (Host_PC != 0 && Part_Task_Trainer == 0) {
         // A card that does not open stops console I/O as a failed cycle
         // does: its line (card, address, cause) and the status box's note,
-        // then its box.
+        // then its box. What that means for the other console is said once
+        // both have been tried: off too, or failed too.
         const auto open = [](int16_t card, const char *box) {
             int16_t status = 0;
             if (IO_Driver().IO_Init(card, status))
                 return true;
-            Tell_Console_IO_Stopped(card, status);
+            Tell_Console_Card_Stopped(card, status);
             MsgBox(QString::fromLatin1(box), MsgButtons::OK, MsgIcon::Critical,
                    QStringLiteral("Error"));
             return false;
         };
         const bool a = open(1, "IO Card A failed to initialise");
         const bool b = open(2, "IO Card B failed to initialise");
+        Tell_Console_IO_Remedy();
         IO_Cards_OK = VB_Flag(a && b);
     }
     int16_t logical = 71;

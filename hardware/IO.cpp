@@ -19,8 +19,12 @@ void IO_QTimer::Disable()
 
 namespace {
 
-// Cards whose stop has been told (element 0 unused).
+// Cards whose stop has been told (element 0 unused), the card that stopped
+// first, and whether the line of what the stop means for both consoles has
+// been told.
 bool Stop_Told[3] = {};
+int16_t First_Stopped_Card = 0;
+bool Remedy_Told = false;
 // Stop lines told before the exercise log opened (a card that failed at
 // start-up), for the log once it is open.
 QStringList Untold_Stop_Lines;
@@ -46,25 +50,43 @@ int Base_Of(int16_t card, IO_Points points, int16_t block)
     return 0;
 }
 
+// One line of a stop, on standard error and in the exercise log (kept for
+// the log while it is not open yet).
+void Tell_Console_Line(const QString &line)
+{
+    qWarning().noquote() << line;
+    if (Log_File_Open == 255)
+        Write_Log_Line(line, Log_Console_Note);
+    else
+        Untold_Stop_Lines << line;
+}
+
 } // namespace
 
-void Tell_Console_IO_Stopped(int16_t card, int16_t status)
+void Tell_Console_Card_Stopped(int16_t card, int16_t status)
 {
-    const bool first = Console_IO_Stopped == 0;
     Console_IO_Stopped |= card == 1 || card == 2 ? card : 3;
     if (card < 1 || card > 2 || Stop_Told[card])
         return;
     Stop_Told[card] = true;
-    QStringList lines{Console_IO_Stopped_Text(card, status)};
-    if (first)
-        lines << Console_IO_Remedy_Text(card);
-    for (const QString &line : std::as_const(lines)) {
-        qWarning().noquote() << line;
-        if (Log_File_Open == 255)
-            Write_Log_Line(line, Log_Console_Note);
-        else
-            Untold_Stop_Lines << line;
-    }
+    if (First_Stopped_Card == 0)
+        First_Stopped_Card = card;
+    Tell_Console_Line(Console_IO_Stopped_Text(card, status));
+}
+
+void Tell_Console_IO_Remedy()
+{
+    if (First_Stopped_Card == 0 || Remedy_Told)
+        return;
+    Remedy_Told = true;
+    const int16_t other = First_Stopped_Card == 1 ? 2 : 1;
+    Tell_Console_Line(Console_IO_Remedy_Text(First_Stopped_Card, Stop_Told[other]));
+}
+
+void Tell_Console_IO_Stopped(int16_t card, int16_t status)
+{
+    Tell_Console_Card_Stopped(card, status);
+    Tell_Console_IO_Remedy();
 }
 
 void Log_Earlier_Console_Stops()
@@ -234,13 +256,14 @@ QString Console_IO_Stopped_Text(int16_t card, int16_t status)
              IO_Driver().Failure_Cause(card, status));
 }
 
-QString Console_IO_Remedy_Text(int16_t card)
+QString Console_IO_Remedy_Text(int16_t card, bool otherFailed)
 {
     // One card's failure ends the exchange of both (the driving timer stops,
     // or the cycle never starts), and nothing starts it again.
-    return QStringLiteral("Console I/O: %1 is off too; only a restart of the station brings "
-                          "both consoles back")
-        .arg(Console_Card_Name(card == 1 ? 2 : 1));
+    return QStringLiteral("Console I/O: %1 %2; only a restart of the station brings both "
+                          "consoles back")
+        .arg(Console_Card_Name(card == 1 ? 2 : 1),
+             otherFailed ? QStringLiteral("failed too") : QStringLiteral("is off too"));
 }
 
 void Show_IO_Error(int16_t status)
@@ -253,5 +276,7 @@ void Reset_IO_State()
     Lamp_Flash_Toggle[1] = 0;
     Lamp_Flash_Toggle[2] = 0;
     Stop_Told[1] = Stop_Told[2] = false;
+    First_Stopped_Card = 0;
+    Remedy_Told = false;
     Untold_Stop_Lines.clear();
 }

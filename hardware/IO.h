@@ -61,15 +61,21 @@ QString Console_Card_Name(int16_t card);
 // "Console I/O stopped: card 2 (Electrical) at 10.0.0.7:502: " and the cause
 // the driver gives for the status.
 QString Console_IO_Stopped_Text(int16_t card, int16_t status);
-// What the card's stop means for the other console, and what brings them
-// back: "Console I/O: card 1 (MECD) is off too; only a restart of the
-// station brings both consoles back".
-QString Console_IO_Remedy_Text(int16_t card);
+// What the first card's stop means for the other console, and what brings
+// them back: "Console I/O: card 1 (MECD) is off too; only a restart of the
+// station brings both consoles back", or "... failed too; ..." when the
+// other card failed as well (both at start-up, say).
+QString Console_IO_Remedy_Text(int16_t card, bool otherFailed);
 // Console I/O stopped by the card's failure with that status: the card in
 // Console_IO_Stopped (the status box's note), and, once a card, the stop
-// text in the exercise log and on standard error, the first stop's remedy
-// text after it.
+// text in the exercise log and on standard error (Tell_Console_Card_Stopped),
+// then, after the first stop, the remedy text (Tell_Console_IO_Remedy).
 void Tell_Console_IO_Stopped(int16_t card, int16_t status);
+// The two halves of it, for the start-up, which tries both cards before it
+// can say what became of the other: the card's stop line, and, once, the
+// remedy line after the first stop told.
+void Tell_Console_Card_Stopped(int16_t card, int16_t status);
+void Tell_Console_IO_Remedy();
 // A stop told before the exercise log opened (a card that failed at
 // start-up) goes into the log when this is called with the log open.
 void Log_Earlier_Console_Stops();

@@ -136,6 +136,15 @@ void Split_Command(const QString &text, QString fields[17])
     }
 }
 
+void Fill_Frame(QByteArray &frame, int length, void (*get)(char *))
+{
+    frame.resize(length);
+    frame.fill(' ');
+    get(frame.data());
+    frame.replace(0, 4, "SSLO");
+    frame.replace(length - 4, 4, "_END");
+}
+
 void Split_Received_Command()
 {
     Split_Command(Received_Command, Command_Field);

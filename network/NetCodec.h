@@ -74,6 +74,11 @@ bool Student_May_Send(const QString &keyword);
 // instructor's sliders set, come only from the host too.
 bool Student_May_Send(const QString fields[17]);
 
+// A frame of the given length as it is sent: filled with blanks, then by get
+// (the model library's packing), with "SSLO" at its start and "_END" at its
+// end.
+void Fill_Frame(QByteArray &frame, int length, void (*get)(char *));
+
 // One whole text cut from a link.
 struct Link_Message {
     enum Kind { Command, Frame, Status };

@@ -56,6 +56,11 @@ void Close_Note_Minute(const QString &peer)
 
 } // namespace
 
+QString Note_Peer_Of_Station(int16_t s)
+{
+    return s == 0 ? QStringLiteral("the host") : QStringLiteral("station %1").arg(s);
+}
+
 void Network_Note(const QString &text, const QString &peer)
 {
     const QString line = QStringLiteral("network: ") + text;

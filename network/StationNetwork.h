@@ -14,33 +14,29 @@
 // network. Stand-alone (Networked 0) opens nothing.
 //
 // Each link is read as a stream (NetCodec.h): commands, frames and status
-// strings are whole however TCP cuts them; a pass of the event loop handles at
-// most a hundred texts of one link, so a burst of commands cannot hold up the
-// model's tick. The host takes a station's uplinks only from that station's
-// address in TCPIP_15.INI, and a station its downlinks only from the host's
-// address; anything else is closed and noted on the diagnostic output. A
-// student's uplinks leave from its own address in TCPIP_15.INI where the
-// machine has it. Every station makes itself known on the links it opens,
-// and who holds a link when a new connection comes is the rule of
-// LinkClaim.h: a link known to be gone (closed or reset by its end, failed,
-// or found gone by TCP keep-alive within 10 s) is taken at once; a station
-// that makes itself known takes a link from a connection that has shown it
-// is none of ours (by what it sent, read yet or not); otherwise the newcomer
-// is closed with a note, however long the link has been silent (an idle
-// student sends nothing). So a station that drops out or restarts joins
-// again, whatever came first from its address. The connected marks are
-// cleared when a link goes; a link refused or dropped is tried again every
-// Link_Retry_Ms until it holds (a student's uplinks; the host's downlinks
-// while the station's uplinks are in). A listener port that cannot be taken
-// is tried again every Listen_Retry_Ms; one that another program holds is
-// also said in a box.
+// strings are whole however TCP cuts them. The work is done in four parts,
+// each in a file of its own with the state it owns:
+//   LinkListeners.h    the listeners and what they accept (from which
+//                      address), and the reading of the connection that
+//                      holds each link;
+//   NewcomerJudging.h  the judging of a connection that comes while its link
+//                      is held, by the rule of LinkClaim.h, and the bound on
+//                      what it may send meanwhile;
+//   HostSends.h        the host's sends on its downlinks: frames, status
+//                      strings, relayed commands, and their retry;
+//   StudentLinkStatus.h  a student's uplinks and what it says of its link to
+//                      the host.
+// So a station that drops out or restarts joins again, whatever came first
+// from its address; a connection that waits to be judged reads no more than
+// its judgement needs, and one that sends more is closed with a note. The
+// connected marks are cleared when a link goes; a link refused or dropped
+// is tried again every Link_Retry_Ms until it holds (a student's uplinks;
+// the host's downlinks while the station's uplinks are in). Every socket of
+// the links, once closed, is deleted, so no closed connection keeps its
+// descriptor.
 //
-// The host greets back on each uplink it takes, so a student knows its
-// commands reach the host; one whose uplink is not in for Link_Silence_Ms
-// says its link to the host is down (Link_Status_Text), on the diagnostic
-// output and in its exercise log once a fall and once when it is back. A
-// station that will not take a downlink tells the host why before it closes
-// it (LinkClaim.h), and the host notes that for the station.
+// A station that will not take a downlink tells the host why before it
+// closes it (LinkClaim.h), and the host notes that for the station.
 //
 // Log lines ("#SET_LOG#") that reach the host are written there, under the
 // tag of the station whose link they came on, at most
@@ -153,20 +149,18 @@ constexpr char Host_Link_Down_Text[] = "Link to host down";
 // all is well. On a networked student station whose downlinks were once
 // connected: the host's end of the exercise once it said so (until its status
 // strings come again), "Host not responding" when nothing has come on any
-// downlink for Link_Silence_Ms, "Link to host down" while an uplink has not
-// been in (taken by the host) for Link_Silence_Ms, so that what it sends is
-// lost, else "Group leader not responding" when the
-// frames of its group's leader, which the host relays while the instructor is
-// in a group, have stopped that long while the exercise runs. On the host,
-// while the instructor is in a group: the groups whose running leader has
-// sent no frame for Link_Silence_Ms ("Group 2 leader not responding").
+// downlink for Link_Silence_Ms, "Link to host down" while an uplink has been
+// out for Link_Silence_Ms (refused, closed or failed, or held without being
+// taken: StudentLinkStatus.h), so that what it sends is lost, else "Group
+// leader not responding" when the frames of its group's leader, which the
+// host relays while the instructor is in a group, have stopped that long
+// while the exercise runs. On the host, while the instructor is in a group:
+// the groups whose running leader has sent no frame for Link_Silence_Ms
+// ("Group 2 leader not responding").
 QString Link_Status_Text();
 
-// The host's downlinks are unbuffered: a frame, status string or relayed
-// command goes to the connection as it is written, and only what the
-// connection cannot take at once waits in the socket and follows it, so every
-// text still goes out whole (or the link is dropped on an error).
-// Writes larger than this, still waiting on one link, mean its station has
-// stopped reading: frames and status strings for it are skipped until it
-// catches up, so the host's memory stays bounded.
+// The host's downlinks are unbuffered (HostSends.h). Writes larger than
+// this, still waiting on one link, mean its station has stopped reading:
+// frames and status strings for it are skipped until it catches up, so the
+// host's memory stays bounded.
 constexpr qint64 Max_Link_Backlog = 1 << 20;

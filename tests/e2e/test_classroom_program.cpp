@@ -8,7 +8,9 @@
 #include "Lngsim_Process.h"
 
 #include "Menus_Instructor.h"
+#include "Process_Use.h"
 #include "Stale_Shared_Memory.h"
+#include "Tcp_Flood.h"
 #include "Waits.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -657,7 +660,7 @@ TEST(ClassroomProgram, AStudentWhoseUplinksAreHeldSaysSoAndRecoversOnceTheyAreFr
             QThread::msleep(100);
         return Shared_Log_Text(install).count(QLatin1String(line));
     };
-    EXPECT_EQ(logged("NETWORK link to the host down (uplinks 0 and 1 not taken by the host)"), 1)
+    EXPECT_EQ(logged("NETWORK link to the host down (uplinks 0 and 1 closed by the host)"), 1)
         << Shared_Log_Text(install).toStdString();
     EXPECT_NE(student1.Ask(QStringLiteral("text Menus_form Run_Label")), QStringLiteral("text RUN"))
         << "no run state that its commands cannot change";
@@ -671,6 +674,138 @@ TEST(ClassroomProgram, AStudentWhoseUplinksAreHeldSaysSoAndRecoversOnceTheyAreFr
     EXPECT_EQ(student1.Ask(QStringLiteral("click Pump_Control ONpump 0")),
               QStringLiteral("ok click Pump_Control ONpump 0"));
     EXPECT_TRUE(host.Plant_Until(Running)) << "its START reaches the host's model";
+    EXPECT_TRUE(student1.Quit());
+    EXPECT_TRUE(host.Quit());
+}
+
+namespace {
+
+// What a process holds, looked at now and then: its memory at the start,
+// the most it held, and its descriptors at the start.
+struct Process_Hold {
+    qint64 pid = 0;
+    double startMB = 0, topMB = 0;
+    int startFds = 0;
+
+    explicit Process_Hold(qint64 p)
+        : pid(p), startMB(Resident_MB_Of(p)), topMB(startMB), startFds(Descriptors_Of(p))
+    {}
+    void Look() { topMB = std::max(topMB, Resident_MB_Of(pid)); }
+};
+
+} // namespace
+
+// A real host and student beside a flood of fast senders for 60 s: peers
+// that make themselves known as station 1 on its uplink 0, as station 2 (not
+// started) on its uplink 1, whose downlinks the host then tries, and as the
+// host on the student's downlink 0, each sending 64 KB blocks as fast as it
+// can and connecting again as soon as it is closed. The student's plant
+// follows the host's step by step all along, as the frames bring it four
+// times a second; neither station's memory grows by more than a few MB; and
+// once the flood is over both hold the descriptors they held before it. The
+// student's status box says all along that it is in its group.
+TEST(ClassroomProgram, AFloodBesideTheClassroomLeavesItsFramesMemoryAndDescriptorsAsTheyWere)
+{
+    TempInstall install(QStringLiteral("classroom/host"));
+    const Free_Ports block;
+    ASSERT_TRUE(block.Claimed());
+    const int offset = block.Offset();
+    Lngsim_Process host(install, QStringLiteral("classroom/host"), Networked_Switch, offset);
+    Lngsim_Process student1(install, QStringLiteral("classroom/student1"), Networked_Switch,
+                            offset);
+    ASSERT_TRUE(host.Start()) << host.Standard_Error().toStdString();
+    ASSERT_TRUE(student1.Start()) << student1.Standard_Error().toStdString();
+    ASSERT_TRUE(host.Ask(Run_Command()).startsWith(QLatin1String("ok click")));
+    const auto stepping = [](const Shared_Plant_Block &b) { return b.sequence >= 20; };
+    ASSERT_TRUE(host.Plant_Until(stepping));
+    ASSERT_TRUE(student1.Plant_Until(stepping));
+
+    Process_Hold hostHold(host.Process().processId()), studentHold(student1.Process().processId());
+    std::vector<std::unique_ptr<Tcp_Flood>> floods;
+    floods.push_back(std::make_unique<Tcp_Flood>(quint16(2100 + offset), 8, "#HELLO#01#"));
+    floods.push_back(std::make_unique<Tcp_Flood>(quint16(2103 + offset), 4, "#HELLO#02#"));
+    floods.push_back(std::make_unique<Tcp_Flood>(quint16(2000 + offset), 8, "#HELLO#00#"));
+
+    // The host's steps as it publishes them, and the student's copy of the
+    // plant: the most host steps in which the student's reals stayed as they
+    // were.
+    QElapsedTimer flooding, looked;
+    flooding.start();
+    looked.start();
+    auto hostPlant = host.Plant();
+    auto studentPlant = student1.Plant();
+    ASSERT_TRUE(hostPlant && studentPlant);
+    uint32_t hostSteps = 0, studentChanges = 0, stepsUnchanged = 0, mostUnchanged = 0;
+    const QString status = QStringLiteral("text Menus_form Group_label");
+    QStringList statusSaid;
+    int looks = 0;
+    while (flooding.elapsed() < 60000) {
+        QThread::msleep(20);
+        const auto h = host.Plant();
+        const auto s = student1.Plant();
+        if (!h || !s)
+            continue;
+        if (h->sequence != hostPlant->sequence) {
+            const uint32_t steps = h->sequence - hostPlant->sequence;
+            hostSteps += steps;
+            stepsUnchanged += steps;
+            hostPlant = h;
+        }
+        if (std::memcmp(s->STEAM_reals, studentPlant->STEAM_reals, sizeof s->STEAM_reals) != 0) {
+            ++studentChanges;
+            mostUnchanged = std::max(mostUnchanged, stepsUnchanged);
+            stepsUnchanged = 0;
+            studentPlant = s;
+        }
+        if (looked.elapsed() >= 250) {
+            looked.start();
+            hostHold.Look();
+            studentHold.Look();
+            // What the stations say of the flood is read as it comes, so
+            // that neither waits on its standard error.
+            host.Process().waitForReadyRead(0);
+            student1.Process().waitForReadyRead(0);
+            host.Standard_Error();
+            student1.Standard_Error();
+            // And the student's status box, once a second.
+            if (++looks % 4 == 0) {
+                const QString answer = student1.Ask(status);
+                if (answer != QLatin1String("text Client in Group 0")
+                    && !statusSaid.contains(answer))
+                    statusSaid << answer;
+            }
+        }
+    }
+    mostUnchanged = std::max(mostUnchanged, stepsUnchanged);
+    int connections = 0;
+    for (auto &f : floods) {
+        f->Stop();
+        connections += f->Connections();
+    }
+    std::printf("[ flood ] %d connections; host %u steps, student %u changes, at most %u steps "
+                "unchanged; host %.1f-%.1f MB, student %.1f-%.1f MB\n",
+                connections, hostSteps, studentChanges, mostUnchanged, hostHold.startMB,
+                hostHold.topMB, studentHold.startMB, studentHold.topMB);
+    EXPECT_GT(connections, 1000);
+    EXPECT_GE(hostSteps, 100u) << "the host steps on";
+    EXPECT_LE(mostUnchanged, 8u) << "the student's plant follows the host's within 2 s";
+    EXPECT_GE(studentChanges, hostSteps / 2);
+    EXPECT_TRUE(statusSaid.isEmpty())
+        << "the student's status: " << statusSaid.join(", ").toStdString();
+    for (Process_Hold *p : {&hostHold, &studentHold}) {
+        SCOPED_TRACE(p == &hostHold ? "host" : "student");
+        EXPECT_LT(p->topMB, p->startMB + 8) << p->startMB << " MB before";
+        QDeadlineTimer deadline(Long_Wait_Ms);
+        while (Descriptors_Of(p->pid) > p->startFds && !deadline.hasExpired())
+            QThread::msleep(100);
+        EXPECT_LE(Descriptors_Of(p->pid), p->startFds)
+            << Descriptors_Of(p->pid) << " descriptors after, " << p->startFds << " before";
+        EXPECT_LT(Resident_MB_Of(p->pid), p->startMB + 4) << p->startMB << " MB before";
+    }
+    const QString said = host.Standard_Error();
+    EXPECT_TRUE(
+        said.contains(QLatin1String("sent more than any text while it waited for the link")));
+    EXPECT_FALSE(said.contains(QLatin1String("device not open")));
     EXPECT_TRUE(student1.Quit());
     EXPECT_TRUE(host.Quit());
 }

@@ -32,10 +32,12 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <tuple>
 
@@ -562,3 +564,122 @@ TEST(ConsoleProgramShipped, TheShippedStationDrivesNoCards)
 }
 
 } // namespace
+
+// The measure behind the answer times of hardware/README.md, by hand, not in
+// the suite: the program a user runs with both cards on loopback, every
+// answer of card 1 LNGSIM_CARD1_MS late and of card 2 LNGSIM_CARD2_MS (20 and
+// 25 by default), for as long as an exercise (LNGSIM_CARD_RUN_S seconds, 600
+// by default), on a machine as busy as the README says. For each card: its
+// whole exchanges, the longest as its server saw it (first request to last
+// answer), and the holds, what of an exchange the machine took beyond the
+// answers' own lateness; whether a card failed. Run it with
+// --gtest_also_run_disabled_tests and a filter for it.
+TEST(ConsoleLngsim, DISABLED_ExchangesForAsLongAsAnExercise)
+{
+    const auto setting = [](const char *name, int otherwise) {
+        const int v = qEnvironmentVariableIntValue(name);
+        return v > 0 ? v : otherwise;
+    };
+    const int seconds = setting("LNGSIM_CARD_RUN_S", 600);
+    ModbusTestServer card1, card2;
+    TempInstall install;
+    install.writeStationFile("Steam.ini", Steam_Ini_With_Cards(card1.Port(), card2.Port()));
+    Lngsim_Process lngsim(install, QStringLiteral("station"));
+    ASSERT_TRUE(lngsim.Start()) << lngsim.Standard_Error().toStdString();
+    const QString run =
+        QStringLiteral("click Menus_Instructor Menu_label %1").arg(int(Menus_Instructor::Run));
+    ASSERT_EQ(lngsim.Ask(run), "ok " + run);
+    ASSERT_TRUE(Running_Program::Wait_Until(
+        [&] { return Exchange_Ended(card1, 200) && Exchange_Ended(card2, 80); }));
+    const struct {
+        ModbusTestServer &card;
+        int delayMs, lastRead;
+    } cards[] = {{card1, setting("LNGSIM_CARD1_MS", 20), 200},
+                 {card2, setting("LNGSIM_CARD2_MS", 25), 80}};
+    // LNGSIM_CARD_SETTLE_S seconds first with the answers on time, so that
+    // a load started beside the station has set in.
+    QThread::sleep(unsigned(setting("LNGSIM_CARD_SETTLE_S", 0)));
+    for (auto c : cards)
+        c.card.Set_Answer_Delay(c.delayMs);
+    const size_t from[2] = {card1.Request_Log().size(), card2.Request_Log().size()};
+    QElapsedTimer running;
+    running.start();
+    double loadLow = 1e9, loadHigh = 0;
+    while (running.elapsed() < qint64(seconds) * 1000
+           && !lngsim.Standard_Error().contains(QLatin1String("Console I/O stopped"))) {
+        QThread::msleep(1000);
+        double load = 0;
+        if (std::FILE *f = std::fopen("/proc/loadavg", "r")) {
+            if (std::fscanf(f, "%lf", &load) != 1)
+                load = 0;
+            std::fclose(f);
+        }
+        loadLow = std::min(loadLow, load);
+        loadHigh = std::max(loadHigh, load);
+        lngsim.Ask(QStringLiteral("shown Menus_form")); // its standard error read
+    }
+    const bool held = !lngsim.Standard_Error().contains(QLatin1String("Console I/O stopped"));
+    std::printf("[ cards ] %.0f s, answers %d and %d ms late, load %.1f to %.1f, %s\n",
+                running.elapsed() / 1000.0, cards[0].delayMs, cards[1].delayMs, loadLow, loadHigh,
+                held ? "no card failed" : "a card failed");
+    for (int k = 0; k < 2; ++k) {
+        const auto log = cards[k].card.Request_Log();
+        // Of each whole exchange: its length as the server saw it (first
+        // request to last answer), and what of it the machine held back
+        // beyond the answers' lateness: in the program (from an answer sent
+        // to the next request) and in the server (from a request to its
+        // answer, beyond the delay).
+        int exchanges = 0;
+        double longest = 0;
+        std::vector<double> holds, programHolds, serverHolds;
+        size_t first = from[k];
+        for (size_t i = from[k]; i < log.size(); ++i) {
+            if (log[i].Function != 4 || log[i].First != cards[k].lastRead)
+                continue;
+            if (log[i].Answered == Card_Exchanges::Clock::time_point{})
+                break;
+            const double ms = Ms_Between(log[first].At, log[i].Answered);
+            double program = 0, server = 0;
+            for (size_t r = first; r <= i; ++r) {
+                server += Ms_Between(log[r].At, log[r].Answered) - cards[k].delayMs;
+                if (r > first)
+                    program += Ms_Between(log[r - 1].Answered, log[r].At);
+            }
+            longest = std::max(longest, ms);
+            holds.push_back(ms - double(i + 1 - first) * cards[k].delayMs);
+            programHolds.push_back(program);
+            serverHolds.push_back(server);
+            ++exchanges;
+            first = i + 1;
+        }
+        // The longest single holds of the whole run, the exchange a failure
+        // cut short included.
+        double programGap = 0, serverGap = 0;
+        for (size_t r = from[k]; r < log.size(); ++r) {
+            if (log[r].Answered == Card_Exchanges::Clock::time_point{})
+                break;
+            serverGap =
+                std::max(serverGap, Ms_Between(log[r].At, log[r].Answered) - cards[k].delayMs);
+            const bool ends = log[r].Function == 4 && log[r].First == cards[k].lastRead;
+            if (!ends && r + 1 < log.size())
+                programGap = std::max(programGap, Ms_Between(log[r].Answered, log[r + 1].At));
+        }
+        for (auto *v : {&holds, &programHolds, &serverHolds})
+            std::sort(v->begin(), v->end());
+        const auto at = [](const std::vector<double> &v, double q) {
+            return v.empty() ? 0.0 : v[size_t(q * double(v.size() - 1))];
+        };
+        std::printf("[ cards ] card %d: %d exchanges, longest %.0f ms; holds at most %.0f ms "
+                    "(99.9%% within %.0f, 99%% within %.0f), of which in the program at most "
+                    "%.0f ms, in the server at most %.0f ms; the longest single wait in the "
+                    "program %.0f ms, in the server %.0f ms\n",
+                    k + 1, exchanges, longest, at(holds, 1), at(holds, 0.999), at(holds, 0.99),
+                    at(programHolds, 1), at(serverHolds, 1), programGap, serverGap);
+    }
+    EXPECT_TRUE(held) << lngsim.Standard_Error()
+                             .split(QLatin1Char('\n'))
+                             .filter(QLatin1String("Console I/O"))
+                             .join(QLatin1Char('\n'))
+                             .toStdString();
+    EXPECT_TRUE(lngsim.Quit());
+}

@@ -273,20 +273,22 @@ INSTANTIATE_TEST_SUITE_P(Calls, TimerIoFailure, ::testing::ValuesIn(Failure_Case
                          });
 
 // After each kind of card failure the lines of the exercise log (here as
-// on standard error) and the status box name the card that failed, say that
-// the other console went off with it and that only a restart brings the
-// consoles back.
+// on standard error) and the status box name the card that failed, say what
+// became of the other console (off with it, or failed too when both fail at
+// start-up) and that only a restart brings the consoles back.
 TEST_F(TimerIo, EachCardFailureNamesTheCardTheOtherConsoleAndTheRemedy)
 {
     const auto stop = [](int card) {
         return QStringLiteral("Console I/O stopped: card %1 at the simulated cards: status 95")
             .arg(card == 1 ? "1 (MECD)" : "2 (Electrical)");
     };
-    const auto off_too = [](int card) {
-        return QStringLiteral("Console I/O: card %1 is off too; only a restart of the station "
+    const auto other = [](int card, const char *what) {
+        return QStringLiteral("Console I/O: card %1 %2; only a restart of the station "
                               "brings both consoles back")
-            .arg(card == 1 ? "1 (MECD)" : "2 (Electrical)");
+            .arg(card == 1 ? "1 (MECD)" : "2 (Electrical)", what);
     };
+    const auto off_too = [&other](int card) { return other(card, "is off too"); };
+    const auto failed_too = [&other](int card) { return other(card, "failed too"); };
     const struct {
         const char *what;
         std::vector<int> failing; // the card calls that fail, with 95
@@ -297,7 +299,7 @@ TEST_F(TimerIo, EachCardFailureNamesTheCardTheOtherConsoleAndTheRemedy)
     } cases[] = {
         {"card 1 at start-up", {1}, true, 1, {stop(1), off_too(2)}, "card 1 failed;"},
         {"card 2 at start-up", {2}, true, 2, {stop(2), off_too(1)}, "card 2 failed;"},
-        {"both at start-up", {1, 2}, true, 3, {stop(1), off_too(2), stop(2)}, "both failed;"},
+        {"both at start-up", {1, 2}, true, 3, {stop(1), stop(2), failed_too(2)}, "both failed;"},
         {"card 1 in a cycle", {1}, false, 1, {stop(1), off_too(2)}, "card 1 failed;"},
         {"card 2 in a cycle", {78}, false, 2, {stop(2), off_too(1)}, "card 2 failed;"},
     };

@@ -15,6 +15,7 @@
 #include "StationState.h"
 
 #include "TempInstall.h"
+#include "Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -120,33 +121,54 @@ protected:
     }
 };
 
-// The host's end of station 5's uplinks, as the host treats them: taken (its
-// greeting back on each) or refused (closed, at once or after a newcomer's
-// wait), uplink by uplink.
+// The host's end of station 5's uplinks, uplink by uplink: taken (its
+// greeting back), closed (at once, or after a newcomer's wait), held without
+// a word (another program, or a host of the plain protocol), or refused
+// (nothing listens).
 struct Host_Uplinks {
-    enum Answer { Take, Refuse_At_Once, Refuse_After_Wait };
+    enum Answer { Take, Refuse_At_Once, Refuse_After_Wait, Hold_Silent, Not_Listening };
     Answer answer[2] = {Take, Take};
     QTcpServer rx[2];
     std::vector<std::unique_ptr<QTcpSocket>> taken[2];
     int refused[2] = {};
     QByteArray got; // what came on uplink 0 after the greeting
 
-    Host_Uplinks()
+    Host_Uplinks(Answer up0, Answer up1)
     {
+        answer[0] = up0;
+        answer[1] = up1;
         for (int i = 0; i < 2; ++i) {
-            rx[i].listen(QHostAddress(Loopback), quint16(Host_Listen_Port(8 + i)));
             QObject::connect(&rx[i], &QTcpServer::newConnection, &rx[i], [this, i] {
                 while (QTcpSocket *s = rx[i].nextPendingConnection())
                     Answer_Connection(i, s);
             });
+            if (answer[i] != Not_Listening)
+                Listen(i);
+        }
+    }
+    void Listen(int i)
+    {
+        if (!rx[i].isListening())
+            rx[i].listen(QHostAddress(Loopback), quint16(Host_Listen_Port(8 + i)));
+    }
+    // From now on the host takes both: it listens, and what another program
+    // held is let go.
+    void Take_From_Now()
+    {
+        for (int i = 0; i < 2; ++i) {
+            answer[i] = Take;
+            Listen(i);
+            taken[i].clear();
         }
     }
     void Answer_Connection(int i, QTcpSocket *s)
     {
-        if (answer[i] == Take) {
-            s->write(Link_Greeting(0));
+        if (answer[i] == Take || answer[i] == Hold_Silent) {
+            if (answer[i] == Take)
+                s->write(Link_Greeting(0));
             if (i == 0)
-                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { got += s->readAll(); });
+                QObject::connect(s, &QTcpSocket::readyRead, s,
+                                 [this, s] { got += s->readAll(); });
             taken[i].emplace_back(s);
             return;
         }
@@ -163,27 +185,60 @@ struct Host_Uplinks {
     }
 };
 
+// The host's three downlinks to station 5, and its status strings on
+// downlink 2 every 250 ms, so that the host is heard all along; a host of
+// this system makes itself known first on each, one of the plain protocol
+// does not.
+struct Host_Downlinks {
+    QTcpSocket down[3];
+    QTimer ticks;
+
+    explicit Host_Downlinks(bool greets)
+    {
+        for (int k = 0; k < 3; ++k) {
+            down[k].connectToHost(Loopback, quint16(Station_Listen_Port(12 + k)));
+            if (greets)
+                down[k].write(Link_Greeting(0));
+        }
+        down[2].write(Status);
+        QObject::connect(&ticks, &QTimer::timeout, &ticks, [this] { down[2].write(Status); });
+        ticks.start(250);
+    }
+};
+
 } // namespace
 
-// Its downlinks in and the status strings flowing, a student whose uplinks
-// the host does not take (refused at once, as from an address not the
-// station's; or after a newcomer's wait, as while another holds them; one
-// uplink or both) says "Link to host down" and logs the fall once, however
-// often the host refuses; once the host takes them it says nothing, logs
-// that the link is back, and its commands reach the host.
-TEST_F(LinkTrouble, AStudentWhoseUplinksAreNotInSaysSoLogsItAndRecovers)
+// A student station's word on its link to the host follows what it knows.
+// Its downlinks in and the host's status strings coming, uplinks that the
+// host refuses (nothing listens), closes (at once, as from an address not
+// the station's, or after a newcomer's wait, as while another holds them),
+// or that another program holds without the greeting back of a host that
+// greets on the downlinks, one uplink or both: it says "Link to host down"
+// and logs the fall once, with what became of each uplink, however often it
+// tries again; once the host takes them it says nothing, logs that the link
+// is back, and its commands reach the host. A host of the plain protocol,
+// which greets on no link, takes the uplinks that hold: the station never
+// says its link is down, and its commands reach that host.
+TEST_F(LinkTrouble, AStudentSaysItsLinkToTheHostIsDownOnlyWhenItIs)
 {
+    using H = Host_Uplinks;
     const struct {
         const char *name;
-        Host_Uplinks::Answer up0, up1;
-        const char *logged;
+        H::Answer up0, up1;
+        bool hostGreets;    // the host makes itself known on the downlinks
+        const char *logged; // the fall's line; nothing for a link never down
     } cases[] = {
-        {"both refused at once", Host_Uplinks::Refuse_At_Once, Host_Uplinks::Refuse_At_Once,
-         "uplinks 0 and 1 not taken"},
-        {"both refused after a newcomer's wait", Host_Uplinks::Refuse_After_Wait,
-         Host_Uplinks::Refuse_After_Wait, "uplinks 0 and 1 not taken"},
-        {"uplink 1 refused", Host_Uplinks::Take, Host_Uplinks::Refuse_At_Once,
-         "uplink 1 not taken"},
+        {"both refused", H::Not_Listening, H::Not_Listening, true, "(uplinks 0 and 1 refused)"},
+        {"both closed at once", H::Refuse_At_Once, H::Refuse_At_Once, true,
+         "(uplinks 0 and 1 closed by the host)"},
+        {"both closed after a newcomer's wait", H::Refuse_After_Wait, H::Refuse_After_Wait, true,
+         "(uplinks 0 and 1 closed by the host)"},
+        {"uplink 1 closed", H::Take, H::Refuse_At_Once, true, "(uplink 1 closed by the host)"},
+        {"both held by another program", H::Hold_Silent, H::Hold_Silent, true,
+         "(uplinks 0 and 1 not taken by the host)"},
+        {"a host of the plain protocol", H::Hold_Silent, H::Hold_Silent, false, nullptr},
+        {"a host of the plain protocol refusing", H::Not_Listening, H::Not_Listening, false,
+         "(uplinks 0 and 1 refused)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,44 +249,58 @@ TEST_F(LinkTrouble, AStudentWhoseUplinksAreNotInSaysSoLogsItAndRecovers)
         This_PC_number = 5;
         Instructor_PC = 0;
         Host_PC = 0;
-        Host_Uplinks host;
-        host.answer[0] = c.up0;
-        host.answer[1] = c.up1;
+        Host_Uplinks host(c.up0, c.up1);
         tcpip_initialise();
-        QTcpSocket down[3];
-        for (int k = 0; k < 3; ++k)
-            down[k].connectToHost(Loopback, quint16(Station_Listen_Port(12 + k)));
+        Host_Downlinks downlinks(c.hostGreets);
         ASSERT_TRUE(Wait_For([] {
             return Client_Sock_Rx_Is_Connected(0) && Client_Sock_Rx_Is_Connected(1)
                    && Client_Sock_Rx_Is_Connected(2);
         }));
         Open_Session_Log();
         ASSERT_EQ(Log_File_Open, 255);
-        QTimer ticks; // the host's status strings: it is heard all along
-        QObject::connect(&ticks, &QTimer::timeout, &ticks, [&] { down[2].write(Status); });
-        ticks.start(250);
 
-        EXPECT_TRUE(Wait_For([] { return Host_Link_Status() == QLatin1String(Host_Link_Down_Text); },
-                             Link_Silence_Ms + Link_Retry_Ms))
-            << Host_Link_Status().toStdString();
-        // Tried again until the host takes them; the fall logged once.
-        const int refusedBefore = host.refused[1];
-        ASSERT_TRUE(Wait_For([&] { return host.refused[1] > refusedBefore && Logged("down") > 0; },
-                             3 * Link_Retry_Ms + 1000));
-        EXPECT_EQ(Host_Link_Status(), QLatin1String(Host_Link_Down_Text));
-        EXPECT_EQ(Logged("NETWORK link to the host down"), 1);
-        EXPECT_EQ(Logged(c.logged), 1) << Logged_Lines().join('\n').toStdString();
-        EXPECT_EQ(Note_Capture::Count("link to the host down"), 1);
+        if (!c.logged) {
+            // Longer than an uplink out before it is said, and a retry after it.
+            bool saidDown = false;
+            QTimer look;
+            QObject::connect(&look, &QTimer::timeout, &look, [&] {
+                saidDown = saidDown || Host_Link_Status() == QLatin1String(Host_Link_Down_Text);
+            });
+            look.start(20);
+            ASSERT_TRUE(Run_Timers_Due_Within(Link_Silence_Ms + 2 * Link_Retry_Ms));
+            EXPECT_FALSE(saidDown);
+            EXPECT_TRUE(Host_Link_Status().isEmpty()) << Host_Link_Status().toStdString();
+            EXPECT_EQ(Logged("NETWORK link to the host"), 0)
+                << Logged_Lines().join('\n').toStdString();
+            EXPECT_EQ(Note_Capture::Count("link to the host"), 0);
+        } else {
+            EXPECT_TRUE(Wait_For(
+                [] { return Host_Link_Status() == QLatin1String(Host_Link_Down_Text); },
+                Link_Silence_Ms + 2 * Link_Retry_Ms + 2000))
+                << Host_Link_Status().toStdString();
+            // Tried again until the host takes them; the fall logged once.
+            const int refusedBefore = host.refused[1];
+            ASSERT_TRUE(Wait_For([&] { return Logged("down") > 0; }, 3 * Link_Retry_Ms + 1000));
+            if (c.up1 == H::Refuse_At_Once || c.up1 == H::Refuse_After_Wait)
+                EXPECT_TRUE(Wait_For([&] { return host.refused[1] > refusedBefore; },
+                                     2 * Link_Retry_Ms + 1000));
+            EXPECT_EQ(Host_Link_Status(), QLatin1String(Host_Link_Down_Text));
+            EXPECT_EQ(Logged("NETWORK link to the host down"), 1);
+            EXPECT_EQ(Logged(c.logged), 1) << Logged_Lines().join('\n').toStdString();
+            EXPECT_EQ(Logged("this station's commands are lost until it is back"), 1);
+            EXPECT_EQ(Note_Capture::Count("link to the host down"), 1);
 
-        host.answer[0] = host.answer[1] = Host_Uplinks::Take;
-        EXPECT_TRUE(Wait_For([] { return Host_Link_Status().isEmpty(); }, Link_Retry_Ms + 2000))
-            << Host_Link_Status().toStdString();
-        EXPECT_EQ(Logged("NETWORK link to the host back"), 1);
+            host.Take_From_Now();
+            EXPECT_TRUE(
+                Wait_For([] { return Host_Link_Status().isEmpty(); }, 2 * Link_Retry_Ms + 2000))
+                << Host_Link_Status().toStdString();
+            EXPECT_EQ(Logged("NETWORK link to the host back"), 1);
+            EXPECT_EQ(Logged("NETWORK link to the host down"), 1);
+        }
         SendMessage(QStringLiteral("#SET_PCDI#00007#"));
         EXPECT_TRUE(Wait_For([&] { return host.got.endsWith("#SET_PCDI#00007#"); }))
             << "its commands reach the host";
-        EXPECT_EQ(Logged("NETWORK link to the host down"), 1);
-        ticks.stop();
+        downlinks.ticks.stop();
         Close_Log_File();
     }
     Run_Flag_A = Run_Flag_B = 0;

@@ -213,5 +213,9 @@ void ModbusTestServer::Serve()
         }
         ++m_requests; // counted before the client can have its answer
         Send_Answer(std::move(answer));
+        if (n >= 12) {
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_log.back().Answered = std::chrono::steady_clock::now();
+        }
     }
 }

@@ -56,13 +56,15 @@ public:
     // Requests taken up (each counted before its answer goes).
     int Requests() const { return m_requests; }
     // Each request taken up, in order: its function, its registers, when it
-    // came, and the values a write (function 16) gave them.
+    // came, the values a write (function 16) gave them, and when its answer
+    // went (none while it has not).
     struct Request {
         int Function = 0;
         int First = 0;
         int Count = 0;
         std::chrono::steady_clock::time_point At;
         std::vector<uint16_t> Values;
+        std::chrono::steady_clock::time_point Answered{};
     };
     std::vector<Request> Request_Log() const;
     int Accepted() const { return m_accepted; }
