@@ -2,6 +2,7 @@
 #include "Plant_Rules.h"
 #include "Telegraph.h"
 #include "Alternator_Locals.h"
+#include "Boilers.h"
 #include "Emergency_Switchboard.h"
 #include "Switchboard.h"
 #include "Trips.h"
@@ -482,6 +483,7 @@ void Apply_Input(Plant &p, int16_t input)
     Apply_Selector_Input(p, input);
     Apply_Telegraph_Input(p, input);
     Apply_Trip_Input(p, input);
+    Apply_Boiler_Input(p, input);
 }
 
 // The console meters of the meter lines, on the scale of their line.

@@ -6,6 +6,7 @@
 #include "Plant_Rules.h"
 
 #include "Auxiliary_Services.h"
+#include "Motors.h"
 #include "PlantModel.h"
 
 #include <algorithm>
@@ -313,7 +314,8 @@ bool Parse_Rule_Line(Plant &p, const std::string &kind, std::istream &in)
             r.latches.push_back({int16_t(a), x, int16_t(b)});
     } else {
         return Parse_Propulsion_Line(p, kind, in) || Parse_Console_Line(p, kind, in) ||
-               Parse_Auxiliary_Line(p, kind, in) || Parse_Sea_Water_Line(p, kind, in);
+               Parse_Auxiliary_Line(p, kind, in) || Parse_Sea_Water_Line(p, kind, in) ||
+               Parse_Supply_Line(p, kind, in);
     }
     return true;
 }
@@ -326,6 +328,7 @@ void Finish_Rules(Plant &p)
         d.rest = p.reals[d.real];
     for (Load_Row &l : p.rules.loads)
         l.full = p.reals[l.real];
+    Finish_Supply_Rules(p);
 }
 
 void Apply_Selector_Input(Plant &p, int16_t input)

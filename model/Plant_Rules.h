@@ -12,6 +12,8 @@
 // Sea_Water.cpp: the main condenser, the sea-water services and the central
 // cooling.
 // Trips.cpp: the trips and the pumps on stand-by.
+// Lube_Oil.cpp: the gravity tank and the oil's temperatures.
+// Boilers.cpp, Motors.cpp: the boilers' drums and feed; what feeds each motor.
 #include <cstdint>
 #include <initializer_list>
 #include <istream>
@@ -109,6 +111,10 @@ void Step_Sea_Water(Plant &p, float dt_s);
 // "fw_consumer valve [tau most real ...]": a consumer of the central cooling
 // on its supply valve, and what its coolers cool; false for another kind.
 bool Parse_Sea_Water_Line(Plant &p, const std::string &kind, std::istream &in);
+// The main turbines' lube oil after its headers and the central cooling: the
+// gravity tank that feeds the bearings once the pumps give less than its
+// head, and the oil's temperatures, the sump's tonnes lagging (Lube_Oil.cpp).
+void Step_Lube_Oil(Plant &p, float dt_s);
 // A snapshot saved before the FW header's regulator was a valve of its own
 // holds that valve shut beside the opening it reported (STEAM_reals 745):
 // the valve takes that opening, so that such a snapshot brings the cooling

@@ -175,6 +175,7 @@ constexpr float Fresh_Water_Most = 60.0f; // degC
 constexpr float Consumer_Most_Share = 1.5f; // of its fresh water at sea
 constexpr float Consumer_Least_Share = 0.001f;
 constexpr int Header_Regulator = 598;
+constexpr int LO_Cooler_Supply = 56; // the "Main LO" consumer's supply valve
 constexpr int Header_Opening = 745; // STEAM_reals, percent
 
 // The gauge after a service pump (395, 396), running or standing idle.
@@ -257,18 +258,26 @@ void Step_Sea_Water_Services(Plant &p, float dt_s)
     const float fresh0 = rest[59] + Fresh_Water_Rise;
     const float fresh = std::min(p.reals[59] + Fresh_Water_Rise * warmer, Fresh_Water_Most);
 
+    p.freshWaterSupply = fresh;
+    p.freshWaterAtSea = fresh0;
+
     // Each consumer's coolers: what they cool stands as far above the fresh
-    // water as at sea over the consumer's share of it (1 at sea).
+    // water as at sea over the consumer's share of it (1 at sea). The LO
+    // cooler's share goes to the lube oil's balance (Lube_Oil.cpp).
     for (const Fresh_Water_Consumer &c : users) {
         const float open0 = Rest_Opening(p, c.valve);
-        if (c.reals.empty() || open0 <= 0)
-            continue;
-        const float first0 = rest[c.reals[0]];
-        if (first0 <= fresh0)
+        if (open0 <= 0)
             continue;
         const float share = consumers > 0 ? f.q * Valve_Opening(p, c.valve) / open0 * consumers0
                                                 / consumers
                                           : 0.0f;
+        if (c.valve == LO_Cooler_Supply)
+            p.loCoolerShare = share;
+        if (c.reals.empty())
+            continue;
+        const float first0 = rest[c.reals[0]];
+        if (first0 <= fresh0)
+            continue;
         const float target = std::min(fresh + (first0 - fresh0)
                                                   / std::clamp(share, Consumer_Least_Share,
                                                                Consumer_Most_Share),

@@ -9,6 +9,7 @@
 #include "Plant_Rules.h"
 
 #include "Auxiliary_Services.h"
+#include "Boilers.h"
 #include "PlantModel.h"
 #include "Trips.h"
 
@@ -22,6 +23,8 @@ constexpr Balance Balances[] = {
     Step_Ballast,
     Step_Auxiliary_Services,
     Step_Sea_Water,
+    Step_Lube_Oil,
+    Step_Boilers,
     Step_Standby_Starts,
 };
 
