@@ -2,9 +2,11 @@
 // subprocess on the shipped installation and the stand-in, driven through
 // its test driver), at sea, full away: main LO pump No 1 stopped starts No 2
 // and nothing trips; No 2 stopped too trips the turbine, whose throttle trips
-// window and alarm window show it, and the throttle hydraulic pump's RESET
-// puts it back once a pump runs again. The condenser's overboard shut loses
-// the vacuum, whose trip brings the shaft down.
+// window and alarm window show it, the shaft running down to the speed the
+// ship's way windmills it at, and the throttle hydraulic pump's RESET takes
+// the trip off once a pump runs again, the throttle held shut with the
+// telegraph at FULL. The condenser's overboard shut loses the vacuum, whose
+// trip brings the shaft down.
 #include "Lngsim_Process.h"
 
 #include "Menus_Instructor.h"
@@ -116,11 +118,13 @@ TEST_F(Trips_Program, MainLOPumpNo1StoppedStartsNo2AndBothStoppedTripTheTurbineT
     EXPECT_TRUE(Lamp(LO_Lamp, Lamp_Lit));
     Open_Alarm_Window();
     EXPECT_TRUE(Alarm_Window_Lists(QStringLiteral("Main Turbine LO Pressure Low Trip")));
-    EXPECT_TRUE(Plant_Within([](const Shared_Plant_Block &b) { return b.STEAM_reals[Shaft] == 0; },
-                             240));
+    EXPECT_TRUE(Plant_Within([](const Shared_Plant_Block &b) {
+        return b.STEAM_reals[Shaft] < 50 && b.STEAM_reals[Shaft] > 30;
+    }, 240)) << "windmilling with the way on";
 
     // No 1 started again; the RESET of the throttle hydraulic pump's pop-up
-    // takes the trip off and the shaft runs up to full away.
+    // takes the trip off; with the telegraph at FULL the manoeuvring valve
+    // stays shut (the handle must be brought to STOP first).
     Menu(LO_Purifier_Entry);
     ASSERT_NO_FATAL_FAILURE(Lube_Oil_Pump(0, true));
     EXPECT_TRUE(Plant_Within(
@@ -132,8 +136,9 @@ TEST_F(Trips_Program, MainLOPumpNo1StoppedStartsNo2AndBothStoppedTripTheTurbineT
               QStringLiteral("shown 1"));
     Do(QStringLiteral("click Pump_Control_Throttle Trip_throttle"));
     EXPECT_TRUE(Lamp(LO_Lamp, Lamp_Dark));
-    EXPECT_TRUE(Plant_Within([](const Shared_Plant_Block &b) { return b.STEAM_reals[Shaft] == 82; },
-                             240));
+    EXPECT_FALSE(Plant_Within([](const Shared_Plant_Block &b) {
+        return b.STEAM_reals[Ahead_Throttle] > 0 || b.STEAM_reals[Shaft] > 50;
+    }, 80)) << "the throttle held shut";
     EXPECT_TRUE(program.Quit());
 }
 
@@ -157,7 +162,7 @@ TEST_F(Trips_Program, TheCondensersVacuumTripBringsTheShaftDown)
     EXPECT_TRUE(Lamp(LO_Lamp, Lamp_Dark));
     Open_Alarm_Window();
     EXPECT_TRUE(Alarm_Window_Lists(QStringLiteral("Main Turbine Vacuum Low Trip")));
-    EXPECT_TRUE(Plant_Within([](const Shared_Plant_Block &b) { return b.STEAM_reals[Shaft] == 0; },
+    EXPECT_TRUE(Plant_Within([](const Shared_Plant_Block &b) { return b.STEAM_reals[Shaft] < 50; },
                              240));
     EXPECT_TRUE(program.Quit());
 }
