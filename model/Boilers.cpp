@@ -99,7 +99,7 @@ constexpr float Emergency_Feed_Capacity = 12;
 constexpr float Emergency_Feed_Head = 78;  // bar, the auxiliary feed line at no flow
 constexpr float Deaerator_Bar = 2.4f;      // a feed line with no pump on it
 constexpr Time_Constant Feed_Tau{2};
-constexpr float Level_Gain = 0.05f;        // feed a inch under the level at sea
+constexpr float Level_Gain = 0.2f;         // more feed an inch under the level at sea
 // The drum's water surface: 10 m2 of water at 750 kg/m3, in inches a kg.
 constexpr float Level_Per_Kg = 1.0f / (7500.0f * 0.0254f);
 constexpr float Low_Low = -8, Level_Range = 12;

@@ -297,6 +297,34 @@ TEST_F(Casualties, ALostFeedPumpEmptiesTheDrumsUnlessTheStandbyFeedPumpIsLinedUp
     }
 }
 
+// The emergency feed pump started by hand on the auxiliary feed, lined up
+// wide open: at full away the level control takes the main feed back and
+// the drums stand a little high; with the turbine stopped the auxiliary
+// feed alone overfills them, past their high-level alarms to the drum
+// level's turbine trip.
+TEST_F(Casualties, TheAuxiliaryFeedLeftOpenOverfillsTheDrumsToTheDrumLevelTrip)
+{
+    Start(9);
+    Analogue(12, 0);
+    Analogue(13, 250);
+    Analogue(4, 250);
+    Analogue(5, 250);
+    Run(300);
+    EXPECT_GT(STEAM_reals[Stbd_Level], 1);
+    EXPECT_LT(STEAM_reals[Stbd_Level], 4);
+    EXPECT_FALSE(Alarm(5));
+    EXPECT_FALSE(Alarm(155));
+
+    int16_t alarm = 148;
+    float limit = 80;
+    Model().set_HILO_VRX(&alarm, &limit);
+    ASSERT_TRUE(Run_Until([] { return STEAM_logicals[139] != 0; }, 1));
+    EXPECT_TRUE(Run_Until([] { return Alarm(5) && Alarm(52); }, 300));
+    EXPECT_TRUE(Run_Until([] { return Alarm(155); }, 300));
+    Run(0.5f);
+    EXPECT_NE(STEAM_logicals[146], 0) << "the throttle trips window's drum level lamp";
+}
+
 // The trip itself through the fault window's fault and alarm: the same
 // logical, the same consequence; cleared, the pump delivers again.
 TEST_F(Casualties, TheFeedPumpsFaultTripsItThroughItsAlarmAndItsTripLogical)
