@@ -25,13 +25,18 @@ bool Board_Live(const Plant &p, Board board)
     return board == Board::Main ? Main_Busbar_Live(p) : Emergency_Board_Live(p);
 }
 
-const Motor_Row *Motor_Of(const Plant &p, int pump)
+const Motor_Row *Motor_Of(const Plant &p, int pump, bool flag = false)
 {
     for (const Motor_Row &m : p.rules.supply.motors) {
-        if (m.pump == pump)
+        if (m.pump == pump && m.flag == flag)
             return &m;
     }
     return nullptr;
+}
+
+bool Runs(const Plant &p, const Motor_Row &m)
+{
+    return m.flag ? p.vrx[size_t(m.pump)] != 0 : Pump_Running(p, m.pump);
 }
 
 // The running motors' kW on a board.
@@ -39,10 +44,15 @@ float Motors_Kw(const Plant &p, Board board)
 {
     float kw = 0;
     for (const Motor_Row &m : p.rules.supply.motors) {
-        if (m.board == board && Pump_Running(p, m.pump))
+        if (m.board == board && Runs(p, m))
             kw += m.kw;
     }
     return kw;
+}
+
+bool Fed(const Plant &p, const Motor_Row &m)
+{
+    return Board_Live(p, m.board) && Feeder_Closed(p, m.feeder);
 }
 
 } // namespace
@@ -55,13 +65,14 @@ bool Parse_Supply_Line(Plant &p, const std::string &kind, std::istream &in)
     if (kind == "board") {
         if (in >> board >> kw && board == "emergency" && kw >= 0)
             s.emergencyBaseKw = kw;
-    } else if (kind == "motor") {
-        int pump = 0, feeder = 0;
-        if (in >> pump >> board >> feeder >> kw && pump >= 1 && pump <= 51
+    } else if (kind == "motor" || kind == "motor_flag") {
+        const bool flag = kind == "motor_flag";
+        int n = 0, feeder = 0;
+        if (in >> n >> board >> feeder >> kw && n >= 1 && n <= (flag ? 100 : 51)
             && (board == "main" || board == "emergency") && feeder >= 0 && feeder <= 66
-            && kw >= 0 && !Motor_Of(p, pump))
-            s.motors.push_back({int16_t(pump), board == "main" ? Board::Main : Board::Emergency,
-                                int16_t(feeder), kw});
+            && kw >= 0 && !Motor_Of(p, n, flag))
+            s.motors.push_back({int16_t(n), board == "main" ? Board::Main : Board::Emergency,
+                                int16_t(feeder), kw, flag});
     } else {
         return false;
     }
@@ -82,7 +93,7 @@ void Finish_Supply_Rules(Plant &p)
 bool Motor_Fed(const Plant &p, int pump)
 {
     const Motor_Row *m = Motor_Of(p, pump);
-    return !m || (Board_Live(p, m->board) && Feeder_Closed(p, m->feeder));
+    return !m || Fed(p, *m);
 }
 
 float Emergency_Board_Kw(const Plant &p)
@@ -104,8 +115,12 @@ float Main_Busbar_Kw(const Plant &p)
 void Step_Motors(Plant &p)
 {
     for (const Motor_Row &m : p.rules.supply.motors) {
-        if (Motor_Fed(p, m.pump))
+        if (Fed(p, m))
             continue;
+        if (m.flag) {
+            p.vrx[size_t(m.pump)] = 0;
+            continue;
+        }
         char &c = p.state[size_t(250 + m.pump - 1)];
         if (c == '3')
             c = '0';

@@ -8,6 +8,8 @@
 //                                 "emergency" through feeder breaker b
 //                                 (State_String 433 + b; 0 none) and takes kW
 //                                 while it runs
+//   motor_flag logical board ...  the same for a motor whose running flag is
+//                                 VRX_logicals(logical), cleared with no supply
 //
 // A motor runs only while its board is live and its feeder closed: on a dead
 // board, or with its feeder open or tripped, a running motor stops ("3" to
@@ -23,7 +25,7 @@ namespace lngmodel {
 
 struct Plant;
 
-// A "board" or "motor" line; false for a line of another kind.
+// A "board", "motor" or "motor_flag" line; false for a line of another kind.
 bool Parse_Supply_Line(Plant &p, const std::string &kind, std::istream &in);
 // After the initial condition: the main busbar's own consumers are what its
 // load at sea (STEAM_reals 32) leaves of its motors and the emergency board.

@@ -215,12 +215,14 @@ struct Console_Lamp {
 enum class Board : uint8_t { Main, Emergency };
 // "motor pump board feeder kW": pump n runs only while its board is live and
 // its feeder's breaker (State_String 433 + feeder; 0: none) is closed; kW is
-// its load on the board while it runs.
+// its load on the board while it runs. "motor_flag logical board feeder kW":
+// the same for a motor whose running flag is a VRX_logicals element.
 struct Motor_Row {
-    int16_t pump = 0;
+    int16_t pump = 0; // the pump, or the VRX logical of a flag
     Board board = Board::Main;
     int16_t feeder = 0;
     float kw = 0;
+    bool flag = false;
 };
 struct Supply_Rules {
     std::vector<Motor_Row> motors;

@@ -126,6 +126,7 @@ TEST_F(Casualties, ADeadMainBusbarStopsWhatItFeedsAndTheEmergencyAlternatorTakes
     };
     for (const auto &m : motors)
         EXPECT_EQ(Pump(m.pump), m.after) << m.what;
+    EXPECT_EQ(VRX_logicals[29], 0) << "the throttle hydraulic pump (main board)";
     EXPECT_EQ(State(422), '0') << "the tie breaker's undervoltage release";
     EXPECT_EQ(STEAM_reals[Emergency_Volts], 0) << "the emergency board dead";
     EXPECT_EQ(State(394), '0');
