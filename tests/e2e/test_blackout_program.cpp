@@ -7,9 +7,7 @@
 // T/A 2 closed onto the dead busbar, the tie breaker closed on the emergency
 // switchboard and the emergency alternator stopped bring the busbars back,
 // and the pumps on stand-by of the main busbar start by themselves.
-#include "Lngsim_Process.h"
-
-#include "Menus_Instructor.h"
+#include "Lngsim_Station_Test.h"
 
 #include <gtest/gtest.h>
 
@@ -20,29 +18,9 @@ constexpr int TA1 = 3, TA2 = 2;
 constexpr int Busbar_Volts = 30, Emergency_Volts = 34, EDA_Kw = 41, Bearing_Supply = 201;
 constexpr int32_t Green = 0xFF00, Lamp_White = 0xFFFFFF;
 
-class Blackout_Program : public ::testing::Test
+class Blackout_Program : public Lngsim_Station_Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(program.Start()) << program.Standard_Error().toStdString();
-        const QString run = QStringLiteral("click Menus_Instructor Menu_label %1")
-                                .arg(int(Menus_Instructor::Run));
-        ASSERT_EQ(program.Ask(run), QStringLiteral("ok ") + run);
-        ASSERT_TRUE(program.Plant_Until(
-            [](const Shared_Plant_Block &b) { return b.sequence >= 3; }));
-    }
-
-    void Do(const QString &command)
-    {
-        ASSERT_TRUE(program.Ask(command).startsWith(QStringLiteral("ok"))) << command.toStdString();
-    }
-    void Menu(int entry) { Do(QStringLiteral("click Menus_form Menu_label %1").arg(entry)); }
-    bool Plant_Within(const std::function<bool(const Shared_Plant_Block &)> &done,
-                      uint32_t steps = 60)
-    {
-        return program.Plant_Within_Steps(done, steps);
-    }
     // A control of a window reaches colour c (&HBBGGRR) within the plant's
     // next steps.
     bool Colour(const QString &window, const QString &control, int32_t c)
@@ -54,24 +32,9 @@ protected:
     }
     bool Alarm_Stands(int n)
     {
-        return program.Ask_Within_Steps(QStringLiteral("alarm %1").arg(n),
-                                        [](const QString &a) {
-                                            return (a.mid(6).toInt() & 1) != 0;
-                                        },
-                                        80)
-                   .mid(6)
-                   .toInt()
-               & 1;
+        const auto stands = [](const QString &a) { return (a.mid(6).toInt() & 1) != 0; };
+        return stands(program.Ask_Within_Steps(QStringLiteral("alarm %1").arg(n), stands, 80));
     }
-    bool Alarm_Window_Lists(const QString &text)
-    {
-        return !program.Ask_Until(QStringLiteral("item Alarm_form List2 %1").arg(text),
-                                  [](const QString &a) { return a != QStringLiteral("item -1"); })
-                    .endsWith(QStringLiteral(" -1"));
-    }
-
-    TempInstall install;
-    Lngsim_Process program{install, QStringLiteral("station")};
 };
 
 } // namespace
@@ -127,10 +90,7 @@ TEST_F(Blackout_Program, TheBusbarLostStopsThePumpsTheEmergencyAlternatorTakesIt
     // read them, off.
     for (int n : {51, 54, 57, 60})
         EXPECT_EQ(after->VRX_logicals[n - 1], 0) << "burner firing flag " << n;
-    Do(QStringLiteral("click Menus_Instructor Menu_label %1").arg(int(Menus_Instructor::Alarms)));
-    ASSERT_EQ(program.Ask_Until_Answer(QStringLiteral("shown Alarm_form"),
-                                       QStringLiteral("shown 1")),
-              QStringLiteral("shown 1"));
+    ASSERT_NO_FATAL_FAILURE(Open_Alarm_Window());
     EXPECT_TRUE(Alarm_Window_Lists(QStringLiteral("Main Turbine LO Pressure Low Trip")));
     EXPECT_TRUE(Alarm_Window_Lists(QStringLiteral("SW Service Pressure Low")));
 

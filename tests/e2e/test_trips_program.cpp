@@ -7,9 +7,7 @@
 // the trip off once a pump runs again, the throttle held shut with the
 // telegraph at FULL. The condenser's overboard shut loses the vacuum, whose
 // trip brings the shaft down.
-#include "Lngsim_Process.h"
-
-#include "Menus_Instructor.h"
+#include "Lngsim_Station_Test.h"
 
 #include <gtest/gtest.h>
 
@@ -22,25 +20,9 @@ constexpr int Shaft = 80, Ahead_Throttle = 2, Discharge = 200, Bearings = 201;
 constexpr int32_t Lamp_Lit = 0xFF, Lamp_Dark = 0x808080;
 constexpr int LO_Lamp = 3, Vacuum_Lamp = 1; // TRIP(i) of the throttle trips window
 
-class Trips_Program : public ::testing::Test
+class Trips_Program : public Lngsim_Station_Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(program.Start()) << program.Standard_Error().toStdString();
-        const QString run = QStringLiteral("click Menus_Instructor Menu_label %1")
-                                .arg(int(Menus_Instructor::Run));
-        ASSERT_EQ(program.Ask(run), QStringLiteral("ok ") + run);
-        ASSERT_TRUE(program.Plant_Until(
-            [](const Shared_Plant_Block &b) { return b.sequence >= 3; }));
-    }
-
-    // A command the driver answers "ok ...".
-    void Do(const QString &command)
-    {
-        ASSERT_TRUE(program.Ask(command).startsWith(QStringLiteral("ok"))) << command.toStdString();
-    }
-    void Menu(int entry) { Do(QStringLiteral("click Menus_form Menu_label %1").arg(entry)); }
     // The lube-oil panel's pump symbol (0 No 1, 1 No 2), then START or STOP
     // in its pop-up.
     void Lube_Oil_Pump(int symbol, bool start)
@@ -60,31 +42,6 @@ protected:
                                         expected)
                == expected;
     }
-    // The plant's answer within its next steps model steps (a step is
-    // 250 ms of the plant; a busy machine stretches it in real time).
-    bool Plant_Within(const std::function<bool(const Shared_Plant_Block &)> &done,
-                      uint32_t steps = 60)
-    {
-        return program.Plant_Within_Steps(done, steps);
-    }
-    // The alarm window shows alarm n's line in its list of other alarms.
-    bool Alarm_Window_Lists(const QString &text)
-    {
-        return !program.Ask_Until(QStringLiteral("item Alarm_form List2 %1").arg(text),
-                                  [](const QString &a) { return a != QStringLiteral("item -1"); })
-                    .endsWith(QStringLiteral(" -1"));
-    }
-    void Open_Alarm_Window()
-    {
-        Do(QStringLiteral("click Menus_Instructor Menu_label %1")
-               .arg(int(Menus_Instructor::Alarms)));
-        ASSERT_EQ(program.Ask_Until_Answer(QStringLiteral("shown Alarm_form"),
-                                           QStringLiteral("shown 1")),
-                  QStringLiteral("shown 1"));
-    }
-
-    TempInstall install;
-    Lngsim_Process program{install, QStringLiteral("station")};
 };
 
 float Psi(float bar) { return bar * 14.5f; }

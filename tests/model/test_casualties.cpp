@@ -57,16 +57,6 @@ public:
         }
         return true;
     }
-    // Steps the plant until done holds, for at most seconds of it.
-    static bool Run_Until(const std::function<bool()> &done, float seconds)
-    {
-        for (float t = 0; t < seconds; t += 0.25f) {
-            if (done())
-                return true;
-            Run(0.25f);
-        }
-        return done();
-    }
     // Seconds of the plant until done holds, -1 when it does not within most.
     static float Time_Until(const std::function<bool()> &done, float most)
     {

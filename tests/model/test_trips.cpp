@@ -53,16 +53,6 @@ public:
         Lever(Lever_Full);
         return true;
     }
-    // Steps the plant until done holds, for at most seconds of it.
-    static bool Run_Until(const std::function<bool()> &done, float seconds)
-    {
-        for (float t = 0; t < seconds; t += 0.25f) {
-            if (done())
-                return true;
-            Run(0.25f);
-        }
-        return done();
-    }
 };
 
 } // namespace
