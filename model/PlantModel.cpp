@@ -172,6 +172,8 @@ bool Alarm_Condition(const Plant &p, int n)
         if (fault >= 1 && fault <= 2000 && p.faultAlarm[fault] == n)
             return true;
     }
+    if (Fault_Alarm_Stands(p, n))
+        return true;
     const AlarmSource &s = p.alarmSource[n];
     if (s.statePosition > 0 && Get_State(p, s.statePosition) == s.stateChar)
         return true;
@@ -501,10 +503,14 @@ void Move_Meters(Plant &p)
 
 void Step(Plant &p)
 {
+    // The faults' readings come off: the step works on the plant's own values.
+    Take_Off_Fault_Readings(p);
+    Note_Before_Inputs(p);
     std::vector<int16_t> inputs;
     inputs.swap(p.pressed);
     for (int16_t in : inputs)
         Apply_Input(p, in);
+    Step_Faults(p);
     for (int n = 1; n <= 600; ++n) {
         if (p.valveMotion[n] == 0)
             continue;
@@ -520,8 +526,10 @@ void Step(Plant &p)
     Step_Telegraph(p);
     Step_Trips(p);
     Step_Propulsion(p);
+    Hold_Sticking_Regulators(p);
     Step_Services(p);
     ++p.ticks;
+    Put_On_Fault_Readings(p);
     Refresh_Derived(p);
     Move_Meters(p);
 }
@@ -715,11 +723,13 @@ uint32_t Get_U32(const std::string &s, size_t at)
 
 bool Save_Snapshot(const Plant &cp, int slot, bool shared, std::string *error)
 {
-    Plant &p = const_cast<Plant &>(cp);
     if (slot < 1 || slot > 25) {
         if (error) *error = "snapshot slot " + std::to_string(slot) + " is not 1 to 25";
         return false;
     }
+    // The plant's own values, without the readings the faults put over them:
+    // reloaded, the faults that stand put them over again.
+    Plant p = Plant_With_Own_Values(cp);
     std::string payload;
     Snap_Fields(p, [&](auto &a) {
         payload.append(reinterpret_cast<const char *>(a.data()), sizeof(a[0]) * a.size());
@@ -811,6 +821,7 @@ bool Load_Snapshot(Plant &p, int slot, bool shared, std::string *error)
     Reader r{payload.data()};
     Snap_Fields(loaded, [&](auto &a) { r.get(a); });
     Adopt_Header_Regulator(loaded);
+    Adopt_Standing_Faults(loaded);
     std::copy(loaded.di.begin(), loaded.di.end(), loaded.diReload.begin());
     std::copy(loaded.ai.begin(), loaded.ai.end(), loaded.aiReload.begin());
     loaded.ticks = p.ticks;

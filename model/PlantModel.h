@@ -7,6 +7,7 @@
 // its state into frames and snapshot files. Its initial state comes from the
 // initial-condition file in the data folder (see README.md).
 
+#include "Faults.h"
 #include "Plant_Rules.h"
 
 #include <array>
@@ -343,6 +344,12 @@ struct Plant {
     std::vector<int16_t> aisSet;
     // Set-point scrolls set by set_VSCROLL since the last step.
     std::vector<int16_t> scrollsSet;
+
+    // ---- The instructor's faults (Faults.h) --------------------------------------
+    // What the faults keep between steps, the readings they put over the plant's
+    // values among it; no frame carries it, a snapshot stores the plant's own
+    // values.
+    Fault_State faultState;
 };
 
 // Loads the initial condition and tables from the data folder into p. Returns

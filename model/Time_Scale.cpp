@@ -9,6 +9,7 @@
 #include "Plant_Rules.h"
 
 #include "Auxiliary_Services.h"
+#include "Faults.h"
 #include "PlantModel.h"
 #include "Trips.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr Balance Balances[] = {
     Step_Fault_Drives,
+    Step_Fault_Balances,
     Step_Headers,
     Step_Ballast,
     Step_Auxiliary_Services,

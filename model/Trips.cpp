@@ -5,6 +5,7 @@
 // pump on stand-by starts when its header has fallen to its start pressure.
 #include "Trips.h"
 
+#include "Faults.h"
 #include "PlantModel.h"
 
 namespace lngmodel {
@@ -88,7 +89,7 @@ void Step_Trips(Plant &p)
 {
     bool cause = false;
     for (const Trip_Row &t : p.rules.trips) {
-        if (!Alarm_Stands(p, t.alarm))
+        if (!Alarm_Stands(p, t.alarm) || Trip_Fails(p, t.logical))
             continue;
         p.logicals[t.logical] = 255;
         cause = cause || Is_Throttle_Trip(t.logical);
