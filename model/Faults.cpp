@@ -56,8 +56,8 @@ struct Fault_Row {
 // oil pressure, 207 the LO sump, 3 the condenser, 340 and 341 the feed
 // regulators, 358, 359 the main feed, 364 the 875/150 reducing station and
 // 380 its line, 451 the de-aerator level, 460 the condensate recirculation,
-// 490, 491 the main steam flows, 767 the superheated steam, 788 the turbine
-// inlet, 797..800 the stage powers, 2 the ahead throttle, 841 the governor's
+// 490, 491 the main steam flows, 767 the superheated steam, 786, 787 the
+// attemperators' control valves, 788 the turbine inlet, 797..800 the stage powers, 2 the ahead throttle, 841 the governor's
 // output, 810..813 the turbine monitor, 839 the gland steam regulator, 210
 // the LO cooler's temperature valve.
 constexpr Fault_Row Rows[] = {
@@ -108,6 +108,8 @@ constexpr Fault_Row Rows[] = {
     {401, Act::Offset, 788, -0.4f, 5, 0},
     {402, Act::Drive, 364, 0, 5, 0},
     {402, Act::Drive, 380, 1.0f, 10, 0},
+    {405, Act::Sticking, 786, 0, 0, 0}, // the attemperators' control valves, which
+    {406, Act::Sticking, 787, 0, 0, 0}, // send the steam through the desuperheaters
     // Main turbines
     {501, Act::Drive, 810, 0.65f, 10, 0},
     {502, Act::Drive, 811, 0.65f, 10, 0},
@@ -170,6 +172,14 @@ constexpr int Bearing_Alarm = 120;
 // volts 9 + m, amperes 13 + m, kW 17 + m, excitation 25 + m, rpm 44 + m,
 // frequency 574 + m; the busbar's frequency 38.
 constexpr int Busbar_Hz = 38;
+// A turbo alternator's steam inlet (percent), which its trip shuts, and its
+// shaft-driven LO pump's pressure (bar), which goes with the square of its
+// speed: by machine (2 T/A 2, 3 T/A 1).
+struct Alternator_Points {
+    int16_t inlet;
+    int16_t lubeOil;
+};
+constexpr Alternator_Points Alternator_Point[4] = {{0, 0}, {0, 0}, {297, 509}, {392, 510}};
 constexpr Time_Constant Run_Down{6};
 constexpr Time_Constant Run_Up{4};
 constexpr float Hunting_Period = 8;    // s
@@ -220,6 +230,7 @@ void Trip_Alternator(Plant &p, const Fault_Row &r)
     State(p, 425 + m) = '1';
     p.reals[size_t(9 + m)] = 0;
     p.reals[size_t(25 + m)] = 0;
+    p.reals[size_t(Alternator_Point[m].inlet)] = 0;
     p.faultState.alternatorDown.set(size_t(m));
     p.faultState.alternatorRunUp.reset(size_t(m));
 }
@@ -231,12 +242,19 @@ void Step_Alternator(Plant &p, const Fault_Row &r, bool standing)
     const int m = r.a;
     Fault_State &s = p.faultState;
     float &rpm = p.reals[size_t(44 + m)];
+    const float rated = Rest(p, 44 + m);
+    const auto lube_oil = [&] {
+        const int n = Alternator_Point[m].lubeOil;
+        const float share = rated > 0 ? rpm / rated : 0;
+        p.reals[size_t(n)] = Rest(p, n) * share * share;
+    };
     if (s.alternatorDown.test(size_t(m))) {
         if (standing)
             p.vrx[size_t(r.b)] = 255; // its RESET holds nothing while the fault stands
         if (standing || p.vrx[size_t(r.b)]) {
             State(p, 425 + m) = '1';
             Follow(rpm, 0, Run_Down, Step_Seconds);
+            lube_oil();
             return;
         }
         s.alternatorDown.reset(size_t(m));
@@ -244,10 +262,12 @@ void Step_Alternator(Plant &p, const Fault_Row &r, bool standing)
         State(p, 425 + m) = '3';
         p.reals[size_t(9 + m)] = Rest(p, 9 + m);
         p.reals[size_t(25 + m)] = Rest(p, 25 + m);
+        p.reals[size_t(Alternator_Point[m].inlet)] = Rest(p, Alternator_Point[m].inlet);
     }
     if (s.alternatorRunUp.test(size_t(m))) {
-        Follow(rpm, Rest(p, 44 + m), Run_Up, Step_Seconds);
-        if (rpm == Rest(p, 44 + m) || !Machine_Running(p, m))
+        Follow(rpm, rated, Run_Up, Step_Seconds);
+        lube_oil();
+        if (rpm == rated || !Machine_Running(p, m))
             s.alternatorRunUp.reset(size_t(m));
     }
 }

@@ -53,14 +53,16 @@ public:
     static char Pump(int pump) { return State(250 + pump); }
     static float R(int n) { return STEAM_reals[n]; }
     static bool Near(float v, float target, float within) { return std::fabs(v - target) <= within; }
-    static bool Run_Until(const std::function<bool()> &done, float seconds)
+    // How far real n swings over the next 10 s.
+    static float Swing(int n)
     {
-        for (float t = 0; t < seconds; t += 0.25f) {
-            if (done())
-                return true;
+        float lo = R(n), hi = R(n);
+        for (int i = 0; i < 40; ++i) {
             Run(0.25f);
+            lo = std::min(lo, R(n));
+            hi = std::max(hi, R(n));
         }
-        return done();
+        return hi - lo;
     }
     // The fault numbers of the shipped fault list.
     static std::vector<int> Shipped_Faults()
@@ -197,6 +199,12 @@ std::vector<Case> Cases()
         {402, "the 150 psi line loses its steam", none, none,
          [] { return F::R(380) < 2 && F::R(364) < 1; }, {}, Always, none,
          [] { return F::Near(F::R(380), 10.34f, 0.05f) && F::Near(F::R(364), 35, 0.5f); }},
+        {405, "the attemperator's control valve stays as the load goes", none, stop_lever,
+         [] { return Shaft_Down() && F::R(786) == 35 && F::R(787) < 10; }, {}, Always, none,
+         [] { return F::R(786) < 10; }},
+        {406, "the port one", none, stop_lever,
+         [] { return Shaft_Down() && F::R(787) == 33 && F::R(786) < 10; }, {}, Always, none,
+         [] { return F::R(787) < 10; }},
         {501, "the HP turbine vibrates past its alarm", none, none,
          [] { return F::R(810) > 0.5f && STEAM_logicals[180]; }, {}, Always, none,
          [] { return F::Near(F::R(810), 0.12f, 0.01f) && !STEAM_logicals[180]; }},
@@ -294,38 +302,26 @@ std::vector<Case> Cases()
          none, [] { return F::R(90) > 86 && VRX_logicals[65] && !VRX_logicals[66]; }, {120},
          Always, none,
          [] { return F::Near(F::R(90), 78, 1) && !VRX_logicals[65] && !F::Present(120); }},
-        {901, "T/A 1 trips: its breaker trips, T/A 2 carries the busbar", none, none,
+        {901, "T/A 1 trips: its breaker trips, T/A 2 carries the busbar, its LO falls with it", none,
+         none,
          [] {
              return F::State(432) == '2' && F::State(428) != '3' && VRX_logicals[26] && F::R(20) == 0
-                    && F::R(19) == 1090 && F::R(30) == 450 && F::R(47) < 500;
+                    && F::R(19) == 1090 && F::R(30) == 450 && F::R(47) < 500 && F::R(392) == 0;
          },
-         {351}, [] { return F::State(428) != '3'; }, [] { F::Press(TA1_Reset); },
-         [] { return F::State(428) == '3' && F::Near(F::R(47), 7200, 1) && F::R(19) == 1090; }},
+         {351, 353}, [] { return F::State(428) != '3'; }, [] { F::Press(TA1_Reset); },
+         [] {
+             return F::State(428) == '3' && F::Near(F::R(47), 7200, 1) && F::R(19) == 1090
+                    && F::R(392) == 68 && F::Near(F::R(510), 1.6f, 0.01f) && !F::Present(353);
+         }},
         {902, "T/A 2 trips: T/A 1 carries the busbar", none, none,
-         [] { return F::State(431) == '2' && F::State(427) != '3' && F::R(20) == 1090; }, {387},
+         [] { return F::State(431) == '2' && F::State(427) != '3' && F::R(20) == 1090; }, {387, 386},
          [] { return F::State(427) != '3'; }, [] { F::Press(TA2_Reset); },
          [] { return F::State(427) == '3'; }},
         {903, "T/A 1's governor hunts: the load swings between the machines", none, none,
-         [] {
-             float lo = 1e9f, hi = -1e9f;
-             for (int i = 0; i < 40; ++i) {
-                 F::Run(0.25f);
-                 lo = std::min(lo, F::R(20));
-                 hi = std::max(hi, F::R(20));
-             }
-             return hi - lo > 200 && F::Near(F::R(19) + F::R(20), 1090, 1);
-         },
+         [] { return F::Swing(20) > 200 && F::Near(F::R(19) + F::R(20), 1090, 1); },
          {}, Always, none, [] { return F::Near(F::R(20), 545, 0.5f) && F::Near(F::R(38), 60, 0.01f); }},
         {904, "T/A 2's governor hunts", none, none,
-         [] {
-             float lo = 1e9f, hi = -1e9f;
-             for (int i = 0; i < 40; ++i) {
-                 F::Run(0.25f);
-                 lo = std::min(lo, F::R(19));
-                 hi = std::max(hi, F::R(19));
-             }
-             return hi - lo > 200;
-         },
+         [] { return F::Swing(19) > 200; },
          {}, Always, none, [] { return F::Near(F::R(19), 545, 0.5f); }},
         {905, "the diesel alternator does not start", none, [] { F::Press(Diesel_Start); },
          [] { return F::State(426) != '3' && F::R(10) == 0; }, {}, Always,
