@@ -619,6 +619,46 @@ size_t Size_Of(Fields fields)
 constexpr size_t R_Payload_End = 7997;
 constexpr size_t I_Payload_End = 4798;
 
+// After the real frame's fields, the plant's own values under the faults'
+// readings (a count, then the real, the reading and the own value of each),
+// so that a station that steps the state later takes the readings off as the
+// sender would. A frame whose rest is zeros holds none.
+constexpr size_t Reading_Bytes = sizeof(int16_t) + 2 * sizeof(float);
+
+void Put_Fault_Readings(const Plant &p, char *at, const char *end)
+{
+    const auto &readings = p.faultState.readings;
+    const size_t room = (size_t(end - at) - sizeof(uint16_t)) / Reading_Bytes;
+    const auto n = uint16_t(std::min(readings.size(), room));
+    std::memcpy(at, &n, sizeof n);
+    at += sizeof n;
+    for (size_t i = 0; i < n; ++i) {
+        std::memcpy(at, &readings[i].real, sizeof(int16_t));
+        std::memcpy(at + sizeof(int16_t), &readings[i].shown, sizeof(float));
+        std::memcpy(at + sizeof(int16_t) + sizeof(float), &readings[i].own, sizeof(float));
+        at += Reading_Bytes;
+    }
+}
+
+void Get_Fault_Readings(Plant &p, const char *at, const char *end)
+{
+    uint16_t n = 0;
+    std::memcpy(&n, at, sizeof n);
+    at += sizeof n;
+    n = uint16_t(std::min<size_t>(n, (size_t(end - at)) / Reading_Bytes));
+    auto &readings = p.faultState.readings;
+    readings.clear();
+    for (size_t i = 0; i < n; ++i) {
+        Fault_Reading r;
+        std::memcpy(&r.real, at, sizeof(int16_t));
+        std::memcpy(&r.shown, at + sizeof(int16_t), sizeof(float));
+        std::memcpy(&r.own, at + sizeof(int16_t) + sizeof(float), sizeof(float));
+        at += Reading_Bytes;
+        if (r.real >= 0 && r.real <= 899)
+            readings.push_back(r);
+    }
+}
+
 } // namespace
 
 void Pack_R_Frame(const Plant &cp, char *frame)
@@ -629,6 +669,7 @@ void Pack_R_Frame(const Plant &cp, char *frame)
     Writer w{frame + 6};
     R_Fields(p, [&](auto &a) { w.put(a); });
     std::memset(w.at, 0, frame + R_Payload_End - w.at);
+    Put_Fault_Readings(p, w.at, frame + R_Payload_End);
 }
 
 bool Unpack_R_Frame(Plant &p, const char *frame)
@@ -637,6 +678,7 @@ bool Unpack_R_Frame(Plant &p, const char *frame)
         return false;
     Reader r{frame + 6};
     R_Fields(p, [&](auto &a) { r.get(a); });
+    Get_Fault_Readings(p, r.at, frame + R_Payload_End);
     return true;
 }
 

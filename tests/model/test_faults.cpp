@@ -430,3 +430,25 @@ TEST_F(Faults_Model, ASnapshotKeepsThePlantsOwnValueUnderAFailedReading)
     EXPECT_NEAR(R(115), 0.4f, 0.001f) << "the plant's own level, as saved";
     qunsetenv("LNGMODEL_SNAP_DIR");
 }
+
+// A station that takes the plant from the frames (a group's leader) and
+// steps it on takes the readings off as the sender would: cleared there, the
+// drum's own level shows, not the failed reading.
+TEST_F(Faults_Model, TheFramesCarryThePlantsOwnValueUnderAFailedReading)
+{
+    Fault(1, 103);
+    Run(1);
+    ASSERT_EQ(R(115), -7);
+    std::vector<char> real(ModelExtent::R_Frame), integer(ModelExtent::I_Frame);
+    Model().get_R_string_VRX(real.data());
+    Model().get_I_string_VRX(integer.data());
+
+    Restart(); // another station's library, which knows nothing of the fault
+    Model().set_R_string_VRX(real.data());
+    Model().set_I_string_VRX(integer.data());
+    Run(0.25f);
+    EXPECT_EQ(R(115), -7) << "the fault came in its list";
+    Fault(0, 103);
+    Run(0.25f);
+    EXPECT_NEAR(R(115), 0.4f, 0.001f);
+}
