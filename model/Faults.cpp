@@ -57,9 +57,10 @@ struct Fault_Row {
 // regulators, 358, 359 the main feed, 364 the 875/150 reducing station and
 // 380 its line, 451 the de-aerator level, 460 the condensate recirculation,
 // 490, 491 the main steam flows, 767 the superheated steam, 786, 787 the
-// attemperators' control valves, 788 the turbine inlet, 797..800 the stage powers, 2 the ahead throttle, 841 the governor's
-// output, 810..813 the turbine monitor, 839 the gland steam regulator, 210
-// the LO cooler's temperature valve.
+// attemperators' control valves, 788 the turbine inlet, 797..800 the stage
+// powers, 2 the ahead throttle, 841 the governor's output, 810..813 the
+// turbine monitor, 839 the gland steam regulator, 210 the LO cooler's
+// temperature valve.
 constexpr Fault_Row Rows[] = {
     // Boilers
     {101, Act::Reading, 119, 0, 0, 0},
@@ -483,10 +484,9 @@ void Step_Fault_Balances(Plant &p, float dt_s)
                 for (int b = 1; b <= Bearings; ++b) {
                     const int real = Bearing_Temperature + b;
                     const float rest = Rest(p, real);
-                    const float target =
-                        standing ? rest + r.x * severity
-                                           * std::clamp(p.bearingSeverity[size_t(b)] / 100.0f, 0.0f, 1.0f)
-                                 : rest;
+                    const float own =
+                        std::clamp(p.bearingSeverity[size_t(b)] / 100.0f, 0.0f, 1.0f);
+                    const float target = standing ? rest + r.x * severity * own : rest;
                     Follow(p.reals[size_t(real)], target, Time_Constant{r.tau}, dt_s);
                     settled = settled && p.reals[size_t(real)] == rest;
                 }

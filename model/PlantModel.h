@@ -347,8 +347,8 @@ struct Plant {
 
     // ---- The instructor's faults (Faults.h) --------------------------------------
     // What the faults keep between steps, the readings they put over the plant's
-    // values among it; no frame carries it, a snapshot stores the plant's own
-    // values.
+    // values among it: the real frame carries the readings (Frames), a snapshot
+    // the plant's own values.
     Fault_State faultState;
 };
 

@@ -206,9 +206,9 @@ void Step_Sea_Water_Services(Plant &p, float dt_s)
     const float out1 = Valve_Opening(p, 338);
     const float out2 = Path_Opening(p, {340, 341});
     const bool runs1 = Pump_Running(p, 1), runs2 = Pump_Running(p, 13);
-    const float pumps = (runs1 ? std::min(Valve_Opening(p, 337), out1) * Pump_Delivery(p, 1) : 0.0f)
-                        + (runs2 ? std::min(Valve_Opening(p, 339), out2) * Pump_Delivery(p, 13)
-                                 : 0.0f);
+    const float pumps =
+        (runs1 ? std::min(Valve_Opening(p, 337), out1) * Pump_Delivery(p, 1) : 0.0f)
+        + (runs2 ? std::min(Valve_Opening(p, 339), out2) * Pump_Delivery(p, 13) : 0.0f);
     const float coolers = Path_Opening(p, {346, 347}) * (Path_Opening(p, {342, 343}) + Path_Opening(p, {344, 345})) / 2;
     const float distiller = std::min(Valve_Opening(p, 350), Path_Opening(p, {348, 349}));
     const float main = Cooler_Share * coolers + (1 - Cooler_Share) * distiller;

@@ -49,38 +49,49 @@ protected:
     // The fault window from the instructor's bar, as the instructor opens it.
     void Fault_Window()
     {
-        Do(QStringLiteral("click Menus_Instructor Menu_label %1").arg(int(Menus_Instructor::Faults)));
+        Do(QStringLiteral("click Menus_Instructor Menu_label %1")
+               .arg(int(Menus_Instructor::Faults)));
         ASSERT_EQ(program.Ask_Until_Answer(QStringLiteral("shown frm_faults"),
                                            QStringLiteral("shown 1")),
                   QStringLiteral("shown 1"));
+    }
+    // The row of list C of the fault window that holds fault f; -1 for none.
+    QString Row_Of(const char *list, int fault)
+    {
+        const QString a = program.Ask(QStringLiteral("item frm_faults %1 %2")
+                                          .arg(QString::fromLatin1(list))
+                                          .arg(fault));
+        return a.startsWith(QStringLiteral("item ")) ? a.mid(5) : QStringLiteral("-1");
+    }
+    // Waits until fault f is listed active (or, listed false, no more).
+    bool Listed_Active(int fault, bool listed)
+    {
+        const QString command = QStringLiteral("item frm_faults ActiveFaultList %1").arg(fault);
+        const auto done = [listed](const QString &a) {
+            return a.endsWith(QStringLiteral(" -1")) != listed;
+        };
+        return done(program.Ask_Until(command, done));
     }
     // Fault f of fault type t entered from the window, and listed active.
     void Enter(int type, int fault)
     {
         ASSERT_NO_FATAL_FAILURE(Fault_Window());
         Do(QStringLiteral("row frm_faults FaultTypes %1").arg(type));
-        const QString row = program.Ask(QStringLiteral("item frm_faults Description %1").arg(fault));
-        ASSERT_TRUE(row.startsWith(QStringLiteral("item ")) && !row.endsWith(QStringLiteral(" -1")))
-            << fault;
-        Do(QStringLiteral("row frm_faults Description %1").arg(row.mid(5)));
+        const QString row = Row_Of("Description", fault);
+        ASSERT_NE(row, QStringLiteral("-1")) << fault;
+        Do(QStringLiteral("row frm_faults Description %1").arg(row));
         Do(QStringLiteral("click frm_faults FaultEnterCommand"));
-        EXPECT_FALSE(program.Ask_Until(QStringLiteral("item frm_faults ActiveFaultList %1").arg(fault),
-                                       [](const QString &a) { return !a.endsWith(QStringLiteral(" -1")); })
-                         .endsWith(QStringLiteral(" -1")))
-            << "listed active";
+        EXPECT_TRUE(Listed_Active(fault, true));
     }
     // Cleared from the window: its active list empties.
     void Clear(int fault)
     {
         ASSERT_NO_FATAL_FAILURE(Fault_Window());
-        const QString row = program.Ask(QStringLiteral("item frm_faults ActiveFaultList %1").arg(fault));
-        ASSERT_FALSE(row.endsWith(QStringLiteral(" -1"))) << fault;
-        Do(QStringLiteral("row frm_faults ActiveFaultList %1").arg(row.mid(5)));
+        const QString row = Row_Of("ActiveFaultList", fault);
+        ASSERT_NE(row, QStringLiteral("-1")) << fault;
+        Do(QStringLiteral("row frm_faults ActiveFaultList %1").arg(row));
         Do(QStringLiteral("click frm_faults FaultClearCommand"));
-        EXPECT_TRUE(program
-                        .Ask_Until(QStringLiteral("item frm_faults ActiveFaultList %1").arg(fault),
-                                   [](const QString &a) { return a.endsWith(QStringLiteral(" -1")); })
-                        .endsWith(QStringLiteral(" -1")));
+        EXPECT_TRUE(Listed_Active(fault, false));
     }
     bool Plant_Within(const std::function<bool(const Shared_Plant_Block &)> &done,
                       uint32_t steps = 120)
@@ -91,9 +102,8 @@ protected:
     // next steps.
     bool Answers(const QString &command, const QString &expected, uint32_t steps = 120)
     {
-        return program.Ask_Within_Steps(command, [&expected](const QString &a) { return a == expected; },
-                                        steps)
-               == expected;
+        const auto done = [&expected](const QString &a) { return a == expected; };
+        return program.Ask_Within_Steps(command, done, steps) == expected;
     }
     // Alarm n raised: standing or flashing, as the alarm window shows it.
     bool Raised(int n)

@@ -38,8 +38,14 @@ constexpr int16_t Lever_Stop = 130;    // the lever at STOP: 0 rpm
 class Faults_Model : public Stand_In_At_Sea
 {
 public:
-    static void Fault(int16_t operation, int16_t fault) { Model().set_FAULT_VRX(&operation, &fault); }
-    static void Severity(int16_t fault, float percent) { Model().set_FAULT_severity(&fault, &percent); }
+    static void Fault(int16_t operation, int16_t fault)
+    {
+        Model().set_FAULT_VRX(&operation, &fault);
+    }
+    static void Severity(int16_t fault, float percent)
+    {
+        Model().set_FAULT_severity(&fault, &percent);
+    }
     static void Limit(int16_t alarm, float v) { Model().set_HILO_VRX(&alarm, &v); }
     static void Lever(int16_t v)
     {
@@ -52,7 +58,10 @@ public:
     static char State(int position) { return State_String[position - 1]; }
     static char Pump(int pump) { return State(250 + pump); }
     static float R(int n) { return STEAM_reals[n]; }
-    static bool Near(float v, float target, float within) { return std::fabs(v - target) <= within; }
+    static bool Near(float v, float target, float within)
+    {
+        return std::fabs(v - target) <= within;
+    }
     // How far real n swings over the next 10 s.
     static float Swing(int n)
     {
@@ -140,7 +149,8 @@ std::vector<Case> Cases()
          }},
         {111, "steam lost: the boiler's steam and feed flows up", none, none,
          [] { return F::Near(F::R(490), 15.0f, 0.05f) && F::Near(F::R(358), 15.3f, 0.05f); }, {},
-         Always, none, [] { return F::Near(F::R(490), 13.8f, 0.01f) && F::Near(F::R(358), 14.1f, 0.01f); }},
+         Always, none,
+         [] { return F::Near(F::R(490), 13.8f, 0.01f) && F::Near(F::R(358), 14.1f, 0.01f); }},
         {112, "the port boiler's steam and feed flows up", none, none,
          [] { return F::Near(F::R(491), 14.8f, 0.05f) && F::Near(F::R(359), 15.1f, 0.05f); }, {},
          Always, none, [] { return F::Near(F::R(491), 13.6f, 0.01f); }},
@@ -224,7 +234,8 @@ std::vector<Case> Cases()
          [] { return F::Near(F::R(797), 5475, 10) && F::R(2) > 84; }, {}, Always, none,
          [] { return F::Near(F::R(797), 7300, 10) && F::Near(F::R(2), 78, 0.1f); }},
         {508, "the LP stages give less", none, none,
-         [] { return F::Near(F::R(799), 5440, 10) && F::Near(F::R(800), 4720, 10); }, {}, Always, none,
+         [] { return F::Near(F::R(799), 5440, 10) && F::Near(F::R(800), 4720, 10); }, {}, Always,
+         none,
          [] { return F::Near(F::R(800), 5900, 10); }},
         {601, "condensate pump No 1 stops, No 2 starts from stand-by", none, none,
          [] { return F::Pump(23) == '0' && F::Pump(24) == '2'; }, {99},
@@ -302,11 +313,11 @@ std::vector<Case> Cases()
          none, [] { return F::R(90) > 86 && VRX_logicals[65] && !VRX_logicals[66]; }, {120},
          Always, none,
          [] { return F::Near(F::R(90), 78, 1) && !VRX_logicals[65] && !F::Present(120); }},
-        {901, "T/A 1 trips: its breaker trips, T/A 2 carries the busbar, its LO falls with it", none,
-         none,
+        {901, "T/A 1 trips: its breaker trips, T/A 2 carries the busbar, its LO falls", none, none,
          [] {
-             return F::State(432) == '2' && F::State(428) != '3' && VRX_logicals[26] && F::R(20) == 0
-                    && F::R(19) == 1090 && F::R(30) == 450 && F::R(47) < 500 && F::R(392) == 0;
+             return F::State(432) == '2' && F::State(428) != '3' && VRX_logicals[26]
+                    && F::R(20) == 0 && F::R(19) == 1090 && F::R(30) == 450 && F::R(47) < 500
+                    && F::R(392) == 0;
          },
          {351, 353}, [] { return F::State(428) != '3'; }, [] { F::Press(TA1_Reset); },
          [] {
@@ -314,12 +325,14 @@ std::vector<Case> Cases()
                     && F::R(392) == 68 && F::Near(F::R(510), 1.6f, 0.01f) && !F::Present(353);
          }},
         {902, "T/A 2 trips: T/A 1 carries the busbar", none, none,
-         [] { return F::State(431) == '2' && F::State(427) != '3' && F::R(20) == 1090; }, {387, 386},
+         [] { return F::State(431) == '2' && F::State(427) != '3' && F::R(20) == 1090; },
+         {387, 386},
          [] { return F::State(427) != '3'; }, [] { F::Press(TA2_Reset); },
          [] { return F::State(427) == '3'; }},
         {903, "T/A 1's governor hunts: the load swings between the machines", none, none,
          [] { return F::Swing(20) > 200 && F::Near(F::R(19) + F::R(20), 1090, 1); },
-         {}, Always, none, [] { return F::Near(F::R(20), 545, 0.5f) && F::Near(F::R(38), 60, 0.01f); }},
+         {}, Always, none,
+         [] { return F::Near(F::R(20), 545, 0.5f) && F::Near(F::R(38), 60, 0.01f); }},
         {904, "T/A 2's governor hunts", none, none,
          [] { return F::Swing(19) > 200; },
          {}, Always, none, [] { return F::Near(F::R(19), 545, 0.5f); }},
@@ -390,8 +403,8 @@ TEST_F(Faults_Model, EachFaultMovesThePlantRaisesItsAlarmsAndClearingUndoesIt)
         c.during();
         EXPECT_TRUE(Run_Until(
             [&c] {
-                return c.moved()
-                       && std::all_of(c.alarms.begin(), c.alarms.end(), [](int a) { return Raised(a); });
+                const auto raised = [](int a) { return Raised(a); };
+                return c.moved() && std::all_of(c.alarms.begin(), c.alarms.end(), raised);
             },
             c.within));
         for (int a : c.alarms)
