@@ -7,6 +7,7 @@
 // its state into frames and snapshot files. Its initial state comes from the
 // initial-condition file in the data folder (see README.md).
 
+#include "Faults.h"
 #include "Plant_Rules.h"
 
 #include <array>
@@ -391,6 +392,12 @@ struct Plant {
     float loCoolerShare = 1;    // the LO cooler's share of the fresh water, 1 at sea
     float freshWaterSupply = 0; // degC, the central cooling's supply
     float freshWaterAtSea = 0;  // degC, the same at sea
+
+    // ---- The instructor's faults (Faults.h) --------------------------------------
+    // What the faults keep between steps, the readings they put over the plant's
+    // values among it: the real frame carries the readings (Frames), a snapshot
+    // the plant's own values.
+    Fault_State faultState;
 };
 
 // Loads the initial condition and tables from the data folder into p. Returns

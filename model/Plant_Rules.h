@@ -59,12 +59,14 @@ void Light_Console_Lamps(const Plant &p, uint8_t *do_0);
 char Pump_State(const Plant &p, int pump);
 // True while pump n runs, by hand or from standby (State_String "3" or "2").
 bool Pump_Running(const Plant &p, int pump);
-// How far valve n is open, 0..1.
+// How far valve n is open, 0..1, as far as what it passes goes: a choked
+// strainer or filter in its line (Faults.h) passes less than its opening.
 float Valve_Opening(const Plant &p, int valve);
 // How far a path is open, 0..1: its least open valve; 1 for no valve.
 float Path_Opening(const Plant &p, const std::vector<int16_t> &valves);
 float Path_Opening(const Plant &p, std::initializer_list<int> valves);
-// How far a pump's own path is open while it runs, 0 while it stands.
+// How far a pump's own path is open while it runs, times what the pump
+// delivers (less when worn, Faults.h); 0 while it stands.
 float Pump_Path_Opening(const Plant &p, int pump, std::initializer_list<int> valves);
 
 // The model's step, in seconds.

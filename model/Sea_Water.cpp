@@ -12,6 +12,7 @@
 // follow from the pump curve meeting the suction and discharge losses.
 #include "Plant_Rules.h"
 
+#include "Faults.h"
 #include "IF97.h"
 #include "PlantModel.h"
 
@@ -115,7 +116,9 @@ void Step_Condenser(Plant &p, float dt_s)
     // The exhaust: the sea temperature plus the rise at sea, as much more as
     // the steam condensed is more, or the cooling water less, than at sea.
     const float water0 = rest[327] + rest[7];
-    const float cooling = water0 > 0 ? (p.reals[327] + p.reals[7]) / water0 : 1.0f;
+    // Fouled tubes pass less heat: the water counts for less.
+    const float cooling = (water0 > 0 ? (p.reals[327] + p.reals[7]) / water0 : 1.0f)
+                          * Condenser_Cleanliness(p);
     const float condensed = Of_Rest(p, 88, 1.5f); // the turbines' steam
     const float load = Condenser_Load(condensed);
     const float rise = rest[74] - rest[59];
@@ -204,8 +207,9 @@ void Step_Sea_Water_Services(Plant &p, float dt_s)
     const float out1 = Valve_Opening(p, 338);
     const float out2 = Path_Opening(p, {340, 341});
     const bool runs1 = Pump_Running(p, 1), runs2 = Pump_Running(p, 13);
-    const float pumps = (runs1 ? std::min(Valve_Opening(p, 337), out1) : 0.0f)
-                        + (runs2 ? std::min(Valve_Opening(p, 339), out2) : 0.0f);
+    const float pumps =
+        (runs1 ? std::min(Valve_Opening(p, 337), out1) * Pump_Delivery(p, 1) : 0.0f)
+        + (runs2 ? std::min(Valve_Opening(p, 339), out2) * Pump_Delivery(p, 13) : 0.0f);
     const float coolers = Path_Opening(p, {346, 347}) * (Path_Opening(p, {342, 343}) + Path_Opening(p, {344, 345})) / 2;
     const float distiller = std::min(Valve_Opening(p, 350), Path_Opening(p, {348, 349}));
     const float main = Cooler_Share * coolers + (1 - Cooler_Share) * distiller;
@@ -278,7 +282,8 @@ void Step_Sea_Water_Services(Plant &p, float dt_s)
         const float first0 = rest[c.reals[0]];
         if (first0 <= fresh0)
             continue;
-        const float target = std::min(fresh + (first0 - fresh0)
+        // A fouled cooler keeps what it cools the further above the water.
+        const float target = std::min(fresh + (first0 - fresh0) * Cooler_Heat_Factor(p, c.valve)
                                                   / std::clamp(share, Consumer_Least_Share,
                                                                Consumer_Most_Share),
                                       std::max(c.most, first0));

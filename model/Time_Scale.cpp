@@ -10,6 +10,7 @@
 
 #include "Auxiliary_Services.h"
 #include "Boilers.h"
+#include "Faults.h"
 #include "PlantModel.h"
 #include "Trips.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 constexpr Balance Balances[] = {
     Step_Fault_Drives,
+    Step_Fault_Balances,
     Step_Headers,
     Step_Ballast,
     Step_Auxiliary_Services,

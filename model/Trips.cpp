@@ -6,6 +6,7 @@
 // when its header has fallen to its start pressure, its board live.
 #include "Trips.h"
 
+#include "Faults.h"
 #include "Motors.h"
 #include "PlantModel.h"
 
@@ -85,7 +86,7 @@ void Step_Trips(Plant &p)
 {
     bool cause = false;
     for (const Trip_Row &t : p.rules.trips) {
-        if (!Alarm_Stands(p, t.alarm))
+        if (!Alarm_Stands(p, t.alarm) || Trip_Fails(p, t.logical))
             continue;
         p.logicals[t.logical] = 255;
         cause = cause || Is_Throttle_Trip(t.logical);
