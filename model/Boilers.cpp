@@ -6,6 +6,7 @@
 // at sea, full away, nothing moves.
 #include "Boilers.h"
 
+#include "Faults.h"
 #include "PlantModel.h"
 #include "Plant_Rules.h"
 
@@ -99,6 +100,7 @@ constexpr float Emergency_Feed_Capacity = 12;
 constexpr float Emergency_Feed_Head = 78;  // bar, the auxiliary feed line at no flow
 constexpr float Deaerator_Bar = 2.4f;      // a feed line with no pump on it
 constexpr Time_Constant Feed_Tau{2};
+constexpr Time_Constant Regulator_Tau{4}; // a feed regulator to its controller's order
 constexpr float Level_Gain = 0.2f;         // more feed an inch under the level at sea
 // The drum's water surface: 10 m2 of water at 750 kg/m3, in inches a kg.
 constexpr float Level_Per_Kg = 1.0f / (7500.0f * 0.0254f);
@@ -357,23 +359,44 @@ void Step_Boilers(Plant &p, float dt)
                      * Valve_Opening(p, b.auxIsolating);
         auxOpen += aux[i];
     }
+    // Each feed regulator goes to its level control's order at its pace, or
+    // stays where it sticks, and passes the feed in proportion to where it
+    // stands against that order: at the order, what its drum asks.
+    float main[2] = {}, passed = 0;
+    for (int i = 0; i < 2; ++i) {
+        const Boiler &b = Boilers[i];
+        const float order = rest[b.feed] > 0 && share > 0
+                                ? std::min(rest[b.regulator] * (demand[i] / rest[b.feed]) / share,
+                                           100.0f)
+                                : (demand[i] > 0 ? 100.0f : 0.0f);
+        float moving = p.reals[b.regulator];
+        Follow(moving, order, Regulator_Tau, dt);
+        const float at = std::clamp(Regulator_Position(p, b.regulator, order, moving), 0.0f, 100.0f);
+        p.reals[b.regulator] = at;
+        if (order > 0)
+            main[i] = demand[i] * share * (at / order);
+        else if (rest[b.regulator] > 0)
+            main[i] = rest[b.feed] * share * (at / rest[b.regulator])
+                      * Path_Opening(p, {b.feedLine[0], b.feedLine[1]});
+        passed += main[i];
+    }
+    // The pumps give no more than they can.
+    if (passed > total && passed > 0) {
+        for (float &m : main)
+            m *= total / passed;
+    }
     float fed = 0, auxFed = 0, highest = -Level_Range;
     for (int i = 0; i < 2; ++i) {
         const Boiler &b = Boilers[i];
-        const float main = demand[i] * share;
         const float auxiliary = Emergency_Feed_Capacity * aux[i] / std::max(auxOpen, 1.0f);
         float &level = p.reals[b.level];
-        level = std::clamp(level + dt * (main + auxiliary - rest[b.feed] * drums[i].out)
+        level = std::clamp(level + dt * (main[i] + auxiliary - rest[b.feed] * drums[i].out)
                                        * Level_Per_Kg,
                            -Level_Range, Level_Range);
         highest = std::max(highest, level);
-        p.reals[b.feed] = main;
+        p.reals[b.feed] = main[i];
         p.reals[b.auxFeed] = auxiliary;
-        p.reals[b.regulator] =
-            rest[b.feed] > 0 && share > 0
-                ? std::min(rest[b.regulator] * (demand[i] / rest[b.feed]) / share, 100.0f)
-                : (demand[i] > 0 ? 100.0f : 0.0f);
-        fed += main;
+        fed += main[i];
         auxFed += auxiliary;
     }
     p.reals[Highest_Level] = highest;

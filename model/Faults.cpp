@@ -426,22 +426,20 @@ void Step_Faults(Plant &p)
     s.standing = now;
 }
 
-void Hold_Sticking_Regulators(Plant &p)
+float Regulator_Position(Plant &p, int real, float order, float moving)
 {
     Fault_State &s = p.faultState;
     for (int i = 0; i < Row_Count; ++i) {
         const Fault_Row &r = Rows[i];
-        if (r.act != Act::Sticking || !s.standing.test(size_t(r.fault)))
+        if (r.act != Act::Sticking || r.a != real || !s.standing.test(size_t(r.fault)))
             continue;
-        float &position = p.reals[size_t(r.a)];
+        // Past the sticking point the valve breaks free and jumps to its order.
         float &held = s.held[size_t(i)];
-        // The order is what moved it this step; past the sticking point the
-        // valve breaks free and jumps to it.
-        const float point = 100.0f * Severity(p, r.fault);
-        if (std::fabs(position - held) > point)
-            held = position;
-        position = held;
+        if (std::fabs(order - held) > 100.0f * Severity(p, r.fault))
+            held = order;
+        return held;
     }
+    return moving;
 }
 
 void Step_Fault_Balances(Plant &p, float dt_s)

@@ -25,12 +25,15 @@
 //     constant; cleared, back to their values at sea, and then leaves them to
 //     the plant;
 //   - a leak takes from a level at a rate while it stands (a drum, the LO
-//     sump); the level stays where the leak left it until what fills it brings
-//     it back;
-//   - a sticking regulator stays where it stands: its order (the load it
-//     follows) moves it no more, unless the order goes further from it than
-//     the sticking point (the severity, percent of its travel), and then it
-//     jumps to it; at 100 % it never moves. Cleared, it follows its order;
+//     sump): a drum's level control feeds the more, and once the leak stops
+//     the feed brings the level back; the sump stays where the leak left it;
+//   - a sticking regulator stays where it stands: its order (its controller's
+//     output, the load it follows) moves it no more, unless the order goes
+//     further from it than the sticking point (the severity, percent of its
+//     travel), and then it jumps to it; at 100 % it never moves. Cleared, it
+//     follows its order. The rules that move a regulator ask where it goes
+//     (Regulator_Position), so what passes it is what its stuck opening
+//     passes;
 //   - a transmitter or sensor failure shows a wrong reading (a fixed value, or
 //     the true one plus an offset) on every panel, meter, trend and alarm while
 //     the plant keeps its true value for its own rules: the reading is put
@@ -90,9 +93,6 @@ void Note_Before_Inputs(Plant &p);
 // After the inputs: faults entered and cleared, the trips and holds of the
 // faults that stand, the wear, choke and fouling the balances read.
 void Step_Faults(Plant &p);
-// After the controllers, the telegraph and the propulsion have moved the
-// regulators: the sticking ones stay.
-void Hold_Sticking_Regulators(Plant &p);
 // A balance (Time_Scale.cpp): drives and leaks over dt_s of model time.
 void Step_Fault_Balances(Plant &p, float dt_s);
 // Last, before the alarms: the turbine monitor's and the bearings' lamps from
@@ -100,6 +100,10 @@ void Step_Fault_Balances(Plant &p, float dt_s);
 void Put_On_Fault_Readings(Plant &p);
 
 // ---- What the rules read -------------------------------------------------------------
+// Where the regulator whose position is STEAM_reals real stands after a rule
+// has moved it: `moving` where its actuator takes it this step on the way to
+// its controller's `order`; while a sticking fault stands, where it stuck.
+float Regulator_Position(Plant &p, int real, float order, float moving);
 // Share of its head or flow a pump delivers: 1 sound, less worn.
 float Pump_Delivery(const Plant &p, int pump);
 // Share of what its opening passes that a valve passes: 1, less with a choked

@@ -528,7 +528,6 @@ void Step(Plant &p)
     Step_Telegraph(p);
     Step_Trips(p);
     Step_Propulsion(p);
-    Hold_Sticking_Regulators(p);
     Step_Services(p);
     ++p.ticks;
     Put_On_Fault_Readings(p);

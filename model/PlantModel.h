@@ -184,11 +184,14 @@ struct Telegraph_Step {
 };
 // STEAM_reals(real) with the propeller's power: `stop` with the shaft
 // stopped, `full` (its initial value) at full ahead, `astern` at full astern.
+// A regulator whose controller follows the load goes there with its time
+// constant `tau` (0: at once, as a flow does).
 struct Load_Row {
     int16_t real = 0;
     float stop = 0;
     float astern = 0;
     float full = 0;
+    Time_Constant tau{0};
 };
 
 // A console push button: switch di, as it closes, acts as push-button input

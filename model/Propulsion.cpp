@@ -12,6 +12,7 @@
 // which goes with the cube of the shaft speed.
 #include "Plant_Rules.h"
 
+#include "Faults.h"
 #include "PlantModel.h"
 #include "Trips.h"
 
@@ -96,7 +97,9 @@ bool Parse_Propulsion_Line(Plant &p, const std::string &kind, std::istream &in)
         if (in >> a >> x && a >= 0 && a <= 899) {
             if (!(in >> y))
                 y = x;
-            r.loads.push_back({int16_t(a), x, y, 0});
+            if (!(in >> z) || z < 0)
+                z = 0;
+            r.loads.push_back({int16_t(a), x, y, 0, Time_Constant{z}});
         }
     } else {
         return false;
@@ -161,11 +164,15 @@ void Step_Propulsion(Plant &p)
     const float power_ahead = ahead_part * ahead_part * ahead_part;
     const float power_astern = astern_part * astern_part * astern_part;
     for (const Load_Row &l : r.loads) {
-        if (!steam)
-            p.reals[l.real] = l.stop;
-        else
-            p.reals[l.real] = shaft < 0 ? Lerp(l.stop, l.astern, power_astern)
-                                        : Lerp(l.stop, l.full, power_ahead);
+        const float target = !steam      ? l.stop
+                              : shaft < 0 ? Lerp(l.stop, l.astern, power_astern)
+                                          : Lerp(l.stop, l.full, power_ahead);
+        // A regulator follows its controller's order at its own pace, unless
+        // it sticks; a flow or a power is there at once.
+        float &v = p.reals[l.real];
+        float moving = v;
+        Follow(moving, target, l.tau, Step_Seconds);
+        v = Regulator_Position(p, l.real, target, moving);
     }
 }
 

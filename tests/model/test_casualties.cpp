@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -400,6 +402,73 @@ TEST_F(Casualties, ATrippedTurbineRunsDownAsAShipDoesAndItsResetNeedsTheHandleAt
     EXPECT_LT(STEAM_reals[Shaft], 30);
     EXPECT_TRUE(Run_Until([] { return STEAM_reals[Shaft] == 82; }, 30));
     EXPECT_GT(STEAM_reals[Ahead_Throttle], 70);
+}
+
+// The regulators whose controllers follow the load through a throttle trip:
+// the steam goes in one step, but each goes to its no-load position at its
+// controller's pace, and the drum level controls close the feed regulators
+// within seconds; with the trip reset and the manoeuvring valve held shut
+// they stand at no load, and with the throttle opened again from STOP they
+// follow the load up with the shaft to their positions at sea.
+TEST_F(Casualties, TheRegulatorsFollowTheLoadThroughATripAtTheirControllersPace)
+{
+    const struct {
+        const char *what;
+        int real;
+        float atSea, noLoad, within; // percent, percent, s
+    } regulators[] = {
+        {"starboard attemperator's control valve", 786, 35, 0, 100},
+        {"port attemperator's control valve", 787, 33, 0, 100},
+        {"condensate recirculation", 460, 8, 60, 50},
+        {"gland steam regulator", 839, 45, 80, 75},
+        {"LO cooler's temperature valve", 210, 45, 20, 300},
+        {"starboard feed regulator", 340, 62, 5, 30},
+        {"port feed regulator", 341, 61, 5, 30},
+    };
+    int16_t alarm = 148;
+    float limit = 80; // the overspeed limit under the running shaft
+    Model().set_HILO_VRX(&alarm, &limit);
+    ASSERT_TRUE(Run_Until([] { return STEAM_logicals[139] != 0; }, 1));
+    limit = 95;
+    Model().set_HILO_VRX(&alarm, &limit);
+    ASSERT_LT(STEAM_reals[Main_Steam_Flow], 2) << "the steam in one step";
+    for (const auto &r : regulators) {
+        SCOPED_TRACE(r.what);
+        const float way = std::fabs(STEAM_reals[r.real] - r.atSea);
+        EXPECT_LT(way, std::fabs(r.noLoad - r.atSea) / 5) << "no jump with the steam";
+    }
+    for (const auto &r : regulators) {
+        SCOPED_TRACE(r.what);
+        EXPECT_TRUE(Run_Until([&r] { return std::fabs(STEAM_reals[r.real] - r.noLoad) < 2; },
+                              r.within));
+    }
+
+    // RESET with the telegraph at FULL: the manoeuvring valve held shut, no
+    // load, and they stay where no load puts them.
+    Press(Throttle_Reset);
+    Run(20);
+    for (const auto &r : regulators)
+        EXPECT_LT(std::fabs(STEAM_reals[r.real] - r.noLoad), 2) << r.what << ", held shut";
+    Lever(Lever_Stop);
+    ASSERT_TRUE(Run_Until([] { return STEAM_reals[Shaft] == 0; }, 60));
+    Lever(Lever_Full);
+    float was[std::size(regulators)];
+    for (size_t i = 0; i < std::size(regulators); ++i)
+        was[i] = STEAM_reals[regulators[i].real];
+    for (int step = 0; step < 4 * 40; ++step) {
+        Run(0.25f);
+        for (size_t i = 0; i < std::size(regulators); ++i) {
+            const float now = STEAM_reals[regulators[i].real];
+            EXPECT_LT(std::fabs(now - was[i]), 2) << regulators[i].what << " at step " << step;
+            was[i] = now;
+        }
+    }
+    ASSERT_EQ(STEAM_reals[Shaft], 82);
+    for (const auto &r : regulators) {
+        SCOPED_TRACE(r.what);
+        EXPECT_TRUE(Run_Until([&r] { return std::fabs(STEAM_reals[r.real] - r.atSea) < 1; },
+                              r.within));
+    }
 }
 
 // Both main LO pumps lost: the bearing supply falls under the turbine's

@@ -197,12 +197,12 @@ std::vector<Case> Cases()
          [] { return F::R(399) > 0.5f; }},
         {305, "the de-aerator level reads low", none, none, [] { return F::R(451) == -12; },
          {76}, Always, none, [] { return F::Near(F::R(451), 0.5f, 0.001f) && !F::Present(76); }},
-        {321, "the feed regulator stays as the load goes", none, stop_lever,
-         [] { return Shaft_Down() && F::R(340) == 62 && F::R(341) < 55; }, {}, Always, none,
-         [] { return F::R(340) < 40; }},
-        {321, "at a sticking point of 20 %, it jumps after its order", none, stop_lever,
-         [] { return F::R(80) == 0 && F::R(340) > 16 && F::R(340) < 42.5f; }, {}, Always, none,
-         [] { return F::Near(F::R(340), 15, 0.01f); }, 60, 20},
+        {321, "the feed regulator stays as the load goes: its drum overfills", none, stop_lever,
+         [] {
+             return Shaft_Down() && F::R(340) == 62 && F::R(341) < 55
+                    && F::R(358) > 5 * F::R(359) && F::R(115) > 6;
+         },
+         {5}, Always, none, [] { return F::R(340) < 40; }, 150},
         {401, "steam lost at the stop valve's gland", none, none,
          [] { return F::Near(F::R(490), 14.1f, 0.02f) && F::Near(F::R(788), 60.2f, 0.02f); }, {},
          Always, none, [] { return F::Near(F::R(788), 60.6f, 0.01f); }},
@@ -416,6 +416,34 @@ TEST_F(Faults_Model, EachFaultMovesThePlantRaisesItsAlarmsAndClearingUndoesIt)
         c.bringBack();
         EXPECT_TRUE(Run_Until(c.undone, 60)) << "cleared: what comes back";
     }
+}
+
+// A feed regulator sticking at a sticking point of 20 %: as the load falls
+// it holds, then jumps after its order each time the order has gone more
+// than 20 % of its travel from it; the sound one follows smoothly. Cleared,
+// it follows its order again.
+TEST_F(Faults_Model, AStickingFeedRegulatorJumpsAfterItsOrderPastItsStickingPoint)
+{
+    Severity(321, 20);
+    Fault(1, 321);
+    Run(0.5f);
+    Lever(Lever_Stop);
+    int jumps = 0;
+    float stbd = R(340), port = R(341);
+    for (int i = 0; i < 240; ++i) {
+        Run(0.25f);
+        const float moved = std::fabs(R(340) - stbd);
+        if (moved > 0) {
+            EXPECT_GT(moved, 20) << "a jump past the sticking point, at step " << i;
+            ++jumps;
+        }
+        EXPECT_LT(std::fabs(R(341) - port), 5) << "the sound one moves smoothly";
+        stbd = R(340);
+        port = R(341);
+    }
+    EXPECT_GE(jumps, 2);
+    Fault(0, 321);
+    EXPECT_TRUE(Run_Until([] { return Near(R(340), R(341), 1); }, 60));
 }
 
 // A failed transmitter's reading is the panels', not the plant's: a
