@@ -221,7 +221,8 @@ Drum_State Step_Drum(Plant &p, const Boiler &b, float dt)
     float dump = 0;
     for (int n : Dump_Flows)
         dump += std::max(p.lngVars[size_t(n)], 0.0f);
-    d.take = p.reals[b.steam] / steam0 + dump / 2 / steam0;
+    // What the faults' steam leaks take leaves the drum beside the main steam.
+    d.take = (p.reals[b.steam] + Steam_Leak(p, b.steam)) / steam0 + dump / 2 / steam0;
     const float superheater = p.logicals[b.superheaterSafety] ? Superheater_Relief : 0.0f;
     float drum = 0;
     for (int v : b.drumSafety)

@@ -26,6 +26,8 @@ enum class Act : uint8_t {
     Leak,              // STEAM_reals a falls x a second at full severity, to tau at least,
                        // while pump b runs (0: always)
     Sticking,          // the regulator whose position is STEAM_reals a sticks
+    Steam_Leak,        // the boiler whose main steam flow is STEAM_reals a loses x kg/s at
+                       // full severity, coming in tau; its flow meter shows it
     Reading,           // STEAM_reals a reads x
     Reading_Offset,    // STEAM_reals a reads x more
     Offset,            // STEAM_reals a shows x more at full severity, coming in tau
@@ -71,10 +73,8 @@ constexpr Fault_Row Rows[] = {
     {104, Act::Reading, 116, -7, 0, 0},
     {107, Act::Leak, 115, 0.25f, -12, 0},
     {108, Act::Leak, 116, 0.25f, -12, 0},
-    {111, Act::Offset, 490, 1.2f, 5, 0},
-    {111, Act::Offset, 358, 1.2f, 5, 0},
-    {112, Act::Offset, 491, 1.2f, 5, 0},
-    {112, Act::Offset, 359, 1.2f, 5, 0},
+    {111, Act::Steam_Leak, 490, 1.2f, 5, 0},
+    {112, Act::Steam_Leak, 491, 1.2f, 5, 0},
     {113, Act::Reading_Offset, 767, -20, 0, 0},
     // Combustion and fuel oil
     {201, Act::Drive, 229, 32, 10, 0},
@@ -104,8 +104,8 @@ constexpr Fault_Row Rows[] = {
     {305, Act::Reading, 451, -12, 0, 0},
     {321, Act::Sticking, 340, 0, 0, 0},
     // Steam
-    {401, Act::Offset, 490, 0.3f, 5, 0},
-    {401, Act::Offset, 491, 0.3f, 5, 0},
+    {401, Act::Steam_Leak, 490, 0.3f, 5, 0},
+    {401, Act::Steam_Leak, 491, 0.3f, 5, 0},
     {401, Act::Offset, 788, -0.4f, 5, 0},
     {402, Act::Drive, 364, 0, 5, 0},
     {402, Act::Drive, 380, 1.0f, 10, 0},
@@ -442,6 +442,16 @@ float Regulator_Position(Plant &p, int real, float order, float moving)
     return moving;
 }
 
+float Steam_Leak(const Plant &p, int steam)
+{
+    float kg = 0;
+    for (int i = 0; i < Row_Count; ++i) {
+        if (Rows[i].act == Act::Steam_Leak && Rows[i].a == steam)
+            kg += p.faultState.held[size_t(i)];
+    }
+    return kg;
+}
+
 void Step_Fault_Balances(Plant &p, float dt_s)
 {
     Fault_State &s = p.faultState;
@@ -472,6 +482,7 @@ void Step_Fault_Balances(Plant &p, float dt_s)
         case Act::Offset:
         case Act::Factor:
         case Act::Hunting:
+        case Act::Steam_Leak:
             // The amount put over the value comes and goes with tau.
             Follow(s.held[size_t(i)], standing ? r.x * severity : 0.0f, Time_Constant{r.tau},
                    dt_s);
@@ -529,6 +540,7 @@ void Put_On_Fault_Readings(Plant &p)
                 Read_Over(p, r.a, p.reals[size_t(r.a)] + r.x);
             break;
         case Act::Offset:
+        case Act::Steam_Leak:
             if (amount != 0)
                 Read_Over(p, r.a, std::max(0.0f, p.reals[size_t(r.a)] + amount));
             break;
@@ -606,7 +618,8 @@ void Adopt_Standing_Faults(Plant &p)
             continue;
         if (r.act == Act::Sticking)
             s.held[size_t(i)] = p.reals[size_t(r.a)];
-        else if (r.act == Act::Offset || r.act == Act::Factor || r.act == Act::Hunting)
+        else if (r.act == Act::Offset || r.act == Act::Factor || r.act == Act::Hunting
+                 || r.act == Act::Steam_Leak)
             s.held[size_t(i)] = r.x * Severity(p, r.fault);
     }
     Step_Faults(p);

@@ -26,7 +26,9 @@
 //     the plant;
 //   - a leak takes from a level at a rate while it stands (a drum, the LO
 //     sump): a drum's level control feeds the more, and once the leak stops
-//     the feed brings the level back; the sump stays where the leak left it;
+//     the feed brings the level back; the sump stays where the leak left it.
+//     A steam leak takes steam from its boiler, whose firing and feed make it
+//     good, and its steam flow meter shows it;
 //   - a sticking regulator stays where it stands: its order (its controller's
 //     output, the load it follows) moves it no more, unless the order goes
 //     further from it than the sticking point (the severity, percent of its
@@ -104,6 +106,9 @@ void Put_On_Fault_Readings(Plant &p);
 // has moved it: `moving` where its actuator takes it this step on the way to
 // its controller's `order`; while a sticking fault stands, where it stuck.
 float Regulator_Position(Plant &p, int real, float order, float moving);
+// The steam (kg/s) the faults take from the boiler whose main steam flow is
+// STEAM_reals steam.
+float Steam_Leak(const Plant &p, int steam);
 // Share of its head or flow a pump delivers: 1 sound, less worn.
 float Pump_Delivery(const Plant &p, int pump);
 // Share of what its opening passes that a valve passes: 1, less with a choked

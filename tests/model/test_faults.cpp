@@ -147,13 +147,15 @@ std::vector<Case> Cases()
              F::Run(5);
              return F::R(116) >= at;
          }},
-        {111, "steam lost: the boiler's steam and feed flows up", none, none,
-         [] { return F::Near(F::R(490), 15.0f, 0.05f) && F::Near(F::R(358), 15.3f, 0.05f); }, {},
-         Always, none,
-         [] { return F::Near(F::R(490), 13.8f, 0.01f) && F::Near(F::R(358), 14.1f, 0.01f); }},
-        {112, "the port boiler's steam and feed flows up", none, none,
-         [] { return F::Near(F::R(491), 14.8f, 0.05f) && F::Near(F::R(359), 15.1f, 0.05f); }, {},
-         Always, none, [] { return F::Near(F::R(491), 13.6f, 0.01f); }},
+        {111, "steam lost: the boiler's steam, firing and feed up to make it good", none, none,
+         [] {
+             return F::Near(F::R(490), 15.0f, 0.05f) && F::R(358) > 15.2f && F::R(232) > 0.66f;
+         },
+         {}, Always, none,
+         [] { return F::Near(F::R(490), 13.8f, 0.01f) && F::Near(F::R(358), 14.1f, 0.1f); }},
+        {112, "the port boiler's steam and feed up", none, none,
+         [] { return F::Near(F::R(491), 14.8f, 0.05f) && F::R(359) > 15; }, {}, Always, none,
+         [] { return F::Near(F::R(491), 13.6f, 0.01f); }},
         {113, "the superheated steam reads 20 degC low", none, none,
          [] { return F::Near(F::R(767), 495, 0.01f); }, {}, Always, none,
          [] { return F::Near(F::R(767), 515, 0.01f); }},
@@ -203,9 +205,11 @@ std::vector<Case> Cases()
                     && F::R(358) > 5 * F::R(359) && F::R(115) > 6;
          },
          {5}, Always, none, [] { return F::R(340) < 40; }, 150},
-        {401, "steam lost at the stop valve's gland", none, none,
-         [] { return F::Near(F::R(490), 14.1f, 0.02f) && F::Near(F::R(788), 60.2f, 0.02f); }, {},
-         Always, none, [] { return F::Near(F::R(788), 60.6f, 0.01f); }},
+        {401, "steam lost at the stop valve's gland: the feed makes it good", none, none,
+         [] {
+             return F::Near(F::R(490), 14.1f, 0.02f) && F::R(788) < 60.25f && F::R(358) > 14.3f;
+         },
+         {}, Always, none, [] { return F::Near(F::R(788), 60.6f, 0.01f); }},
         {402, "the 150 psi line loses its steam", none, none,
          [] { return F::R(380) < 2 && F::R(364) < 1; }, {}, Always, none,
          [] { return F::Near(F::R(380), 10.34f, 0.05f) && F::Near(F::R(364), 35, 0.5f); }},
