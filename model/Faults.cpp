@@ -138,7 +138,7 @@ constexpr Fault_Row Rows[] = {
     {703, Act::Choke, 331, 0.85f, 0, 0},
     // Lube oil and bearings
     {801, Act::Pump_Trip, 7, 0, 0, 0},
-    {803, Act::Cooler_Fouling, 56, 4, 0, 0},
+    {803, Act::Cooler_Fouling, 56, 9, 0, 0},
     {804, Act::Leak, 207, 0.2f, 0, 22},
     {804, Act::Choke, 553, 0.5f, 0, 0},
     {807, Act::Choke, 255, 0.65f, 0, 0},

@@ -7,6 +7,7 @@
 // Measured against the initial condition at sea, so that there nothing moves.
 #include "Plant_Rules.h"
 
+#include "Faults.h"
 #include "PlantModel.h"
 
 #include <algorithm>
@@ -19,11 +20,14 @@ namespace {
 // STEAM_reals.
 constexpr int Bearing_Supply = 201, Gravity_Level = 208, To_Gravity = 209,
               Bearing_Flow = 203, Sump_Outflow = 204, Sump_Temperature = 205,
-              Cooler_Outlet = 206, Sump_Level = 207, Bearing_Temperature = 211, Shaft = 80;
+              Cooler_Outlet = 206, Sump_Level = 207, Bearing_Temperature = 211, Shaft = 80,
+              Temperature_Valve = 210;
 // Model valves: the gravity tank's outlet to the bearings and its filling
 // from the supply, as the lube-oil window draws them.
 constexpr int Gravity_Out[2] = {257, 249};
 constexpr int Gravity_In[2] = {247, 248};
+// The LO cooler's fresh-water supply valve, by which a fouled cooler is known.
+constexpr int Cooler_Supply = 56;
 
 constexpr float Gravity_Head = 0.3f;   // bar at the bearings, under the turbine's trip
 constexpr float Gravity_Low = 5;       // percent: the head falls off below it
@@ -35,6 +39,7 @@ constexpr float Cooling_Exponent = 0.6f; // the cooler's effectiveness with its 
 constexpr float Most_Water_Share = 1.5f;
 constexpr Time_Constant Cooler_Tau{20};
 constexpr Time_Constant Bearing_Tau{60};
+constexpr Time_Constant Valve_Tau{30}; // the temperature valve to its controller's order
 constexpr float Bearing_Most = 150; // degC
 
 void Step_Gravity_Tank(Plant &p, float dt)
@@ -74,7 +79,30 @@ void Step_Oil_Temperatures(Plant &p, float dt)
         return;
     const float effectiveness0 = (sump0 - cooler0) / approach0;
     const float share = std::clamp(p.loCoolerShare, 0.0f, Most_Water_Share);
-    const float effectiveness = effectiveness0 * std::pow(share, Cooling_Exponent);
+    // A fouled cooler leaves the oil the more of its heat (Faults.h).
+    const float cooling =
+        effectiveness0 * std::pow(share, Cooling_Exponent) / Cooler_Heat_Factor(p, Cooler_Supply);
+    // The temperature valve sends the oil through the cooler or round it, its
+    // controller so that the cooler's outlet stands at its temperature at sea;
+    // the share through it is its opening against its opening at sea. It
+    // moves at its own pace, or sticks (Faults.h).
+    float through = 1;
+    const float valve0 = rest[Temperature_Valve];
+    if (valve0 > 0) {
+        const float sump = p.reals[Sump_Temperature];
+        const float span = sump - p.freshWaterSupply;
+        const float needed =
+            span > 0.1f ? ((sump - sump0) + effectiveness0 * (sump0 - p.freshWaterAtSea)) / span
+                        : 0.0f;
+        const float order =
+            cooling > 0 ? std::clamp(valve0 * needed / cooling, 0.0f, 100.0f) : 100.0f;
+        float &valve = p.reals[Temperature_Valve];
+        float moving = valve;
+        Follow(moving, order, Valve_Tau, dt);
+        valve = std::clamp(Regulator_Position(p, Temperature_Valve, order, moving), 0.0f, 100.0f);
+        through = valve / valve0;
+    }
+    const float effectiveness = cooling * through;
 
     // The bearings' and gearing's heat, with the shaft's speed, as far as
     // the oil flows to carry it to the sump.

@@ -407,7 +407,9 @@ TEST_F(Casualties, ATrippedTurbineRunsDownAsAShipDoesAndItsResetNeedsTheHandleAt
 // The regulators whose controllers follow the load through a throttle trip:
 // the steam goes in one step, but each goes to its no-load position at its
 // controller's pace, and the drum level controls close the feed regulators
-// within seconds; with the trip reset and the manoeuvring valve held shut
+// within seconds; the LO cooler's temperature valve answers the oil's
+// temperature, which the sump's tonnes hold, so it hardly moves and the
+// cooler's outlet stands; with the trip reset and the manoeuvring valve held shut
 // they stand at no load, and with the throttle opened again from STOP they
 // follow the load up with the shaft to their positions at sea.
 TEST_F(Casualties, TheRegulatorsFollowTheLoadThroughATripAtTheirControllersPace)
@@ -421,7 +423,6 @@ TEST_F(Casualties, TheRegulatorsFollowTheLoadThroughATripAtTheirControllersPace)
         {"port attemperator's control valve", 787, 33, 0, 100},
         {"condensate recirculation", 460, 8, 60, 50},
         {"gland steam regulator", 839, 45, 80, 75},
-        {"LO cooler's temperature valve", 210, 45, 20, 300},
         {"starboard feed regulator", 340, 62, 5, 30},
         {"port feed regulator", 341, 61, 5, 30},
     };
@@ -442,6 +443,8 @@ TEST_F(Casualties, TheRegulatorsFollowTheLoadThroughATripAtTheirControllersPace)
         EXPECT_TRUE(Run_Until([&r] { return std::fabs(STEAM_reals[r.real] - r.noLoad) < 2; },
                               r.within));
     }
+    EXPECT_GT(STEAM_reals[210], 40) << "the LO cooler's temperature valve, 45 % at sea";
+    EXPECT_NEAR(STEAM_reals[Cooler_Outlet], 44, 0.3f);
 
     // RESET with the telegraph at FULL: the manoeuvring valve held shut, no
     // load, and they stay where no load puts them.

@@ -104,10 +104,11 @@ struct Case {
     std::vector<int> alarms;        // raised by then, and clear at sea before it
     std::function<bool()> stays;    // at once after clearing
     std::function<void()> bringBack; // the trainee's part after clearing
-    std::function<bool()> undone;   // within a minute of clearing
+    std::function<bool()> undone;   // within undoneWithin of clearing
     float within = 60;
     float severity = 100;
     bool movedNotAtSea = true; // false for a fault that holds what stands at sea
+    float undoneWithin = 60;
 };
 
 bool Always() { return true; }
@@ -284,8 +285,12 @@ std::vector<Case> Cases()
          [] { return F::Pump(7) == '0' && F::Pump(19) == '2' && !STEAM_logicals[142]; },
          {119}, [] { return F::Pump(7) == '0'; }, [] { F::Start(7); },
          [] { return F::Pump(7) == '3'; }},
-        {803, "the LO cooler passes less heat: the oil warms", none, none,
-         [] { return F::R(206) > 54.5f; }, {126}, Always, none, [] { return !F::Present(126); }},
+        {803, "the LO cooler passes less heat: its temperature valve wide open, its outlet warms",
+         none, none, [] { return F::R(210) > 90 && F::R(206) > 49.5f; }, {}, Always, none,
+         [] { return F::Near(F::R(206), 44, 0.5f) && F::R(210) < 60; }, 60, 100, true, 300},
+        {803, "and the sump's tonnes of oil warm it to its alarm in minutes", none, none,
+         [] { return F::R(206) > 54.4f && F::R(205) > 56; }, {126}, Always, none,
+         [] { return !F::Present(126); }, 1200},
         {804, "the purifier loses oil: the sump falls", none, none,
          [] { return F::R(207) < 40 && F::R(744) < 1.5f; }, {130}, Always, none,
          [] {
@@ -306,9 +311,10 @@ std::vector<Case> Cases()
          },
          none, [] { return F::R(200) < 2.759f && F::Pump(19) == '2'; }, {119, 118}, Always,
          none, [] { return F::Near(F::R(200), 3.93f, 0.01f) && !F::Present(119); }},
-        {809, "the LO cooler's temperature valve stays as the load goes", none, stop_lever,
-         [] { return Shaft_Down() && F::R(210) == 45; }, {}, Always, none,
-         [] { return F::R(210) < 35; }},
+        {809, "the LO cooler's temperature valve stays as the load goes: the oil overcooled",
+         none, stop_lever,
+         [] { return F::R(80) == 0 && F::R(210) == 45 && F::R(206) < 43; }, {}, Always, none,
+         [] { return F::R(210) < 44 && F::Near(F::R(206), 44, 0.2f); }, 600, 100, true, 600},
         {811, "bearing 1, given its severity, heats", [] {
              float b[25] = {};
              b[0] = 100;
@@ -418,7 +424,7 @@ TEST_F(Faults_Model, EachFaultMovesThePlantRaisesItsAlarmsAndClearingUndoesIt)
         Run(1);
         EXPECT_TRUE(c.stays()) << "cleared: what stays";
         c.bringBack();
-        EXPECT_TRUE(Run_Until(c.undone, 60)) << "cleared: what comes back";
+        EXPECT_TRUE(Run_Until(c.undone, c.undoneWithin)) << "cleared: what comes back";
     }
 }
 
