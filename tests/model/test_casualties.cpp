@@ -226,6 +226,38 @@ TEST_F(Casualties, AMainAlternatorBackOnTheBusbarThenTheMotorsBringThePlantBack)
     EXPECT_FALSE(Alarm(151));
 }
 
+// The diesel alternator that fails to start (the fault window's 905) in a
+// blackout: its START leaves it stopped while the fault stands, so the
+// emergency alternator alone holds the emergency board; cleared, it starts,
+// closes onto the dead busbar and carries the ship's other consumers, and
+// the pumps on stand-by of the main board start on their fallen headers.
+TEST_F(Casualties, TheDieselAlternatorThatFailsToStartLeavesTheBusbarDeadUntilCleared)
+{
+    int16_t enter = 1, fault = 905;
+    Model().set_FAULT_VRX(&enter, &fault);
+    Blackout();
+    ASSERT_TRUE(Run_Until([] { return State(396) == '1'; }, 20));
+    Press(Gen_Start_DI[1]);
+    Run(2);
+    EXPECT_NE(State(426), '3') << "the D/A does not start";
+    Press(ACB_Close_DI[DA]);
+    Run(1);
+    EXPECT_EQ(STEAM_reals[Busbar_Volts], 0);
+    EXPECT_FLOAT_EQ(STEAM_reals[Emergency_Volts], 450) << "the emergency alternator's board";
+
+    int16_t clear = 0;
+    Model().set_FAULT_VRX(&clear, &fault);
+    Run(0.5f);
+    Press(Gen_Start_DI[1]);
+    Run(0.5f);
+    EXPECT_EQ(State(426), '3');
+    Press(ACB_Close_DI[DA]);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(STEAM_reals[Busbar_Volts], 450);
+    EXPECT_FLOAT_EQ(STEAM_reals[17 + DA], STEAM_reals[Busbar_Kw]);
+    EXPECT_TRUE(Run_Until([] { return Pump(19) == '2' && Pump(24) == '2'; }, 2));
+}
+
 // A turbo feed pump tripped (its trip logical, as the fault window's MAIN
 // FEED PUMP NO 1 TRIP sets it through its alarm): its flow to nothing and the
 // other pump at its most, which is not enough at full away. With the

@@ -115,6 +115,21 @@ bool Always() { return true; }
 // The feed, recirculation, gland and LO cooler regulators follow the load:
 // with the shaft run down the sound ones move, a sticking one stays.
 bool Shaft_Down() { return STEAM_reals[80] < 40; }
+// The level of a drum rises again: fed more than it steams.
+bool Rising(int level)
+{
+    const float at = STEAM_reals[level];
+    Faults_Model::Run(10);
+    return STEAM_reals[level] > at + 0.05f;
+}
+// The main busbar dead: every motor it feeds stopped, the emergency
+// alternator on AUTO started and closed on the emergency board.
+bool Blacked_Out()
+{
+    using F = Faults_Model;
+    return F::R(30) == 0 && F::Pump(7) == '0' && F::Pump(2) == '0' && F::Pump(17) == '0'
+           && F::State(394) == '1' && F::State(396) == '1' && F::R(34) == 450;
+}
 
 std::vector<Case> Cases()
 {
@@ -128,26 +143,32 @@ std::vector<Case> Cases()
         {102, "the port scanner reads nothing", none, none,
          [] { return F::R(123) == 0 && STEAM_logicals[69] && STEAM_logicals[3]; }, {}, Always,
          none, [] { return F::Near(F::R(123), 8.6f, 0.01f) && !STEAM_logicals[69]; }},
-        {103, "the drum level reads low, the drum as it was", none, none,
-         [] { return F::R(115) == -7; }, {13}, Always, none,
+        {103, "the drum level reads low, the drum as it was: no trip on the reading", none,
+         none,
+         [] {
+             return F::R(115) == -7 && STEAM_logicals[1] && !STEAM_logicals[47]
+                    && F::Near(F::R(358), 14.1f, 0.01f);
+         },
+         {13}, Always, none,
          [] { return F::Near(F::R(115), 0.4f, 0.001f) && !F::Present(13); }},
-        {104, "the port drum level reads low", none, none, [] { return F::R(116) == -7; }, {60},
+        {104, "the port drum level reads low", none, none,
+         [] { return F::R(116) == -7 && STEAM_logicals[2] && !STEAM_logicals[54]; }, {60},
          Always, none, [] { return F::Near(F::R(116), -0.3f, 0.001f) && !F::Present(60); }},
-        {107, "the drum loses its water", none, none, [] { return F::R(115) < -6; }, {13},
-         Always, none,
+        {107, "the drum loses more than the feed makes good: low, then low-low, out", none,
+         none,
+         [] { return F::R(115) <= -8 && STEAM_logicals[47] && !STEAM_logicals[1]; }, {13},
+         Always, none, [] { return Rising(115); }},
+        {107, "a smaller leak: the level control feeds the more, the level stands low", none,
+         none,
          [] {
-             // The leak stopped: the level falls no more.
              const float at = F::R(115);
-             F::Run(5);
-             return F::R(115) >= at;
-         }},
-        {108, "the port drum loses its water", none, none, [] { return F::R(116) < -6; }, {60},
-         Always, none,
-         [] {
-             const float at = F::R(116);
-             F::Run(5);
-             return F::R(116) >= at;
-         }},
+             return at < -2 && at > -5 && F::R(358) > 20 && STEAM_logicals[1];
+         },
+         {}, Always, none, [] { return F::Near(F::R(115), 0.4f, 0.5f) && F::R(358) < 17; },
+         120, 30, true, 300},
+        {108, "the port drum loses its water", none, none,
+         [] { return F::R(116) <= -8 && STEAM_logicals[54]; }, {60}, Always, none,
+         [] { return Rising(116); }},
         {111, "steam lost: the boiler's steam, firing and feed up to make it good", none, none,
          [] {
              return F::Near(F::R(490), 15.0f, 0.05f) && F::R(358) > 15.2f && F::R(232) > 0.66f;
@@ -190,14 +211,31 @@ std::vector<Case> Cases()
          [] { return F::R(221) < 12 && F::R(231) < 10 && F::Pump(3) == '3'; }, {33, 9, 64},
          Always, none,
          [] { return F::R(221) > 30 && !F::Present(33) && !F::Present(9) && !F::Present(64); }},
-        {301, "turbo feed pump No 1 delivers nothing", none, none,
-         [] { return F::R(398) == 0 && STEAM_logicals[125]; }, {73},
-         [] { return STEAM_logicals[125] && F::R(398) == 0; },
-         [] { F::Logical(125, 0); }, [] { return F::R(398) > 0.5f; }},
+        {301, "turbo feed pump No 1 delivers nothing: the drums fall, the emergency feed pump "
+              "starts from stand-by",
+         none, none,
+         [] {
+             return F::R(398) == 0 && STEAM_logicals[125] && F::R(115) < 0 && F::R(116) < -0.7f
+                    && F::Pump(9) == '2';
+         },
+         {73}, [] { return STEAM_logicals[125] && F::R(398) == 0; },
+         [] { F::Logical(125, 0); },
+         // Fed again, the drums come back to their levels.
+         [] {
+             return F::R(398) > 0.5f && F::Near(F::R(115), 0.4f, 0.2f)
+                    && F::Near(F::R(116), -0.3f, 0.2f);
+         },
+         60, 100, true, 180},
         {302, "turbo feed pump No 2 delivers nothing", none, none,
-         [] { return F::R(399) == 0 && STEAM_logicals[126]; }, {74},
-         [] { return STEAM_logicals[126] != 0; }, [] { F::Logical(126, 0); },
-         [] { return F::R(399) > 0.5f; }},
+         [] {
+             return F::R(399) == 0 && STEAM_logicals[126] && F::R(115) < 0 && F::Pump(9) == '2';
+         },
+         {74}, [] { return STEAM_logicals[126] != 0; }, [] { F::Logical(126, 0); },
+         [] {
+             return F::R(399) > 0.5f && F::Near(F::R(115), 0.4f, 0.2f)
+                    && F::Near(F::R(116), -0.3f, 0.2f);
+         },
+         60, 100, true, 180},
         {305, "the de-aerator level reads low", none, none, [] { return F::R(451) == -12; },
          {76}, Always, none, [] { return F::Near(F::R(451), 0.5f, 0.001f) && !F::Present(76); }},
         {321, "the feed regulator stays as the load goes: its drum overfills", none, stop_lever,
@@ -334,6 +372,22 @@ std::vector<Case> Cases()
              return F::State(428) == '3' && F::Near(F::R(47), 7200, 1) && F::R(19) == 1090
                     && F::R(392) == 68 && F::Near(F::R(510), 1.6f, 0.01f) && !F::Present(353);
          }},
+        {901, "with T/A 2 off the busbar, the busbar is lost", [] { F::Press(ACB_Open_DI[2]); },
+         none, Blacked_Out, {351, 151}, [] { return F::R(30) == 0; },
+         [] {
+             F::Press(TA1_Reset);
+             F::Run(0.5f);
+             F::Press(ACB_Close_DI[3]);
+         },
+         [] { return F::R(30) == 450 && F::State(432) == '1'; }},
+        {902, "with T/A 1 off the busbar, the busbar is lost", [] { F::Press(ACB_Open_DI[3]); },
+         none, Blacked_Out, {387, 151}, [] { return F::R(30) == 0; },
+         [] {
+             F::Press(TA2_Reset);
+             F::Run(0.5f);
+             F::Press(ACB_Close_DI[2]);
+         },
+         [] { return F::R(30) == 450 && F::State(431) == '1'; }},
         {902, "T/A 2 trips: T/A 1 carries the busbar", none, none,
          [] { return F::State(431) == '2' && F::State(427) != '3' && F::R(20) == 1090; },
          {387, 386},
@@ -426,6 +480,30 @@ TEST_F(Faults_Model, EachFaultMovesThePlantRaisesItsAlarmsAndClearingUndoesIt)
         c.bringBack();
         EXPECT_TRUE(Run_Until(c.undone, c.undoneWithin)) << "cleared: what comes back";
     }
+}
+
+// A failed drum level transmitter reads -7 in on every panel and alarms
+// there, but the burner management trips the boiler on the drum's true
+// level: standing alone it trips nothing, and with the drum's water really
+// lost (a tube leak) the boiler trips at the true -8 in while the panels
+// still read -7.
+TEST_F(Faults_Model, AFailedDrumLevelTransmitterAlarmsButTheBoilerTripsOnTheTrueLevel)
+{
+    Fault(1, 103);
+    Run(120);
+    EXPECT_EQ(R(115), -7);
+    EXPECT_TRUE(Present(13)) << "Drum Level Low, on the reading";
+    EXPECT_EQ(STEAM_logicals[47], 0) << "no Drum Level Low Low trip";
+    EXPECT_TRUE(STEAM_logicals[1] && STEAM_logicals[3]) << "the starboard burners fire on";
+    EXPECT_NEAR(R(358), 14.1f, 0.01f) << "the level control feeds on the true level";
+
+    Fault(1, 107);
+    ASSERT_TRUE(Run_Until([] { return STEAM_logicals[47] != 0; }, 120));
+    EXPECT_EQ(R(115), -7) << "the panels still read the failed transmitter";
+    EXPECT_FALSE(STEAM_logicals[1] || STEAM_logicals[3]) << "the burners out";
+    Fault(0, 103);
+    Run(0.25f);
+    EXPECT_LE(R(115), -8) << "the true level, shown again";
 }
 
 // A feed regulator sticking at a sticking point of 20 %: as the load falls
