@@ -372,7 +372,8 @@ void Step_Boilers(Plant &p, float dt)
                                 : (demand[i] > 0 ? 100.0f : 0.0f);
         float moving = p.reals[b.regulator];
         Follow(moving, order, Regulator_Tau, dt);
-        const float at = std::clamp(Regulator_Position(p, b.regulator, order, moving), 0.0f, 100.0f);
+        const float at =
+            std::clamp(Regulator_Position(p, b.regulator, order, moving), 0.0f, 100.0f);
         p.reals[b.regulator] = at;
         if (order > 0)
             main[i] = demand[i] * share * (at / order);
