@@ -38,14 +38,18 @@ protected:
     {
         return program.Plant_Within_Steps(done, steps);
     }
+    // An item of the instructor bar clicked: its window shown.
+    void Open_From_Bar(Menus_Instructor::Item item, const QString &window)
+    {
+        Do(QStringLiteral("click Menus_Instructor Menu_label %1").arg(int(item)));
+        ASSERT_EQ(program.Ask_Until_Answer(QStringLiteral("shown ") + window,
+                                           QStringLiteral("shown 1")),
+                  QStringLiteral("shown 1"));
+    }
     // The instructor bar's "Alarms": the alarm window shown.
     void Open_Alarm_Window()
     {
-        Do(QStringLiteral("click Menus_Instructor Menu_label %1")
-               .arg(int(Menus_Instructor::Alarms)));
-        ASSERT_EQ(program.Ask_Until_Answer(QStringLiteral("shown Alarm_form"),
-                                           QStringLiteral("shown 1")),
-                  QStringLiteral("shown 1"));
+        Open_From_Bar(Menus_Instructor::Alarms, QStringLiteral("Alarm_form"));
     }
     // The alarm window shows an alarm's line in its list of other alarms.
     bool Alarm_Window_Lists(const QString &text)

@@ -44,11 +44,7 @@ protected:
     // The fault window from the instructor's bar, as the instructor opens it.
     void Fault_Window()
     {
-        Do(QStringLiteral("click Menus_Instructor Menu_label %1")
-               .arg(int(Menus_Instructor::Faults)));
-        ASSERT_EQ(program.Ask_Until_Answer(QStringLiteral("shown frm_faults"),
-                                           QStringLiteral("shown 1")),
-                  QStringLiteral("shown 1"));
+        Open_From_Bar(Menus_Instructor::Faults, QStringLiteral("frm_faults"));
     }
     // The row of list C of the fault window that holds fault f; -1 for none.
     QString Row_Of(const char *list, int fault)

@@ -69,6 +69,18 @@ public:
         }
         return -1;
     }
+    // The throttle tripped at full away: the overspeed limit under the
+    // running shaft until its lamp latches, then back.
+    static bool Trip_The_Throttle()
+    {
+        int16_t alarm = 148;
+        float limit = 80;
+        Model().set_HILO_VRX(&alarm, &limit);
+        const bool tripped = Run_Until([] { return STEAM_logicals[139] != 0; }, 1);
+        limit = 95;
+        Model().set_HILO_VRX(&alarm, &limit);
+        return tripped;
+    }
     static void Blackout()
     {
         Press(ACB_Open_DI[TA1]);
@@ -340,10 +352,7 @@ TEST_F(Casualties, TheAuxiliaryFeedLeftOpenOverfillsTheDrumsToTheDrumLevelTrip)
     EXPECT_FALSE(Alarm(5));
     EXPECT_FALSE(Alarm(155));
 
-    int16_t alarm = 148;
-    float limit = 80;
-    Model().set_HILO_VRX(&alarm, &limit);
-    ASSERT_TRUE(Run_Until([] { return STEAM_logicals[139] != 0; }, 1));
+    ASSERT_TRUE(Trip_The_Throttle());
     EXPECT_TRUE(Run_Until([] { return Alarm(5) && Alarm(52); }, 300));
     EXPECT_TRUE(Run_Until([] { return Alarm(155); }, 300));
     Run(0.5f);
@@ -377,12 +386,7 @@ TEST_F(Casualties, TheFeedPumpsFaultTripsItThroughItsAlarmAndItsTripLogical)
 // the run-up rate.
 TEST_F(Casualties, ATrippedTurbineRunsDownAsAShipDoesAndItsResetNeedsTheHandleAtStop)
 {
-    int16_t alarm = 148;
-    float limit = 80; // the overspeed limit under the running shaft
-    Model().set_HILO_VRX(&alarm, &limit);
-    ASSERT_TRUE(Run_Until([] { return STEAM_logicals[139] != 0; }, 1));
-    limit = 95;
-    Model().set_HILO_VRX(&alarm, &limit);
+    ASSERT_TRUE(Trip_The_Throttle());
     EXPECT_EQ(STEAM_reals[Ahead_Throttle], 0);
     EXPECT_LT(STEAM_reals[Main_Steam_Flow], 2) << "the boilers' steam in one step";
 
@@ -458,12 +462,7 @@ TEST_F(Casualties, TheRegulatorsFollowTheLoadThroughATripAtTheirControllersPace)
         {"starboard feed regulator", 340, 62, 5, 30},
         {"port feed regulator", 341, 61, 5, 30},
     };
-    int16_t alarm = 148;
-    float limit = 80; // the overspeed limit under the running shaft
-    Model().set_HILO_VRX(&alarm, &limit);
-    ASSERT_TRUE(Run_Until([] { return STEAM_logicals[139] != 0; }, 1));
-    limit = 95;
-    Model().set_HILO_VRX(&alarm, &limit);
+    ASSERT_TRUE(Trip_The_Throttle());
     ASSERT_LT(STEAM_reals[Main_Steam_Flow], 2) << "the steam in one step";
     for (const auto &r : regulators) {
         SCOPED_TRACE(r.what);
