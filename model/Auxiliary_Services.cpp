@@ -26,13 +26,18 @@ namespace {
 // it, with the shore tank's make-up (64), through the three-way valve to the
 // distilled water tank (62) or, while the salinity dump (logical 119)
 // stands, to the bilge (60). The DWT takes that and the DFT dump (regulator
-// 454, by-pass 455) and gives its draw to the feed system (15, 16) and the
-// DWT dump to the condenser (regulator 456, by-pass 457).
+// 454 between the condensate panel's isolating valves 14 and 15, by-pass
+// 455), and gives its draw to the feed system (the distiller panel's own
+// outlet valves 565, 566, its symbols 15 and 16) and the DWT dump to the
+// condenser (the condensate panel's 20, then regulator 456 between its 11 and
+// 12, or by-pass 457). The shore tank drains through 568 (the distiller's
+// symbol 20); its vent 567 (symbol 18) carries no flow.
 namespace distiller {
 constexpr float Make = 0.30f;          // kg/s, the generator at full feed and steam
 constexpr float Shore_Make_Up = 0.05f; // kg/s through 64
 constexpr float Shore_Filling = 2.0f;  // kg/s through 63
-constexpr float Feed_Draw = 0.11f;     // kg/s to the feed system through 15, 16
+constexpr float Feed_Draw = 0.11f;     // kg/s to the feed system through 565, 566
+constexpr float Shore_Drain = 2.0f;    // kg/s through 568, fully open
 constexpr float Dump_Full = 2.0f;      // kg/s through a dump regulator or by-pass, fully open
 constexpr float DWT_kg = 8000;         // the distilled water tank
 constexpr float Shore_kg = 20000;      // the shore supply tank
@@ -46,6 +51,11 @@ constexpr int Sea_Water_Main = 212; // STEAM_reals, bar
 constexpr int To_DWT = 552, Shore_To_Line = 553, Shore_In = 555, Shore_Out = 556,
               To_Bilge = 562, DWT = 452, Shore = 561, Vac = 885, DFT_Reg = 454,
               DFT_Bypass = 455, DWT_Reg = 456, DWT_Bypass = 457;
+// Model valves: the distiller panel's outlets of the DWT to the feed system
+// and the shore tank's drain; the condensate panel's isolating valves of the
+// DFT dump (14, 15) and of the DWT dump (20, then 11, 12).
+constexpr int DWT_Outlets[2] = {565, 566}, Shore_Tank_Drain = 568;
+constexpr int DFT_Dump_Valves[2] = {14, 15}, DWT_Dump_Inlet = 20, DWT_Dump_Valves[2] = {11, 12};
 } // namespace distiller
 
 // ---- Bilge -----------------------------------------------------------------
@@ -153,13 +163,20 @@ void Step_Distiller(Plant &p, float dt)
 
     const float filling = r[Shore] < 100 ? Shore_Filling * Valve_Opening(p, 63) : 0.0f;
     Follow(r[Shore_In], filling, Make_Up_Tau, dt);
-    r[Shore_Out] = r[Shore_To_Line];
+    const float drain = r[Shore] > 0 ? Shore_Drain * Valve_Opening(p, Shore_Tank_Drain) : 0.0f;
+    r[Shore_Out] = r[Shore_To_Line] + drain;
     r[Shore] = std::clamp(r[Shore] + float((r[Shore_In] - r[Shore_Out]) * dt / Shore_kg * 100),
                           0.0f, 100.0f);
 
-    const float in = r[To_DWT] + Dump_Full * (r[DFT_Reg] + r[DFT_Bypass]) / 100.0f;
-    const float draw = r[DWT] > 0 ? Feed_Draw * Path_Opening(p, {15, 16}) : 0.0f;
-    const float dump = r[DWT] > 0 ? Dump_Full * (r[DWT_Reg] + r[DWT_Bypass]) / 100.0f : 0.0f;
+    const float dftDump = r[DFT_Reg] * Path_Opening(p, {DFT_Dump_Valves[0], DFT_Dump_Valves[1]})
+                          + r[DFT_Bypass];
+    const float in = r[To_DWT] + Dump_Full * dftDump / 100.0f;
+    const float draw =
+        r[DWT] > 0 ? Feed_Draw * Path_Opening(p, {DWT_Outlets[0], DWT_Outlets[1]}) : 0.0f;
+    const float dwtDump = (r[DWT_Reg] * Path_Opening(p, {DWT_Dump_Valves[0], DWT_Dump_Valves[1]})
+                           + r[DWT_Bypass])
+                          * Valve_Opening(p, DWT_Dump_Inlet);
+    const float dump = r[DWT] > 0 ? Dump_Full * dwtDump / 100.0f : 0.0f;
     r[DWT] = std::clamp(r[DWT] + float((in - draw - dump) * dt / DWT_kg * 100), 0.0f, 100.0f);
 }
 

@@ -2,6 +2,7 @@
 #include "Plant_Rules.h"
 #include "Telegraph.h"
 #include "Alternator_Locals.h"
+#include "Boilers.h"
 #include "Emergency_Switchboard.h"
 #include "Switchboard.h"
 #include "Trips.h"
@@ -172,6 +173,8 @@ bool Alarm_Condition(const Plant &p, int n)
         if (fault >= 1 && fault <= 2000 && p.faultAlarm[fault] == n)
             return true;
     }
+    if (Fault_Alarm_Stands(p, n))
+        return true;
     const AlarmSource &s = p.alarmSource[n];
     if (s.statePosition > 0 && Get_State(p, s.statePosition) == s.stateChar)
         return true;
@@ -482,6 +485,7 @@ void Apply_Input(Plant &p, int16_t input)
     Apply_Selector_Input(p, input);
     Apply_Telegraph_Input(p, input);
     Apply_Trip_Input(p, input);
+    Apply_Boiler_Input(p, input);
 }
 
 // The console meters of the meter lines, on the scale of their line.
@@ -501,10 +505,14 @@ void Move_Meters(Plant &p)
 
 void Step(Plant &p)
 {
+    // The faults' readings come off: the step works on the plant's own values.
+    Take_Off_Fault_Readings(p);
+    Note_Before_Inputs(p);
     std::vector<int16_t> inputs;
     inputs.swap(p.pressed);
     for (int16_t in : inputs)
         Apply_Input(p, in);
+    Step_Faults(p);
     for (int n = 1; n <= 600; ++n) {
         if (p.valveMotion[n] == 0)
             continue;
@@ -522,6 +530,7 @@ void Step(Plant &p)
     Step_Propulsion(p);
     Step_Services(p);
     ++p.ticks;
+    Put_On_Fault_Readings(p);
     Refresh_Derived(p);
     Move_Meters(p);
 }
@@ -611,6 +620,46 @@ size_t Size_Of(Fields fields)
 constexpr size_t R_Payload_End = 7997;
 constexpr size_t I_Payload_End = 4798;
 
+// After the real frame's fields, the plant's own values under the faults'
+// readings (a count, then the real, the reading and the own value of each),
+// so that a station that steps the state later takes the readings off as the
+// sender would. A frame whose rest is zeros holds none.
+constexpr size_t Reading_Bytes = sizeof(int16_t) + 2 * sizeof(float);
+
+void Put_Fault_Readings(const Plant &p, char *at, const char *end)
+{
+    const auto &readings = p.faultState.readings;
+    const size_t room = (size_t(end - at) - sizeof(uint16_t)) / Reading_Bytes;
+    const auto n = uint16_t(std::min(readings.size(), room));
+    std::memcpy(at, &n, sizeof n);
+    at += sizeof n;
+    for (size_t i = 0; i < n; ++i) {
+        std::memcpy(at, &readings[i].real, sizeof(int16_t));
+        std::memcpy(at + sizeof(int16_t), &readings[i].shown, sizeof(float));
+        std::memcpy(at + sizeof(int16_t) + sizeof(float), &readings[i].own, sizeof(float));
+        at += Reading_Bytes;
+    }
+}
+
+void Get_Fault_Readings(Plant &p, const char *at, const char *end)
+{
+    uint16_t n = 0;
+    std::memcpy(&n, at, sizeof n);
+    at += sizeof n;
+    n = uint16_t(std::min<size_t>(n, (size_t(end - at)) / Reading_Bytes));
+    auto &readings = p.faultState.readings;
+    readings.clear();
+    for (size_t i = 0; i < n; ++i) {
+        Fault_Reading r;
+        std::memcpy(&r.real, at, sizeof(int16_t));
+        std::memcpy(&r.shown, at + sizeof(int16_t), sizeof(float));
+        std::memcpy(&r.own, at + sizeof(int16_t) + sizeof(float), sizeof(float));
+        at += Reading_Bytes;
+        if (r.real >= 0 && r.real <= 899)
+            readings.push_back(r);
+    }
+}
+
 } // namespace
 
 void Pack_R_Frame(const Plant &cp, char *frame)
@@ -621,6 +670,7 @@ void Pack_R_Frame(const Plant &cp, char *frame)
     Writer w{frame + 6};
     R_Fields(p, [&](auto &a) { w.put(a); });
     std::memset(w.at, 0, frame + R_Payload_End - w.at);
+    Put_Fault_Readings(p, w.at, frame + R_Payload_End);
 }
 
 bool Unpack_R_Frame(Plant &p, const char *frame)
@@ -629,6 +679,7 @@ bool Unpack_R_Frame(Plant &p, const char *frame)
         return false;
     Reader r{frame + 6};
     R_Fields(p, [&](auto &a) { r.get(a); });
+    Get_Fault_Readings(p, r.at, frame + R_Payload_End);
     return true;
 }
 
@@ -715,11 +766,13 @@ uint32_t Get_U32(const std::string &s, size_t at)
 
 bool Save_Snapshot(const Plant &cp, int slot, bool shared, std::string *error)
 {
-    Plant &p = const_cast<Plant &>(cp);
     if (slot < 1 || slot > 25) {
         if (error) *error = "snapshot slot " + std::to_string(slot) + " is not 1 to 25";
         return false;
     }
+    // The plant's own values, without the readings the faults put over them:
+    // reloaded, the faults that stand put them over again.
+    Plant p = Plant_With_Own_Values(cp);
     std::string payload;
     Snap_Fields(p, [&](auto &a) {
         payload.append(reinterpret_cast<const char *>(a.data()), sizeof(a[0]) * a.size());
@@ -811,6 +864,7 @@ bool Load_Snapshot(Plant &p, int slot, bool shared, std::string *error)
     Reader r{payload.data()};
     Snap_Fields(loaded, [&](auto &a) { r.get(a); });
     Adopt_Header_Regulator(loaded);
+    Adopt_Standing_Faults(loaded);
     std::copy(loaded.di.begin(), loaded.di.end(), loaded.diReload.begin());
     std::copy(loaded.ai.begin(), loaded.ai.end(), loaded.aiReload.begin());
     loaded.ticks = p.ticks;

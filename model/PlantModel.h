@@ -7,6 +7,7 @@
 // its state into frames and snapshot files. Its initial state comes from the
 // initial-condition file in the data folder (see README.md).
 
+#include "Faults.h"
 #include "Plant_Rules.h"
 
 #include <array>
@@ -183,11 +184,14 @@ struct Telegraph_Step {
 };
 // STEAM_reals(real) with the propeller's power: `stop` with the shaft
 // stopped, `full` (its initial value) at full ahead, `astern` at full astern.
+// A regulator whose controller follows the load goes there with its time
+// constant `tau` (0: at once, as a flow does).
 struct Load_Row {
     int16_t real = 0;
     float stop = 0;
     float astern = 0;
     float full = 0;
+    Time_Constant tau{0};
 };
 
 // A console push button: switch di, as it closes, acts as push-button input
@@ -205,6 +209,40 @@ struct Console_Lamp {
     char c = 0;
     int16_t real = 0;
     float above = 0;
+};
+
+// ---- What feeds each motor, and the shaft's run-down (Motors.h, Propulsion.cpp)
+
+// The switchboard a motor hangs on: the main busbar, or the emergency
+// switchboard (fed from the main one through the tie breaker, or by the
+// emergency alternator).
+enum class Board : uint8_t { Main, Emergency };
+// "motor pump board feeder kW": pump n runs only while its board is live and
+// its feeder's breaker (State_String 433 + feeder; 0: none) is closed; kW is
+// its load on the board while it runs. "motor_flag logical board feeder kW":
+// the same for a motor whose running flag is a VRX_logicals element.
+struct Motor_Row {
+    int16_t pump = 0; // the pump, or the VRX logical of a flag
+    Board board = Board::Main;
+    int16_t feeder = 0;
+    float kw = 0;
+    bool flag = false;
+};
+struct Supply_Rules {
+    std::vector<Motor_Row> motors;
+    // The consumers of each board that are no motor of a motor line: the
+    // emergency board's by its "board emergency kW" line, the main busbar's
+    // what its load at sea leaves (Finish_Supply_Rules).
+    float emergencyBaseKw = 0;
+    float mainBaseKw = 0;
+};
+// "shaft tau windmill": the shaft's time constant with no steam (its
+// inertia against the propeller's torque at full away, s) and the shaft
+// speed, as a share of the speed for the ship's way, at which a propeller
+// with no torque on it windmills.
+struct Shaft_Rules {
+    Time_Constant tau{15};
+    float windmill = 0.5f;
 };
 
 struct Rule_Tables {
@@ -245,6 +283,9 @@ struct Rule_Tables {
     // the initial steady state measure their values against these.
     std::array<float, 900> rest{};
     std::array<float, 601> restValves{}; // the valves' positions, percent
+    // ---- What feeds each motor, the shaft with no steam (Motors.h, Propulsion.cpp).
+    Supply_Rules supply;
+    Shaft_Rules shaft;
 };
 
 struct Plant {
@@ -343,6 +384,23 @@ struct Plant {
     std::vector<int16_t> aisSet;
     // Set-point scrolls set by set_VSCROLL since the last step.
     std::vector<int16_t> scrollsSet;
+
+    // ---- Casualties' inner state (Motors.cpp, Emergency_Switchboard.cpp,
+    // Boilers.cpp, Sea_Water.cpp): steps counted and values handed from one
+    // balance to another; a snapshot keeps none of it, each starts again from
+    // the plant's state after a reload.
+    int edaStartSteps = 0;     // the emergency alternator on AUTO, cranking
+    int edaCloseSteps = 0;     // running, its breaker about to close
+    std::array<float, 5> burnerLighting{}; // s an oil burner (flame logical 1..4) has to light
+    float loCoolerShare = 1;    // the LO cooler's share of the fresh water, 1 at sea
+    float freshWaterSupply = 0; // degC, the central cooling's supply
+    float freshWaterAtSea = 0;  // degC, the same at sea
+
+    // ---- The instructor's faults (Faults.h) --------------------------------------
+    // What the faults keep between steps, the readings they put over the plant's
+    // values among it: the real frame carries the readings (Frames), a snapshot
+    // the plant's own values.
+    Fault_State faultState;
 };
 
 // Loads the initial condition and tables from the data folder into p. Returns

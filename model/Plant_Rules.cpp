@@ -6,6 +6,7 @@
 #include "Plant_Rules.h"
 
 #include "Auxiliary_Services.h"
+#include "Motors.h"
 #include "PlantModel.h"
 
 #include <algorithm>
@@ -81,7 +82,8 @@ void Step_Headers(Plant &p, float dt_s)
         float target = 0;
         for (const Header_Pump &pump : r.headerPumps) {
             if (pump.real == h.real && Pump_Running(p, pump.pump))
-                target = std::max(target, pump.head * Path_Opening(p, pump.path));
+                target = std::max(target, pump.head * Pump_Delivery(p, pump.pump)
+                                              * Path_Opening(p, pump.path));
         }
         for (const Header_Outlet &o : r.headerOutlets) {
             if (o.real == h.real)
@@ -213,7 +215,7 @@ float Valve_Opening(const Plant &p, int valve)
 {
     if (valve < 0 || valve > 600)
         return 0.0f;
-    return std::clamp(p.valvePos[valve] / 100.0f, 0.0f, 1.0f);
+    return std::clamp(p.valvePos[valve] / 100.0f, 0.0f, 1.0f) * Valve_Flow_Share(p, valve);
 }
 
 float Path_Opening(const Plant &p, const std::vector<int16_t> &valves)
@@ -234,7 +236,7 @@ float Path_Opening(const Plant &p, std::initializer_list<int> valves)
 
 float Pump_Path_Opening(const Plant &p, int pump, std::initializer_list<int> valves)
 {
-    return Pump_Running(p, pump) ? Path_Opening(p, valves) : 0.0f;
+    return Pump_Running(p, pump) ? Path_Opening(p, valves) * Pump_Delivery(p, pump) : 0.0f;
 }
 
 bool Parse_Rule_Line(Plant &p, const std::string &kind, std::istream &in)
@@ -313,7 +315,8 @@ bool Parse_Rule_Line(Plant &p, const std::string &kind, std::istream &in)
             r.latches.push_back({int16_t(a), x, int16_t(b)});
     } else {
         return Parse_Propulsion_Line(p, kind, in) || Parse_Console_Line(p, kind, in) ||
-               Parse_Auxiliary_Line(p, kind, in) || Parse_Sea_Water_Line(p, kind, in);
+               Parse_Auxiliary_Line(p, kind, in) || Parse_Sea_Water_Line(p, kind, in) ||
+               Parse_Supply_Line(p, kind, in);
     }
     return true;
 }
@@ -326,6 +329,7 @@ void Finish_Rules(Plant &p)
         d.rest = p.reals[d.real];
     for (Load_Row &l : p.rules.loads)
         l.full = p.reals[l.real];
+    Finish_Supply_Rules(p);
 }
 
 void Apply_Selector_Input(Plant &p, int16_t input)

@@ -12,6 +12,8 @@
 // Sea_Water.cpp: the main condenser, the sea-water services and the central
 // cooling.
 // Trips.cpp: the trips and the pumps on stand-by.
+// Lube_Oil.cpp: the gravity tank and the oil's temperatures.
+// Boilers.cpp, Motors.cpp: the boilers' drums and feed; what feeds each motor.
 #include <cstdint>
 #include <initializer_list>
 #include <istream>
@@ -57,12 +59,14 @@ void Light_Console_Lamps(const Plant &p, uint8_t *do_0);
 char Pump_State(const Plant &p, int pump);
 // True while pump n runs, by hand or from standby (State_String "3" or "2").
 bool Pump_Running(const Plant &p, int pump);
-// How far valve n is open, 0..1.
+// How far valve n is open, 0..1, as far as what it passes goes: a choked
+// strainer or filter in its line (Faults.h) passes less than its opening.
 float Valve_Opening(const Plant &p, int valve);
 // How far a path is open, 0..1: its least open valve; 1 for no valve.
 float Path_Opening(const Plant &p, const std::vector<int16_t> &valves);
 float Path_Opening(const Plant &p, std::initializer_list<int> valves);
-// How far a pump's own path is open while it runs, 0 while it stands.
+// How far a pump's own path is open while it runs, times what the pump
+// delivers (less when worn, Faults.h); 0 while it stands.
 float Pump_Path_Opening(const Plant &p, int pump, std::initializer_list<int> valves);
 
 // The model's step, in seconds.
@@ -109,6 +113,10 @@ void Step_Sea_Water(Plant &p, float dt_s);
 // "fw_consumer valve [tau most real ...]": a consumer of the central cooling
 // on its supply valve, and what its coolers cool; false for another kind.
 bool Parse_Sea_Water_Line(Plant &p, const std::string &kind, std::istream &in);
+// The main turbines' lube oil after its headers and the central cooling: the
+// gravity tank that feeds the bearings once the pumps give less than its
+// head, and the oil's temperatures, the sump's tonnes lagging (Lube_Oil.cpp).
+void Step_Lube_Oil(Plant &p, float dt_s);
 // A snapshot saved before the FW header's regulator was a valve of its own
 // holds that valve shut beside the opening it reported (STEAM_reals 745):
 // the valve takes that opening, so that such a snapshot brings the cooling

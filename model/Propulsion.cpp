@@ -1,12 +1,18 @@
 // The stand-in's propulsion: the telegraph order in force (the engine room's
 // answer, AI 1, while the engine room has control; the bridge's order, AO
 // 131, while the bridge has it) sets a shaft speed from the telegraph steps
-// of the initial condition; the shaft runs to it at a steady rate, the ship's
-// speed follows the shaft with a time constant, and the load rows (throttle,
+// of the initial condition. With steam on the turbines the governor runs the
+// shaft to it at a steady rate; with the throttle tripped, or held shut after
+// the trip's RESET until the order is brought to STOP, the shaft has no
+// torque but the propeller's, which brakes it to the speed at which the
+// water windmills it as long as the ship has way on. The ship's speed
+// follows the propeller's thrust against the hull's resistance, so that a
+// ship with no thrust coasts for many minutes. The load rows (throttle,
 // governor output, steam flows, stage powers) follow the propeller's power,
 // which goes with the cube of the shaft speed.
 #include "Plant_Rules.h"
 
+#include "Faults.h"
 #include "PlantModel.h"
 #include "Trips.h"
 
@@ -23,6 +29,36 @@ constexpr int Set_Point_Real = 842;     // the ordered shaft speed, rpm
 constexpr int Bridge_Control = 93;      // VRX_logicals
 constexpr int Engine_Room_Lever = 1;    // STEAM_words: AI 1
 constexpr int Bridge_Order = 2;         // STEAM_words: AO 131
+
+// The propeller, with s its speed and v the ship's, each as a share of full
+// away's (full ahead's rpm and knots): its thrust s|s| + b (s|s| - |s| v),
+// nil at s = 0.6 v, and its torque s|s| + d (s|s| - |s| v), nil at the
+// windmilling share of the "shaft" line; both exactly 1 at full away. The
+// hull's resistance is v|v| ahead and r v|v| astern, r such that full astern
+// gives the initial condition's knots astern.
+constexpr float Zero_Thrust = 0.6f;
+// The shaft line's own friction (bearings, gearing, turbine windage), a share
+// of the propeller's torque at full away.
+constexpr float Friction = 0.01f;
+
+float Thrust(float s, float v)
+{
+    constexpr float b = Zero_Thrust / (1.0f - Zero_Thrust);
+    const float square = s * std::fabs(s);
+    return square + b * (square - std::fabs(s) * v);
+}
+
+float Torque(float s, float v, float windmill)
+{
+    const float d = windmill / (1.0f - windmill);
+    const float square = s * std::fabs(s);
+    return square + d * (square - std::fabs(s) * v);
+}
+
+float Resistance(float v, float astern)
+{
+    return v >= 0 ? v * v : -astern * v * v;
+}
 
 float Ordered_Rpm(const Plant &p)
 {
@@ -51,6 +87,9 @@ bool Parse_Propulsion_Line(Plant &p, const std::string &kind, std::istream &in)
             r.shaftRate = z;
             r.shipTau = Time_Constant{w};
         }
+    } else if (kind == "shaft") {
+        if (in >> x >> y && x > 0 && y >= 0 && y < 1)
+            r.shaft = {Time_Constant{x}, y};
     } else if (kind == "telegraph") {
         if (in >> a >> x)
             r.telegraph.push_back({int16_t(a), x});
@@ -58,7 +97,9 @@ bool Parse_Propulsion_Line(Plant &p, const std::string &kind, std::istream &in)
         if (in >> a >> x && a >= 0 && a <= 899) {
             if (!(in >> y))
                 y = x;
-            r.loads.push_back({int16_t(a), x, y, 0});
+            if (!(in >> z) || z < 0)
+                z = 0;
+            r.loads.push_back({int16_t(a), x, y, 0, Time_Constant{z}});
         }
     } else {
         return false;
@@ -78,28 +119,60 @@ void Step_Propulsion(Plant &p)
     }
     const float order = Ordered_Rpm(p);
     p.reals[Set_Point_Real] = order;
-    // A throttle trip shuts the throttle: no steam, no power, and the shaft
-    // runs down whatever the telegraph orders.
+    // A throttle trip shuts the throttle; after its RESET the manoeuvring
+    // valve stays shut until the order in force is STOP, so that the trip is
+    // reset with the handle at STOP and the throttle opened again from there.
     const bool tripped = Throttle_Tripped(p);
-    const float target = tripped ? 0.0f : order;
+    uint8_t &held = p.logicals[Throttle_Held_Logical];
+    if (held && !tripped && order == 0)
+        held = 0;
+    const bool steam = !tripped && !held;
 
     float &shaft = p.reals[Shaft_Real];
-    const float step = r.shaftRate * Step_Seconds;
-    shaft = std::abs(target - shaft) <= step ? target : shaft + (target > shaft ? step : -step);
+    float &knots = p.reals[Ship_Real];
+    const float v = r.knotsAhead > 0 ? knots / r.knotsAhead : 0.0f;
+    if (steam) {
+        // The governor runs the shaft to the order at its rate.
+        const float step = r.shaftRate * Step_Seconds;
+        shaft = std::abs(order - shaft) <= step ? order
+                                                : shaft + (order > shaft ? step : -step);
+    } else if (ahead > 0) {
+        // No steam: the propeller's torque against the shaft's inertia, and
+        // its friction, which brings it to rest once the way is off.
+        const float s = shaft / ahead;
+        float next = s - Torque(s, v, r.shaft.windmill) * Step_Seconds / r.shaft.tau.s;
+        const float friction = Friction * Step_Seconds / r.shaft.tau.s;
+        next = next > friction ? next - friction : next < -friction ? next + friction : 0.0f;
+        shaft = next * ahead;
+    }
+
+    // The ship: the propeller's thrust against the hull's resistance; with
+    // none, it loses half its speed in the line's coasting time.
+    if (r.knotsAhead > 0 && ahead > 0 && r.shipTau.s > 0) {
+        float rAstern = 1;
+        if (astern < 0 && r.knotsAstern > 0) {
+            const float va = -r.knotsAstern / r.knotsAhead;
+            rAstern = std::max(-Thrust(astern / ahead, va) / (va * va), 0.1f);
+        }
+        const float s = shaft / ahead;
+        knots += r.knotsAhead * (Thrust(s, v) - Resistance(v, rAstern)) * Step_Seconds
+                 / r.shipTau.s;
+    }
 
     const float ahead_part = ahead > 0 && shaft > 0 ? shaft / ahead : 0.0f;
     const float astern_part = astern < 0 && shaft < 0 ? shaft / astern : 0.0f;
-    const float knots = ahead_part * r.knotsAhead - astern_part * r.knotsAstern;
-    p.reals[Ship_Real] += (knots - p.reals[Ship_Real]) * Lag_Share(r.shipTau);
-
     const float power_ahead = ahead_part * ahead_part * ahead_part;
     const float power_astern = astern_part * astern_part * astern_part;
     for (const Load_Row &l : r.loads) {
-        if (tripped)
-            p.reals[l.real] = l.stop;
-        else
-            p.reals[l.real] = shaft < 0 ? Lerp(l.stop, l.astern, power_astern)
-                                        : Lerp(l.stop, l.full, power_ahead);
+        const float target = !steam      ? l.stop
+                              : shaft < 0 ? Lerp(l.stop, l.astern, power_astern)
+                                          : Lerp(l.stop, l.full, power_ahead);
+        // A regulator follows its controller's order at its own pace, unless
+        // it sticks; a flow or a power is there at once.
+        float &v = p.reals[l.real];
+        float moving = v;
+        Follow(moving, target, l.tau, Step_Seconds);
+        v = Regulator_Position(p, l.real, target, moving);
     }
 }
 

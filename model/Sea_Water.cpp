@@ -12,6 +12,7 @@
 // follow from the pump curve meeting the suction and discharge losses.
 #include "Plant_Rules.h"
 
+#include "Faults.h"
 #include "IF97.h"
 #include "PlantModel.h"
 
@@ -115,7 +116,9 @@ void Step_Condenser(Plant &p, float dt_s)
     // The exhaust: the sea temperature plus the rise at sea, as much more as
     // the steam condensed is more, or the cooling water less, than at sea.
     const float water0 = rest[327] + rest[7];
-    const float cooling = water0 > 0 ? (p.reals[327] + p.reals[7]) / water0 : 1.0f;
+    // Fouled tubes pass less heat: the water counts for less.
+    const float cooling = (water0 > 0 ? (p.reals[327] + p.reals[7]) / water0 : 1.0f)
+                          * Condenser_Cleanliness(p);
     const float condensed = Of_Rest(p, 88, 1.5f); // the turbines' steam
     const float load = Condenser_Load(condensed);
     const float rise = rest[74] - rest[59];
@@ -175,6 +178,7 @@ constexpr float Fresh_Water_Most = 60.0f; // degC
 constexpr float Consumer_Most_Share = 1.5f; // of its fresh water at sea
 constexpr float Consumer_Least_Share = 0.001f;
 constexpr int Header_Regulator = 598;
+constexpr int LO_Cooler_Supply = 56; // the "Main LO" consumer's supply valve
 constexpr int Header_Opening = 745; // STEAM_reals, percent
 
 // The gauge after a service pump (395, 396), running or standing idle.
@@ -203,8 +207,9 @@ void Step_Sea_Water_Services(Plant &p, float dt_s)
     const float out1 = Valve_Opening(p, 338);
     const float out2 = Path_Opening(p, {340, 341});
     const bool runs1 = Pump_Running(p, 1), runs2 = Pump_Running(p, 13);
-    const float pumps = (runs1 ? std::min(Valve_Opening(p, 337), out1) : 0.0f)
-                        + (runs2 ? std::min(Valve_Opening(p, 339), out2) : 0.0f);
+    const float pumps =
+        (runs1 ? std::min(Valve_Opening(p, 337), out1) * Pump_Delivery(p, 1) : 0.0f)
+        + (runs2 ? std::min(Valve_Opening(p, 339), out2) * Pump_Delivery(p, 13) : 0.0f);
     const float coolers = Path_Opening(p, {346, 347}) * (Path_Opening(p, {342, 343}) + Path_Opening(p, {344, 345})) / 2;
     const float distiller = std::min(Valve_Opening(p, 350), Path_Opening(p, {348, 349}));
     const float main = Cooler_Share * coolers + (1 - Cooler_Share) * distiller;
@@ -257,19 +262,28 @@ void Step_Sea_Water_Services(Plant &p, float dt_s)
     const float fresh0 = rest[59] + Fresh_Water_Rise;
     const float fresh = std::min(p.reals[59] + Fresh_Water_Rise * warmer, Fresh_Water_Most);
 
+    p.freshWaterSupply = fresh;
+    p.freshWaterAtSea = fresh0;
+
     // Each consumer's coolers: what they cool stands as far above the fresh
-    // water as at sea over the consumer's share of it (1 at sea).
+    // water as at sea over the consumer's share of it (1 at sea). The LO
+    // cooler's share goes to the lube oil's balance (Lube_Oil.cpp).
     for (const Fresh_Water_Consumer &c : users) {
         const float open0 = Rest_Opening(p, c.valve);
-        if (c.reals.empty() || open0 <= 0)
-            continue;
-        const float first0 = rest[c.reals[0]];
-        if (first0 <= fresh0)
+        if (open0 <= 0)
             continue;
         const float share = consumers > 0 ? f.q * Valve_Opening(p, c.valve) / open0 * consumers0
                                                 / consumers
                                           : 0.0f;
-        const float target = std::min(fresh + (first0 - fresh0)
+        if (c.valve == LO_Cooler_Supply)
+            p.loCoolerShare = share;
+        if (c.reals.empty())
+            continue;
+        const float first0 = rest[c.reals[0]];
+        if (first0 <= fresh0)
+            continue;
+        // A fouled cooler keeps what it cools the further above the water.
+        const float target = std::min(fresh + (first0 - fresh0) * Cooler_Heat_Factor(p, c.valve)
                                                   / std::clamp(share, Consumer_Least_Share,
                                                                Consumer_Most_Share),
                                       std::max(c.most, first0));

@@ -1,5 +1,6 @@
 #include "Switchboard.h"
 
+#include "Motors.h"
 #include "PlantModel.h"
 
 #include <algorithm>
@@ -110,9 +111,9 @@ void Close_Breaker(Plant &p, int m)
 }
 
 // The busbar: live while a running machine or the shore supply is on it, at
-// the consumers' load, which the machines on it share equally; a machine off
-// it carries nothing. A dead busbar takes the frequency of the first machine
-// closed onto it.
+// the load of the consumers that run (Motors.h), which the machines on it
+// share equally; a machine off it carries nothing. A dead busbar takes the
+// frequency of the first machine closed onto it.
 void Share_Busbar_Load(Plant &p)
 {
     int on = 0, first = 0;
@@ -131,8 +132,11 @@ void Share_Busbar_Load(Plant &p)
         if (p.reals[38] <= 0)
             p.reals[38] = on > 0 ? p.reals[574 + first] : Rated_Hz;
         p.reals[30] = on > 0 ? volts : p.reals[42];
-        p.reals[31] = p.busDemandAmperes;
-        p.reals[32] = p.busDemandKilowatts;
+        // The amperes at the busbar's power factor at sea.
+        const float kw = Main_Busbar_Kw(p);
+        p.reals[31] = p.busDemandKilowatts > 0 ? p.busDemandAmperes * (kw / p.busDemandKilowatts)
+                                               : p.busDemandAmperes;
+        p.reals[32] = kw;
     }
     const float pf = p.reals[33];
     const float reactive = pf > 0 && pf < 1 ? std::sqrt(1 - pf * pf) / pf : 0;
@@ -146,6 +150,11 @@ void Share_Busbar_Load(Plant &p)
 }
 
 } // namespace
+
+bool Main_Busbar_Live(const Plant &p)
+{
+    return Busbar_Live_Without(p, 0);
+}
 
 void Apply_Switchboard_Input(Plant &p, int16_t input)
 {

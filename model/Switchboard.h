@@ -12,8 +12,8 @@
 //     (analogue input 35, 127.5 in phase, 255 a turn) lies within 15 degrees
 //     of in phase;
 //   - the busbar is live while a running machine or the shore supply is on
-//     it; the consumers' load (the initial condition's STEAM_reals 31, 32) is
-//     shared equally by the machines on it, amperes 13 + m, kW 17 + m, power
+//     it; the load of the consumers that run (Motors.h; at sea the initial
+//     condition's STEAM_reals 31, 32) is shared equally by the machines on it, amperes 13 + m, kW 17 + m, power
 //     factor 21 + m and kVAr 885 + m; a machine off it carries nothing; a dead
 //     busbar shows 0 V, 0 Hz and no load;
 //   - D/A start / stop (Gen_Start_DI, Gen_Stop_DI 1): character 426 "3" /
@@ -41,5 +41,8 @@ struct Plant;
 void Apply_Switchboard_Input(Plant &p, int16_t input);
 // The step's part: maintained inputs, frequencies, synchronising values.
 void Step_Switchboard(Plant &p);
+
+// Whether a running machine or the shore supply holds the main busbar live.
+bool Main_Busbar_Live(const Plant &p);
 
 } // namespace lngmodel

@@ -9,6 +9,8 @@
 #include "Plant_Rules.h"
 
 #include "Auxiliary_Services.h"
+#include "Boilers.h"
+#include "Faults.h"
 #include "PlantModel.h"
 #include "Trips.h"
 
@@ -18,10 +20,13 @@ namespace {
 
 constexpr Balance Balances[] = {
     Step_Fault_Drives,
+    Step_Fault_Balances,
     Step_Headers,
     Step_Ballast,
     Step_Auxiliary_Services,
     Step_Sea_Water,
+    Step_Lube_Oil,
+    Step_Boilers,
     Step_Standby_Starts,
 };
 

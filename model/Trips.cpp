@@ -1,10 +1,13 @@
 // The stand-in's trips and stand-by starts. A trip follows its alarm as the
 // alarm window shows it (the alarm words of the last step), latches, and
 // comes off only when it is reset with its cause gone; what it trips is the
-// throttle (the propulsion reads Throttle_Tripped) or a turbo feed pump. A
-// pump on stand-by starts when its header has fallen to its start pressure.
+// throttle (the propulsion reads Throttle_Tripped) or a turbo feed pump (the
+// feed balance reads its logical, Boilers.cpp). A pump on stand-by starts
+// when its header has fallen to its start pressure, its board live.
 #include "Trips.h"
 
+#include "Faults.h"
+#include "Motors.h"
 #include "PlantModel.h"
 
 namespace lngmodel {
@@ -21,14 +24,6 @@ constexpr int16_t Throttle_Reset_Input = 298;
 // flashing while the trip waits for its reset.
 constexpr int Reset_Cause_Stands = 28;
 constexpr int Reset_Waiting = 30;
-
-// A turbo feed pump's trip logical and its flow (STEAM_reals), which is nil
-// while the trip stands and comes back to the flow at sea once it is reset.
-struct Feed_Pump_Trip {
-    int logical;
-    int flow;
-};
-constexpr Feed_Pump_Trip Feed_Pump_Trips[] = {{125, 398}, {126, 399}};
 
 bool Alarm_Stands(const Plant &p, int n)
 {
@@ -69,6 +64,9 @@ void Apply_Trip_Input(Plant &p, int16_t input)
 {
     if (input != Throttle_Reset_Input)
         return;
+    // The manoeuvring valve stays shut until the order is brought to STOP.
+    if (Throttle_Tripped(p))
+        p.logicals[Throttle_Held_Logical] = 255;
     // Every lamp off: Step_Trips lights again, in the same step, those whose
     // alarm still stands.
     for (int n = First_Throttle_Trip; n <= Last_Throttle_Trip; ++n)
@@ -88,7 +86,7 @@ void Step_Trips(Plant &p)
 {
     bool cause = false;
     for (const Trip_Row &t : p.rules.trips) {
-        if (!Alarm_Stands(p, t.alarm))
+        if (!Alarm_Stands(p, t.alarm) || Trip_Fails(p, t.logical))
             continue;
         p.logicals[t.logical] = 255;
         cause = cause || Is_Throttle_Trip(t.logical);
@@ -96,21 +94,13 @@ void Step_Trips(Plant &p)
     const bool tripped = Throttle_Tripped(p);
     p.vrx[Reset_Cause_Stands] = Flag(tripped && cause);
     p.vrx[Reset_Waiting] = Flag(tripped && !cause);
-
-    for (const Feed_Pump_Trip &f : Feed_Pump_Trips) {
-        float &flow = p.reals[f.flow];
-        if (p.logicals[f.logical])
-            flow = 0;
-        else if (flow == 0)
-            flow = p.rules.rest[f.flow];
-    }
 }
 
 void Step_Standby_Starts(Plant &p, float)
 {
     for (const Standby_Row &s : p.rules.standbys) {
         char &c = p.state[250 + s.pump - 1];
-        if (c == '1' && p.reals[s.real] <= s.start)
+        if (c == '1' && p.reals[s.real] <= s.start && Motor_Fed(p, s.pump))
             c = '2';
     }
 }

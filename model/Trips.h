@@ -7,8 +7,9 @@
 // RESET (input 298) once their alarms have cleared, the turbo feed pumps'
 // trips (125, 126) by the program clearing them (the turbines panel's
 // "Tripped"). While a throttle trip stands the throttle is shut and the shaft
-// runs down (Propulsion.cpp); while a feed pump's trip stands the pump
-// delivers nothing.
+// runs down (Propulsion.cpp), and after its RESET the manoeuvring valve stays
+// shut until the order is STOP; while a feed pump's trip stands the pump
+// delivers nothing (Boilers.cpp).
 #include <cstdint>
 #include <istream>
 #include <string>
@@ -18,7 +19,8 @@ namespace lngmodel {
 struct Plant;
 
 // A pump on stand-by starts by itself (state "1" to "2") when its header
-// falls to its start pressure ("standby pump real start" lines). A pump whose
+// falls to its start pressure ("standby pump real start" lines) and its board
+// is live (Motors.h). A pump whose
 // stand-by is its automatic ("automatic pump ..." line, its pop-up's "AUTO")
 // running by hand goes into automatic at its stand-by input, still running
 // ("3" to "2"), and back to hand at the next ("2" to "3").
@@ -34,11 +36,15 @@ void Apply_Trip_Input(Plant &p, int16_t input);
 // The step's part, after the inputs and before the propulsion: the trips of
 // the alarms standing at the last step latch; the RESET's lamps (VRX_logicals
 // 28 while a tripped throttle's cause stands, 30 while it waits for its
-// reset); the feed pumps' flows.
+// reset).
 void Step_Trips(Plant &p);
 
 // True while any of the throttle trips window's lamps is lit.
 bool Throttle_Tripped(const Plant &p);
+
+// STEAM_logicals: set by the RESET of a tripped throttle, it holds the
+// manoeuvring valve shut until the order in force is STOP (Propulsion.cpp).
+constexpr int Throttle_Held_Logical = 118;
 
 // A balance (Time_Scale.cpp): the pumps on stand-by whose header has fallen
 // to its start pressure start, after every run of the balances, so that in

@@ -48,7 +48,7 @@ constexpr double Dump_X = 8200;
 constexpr double DWT_L = 10200, DWT_T = 4300, DWT_W = 1500, DWT_H = 3600;
 constexpr double Shore_L = 13600, Shore_T = 4300, Shore_W = 1500, Shore_H = 3600;
 
-// The model valves the refresh draws after valves 51..64 (symbols 0..13).
+// The symbols the refresh draws after valves 51..64 (symbols 0..13).
 constexpr int16_t Own_Valves[] = {18, 20, 15, 16, 105};
 
 QString Percent(float v)
@@ -77,6 +77,13 @@ int16_t Distil::Model_Valve(int i)
         return Sea_Water_Inlet;
     if (i == 6)
         return Brine_Overboard;
+    // Valves 15, 16, 18 and 20 are the condensate panel's (the DFT dump's
+    // isolating valve, the auxiliary exhaust into the de-aerator, the CDT
+    // pump's suction, the DWT dump's inlet): the tanks' own valves are others.
+    for (const Tank_Valve &t : Tank_Valves) {
+        if (i == t.symbol)
+            return t.valve;
+    }
     return int16_t(i >= 0 && i <= 13 ? i + 51 : i);
 }
 
@@ -431,7 +438,7 @@ void Distil::Show_Valves()
     for (int i = 0; i <= 13; ++i)
         Show_Valve_State(this, Model_Valve(i), i, -1);
     for (int16_t n : Own_Valves)
-        Show_Valve_State(this, n, n, -1);
+        Show_Valve_State(this, Model_Valve(n), n, -1);
 }
 
 void Distil::Show_Levels()

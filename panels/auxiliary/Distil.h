@@ -46,9 +46,18 @@ public:
     static constexpr int16_t Sea_Water_Inlet = 348;
     static constexpr int16_t Brine_Overboard = 349;
 
+    // The distilled water tank's outlets to the feed system (valve(15),
+    // valve(16)), its vent (valve(18)) and the shore tank's drain
+    // (valve(20)): valves of their own, the condensate panel's 15, 16, 18 and
+    // 20 being other valves.
+    struct Tank_Valve {
+        int16_t symbol, valve;
+    };
+    static constexpr Tank_Valve Tank_Valves[4] = {{15, 565}, {16, 566}, {18, 567}, {20, 568}};
+
     // The model valve of symbol valve(i): 51..64 for 0..13 but the sea-water
-    // inlet and brine overboard (5, 6), else i itself (the by-passes 17 and
-    // 21 are no model valves).
+    // inlet and brine overboard (5, 6), the tanks' valves of Tank_Valves,
+    // else i itself (the by-passes 17 and 21 are no model valves).
     static int16_t Model_Valve(int i);
 
     // valve(i): the control-PC check; a by-pass opens the regulator pop-up on

@@ -327,10 +327,11 @@ TEST(ConsoleLngsim, DrivesTheCardsAndRunsOnWhenOneIsKilled)
 
     // Meter 1, main steam: register 5's high half.
     EXPECT_TRUE(Running_Program::Wait_Until([&] { return (card1.Holding(5) >> 8) != 0; }));
-    // Fault 107 raises alarm 13, whose lamp flashes: card 1 block 60, byte 1
-    // bit 5, register 240's low half.
+    // Fault 103 (the drum level transmitter reading low) raises alarm 13,
+    // whose lamp flashes: card 1 block 60, byte 1 bit 5, register 240's low
+    // half.
     for (const char *step : {"show frm_faults", "row frm_faults FaultTypes 0",
-                             "row frm_faults Description 4", "click frm_faults FaultEnterCommand"})
+                             "row frm_faults Description 2", "click frm_faults FaultEnterCommand"})
         ASSERT_TRUE(lngsim.Ask(QString::fromLatin1(step)).startsWith("ok")) << step;
     EXPECT_TRUE(Running_Program::Wait_Until([&] { return (card1.Holding(240) & 0x0020) != 0; }));
     // DI 753 on card 2 (register 193's high half, bit 1): the emergency

@@ -2,7 +2,7 @@
 // subprocess on the shipped installation and the stand-in, driven through its
 // test driver), at sea, full away, in the instructor bar's "Fast Time": the
 // sea water services panel's "Main LO" valve (56) shut from its pop-up warms
-// the lube-oil panel's LO cooler and bearings and leaves the distiller making
+// the lube-oil panel's LO cooler and sump and leaves the distiller making
 // its water; the panel's own distiller branch (348) shut stops the distiller.
 #include "Lngsim_Process.h"
 
@@ -84,11 +84,12 @@ TEST_F(Cooling_Links_Program, MainLOShutWarmsTheLOCoolerAndLeavesTheDistillerMak
               QStringLiteral("text 0.8 lb/s"));
 
     ASSERT_NO_FATAL_FAILURE(Shut_On_The_Cooling_Panel(Main_LO_Valve));
-    // The LO cooler's fresh water gone: its outlet passes its 130 degF alarm
-    // (a minute and more of plant time); the lube-oil panel shows it.
+    // The LO cooler's fresh water gone: its outlet comes up to the sump's
+    // oil at once, and passes its 130 degF alarm as the sump's tonnes warm
+    // (some minutes of plant time); the lube-oil panel shows it.
     EXPECT_TRUE(program.Plant_Within_Steps(
         [](const Shared_Plant_Block &b) { return Fahrenheit(b.STEAM_reals[LO_Cooler_Outlet]) > 131; },
-        Answer_Steps));
+        3 * Answer_Steps));
     EXPECT_NE(program.Ask(QStringLiteral("alarm 126")), QStringLiteral("alarm 0"));
     Menu(LO_Purifier_Entry);
     const QString cooler = program.Ask_Until(

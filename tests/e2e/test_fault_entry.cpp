@@ -1,6 +1,7 @@
 // The instructor's fault window in the real program on a stand-alone station:
 // a fault entered from the instructor bar reaches the stand-in model, comes
-// back in the active list and raises its boiler-panel alarm.
+// back in the active list and raises its boiler-panel alarm at the next step
+// (a failed drum level transmitter reads low at once).
 #include "Program_Fixture.h"
 
 #include "FaultTables.h"
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr int16_t Water_Wall_Leak = 107;
+constexpr int16_t Level_Transmitter = 103;
 constexpr int16_t Stbd_Drum_Level_Low = 13;
 
 void Click_Item(Running_Program &program, int16_t item)
@@ -71,19 +73,21 @@ TEST_F(FaultEntry, AFaultEnteredFromTheMenuReachesTheModelAndItsAlarmStands)
     ASSERT_TRUE(Running_Program::Wait_Until([w] { return w->isVisible(); }));
     Click_Row(w->FaultTypes, 0); // "Boilers"
     Click_Row(w->Description, Row_Of(w->Description, Water_Wall_Leak));
-    EXPECT_TRUE(w->Severity_frame->isVisible());
+    EXPECT_TRUE(w->Severity_frame->isVisible()) << "the leak has a severity";
+    Click_Row(w->Description, Row_Of(w->Description, Level_Transmitter));
+    EXPECT_FALSE(w->Severity_frame->isVisible()) << "the transmitter has none";
     QTest::mouseClick(w->FaultEnterCommand, Qt::LeftButton);
 
-    ASSERT_TRUE(Running_Program::Wait_Until([] { return Model_Reports(Water_Wall_Leak); }));
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return Model_Reports(Level_Transmitter); }));
     ASSERT_TRUE(Running_Program::Wait_Until([w] { return w->ActiveFaultList->count() == 1; }));
-    EXPECT_TRUE(w->ActiveFaultList->item(0)->text().startsWith(Fault_Line(Water_Wall_Leak)));
-    EXPECT_EQ(Fault_Active[Water_Wall_Leak], 255);
-    ASSERT_TRUE(program.Wait_Model_Ticks(1));
+    EXPECT_TRUE(w->ActiveFaultList->item(0)->text().startsWith(Fault_Line(Level_Transmitter)));
+    EXPECT_EQ(Fault_Active[Level_Transmitter], 255);
+    ASSERT_TRUE(program.Wait_Model_Ticks(2));
     EXPECT_NE(alarm_INTEGER[Stbd_Drum_Level_Low] & 1, 0);
 
     // Cleared again: the fault leaves the model and the list empties.
     Click_Row(w->ActiveFaultList, 0);
     QTest::mouseClick(w->FaultClearCommand, Qt::LeftButton);
-    ASSERT_TRUE(Running_Program::Wait_Until([] { return !Model_Reports(Water_Wall_Leak); }));
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return !Model_Reports(Level_Transmitter); }));
     ASSERT_TRUE(Running_Program::Wait_Until([w] { return w->ActiveFaultList->count() == 0; }));
 }

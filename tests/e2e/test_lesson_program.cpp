@@ -28,8 +28,8 @@
 namespace {
 
 constexpr int Pump_42_State = 250 + 42; // its State_String character
-constexpr int Water_Wall_Leak = 107;    // stbd boiler water-wall tube leak
-constexpr int Drum_Level_Low = 13;      // its alarm: stbd drum level low
+constexpr int Level_Transmitter = 103;  // stbd boiler drum level transmitter failure
+constexpr int Drum_Level_Low = 13;      // its alarm: stbd drum level low, at once
 constexpr int Damper = 438;             // the cross-over damper's plot variable
 
 enum Station { Host, S1, S2 };
@@ -125,20 +125,20 @@ TEST(LessonProgram, AClassroomRunsALessonFromFaultToExit)
         return a;
     };
 
-    // 1. The instructor inserts the water-wall leak from the fault window;
-    // its alarm stands unaccepted on every station.
+    // 1. The instructor inserts the drum level transmitter's failure from the
+    // fault window; its alarm stands unaccepted on every station.
     ASSERT_TRUE(run({
         {"faults window", Host, Bar(Menus_Instructor::Faults), Bar_Ok(Menus_Instructor::Faults)},
         {"boiler faults", Host, "row frm_faults FaultTypes 0", "ok row frm_faults FaultTypes 0"},
     }));
-    const int leak = row_of(Host, "frm_faults Description", QString::number(Water_Wall_Leak));
-    ASSERT_GE(leak, 0);
+    const int failure = row_of(Host, "frm_faults Description", QString::number(Level_Transmitter));
+    ASSERT_GE(failure, 0);
     const QString alarm = QStringLiteral("alarm %1").arg(Drum_Level_Low);
     ASSERT_TRUE(run(then({
-        {"the leak", Host, QStringLiteral("row frm_faults Description %1").arg(leak),
-         QStringLiteral("ok row frm_faults Description %1").arg(leak)},
+        {"the transmitter", Host, QStringLiteral("row frm_faults Description %1").arg(failure),
+         QStringLiteral("ok row frm_faults Description %1").arg(failure)},
         {"enter", Host, "click frm_faults FaultEnterCommand", "ok click frm_faults FaultEnterCommand -1"},
-        {"listed active", Host, QStringLiteral("item frm_faults ActiveFaultList %1").arg(Water_Wall_Leak),
+        {"listed active", Host, QStringLiteral("item frm_faults ActiveFaultList %1").arg(Level_Transmitter),
          "item 0", true},
     }, on_all(alarm, QStringLiteral("alarm 3"), "the alarm stands unaccepted"))));
 
@@ -284,7 +284,7 @@ TEST(LessonProgram, AClassroomRunsALessonFromFaultToExit)
     const QString s1 = QStringLiteral(" [Trainee PC01]");
     const QStringList expected = {
         "INSTRUCTOR:    Trainee PC00",
-        "INSTUCTOR FAULT ENTERED: 107",
+        "INSTUCTOR FAULT ENTERED: 103",
         "Alarm Accept MECD" + s1,
         "Ballast pump  2 START" + s1,
         "Fire Main Valve V575 OPEN" + s1,

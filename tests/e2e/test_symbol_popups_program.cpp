@@ -4,7 +4,8 @@
 // valves whose pop-ups read another system's name or a word twice read
 // their own, the condenser's OPEN / CLOSE button its scoop valve, the
 // distiller's sea-water inlet and brine overboard the sea water services
-// panel's, and that panel's FW header regulator its own.
+// panel's, its tank's outlet its own (not the condensate panel's valve of
+// that number), and that panel's FW header regulator its own.
 #include "Lngsim_Process.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ TEST(SymbolPopupsProgram, SymbolsOpenTheirPopUpsUnderTheirOwnNames)
         {48, "Lube_Oil_and_Purifier valve 554", "Valve_Control", "LO Purifier Valve V554 (554)"},
         {1, "Distil valve 1", "Valve_Control", "Distiller Valve V052 (52)"},
         {1, "Distil valve 105", "Valve_Control", "Aux Steam Valve V105 (105)"},
-        {1, "Distil valve 16", "Valve_Control", "Condensate Valve V016 (16)"},
+        {1, "Distil valve 16", "Valve_Control", "Distiller Valve V566 (566)"},
         {1, "Distil valve 5", "Valve_Control", "Sea Water Valve V348 (348)"},
         {1, "Distil valve 6", "Valve_Control", "Sea Water Valve V349 (349)"},
         {0, "Salt_Water_NEW valve 37", "Valve_Control",

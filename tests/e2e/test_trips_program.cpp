@@ -2,12 +2,12 @@
 // subprocess on the shipped installation and the stand-in, driven through
 // its test driver), at sea, full away: main LO pump No 1 stopped starts No 2
 // and nothing trips; No 2 stopped too trips the turbine, whose throttle trips
-// window and alarm window show it, and the throttle hydraulic pump's RESET
-// puts it back once a pump runs again. The condenser's overboard shut loses
-// the vacuum, whose trip brings the shaft down.
-#include "Lngsim_Process.h"
-
-#include "Menus_Instructor.h"
+// window and alarm window show it, the shaft running down to the speed the
+// ship's way windmills it at, and the throttle hydraulic pump's RESET takes
+// the trip off once a pump runs again, the throttle held shut with the
+// telegraph at FULL. The condenser's overboard shut loses the vacuum, whose
+// trip brings the shaft down.
+#include "Lngsim_Station_Test.h"
 
 #include <gtest/gtest.h>
 
@@ -20,25 +20,9 @@ constexpr int Shaft = 80, Ahead_Throttle = 2, Discharge = 200, Bearings = 201;
 constexpr int32_t Lamp_Lit = 0xFF, Lamp_Dark = 0x808080;
 constexpr int LO_Lamp = 3, Vacuum_Lamp = 1; // TRIP(i) of the throttle trips window
 
-class Trips_Program : public ::testing::Test
+class Trips_Program : public Lngsim_Station_Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(program.Start()) << program.Standard_Error().toStdString();
-        const QString run = QStringLiteral("click Menus_Instructor Menu_label %1")
-                                .arg(int(Menus_Instructor::Run));
-        ASSERT_EQ(program.Ask(run), QStringLiteral("ok ") + run);
-        ASSERT_TRUE(program.Plant_Until(
-            [](const Shared_Plant_Block &b) { return b.sequence >= 3; }));
-    }
-
-    // A command the driver answers "ok ...".
-    void Do(const QString &command)
-    {
-        ASSERT_TRUE(program.Ask(command).startsWith(QStringLiteral("ok"))) << command.toStdString();
-    }
-    void Menu(int entry) { Do(QStringLiteral("click Menus_form Menu_label %1").arg(entry)); }
     // The lube-oil panel's pump symbol (0 No 1, 1 No 2), then START or STOP
     // in its pop-up.
     void Lube_Oil_Pump(int symbol, bool start)
@@ -58,31 +42,6 @@ protected:
                                         expected)
                == expected;
     }
-    // The plant's answer within its next steps model steps (a step is
-    // 250 ms of the plant; a busy machine stretches it in real time).
-    bool Plant_Within(const std::function<bool(const Shared_Plant_Block &)> &done,
-                      uint32_t steps = 60)
-    {
-        return program.Plant_Within_Steps(done, steps);
-    }
-    // The alarm window shows alarm n's line in its list of other alarms.
-    bool Alarm_Window_Lists(const QString &text)
-    {
-        return !program.Ask_Until(QStringLiteral("item Alarm_form List2 %1").arg(text),
-                                  [](const QString &a) { return a != QStringLiteral("item -1"); })
-                    .endsWith(QStringLiteral(" -1"));
-    }
-    void Open_Alarm_Window()
-    {
-        Do(QStringLiteral("click Menus_Instructor Menu_label %1")
-               .arg(int(Menus_Instructor::Alarms)));
-        ASSERT_EQ(program.Ask_Until_Answer(QStringLiteral("shown Alarm_form"),
-                                           QStringLiteral("shown 1")),
-                  QStringLiteral("shown 1"));
-    }
-
-    TempInstall install;
-    Lngsim_Process program{install, QStringLiteral("station")};
 };
 
 float Psi(float bar) { return bar * 14.5f; }
@@ -116,11 +75,13 @@ TEST_F(Trips_Program, MainLOPumpNo1StoppedStartsNo2AndBothStoppedTripTheTurbineT
     EXPECT_TRUE(Lamp(LO_Lamp, Lamp_Lit));
     Open_Alarm_Window();
     EXPECT_TRUE(Alarm_Window_Lists(QStringLiteral("Main Turbine LO Pressure Low Trip")));
-    EXPECT_TRUE(Plant_Within([](const Shared_Plant_Block &b) { return b.STEAM_reals[Shaft] == 0; },
-                             240));
+    EXPECT_TRUE(Plant_Within([](const Shared_Plant_Block &b) {
+        return b.STEAM_reals[Shaft] < 50 && b.STEAM_reals[Shaft] > 30;
+    }, 240)) << "windmilling with the way on";
 
     // No 1 started again; the RESET of the throttle hydraulic pump's pop-up
-    // takes the trip off and the shaft runs up to full away.
+    // takes the trip off; with the telegraph at FULL the manoeuvring valve
+    // stays shut (the handle must be brought to STOP first).
     Menu(LO_Purifier_Entry);
     ASSERT_NO_FATAL_FAILURE(Lube_Oil_Pump(0, true));
     EXPECT_TRUE(Plant_Within(
@@ -132,8 +93,9 @@ TEST_F(Trips_Program, MainLOPumpNo1StoppedStartsNo2AndBothStoppedTripTheTurbineT
               QStringLiteral("shown 1"));
     Do(QStringLiteral("click Pump_Control_Throttle Trip_throttle"));
     EXPECT_TRUE(Lamp(LO_Lamp, Lamp_Dark));
-    EXPECT_TRUE(Plant_Within([](const Shared_Plant_Block &b) { return b.STEAM_reals[Shaft] == 82; },
-                             240));
+    EXPECT_FALSE(Plant_Within([](const Shared_Plant_Block &b) {
+        return b.STEAM_reals[Ahead_Throttle] > 0 || b.STEAM_reals[Shaft] > 50;
+    }, 80)) << "the throttle held shut";
     EXPECT_TRUE(program.Quit());
 }
 
@@ -157,7 +119,7 @@ TEST_F(Trips_Program, TheCondensersVacuumTripBringsTheShaftDown)
     EXPECT_TRUE(Lamp(LO_Lamp, Lamp_Dark));
     Open_Alarm_Window();
     EXPECT_TRUE(Alarm_Window_Lists(QStringLiteral("Main Turbine Vacuum Low Trip")));
-    EXPECT_TRUE(Plant_Within([](const Shared_Plant_Block &b) { return b.STEAM_reals[Shaft] == 0; },
+    EXPECT_TRUE(Plant_Within([](const Shared_Plant_Block &b) { return b.STEAM_reals[Shaft] < 50; },
                              240));
     EXPECT_TRUE(program.Quit());
 }

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 class TextTables : public ::testing::Test
@@ -177,9 +179,9 @@ TEST(TextTableLines, TimedLinesAndNumbers)
         EXPECT_EQ(Leading_Number(QString::fromLatin1(c.text)), c.number) << c.text;
 }
 
-// The files the program ships: every severity fault, the bearing and the
-// telegraph faults are listed; the action file holds one "(PTT)" entry and
-// action 815.
+// The files the program ships: every severity fault but those the stand-in
+// cannot act on (model/README.md, "Faults"), the bearing and the telegraph
+// faults are listed; the action file holds one "(PTT)" entry and action 815.
 TEST_F(TextTables, ShippedFilesHoldWhatTheWindowsAndPanelsRead)
 {
     ASSERT_TRUE(Read_Table_File("Faults.txt"));
@@ -187,8 +189,10 @@ TEST_F(TextTables, ShippedFilesHoldWhatTheWindowsAndPanelsRead)
     EXPECT_EQ(Caption_Lines(12).last(), "Minutes");
     ASSERT_TRUE(Read_Table_File("SteamFaultText.txt"));
     Scan_Type_File(Fault_Table(), false);
+    // The de-aerator's level control valve and the LNG plant's faults.
+    const std::set<int16_t> not_offered = {610, 1115, 1116};
     for (const int16_t f : Severity_Faults())
-        EXPECT_GT(Fault_Xref[f], 0) << f;
+        EXPECT_EQ(Fault_Xref[f] > 0, !not_offered.count(f)) << f;
     EXPECT_GT(Fault_Xref[Telegraph_Fault], 0);
     EXPECT_EQ(Fault_Line(113), QString::fromUtf8("113   STBD SUPERHEATER OUTLET SENSOR READS 20°C LOW"));
     for (int i = 1; Fault_Text[i].size(); ++i)

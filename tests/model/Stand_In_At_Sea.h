@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class Stand_In_At_Sea : public ::testing::Test
@@ -49,6 +50,16 @@ public:
         uint8_t ran = 255;
         Read_Model_Reals(&ran);
         Read_Model_Integers(ran);
+    }
+    // Steps the plant until done holds, for at most seconds of it.
+    static bool Run_Until(const std::function<bool()> &done, float seconds)
+    {
+        for (float t = 0; t < seconds; t += 0.25f) {
+            if (done())
+                return true;
+            Run(0.25f);
+        }
+        return done();
     }
     static void Press(int16_t input) { Model().set_PCDI_VRX(&input); }
     static void Start(int pump) { Press(Pump_DI_Table(1, pump)); }

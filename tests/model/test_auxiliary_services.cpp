@@ -251,8 +251,8 @@ TEST_F(Auxiliary_Services, EachValveNumberMovesWhatItsOwnPanelDraws)
 {
     using A = Auxiliary_Services;
     const Own_Panel cases[] = {
-        {"sea water services' Main LO (56): the LO cooler's outlet past 130 degF",
-         [] { A::Close({56}); }, 206, 54.5f, 80, {552, 553, 885, 452}},
+        {"sea water services' Main LO (56): the LO cooler's outlet up to its sump's oil",
+         [] { A::Close({56}); }, 206, 51, 53.5f, {552, 553, 885, 452}},
         {"sea water services' Feed p/p 1 LO (57): the feed pump's LO warms",
          [] { A::Close({57}); }, 155, 50, 90, {552, 553, 885, 452}},
         {"sea water services' T/A 1 Alt Windg (544): the alternator's cooling air warms",
@@ -260,7 +260,7 @@ TEST_F(Auxiliary_Services, EachValveNumberMovesWhatItsOwnPanelDraws)
         {"control air's 20 psi reducing valve inlet (37): the 20 psi line under its 15 psi",
          [] { A::Close({37}); }, 322, 0, 15 / 14.5f, {895, 212, 213, 206, 745}},
         {"sea water services' FW header regulator (its valve(37)): the LO cooler warms",
-         [] { A::Close({Salt_Water_NEW::Header_Regulator}); }, 206, 54.5f, 80, {322, 552}},
+         [] { A::Close({Salt_Water_NEW::Header_Regulator}); }, 206, 51, 53.5f, {322, 552}},
         {"sea water services' FW header regulator (its valve(37)): the panel's opening at 0",
          [] { A::Close({Salt_Water_NEW::Header_Regulator}); }, 745, 0, 0, {322, 323}},
         {"sea water services' FW header regulator opened full: the fresh water's pressure falls",
@@ -278,13 +278,13 @@ TEST_F(Auxiliary_Services, EachValveNumberMovesWhatItsOwnPanelDraws)
              A::Standby(44);
              A::Stop(43);
          },
-         206, 54.5f, 80, {552}},
+         206, 51, 53.5f, {552}},
         {"FW cooling pump No 1 stopped, No 2 off stand-by: the bearings warm",
          [] {
              A::Standby(44);
              A::Stop(43);
          },
-         211, 68, 94, {552}},
+         211, 60, 67, {552}},
         {"both SW service pumps stopped: the distiller's make falls with the main",
          [] {
              A::Standby(13);
@@ -312,13 +312,76 @@ TEST_F(Auxiliary_Services, EachValveNumberMovesWhatItsOwnPanelDraws)
             EXPECT_NEAR(Real(c.stays[k]), before[k], 1e-3f * std::max(1.0f, before[k]))
                 << "real " << c.stays[k] << " of the other panel";
     }
-    // The bearings' alarm follows their oil.
+    // The bearings' alarm follows their oil, which the sump's tonnes warm
+    // slowly: the cooler's outlet alarm first, in minutes, the bearings'
+    // within the hour (in fast time).
     SetUp();
     Close({56});
-    Run(180);
+    Run(1);
+    int16_t fast = 5;
+    uint8_t on = 255;
+    Model().set_STEAM_logicals(&fast, &on);
+    float minutes = 0;
+    while ((alarm_INTEGER[120] & 1) == 0 && minutes < 90) {
+        Run(6); // a minute of the plant
+        minutes += 1;
+        if (minutes < 4)
+            EXPECT_EQ(alarm_INTEGER[126] & 1, 0) << minutes << " min";
+    }
+    EXPECT_GT(minutes, 20);
+    EXPECT_LT(minutes, 90);
     EXPECT_GT(Fahrenheit(211), 185);
-    EXPECT_NE(alarm_INTEGER[120] & 1, 0);
     EXPECT_NE(alarm_INTEGER[126] & 1, 0);
+}
+
+// The distiller's valves of its tanks and the condensate panel's valves of
+// the same numbers are valves of their own, each read by the balance of the
+// line its own panel draws it on: the condensate panel's auxiliary exhaust
+// (16) shut leaves the DWT standing, its DWT dump inlet (20) shut fills it;
+// the distiller's outlets to the feed system shut fill it and leave the
+// condensate panel's valves open; its shore tank drain empties the shore tank.
+TEST_F(Auxiliary_Services, TheDistillersTankValvesAndTheCondensatePanelsAreValvesOfTheirOwn)
+{
+    const auto position = [](int valve) {
+        const int word = Packed_Valve_Positions[(valve + 1) / 2];
+        return valve % 2 ? word / 100 : word % 100;
+    };
+    const struct {
+        const char *what;
+        std::function<void()> act;
+        int real;
+        float lo, hi; // the change after a minute
+        std::vector<int> open; // valves of the other panel, open still
+    } cases[] = {
+        {"the condensate panel's auxiliary exhaust into the de-aerator (16) shut: the DWT stands",
+         [] { Close({16}); }, 452, -0.001f, 0.001f, {565, 566, 567}},
+        {"the condensate panel's DFT dump isolating valve (15) shut: the DWT stands",
+         [] { Close({15}); }, 452, -0.001f, 0.001f, {565, 566}},
+        {"the condensate panel's CDT pump suction (18) shut: the DWT stands",
+         [] { Close({18}); }, 452, -0.001f, 0.001f, {567}},
+        {"the condensate panel's DWT dump inlet (20) shut: the DWT fills",
+         [] { Close({20}); }, 452, 0.15f, 0.25f, {565, 566, 567}},
+        {"the distiller's outlet to the feed system (565, its valve(15)) shut: the DWT fills",
+         [] { Close({565}); }, 452, 0.06f, 0.12f, {15, 16, 18, 20}},
+        {"the distiller's outlet to the feed system (566, its valve(16)) shut: the DWT fills",
+         [] { Close({566}); }, 452, 0.06f, 0.12f, {15, 16, 18, 20}},
+        {"the distiller's vent (567, its valve(18)) shut: the DWT stands",
+         [] { Close({567}); }, 452, -0.001f, 0.001f, {15, 16, 18, 20}},
+        {"the distiller's shore tank drain (568, its valve(20)) opened: the shore tank falls",
+         [] { Open({568}); }, 561, -0.75f, -0.5f, {15, 16, 18, 20}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.act();
+        const float acted = Real(c.real);
+        Run(60);
+        const float change = Real(c.real) - acted;
+        EXPECT_GE(change, c.lo);
+        EXPECT_LE(change, c.hi);
+        for (int v : c.open)
+            EXPECT_EQ(position(v), 99) << "valve " << v << " of the other panel";
+    }
 }
 
 // At sea the balances hold the initial condition; only the separator, in
@@ -492,7 +555,16 @@ std::vector<Window_Walk> Walks()
             A::Standby(19);
             A::Stop(7);
         };
-        w.waits = {{"valve 253", no2}, {"valve 254", no2}, {"pump 19", no1_stopped}};
+        // The gravity tank feeds the bearings once both pumps are lost.
+        const auto both_stopped = [] {
+            A::Standby(19);
+            A::Stop(7);
+        };
+        w.waits = {{"valve 253", no2},
+                   {"valve 254", no2},
+                   {"pump 19", no1_stopped},
+                   {"valve 249", both_stopped},
+                   {"valve 257", both_stopped}};
         walks.push_back(w);
     }
     {
@@ -503,9 +575,9 @@ std::vector<Window_Walk> Walks()
                       {}, {}};
         for (int i = 0; i <= 13; ++i)
             w.symbols.push_back(Valve(Distil::Model_Valve(i)));
-        // The valves it draws under their own numbers.
+        // The tanks' valves and the ejector's steam.
         for (int n : {15, 16, 18, 20, 105})
-            w.symbols.push_back(Valve(n));
+            w.symbols.push_back(Valve(Distil::Model_Valve(n)));
         for (int16_t pump : Distil::Pumps)
             w.symbols.push_back(Pump(pump));
         for (const Distil::Bypass &b : {Distil::DFT_Bypass, Distil::DWT_Bypass})

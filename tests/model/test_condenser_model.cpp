@@ -63,8 +63,14 @@ TEST_F(Condenser_Model, TheOverboardShutLosesTheVacuumAndOpenAgainRestoresIt)
     Open(276);
     Run(60);
     EXPECT_FALSE(Alarm_Present(149));
-    Press(298); // the throttle's RESET
-    Run(600);
+    // The throttle's RESET, the telegraph brought to STOP and back to FULL;
+    // the ship gathers her way again.
+    Press(298);
+    int16_t lever = 1, stop = 127, full = 250;
+    Model().set_AI_VRX(&lever, &stop);
+    Run(20);
+    Model().set_AI_VRX(&lever, &full);
+    Run(1800);
     EXPECT_NEAR(In_Hg(STEAM_reals[3]), -27.6f, 0.05f);
     EXPECT_NEAR(Deg_F(STEAM_reals[74]), 100.4f, 0.1f);
     for (int alarm : {89, 91, 149})
@@ -96,7 +102,7 @@ TEST_F(Condenser_Model, EachAnswerItsDirectionAndItsStop)
              int16_t lever = 1, stop = 127;
              Model().set_AI_VRX(&lever, &stop);
          },
-         74, -1, 26.2f, 26.6f},
+         74, -1, 25.4f, 25.9f},
         {"condensate pump 23 stopped, No 2 off its stand-by: the hotwell fills past its trip",
          [] {
              Standby(24);

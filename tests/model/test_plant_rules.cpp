@@ -193,7 +193,8 @@ const Case Cases[] = {
      [] { return Plant_Rules::Lit({}, {99}, true); }, 1, 1},
 
     // Telegraph: the engine room's answer sets the shaft speed, which the
-    // shaft takes at 2.5 rpm a second; the ship follows in 2 minutes.
+    // shaft takes at 2.5 rpm a second; the ship follows the propeller's
+    // thrust, and with none coasts, losing half her speed in 10 minutes.
     {"STOP answered: the set point", [](Plant_Rules &) { Plant_Rules::Lever(127); }, 0.25f,
      [] { return Real(842); }, 0, 0},
     {"STOP answered: the shaft after 10 s", [](Plant_Rules &) { Plant_Rules::Lever(127); },
@@ -205,7 +206,7 @@ const Case Cases[] = {
     {"STOP answered: the turbine's steam flow after 35 s",
      [](Plant_Rules &) { Plant_Rules::Lever(127); }, 35.0f, [] { return Real(88); }, 0, 0},
     {"STOP answered: the ship after 2 minutes", [](Plant_Rules &) { Plant_Rules::Lever(127); },
-     120.0f, [] { return Real(54); }, 7.0f, 9.5f},
+     120.0f, [] { return Real(54); }, 15.5f, 17.5f},
     {"HALF AHEAD answered: the shaft", [](Plant_Rules &) { Plant_Rules::Lever(220); }, 20.0f,
      [] { return Real(80); }, 60, 60},
     {"HALF AHEAD answered: the ahead throttle with the power",
@@ -217,7 +218,7 @@ const Case Cases[] = {
      [](Plant_Rules &) { Plant_Rules::Lever(10); }, 60.0f, [] { return Real(1); }, 80, 80},
     {"FULL ASTERN answered: the ship going astern",
      [](Plant_Rules &) { Plant_Rules::Lever(10); }, 900.0f, [] { return Real(54); }, -8.0f,
-     -7.9f},
+     -7.6f},
     {"the bridge in control: its STOP, whatever the engine room's lever",
      [](Plant_Rules &) {
          int16_t bridge = 93, order = 127;

@@ -93,14 +93,18 @@ TEST_F(Switchboard, AMachineOffTheBusbarCarriesNothingAndTheOtherTakesItsLoad)
         EXPECT_FLOAT_EQ(STEAM_reals[real], 0) << real;
 
     // A close onto the dead busbar needs no synchronising: it holds whatever
-    // the phase, the busbar takes the machine's frequency and its whole load.
+    // the phase, the busbar takes the machine's frequency and carries what
+    // runs on it: the ship's other consumers, not the motors the dead busbar
+    // stopped.
     Analogue(Closing_Phase_Input, Phase_At(170));
     Press(ACB_Close_DI[TA2]);
     Step(2);
     EXPECT_EQ(Breaker(TA2), '1');
     EXPECT_FLOAT_EQ(STEAM_reals[38], 60);
     EXPECT_FLOAT_EQ(STEAM_reals[30], 450);
-    EXPECT_FLOAT_EQ(Kilowatts(TA2), Bus_Kilowatts);
+    EXPECT_FLOAT_EQ(Kilowatts(TA2), STEAM_reals[32]);
+    EXPECT_GT(STEAM_reals[32], 0);
+    EXPECT_LT(STEAM_reals[32], Bus_Kilowatts - 100);
     EXPECT_EQ(elec_alarm[Trip_Alarm[TA2] - 350], 0);
 }
 

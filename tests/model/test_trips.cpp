@@ -16,6 +16,7 @@ namespace {
 constexpr int Shaft = 80, Ahead_Throttle = 2, Governor_Output = 841, Turbine_Steam = 88;
 constexpr int Ordered_Speed = 842;
 constexpr int16_t Throttle_Reset = 298;
+constexpr int16_t Telegraph_Lever = 1, Lever_Full = 250, Lever_Stop = 130; // AI 1
 constexpr int Reset_Cause_Stands = 28, Reset_Waiting = 30; // VRX_logicals
 constexpr int First_Lamp = 139, Last_Lamp = 147;           // the throttle trips window
 
@@ -38,15 +39,19 @@ public:
         return false;
     }
     static char State(int pump) { return State_String[249 + pump]; }
-    // Steps the plant until done holds, for at most seconds of it.
-    static bool Run_Until(const std::function<bool()> &done, float seconds)
+    static void Lever(int16_t v)
     {
-        for (float t = 0; t < seconds; t += 0.25f) {
-            if (done())
-                return true;
-            Run(0.25f);
-        }
-        return done();
+        int16_t n = Telegraph_Lever;
+        Model().set_AI_VRX(&n, &v);
+    }
+    // The order to STOP and back to FULL, as the reset throttle asks.
+    static bool Stop_Then_Full()
+    {
+        Lever(Lever_Stop);
+        if (!Run_Until([] { return STEAM_reals[Shaft] == 0; }, 40))
+            return false;
+        Lever(Lever_Full);
+        return true;
     }
 };
 
@@ -54,10 +59,11 @@ public:
 
 // Each throttle trip: its cause raises its alarm and lights its lamp, and at
 // that step the throttle shuts (no steam, no governor output) while the
-// shaft runs down whatever the telegraph orders. The RESET does nothing while
-// the cause stands (its lamp steady); with the cause gone the lamp holds and
-// the RESET flashes, and the RESET then clears the trip and the shaft runs
-// up to the order again.
+// shaft runs down whatever the telegraph orders, to the speed the ship's way
+// windmills it at. The RESET does nothing while the cause stands (its lamp
+// steady); with the cause gone the lamp holds and the RESET flashes, and the
+// RESET then clears the trip with the manoeuvring valve held shut: the shaft
+// runs up to the order again once the order has been STOP.
 TEST_F(Trips_Model, EachThrottleTripShutsTheThrottleAndResetsOnlyWithItsCauseGone)
 {
     const struct {
@@ -109,13 +115,14 @@ TEST_F(Trips_Model, EachThrottleTripShutsTheThrottleAndResetsOnlyWithItsCauseGon
             Run(0.25f);
             EXPECT_TRUE(Lamp(c.lamp)) << "the RESET with the cause standing";
         }
-        EXPECT_TRUE(Run_Until([] { return STEAM_reals[Shaft] == 0; }, 40));
+        EXPECT_TRUE(Run_Until([] { return STEAM_reals[Shaft] < 50; }, 40));
+        EXPECT_GT(STEAM_reals[Shaft], 30) << "windmilling with the way on";
 
         c.undo();
         EXPECT_TRUE(Run_Until([&c] { return c.alarm == 0 || !Alarm_Present(c.alarm); }, 300));
         Run(0.5f);
         EXPECT_TRUE(Lamp(c.lamp)) << "latched with its cause gone";
-        EXPECT_EQ(STEAM_reals[Shaft], 0);
+        EXPECT_EQ(STEAM_reals[Ahead_Throttle], 0);
         EXPECT_EQ(VRX_logicals[Reset_Cause_Stands], 0);
         EXPECT_NE(VRX_logicals[Reset_Waiting], 0) << "the RESET waits";
 
@@ -123,6 +130,9 @@ TEST_F(Trips_Model, EachThrottleTripShutsTheThrottleAndResetsOnlyWithItsCauseGon
         Run(0.25f);
         EXPECT_FALSE(Any_Lamp());
         EXPECT_EQ(VRX_logicals[Reset_Waiting], 0);
+        Run(10);
+        EXPECT_EQ(STEAM_reals[Ahead_Throttle], 0) << "reset at FULL: the throttle stays shut";
+        ASSERT_TRUE(Stop_Then_Full());
         EXPECT_TRUE(Run_Until([] { return STEAM_reals[Shaft] == 82; }, 40));
         EXPECT_FLOAT_EQ(STEAM_reals[Ahead_Throttle], 78);
         EXPECT_FALSE(Any_Lamp());
@@ -135,10 +145,11 @@ TEST_F(Trips_Model, TheOverspeedTripComesBackWhileItsLimitStaysUnderTheOrder)
 {
     Limit(148, 80);
     ASSERT_TRUE(Run_Until([] { return Lamp(139); }, 1));
-    ASSERT_TRUE(Run_Until([] { return STEAM_reals[Shaft] == 0; }, 40));
+    ASSERT_TRUE(Run_Until([] { return STEAM_reals[Shaft] < 50; }, 40));
     Press(Throttle_Reset);
     Run(0.25f);
     ASSERT_FALSE(Lamp(139));
+    ASSERT_TRUE(Stop_Then_Full());
     EXPECT_TRUE(Run_Until([] { return Lamp(139); }, 40));
     EXPECT_GT(STEAM_reals[Shaft], 79);
     EXPECT_LT(STEAM_reals[Shaft], 81);
@@ -148,7 +159,7 @@ TEST_F(Trips_Model, TheOverspeedTripComesBackWhileItsLimitStaysUnderTheOrder)
 // raises its alarm, latches its trip and stops its flow; the propulsion runs
 // on. Cleared by the program while the fault stands it latches again; with
 // the fault gone it holds until the program clears it, and the pump delivers
-// again.
+// again (Casualties: what its loss does to the drums).
 TEST_F(Trips_Model, AFeedPumpTripStopsItsPumpUntilTheProgramResetsIt)
 {
     const struct {
@@ -179,7 +190,7 @@ TEST_F(Trips_Model, AFeedPumpTripStopsItsPumpUntilTheProgramResetsIt)
         Logical(int16_t(c.logical), 0);
         Run(0.5f);
         EXPECT_EQ(STEAM_logicals[c.logical], 0);
-        EXPECT_EQ(STEAM_reals[c.flow], atSea);
+        EXPECT_GT(STEAM_reals[c.flow], 0.02f) << "it delivers again";
     }
 }
 

@@ -107,7 +107,7 @@ TEST_F(Distiller, ValvesOpenTheValvePopUpOfTheirModelValveAfterTheCheck)
     const struct {
         int symbol, valve;
     } cases[] = {{0, 51},   {3, 54},   {4, 55},   {5, 348}, {6, 349}, {7, 58},
-                 {13, 64},  {15, 15},  {16, 16},  {18, 18}, {20, 20}, {105, 105}};
+                 {13, 64},  {15, 565}, {16, 566}, {18, 567}, {20, 568}, {105, 105}};
     for (const auto &c : cases) {
         Click("valve", c.symbol);
         EXPECT_NE(Shown_Popup("Valve_Control"), nullptr) << c.symbol;

@@ -6,6 +6,8 @@
 // its panel gives it, and the pop-up reads the pump's or valve's name.
 #include "Panel_Fixture.h"
 
+#include "auxiliary/Distil.h"
+
 #include "PlantTables.h"
 #include "PointTexts.h"
 #include "Pump_Control.h"
@@ -72,6 +74,12 @@ const Panel_Case Panels[] = {
          // panel's distiller valves.
          if (i == 5 || i == 6)
              return Valve(i == 5 ? 348 : 349);
+         // The tanks' outlets, vent and drain: valves of their own, the
+         // condensate panel's 15, 16, 18 and 20 being other valves.
+         for (const auto &t : Distil::Tank_Valves) {
+             if (i == t.symbol)
+                 return Valve(t.valve);
+         }
          return Valve(i <= 13 ? i + 51 : i);
      },
      {"Distiller ", "Condensate ", "Sea Water ", "Aux Steam "}},
@@ -281,8 +289,8 @@ TEST_F(Symbol_Popups, RenamedValvesReadTheirOwnNames)
         {"Distil", "valve", 1, "Distiller Valve V052 (52)"},
         {"Distil", "valve", 4, "Distiller Valve V055 (55)"},
         {"Distil", "valve", 105, "Aux Steam Valve V105 (105)"},
-        {"Distil", "valve", 16, "Condensate Valve V016 (16)"},
-        {"Distil", "valve", 18, "Condensate Valve V018 (18)"},
+        {"Distil", "valve", 16, "Distiller Valve V566 (566)"},
+        {"Distil", "valve", 18, "Distiller Valve V567 (567)"},
         {"Distil", "valve", 5, "Sea Water Valve V348 (348)"},
         {"Distil", "valve", 6, "Sea Water Valve V349 (349)"},
         {"Salt_Water_NEW", "valve", 37, "Sea Water FW Header Regulating Valve V598 (598)"},

@@ -1,0 +1,436 @@
+// The boilers' drums and their feed: each drum's pressure follows what its
+// lit burners make against the steam taken from it, its level what the feed
+// pumps give against what leaves it as steam; its burners light and go out
+// by their push buttons, its trips put them out, its safety valves lift.
+// Measured against the initial condition at sea (Rule_Tables::rest), so that
+// at sea, full away, nothing moves.
+#include "Boilers.h"
+
+#include "Faults.h"
+#include "PlantModel.h"
+#include "Plant_Rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lngmodel {
+
+namespace {
+
+struct Burner {
+    int flame;          // STEAM_logicals
+    int vrx;            // VRX_logicals: off, +1 starting, +2 firing
+    int fuel;           // STEAM_reals, kg/s
+    int heat;           // STEAM_reals, kW
+    int scanners[2];    // STEAM_reals, 0..10
+    int16_t start, stop;
+};
+
+struct Boiler {
+    int drum, superheater, level; // STEAM_reals: bar, bar, inches
+    int steam;                    // the main steam flow, kg/s (a propulsion load row)
+    int feed, auxFeed, regulator; // kg/s, kg/s, percent
+    int auxValve, auxRegulator;   // STEAM_reals, percent: the auxiliary feed's valves
+    int auxIsolating;             // model valve
+    int feedLine[2];              // model valves of the main feed line
+    int evaporation[2];           // STEAM_reals, kg/s
+    int oilValve;                 // STEAM_reals, percent
+    int desuperheated;            // STEAM_reals, bar
+    int fan, otherFan;            // pumps
+    int tripValve;                // model valve: the burners' fuel-oil trip valve
+    Burner burners[2];
+    int16_t firingStart, emergencyTrip;
+    // STEAM_logicals: the causes of a boiler trip from "Operator Trip" on,
+    // the logic alarms from "Burner Management in Manual" on, the permissive
+    // "Water Level Satisfactory".
+    int tripCause, logicAlarm, waterLevelOk;
+    int drumSafety[2], superheaterSafety; // STEAM_logicals, lifting
+};
+
+// Starboard (boiler 1) and port (boiler 2), as their mimics, burner
+// management panels and the combustion air panel draw them.
+constexpr Boiler Boilers[2] = {
+    {754, 127, 115, 490, 358, 360, 340, 356, 483, 447, {448, 452}, {318, 758}, 193, 492, 5, 17,
+     217,
+     {{1, 49, 232, 188, {119, 120}, 83, 82}, {3, 52, 233, 189, {121, 122}, 81, 80}},
+     90, 89, 45, 61, 33, {80, 89}, 91},
+    {771, 128, 116, 491, 359, 361, 341, 357, 484, 477, {478, 482}, {319, 775}, 194, 493, 17, 5,
+     216,
+     {{2, 55, 190, 141, {123, 124}, 164, 163}, {4, 58, 191, 142, {125, 126}, 162, 161}},
+     171, 170, 52, 66, 42, {81, 90}, 92},
+};
+
+// Offsets of the trip causes and logic alarms used here.
+constexpr int Operator_Trip = 0, Air_Flow_Low = 1, Drum_Level_Low_Low = 2, Loss_Of_All_Flame = 4;
+constexpr int Trip_Causes = 7;
+constexpr int Low_Fire_Alarm = 1, Burner_Tripped = 2;
+
+struct Feed_Pump {
+    int trip;         // STEAM_logicals
+    int flow;         // STEAM_reals: its load, as the overview and the panels read it
+    int regulator;    // STEAM_reals, percent: its turbine's steam regulator
+    int discharge[2]; // STEAM_reals, bar
+    int path[3];      // model valves: steam inlet, feed inlet, exhaust
+};
+constexpr Feed_Pump Feed_Pumps[2] = {
+    {125, 398, 374, {346, 344}, {84, 71, 95}},
+    {126, 399, 376, {347, 345}, {83, 87, 96}},
+};
+constexpr int Emergency_Feed_Pump = 9;
+
+constexpr int Main_Steam = 788, Main_Feed = 342, Aux_Feed[2] = {343, 362};
+constexpr int Desuperheated_Main[4] = {363, 381, 382, 383};
+constexpr int Highest_Level = 118; // STEAM_reals, inches: the drum level's turbine trip
+constexpr int Cross_Over = 438;    // the cross-over damper, 0 (STBD) .. 12 (PORT)
+// The LNG plant's steam dump (LNG_VARS 7 and 8, kg/s), taken from both.
+constexpr int Dump_Flows[2] = {7, 8};
+
+// Firing and pressure.
+constexpr float Storage = 100;            // kg of steam a bar of drum pressure
+constexpr Time_Constant Firing_Tau{10};   // the fuel and air to their demand
+constexpr float Pressure_Gain = 0.25f;    // firing a bar under the pressure at sea
+constexpr float Low_Fire = 0.1f;          // a burner's least firing, of full away's
+constexpr float Most_Fire = 0.55f;        // a burner's most
+constexpr float Light_Off = 5;            // s from START to flame
+constexpr float Superheater_Lift = 68.5f, Superheater_Reseat = 66.0f, Superheater_Relief = 0.3f;
+constexpr float Drum_Lift = 70.0f, Drum_Reseat = 67.5f, Drum_Relief = 0.35f; // each of two
+// Feed.
+constexpr float Turbo_Feed_Capacity = 18;  // kg/s a turbo feed pump at its most
+constexpr float Emergency_Feed_Capacity = 12;
+constexpr float Emergency_Feed_Head = 78;  // bar, the auxiliary feed line at no flow
+constexpr float Deaerator_Bar = 2.4f;      // a feed line with no pump on it
+constexpr Time_Constant Feed_Tau{2};
+constexpr Time_Constant Regulator_Tau{4}; // a feed regulator to its controller's order
+constexpr float Level_Gain = 0.2f;         // more feed an inch under the level at sea
+// The drum's water surface: 10 m2 of water at 750 kg/m3, in inches a kg.
+constexpr float Level_Per_Kg = 1.0f / (7500.0f * 0.0254f);
+constexpr float Low_Low = -8, Level_Range = 12;
+
+bool Lit(const Plant &p, const Burner &k) { return p.logicals[k.flame] != 0; }
+
+bool Trip_Standing(const Plant &p, const Boiler &b)
+{
+    for (int i = 0; i < Trip_Causes; ++i) {
+        if (p.logicals[b.tripCause + i])
+            return true;
+    }
+    return false;
+}
+
+// Combustion air: its own FD fan, or the other one through the cross-over
+// damper while it stands between its ends.
+bool Air(const Plant &p, const Boiler &b)
+{
+    const float x = p.reals[Cross_Over];
+    return Pump_Running(p, b.fan) || (Pump_Running(p, b.otherFan) && x > 1 && x <= 11);
+}
+
+void Burner_Out(Plant &p, const Burner &k)
+{
+    p.logicals[k.flame] = 0;
+    p.vrx[k.vrx] = 255;
+    p.vrx[k.vrx + 1] = p.vrx[k.vrx + 2] = 0;
+    p.burnerLighting[size_t(k.flame)] = 0;
+    p.reals[k.fuel] = p.reals[k.heat] = 0;
+    for (int s : k.scanners)
+        p.reals[s] = 0;
+}
+
+void Trip_Boiler(Plant &p, const Boiler &b, int cause)
+{
+    p.logicals[b.tripCause + cause] = 255;
+    bool firing = false;
+    for (const Burner &k : b.burners) {
+        if (Lit(p, k) || p.burnerLighting[size_t(k.flame)] > 0)
+            firing = true;
+        Burner_Out(p, k);
+    }
+    if (firing) {
+        p.logicals[b.tripCause + Loss_Of_All_Flame] = 255;
+        p.logicals[b.logicAlarm + Burner_Tripped] = 255;
+    }
+}
+
+void Light(Plant &p, const Burner &k)
+{
+    const auto &rest = p.rules.rest;
+    p.logicals[k.flame] = 255;
+    p.vrx[k.vrx] = p.vrx[k.vrx + 1] = 0;
+    p.vrx[k.vrx + 2] = 255;
+    p.burnerLighting[size_t(k.flame)] = 0;
+    for (int s : k.scanners)
+        p.reals[s] = rest[s] > 0 ? rest[s] : 7.5f;
+}
+
+bool May_Light(const Plant &p, const Boiler &b)
+{
+    return Air(p, b) && Valve_Opening(p, b.tripValve) > 0 && !Trip_Standing(p, b)
+           && p.reals[b.level] > Low_Low;
+}
+
+// The trips, the light-offs in hand and a flame put out from elsewhere.
+void Burner_Management(Plant &p, const Boiler &b, float dt)
+{
+    bool firing = false;
+    for (const Burner &k : b.burners)
+        firing = firing || Lit(p, k) || p.burnerLighting[size_t(k.flame)] > 0;
+    if (firing && !Air(p, b))
+        Trip_Boiler(p, b, Air_Flow_Low);
+    if (firing && p.reals[b.level] <= Low_Low)
+        Trip_Boiler(p, b, Drum_Level_Low_Low);
+    p.logicals[b.waterLevelOk] = p.reals[b.level] > Low_Low ? 255 : 0;
+    for (const Burner &k : b.burners) {
+        float &lighting = p.burnerLighting[size_t(k.flame)];
+        if (lighting > 0) {
+            if (!May_Light(p, b)) {
+                Burner_Out(p, k);
+            } else if ((lighting -= dt) <= 0) {
+                Light(p, k);
+            }
+        } else if (!Lit(p, k) && p.vrx[k.vrx + 2]) {
+            Burner_Out(p, k); // its flame put out from elsewhere
+        }
+    }
+}
+
+float Square(float x) { return x * x; }
+
+struct Drum_State {
+    float out = 0;         // the steam leaving, a share of the main steam flow at sea
+    float take = 0;        // of which through the main steam stop
+    float superheater = 0; // its outlet's pressure
+    bool on = false;       // measured at sea
+};
+
+// Firing, pressure, safety valves and what the burners burn.
+Drum_State Step_Drum(Plant &p, const Boiler &b, float dt)
+{
+    const auto &rest = p.rules.rest;
+    Drum_State d;
+    const float steam0 = rest[b.steam];
+    float fuel0 = 0, fuel = 0;
+    int lit = 0;
+    for (const Burner &k : b.burners) {
+        fuel0 += rest[k.fuel];
+        fuel += p.reals[k.fuel];
+        lit += Lit(p, k) ? 1 : 0;
+    }
+    if (steam0 <= 0 || fuel0 <= 0 || rest[b.drum] <= 0)
+        return d;
+    d.on = true;
+    float dump = 0;
+    for (int n : Dump_Flows)
+        dump += std::max(p.lngVars[size_t(n)], 0.0f);
+    // What the faults' steam leaks take leaves the drum beside the main steam.
+    d.take = (p.reals[b.steam] + Steam_Leak(p, b.steam)) / steam0 + dump / 2 / steam0;
+    const float superheater = p.logicals[b.superheaterSafety] ? Superheater_Relief : 0.0f;
+    float drum = 0;
+    for (int v : b.drumSafety)
+        drum += p.logicals[v] ? Drum_Relief : 0.0f;
+    d.out = d.take + superheater + drum;
+
+    // The combustion control: the steam leaving, and the drum pressure
+    // brought back to its pressure at sea, within the lit burners' range.
+    float firing = fuel / fuel0;
+    const float low = Low_Fire * float(lit), most = Most_Fire * float(lit);
+    const float demand = d.out + Pressure_Gain * (rest[b.drum] - p.reals[b.drum]);
+    const float target = lit > 0 ? std::clamp(demand, low, most) : 0.0f;
+    Follow(firing, target, Firing_Tau, dt);
+    firing = std::min(firing, most);
+    p.logicals[b.logicAlarm + Low_Fire_Alarm] = lit > 0 && demand <= low ? 255 : 0;
+
+    float &pressure = p.reals[b.drum];
+    pressure = std::max(pressure + dt * steam0 * (firing - d.out) / Storage, 0.0f);
+    d.superheater = rest[b.superheater] + (pressure - rest[b.drum])
+                    - (rest[b.drum] - rest[b.superheater])
+                          * (Square(d.take + superheater) - 1.0f);
+    uint8_t &lift = p.logicals[b.superheaterSafety];
+    if (d.superheater >= Superheater_Lift)
+        lift = 255;
+    else if (d.superheater <= Superheater_Reseat)
+        lift = 0;
+    for (int v : b.drumSafety) {
+        if (pressure >= Drum_Lift)
+            p.logicals[v] = 255;
+        else if (pressure <= Drum_Reseat)
+            p.logicals[v] = 0;
+    }
+
+    // What the burners burn: both lit share the firing as at sea, one alone
+    // takes it all.
+    for (const Burner &k : b.burners) {
+        float f = 0;
+        if (Lit(p, k))
+            f = lit == 2 ? rest[k.fuel] * firing : firing * fuel0;
+        p.reals[k.fuel] = f;
+        p.reals[k.heat] = rest[k.fuel] > 0 ? rest[k.heat] * (f / rest[k.fuel]) : 0.0f;
+    }
+    for (int e : b.evaporation)
+        p.reals[e] = rest[e] * firing;
+    p.reals[b.oilValve] = std::min(rest[b.oilValve] * firing, 100.0f);
+    p.reals[b.superheater] = d.superheater;
+    p.reals[b.desuperheated] = rest[b.desuperheated] + (d.superheater - rest[b.superheater]);
+    return d;
+}
+
+} // namespace
+
+void Apply_Boiler_Input(Plant &p, int16_t input)
+{
+    if (input <= 0)
+        return;
+    for (const Boiler &b : Boilers) {
+        for (const Burner &k : b.burners) {
+            if (input == k.start && !Lit(p, k) && p.burnerLighting[size_t(k.flame)] <= 0
+                && May_Light(p, b)) {
+                p.vrx[k.vrx] = p.vrx[k.vrx + 2] = 0;
+                p.vrx[k.vrx + 1] = 255;
+                p.burnerLighting[size_t(k.flame)] = Light_Off;
+            } else if (input == k.stop) {
+                Burner_Out(p, k);
+            }
+        }
+        if (input == b.emergencyTrip) {
+            Trip_Boiler(p, b, Operator_Trip);
+        } else if (input == b.firingStart) {
+            // The trips whose causes have gone come off.
+            p.logicals[b.tripCause + Operator_Trip] = 0;
+            p.logicals[b.tripCause + Loss_Of_All_Flame] = 0;
+            if (Air(p, b))
+                p.logicals[b.tripCause + Air_Flow_Low] = 0;
+            if (p.reals[b.level] > Low_Low)
+                p.logicals[b.tripCause + Drum_Level_Low_Low] = 0;
+            p.logicals[b.logicAlarm + Burner_Tripped] = 0;
+        }
+    }
+}
+
+void Step_Boilers(Plant &p, float dt)
+{
+    const auto &rest = p.rules.rest;
+    Drum_State drums[2];
+    for (int i = 0; i < 2; ++i) {
+        Burner_Management(p, Boilers[i], dt);
+        drums[i] = Step_Drum(p, Boilers[i], dt);
+    }
+    if (!drums[0].on || !drums[1].on)
+        return;
+
+    // The main steam and the de-superheated steam after the superheaters.
+    const float superheater = (drums[0].superheater + drums[1].superheater) / 2;
+    const float superheater0 = (rest[Boilers[0].superheater] + rest[Boilers[1].superheater]) / 2;
+    const float take = (drums[0].take + drums[1].take) / 2;
+    p.reals[Main_Steam] = rest[Main_Steam] + (superheater - superheater0)
+                          - (superheater0 - rest[Main_Steam]) * (Square(take) - 1.0f);
+    for (int n : Desuperheated_Main)
+        p.reals[n] = rest[n] + (superheater - superheater0);
+
+    // The feed pumps: each turbo feed pump at most its capacity while it
+    // runs on its valves with steam to drive it; the emergency feed pump
+    // into the auxiliary feed line.
+    const float steam = rest[Main_Steam] > 0
+                            ? std::clamp(p.reals[Main_Steam] / (0.5f * rest[Main_Steam]), 0.0f,
+                                         1.0f)
+                            : 1.0f;
+    float capacity[2] = {}, total = 0;
+    for (int i = 0; i < 2; ++i) {
+        const Feed_Pump &f = Feed_Pumps[i];
+        if (!p.logicals[f.trip])
+            capacity[i] = Turbo_Feed_Capacity * steam
+                          * Path_Opening(p, {f.path[0], f.path[1], f.path[2]});
+        total += capacity[i];
+    }
+    float demand[2] = {}, asked = 0, feed0 = 0;
+    for (int i = 0; i < 2; ++i) {
+        const Boiler &b = Boilers[i];
+        feed0 += rest[b.feed];
+        const float level = rest[b.level] - p.reals[b.level];
+        demand[i] = rest[b.feed] * std::max(drums[i].out + Level_Gain * level, 0.0f)
+                    * Path_Opening(p, {b.feedLine[0], b.feedLine[1]});
+        asked += demand[i];
+    }
+    const float share = asked > total ? (asked > 0 ? total / asked : 0.0f) : 1.0f;
+    float aux[2] = {}, auxOpen = 0;
+    const bool emergency = Pump_Running(p, Emergency_Feed_Pump);
+    for (int i = 0; i < 2; ++i) {
+        const Boiler &b = Boilers[i];
+        if (emergency)
+            aux[i] = std::clamp(p.reals[b.auxValve] / 100.0f, 0.0f, 1.0f)
+                     * std::clamp(p.reals[b.auxRegulator] / 100.0f, 0.0f, 1.0f)
+                     * Valve_Opening(p, b.auxIsolating);
+        auxOpen += aux[i];
+    }
+    // Each feed regulator goes to its level control's order at its pace, or
+    // stays where it sticks, and passes the feed in proportion to where it
+    // stands against that order: at the order, what its drum asks.
+    float main[2] = {}, passed = 0;
+    for (int i = 0; i < 2; ++i) {
+        const Boiler &b = Boilers[i];
+        const float order = rest[b.feed] > 0 && share > 0
+                                ? std::min(rest[b.regulator] * (demand[i] / rest[b.feed]) / share,
+                                           100.0f)
+                                : (demand[i] > 0 ? 100.0f : 0.0f);
+        float moving = p.reals[b.regulator];
+        Follow(moving, order, Regulator_Tau, dt);
+        const float at =
+            std::clamp(Regulator_Position(p, b.regulator, order, moving), 0.0f, 100.0f);
+        p.reals[b.regulator] = at;
+        if (order > 0)
+            main[i] = demand[i] * share * (at / order);
+        else if (rest[b.regulator] > 0)
+            main[i] = rest[b.feed] * share * (at / rest[b.regulator])
+                      * Path_Opening(p, {b.feedLine[0], b.feedLine[1]});
+        passed += main[i];
+    }
+    // The pumps give no more than they can.
+    if (passed > total && passed > 0) {
+        for (float &m : main)
+            m *= total / passed;
+    }
+    float fed = 0, auxFed = 0, highest = -Level_Range;
+    for (int i = 0; i < 2; ++i) {
+        const Boiler &b = Boilers[i];
+        const float auxiliary = Emergency_Feed_Capacity * aux[i] / std::max(auxOpen, 1.0f);
+        float &level = p.reals[b.level];
+        level = std::clamp(level + dt * (main[i] + auxiliary - rest[b.feed] * drums[i].out)
+                                       * Level_Per_Kg,
+                           -Level_Range, Level_Range);
+        highest = std::max(highest, level);
+        p.reals[b.feed] = main[i];
+        p.reals[b.auxFeed] = auxiliary;
+        fed += main[i];
+        auxFed += auxiliary;
+    }
+    p.reals[Highest_Level] = highest;
+
+    // The pumps' loads and the feed lines' pressures.
+    for (int i = 0; i < 2; ++i) {
+        const Feed_Pump &f = Feed_Pumps[i];
+        const float load = total > 0 && feed0 > 0 ? (fed * (capacity[i] / total)) / (feed0 * 0.5f)
+                                                  : 0.0f;
+        p.reals[f.flow] = rest[f.flow] * load;
+        p.reals[f.regulator] = std::min(rest[f.regulator] * load, 100.0f);
+    }
+    const float drum = std::max(p.reals[Boilers[0].drum], p.reals[Boilers[1].drum]);
+    const float drum0 = std::max(rest[Boilers[0].drum], rest[Boilers[1].drum]);
+    const float line = total > 0 ? rest[Main_Feed] + (drum - drum0)
+                                       + (rest[Main_Feed] - drum0) * (Square(share) - 1.0f)
+                                 : Deaerator_Bar;
+    Follow(p.reals[Main_Feed], line, Feed_Tau, dt);
+    for (int i = 0; i < 2; ++i) {
+        for (int n : Feed_Pumps[i].discharge) {
+            const float target =
+                capacity[i] > 0 ? rest[n] + (p.reals[Main_Feed] - rest[Main_Feed]) : Deaerator_Bar;
+            Follow(p.reals[n], target, Feed_Tau, dt);
+        }
+    }
+    for (int n : Aux_Feed) {
+        const float target =
+            emergency ? Emergency_Feed_Head
+                            - (Emergency_Feed_Head - drum) * Square(auxFed / Emergency_Feed_Capacity)
+                      : rest[n];
+        Follow(p.reals[n], target, Feed_Tau, dt);
+    }
+}
+
+} // namespace lngmodel
