@@ -2,6 +2,7 @@
 
 #include "Companion_Window.h"
 #include "MessageBox.h"
+#include "PanelRegistry.h"
 #include "Window_Manager_Hints.h"
 #include "Window_State.h"
 
@@ -43,6 +44,26 @@ MsgResult result(int button)
     }
 }
 
+// The window a box belongs to, over whose middle it stands: the one with the
+// keyboard, else (none has it yet: the start-up window just shown, before
+// the window manager has given it the keyboard) the newest window of the
+// station that shows and that the trainee works in, not the backdrop, a
+// menu or the bar. Without one the box stands in the middle of the screen.
+QWidget *Owner_Of_Box()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    const QList<QWidget *> open = Open_Windows();
+    for (auto it = open.crbegin(); it != open.crend(); ++it) {
+        QWidget *w = *it;
+        if (w->isVisible() && !w->isMinimized()
+            && (!Has_Window_Role(w) || Window_Role_Of(w) == Window_Role::Fixed
+                || Window_Role_Of(w) == Window_Role::Sizable))
+            return w;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void Install_Ui_Message_Box()
@@ -52,7 +73,7 @@ void Install_Ui_Message_Box()
         // An untitled box carries the program's name, as the system's boxes do.
         const QString caption = title.isEmpty() ? QApplication::applicationName() : title;
         QMessageBox box(qtIcon(icon), caption, text, standardButtons(buttons),
-                        QApplication::activeWindow());
+                        Owner_Of_Box());
         // It stands until it is answered, whatever the window manager does:
         // on every desktop, of its size, its state given back at once.
         Set_Window_Role(&box, Window_Role::Fixed);
