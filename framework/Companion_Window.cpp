@@ -65,8 +65,7 @@ void Open_Steam_Calculator(const QWidget *opener)
     if (QWidget *w = Load_Panel(QStringLiteral("Steam_Calculator"))) {
         Show_Normal(w);
         Place_Tool_Window(w, Left_Of(opener));
-        w->show();
-        w->raise();
+        Show_In_Front(w);
     }
 }
 
@@ -185,11 +184,42 @@ qint64 Overlap(const QRect &a, const QList<QRect> &others)
 
 } // namespace
 
+namespace {
+
+// The second screen's menu opened on a station with one screen is a column
+// of entries, not a window to work in over the plant panels: it stands at
+// the right edge of the room, clear of the plant panels that show where the
+// room right of them holds it at no less than half its size (scaled down to
+// that width, its proportions kept), so that it covers none of their
+// buttons. False where the room holds no such place.
+bool Place_Menu_Column(QWidget *w, const QRect &room)
+{
+    int clear = room.left();
+    for (QWidget *o : Open_Windows()) {
+        if (o != w && o->isVisible() && qobject_cast<const Mimic_Panel *>(o))
+            clear = std::max(clear, Outer_Geometry(o).right() + 1);
+    }
+    const QRect strip(QPoint(clear, room.top()), room.bottomRight());
+    QSize size = Outer_Geometry(w).size();
+    if (strip.width() < size.width() / 2 || strip.isEmpty())
+        return false;
+    if (size.width() > strip.width() || size.height() > strip.height()) {
+        Resize_Outer(w, Kept_Inside(QRect(strip.topLeft(), size), strip).size());
+        size = Outer_Geometry(w).size();
+    }
+    Move_Outer(w, QPoint(std::max(strip.left(), strip.right() + 1 - size.width()), strip.top()));
+    return true;
+}
+
+} // namespace
+
 void Place_Tool_Window(QWidget *w, double left)
 {
     if (!w)
         return;
     const QRect room = Room_Beside(Menu_At(left, w));
+    if (qobject_cast<const Navigation_Menu *>(w) && Place_Menu_Column(w, room))
+        return;
     QList<QRect> others;
     for (QWidget *o : Open_Windows()) {
         if (o != w && o->isVisible() && Is_Tool_Window(o))
