@@ -427,3 +427,14 @@ void Show_Normal(QWidget *w)
     Back_In_Place(w);
 }
 
+
+void Show_In_Front(QWidget *w)
+{
+    if (!w || !w->isWindow())
+        return;
+    w->show();
+    Show_Normal(w);
+    w->raise();
+    if (!Kept_Up(w))
+        w->activateWindow();
+}
