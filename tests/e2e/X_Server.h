@@ -92,4 +92,17 @@ bool Settled(const QWidget *w, int ms = 15000);
 // them): the screen as a case of a test found it.
 void Screen_As_At_Start();
 
+// The window manager that manages the screen (the name it gives itself).
+enum class Manager { Openbox, Icewm, Other };
+Manager Window_Manager();
+const char *Manager_Name(Manager m);
+// The area the window manager leaves the windows (its task bar excluded).
+QRect Work_Area();
+// The window with the keyboard, as the window manager says.
+uint32_t Active_Window();
+// The middle of a button of the frame the window manager gave w, found by
+// the name of its window (icewm names them: "Minimize", "Close" ...);
+// (-1, -1) where the frame has none.
+QPoint Frame_Button(const QWidget *w, const char *name);
+
 } // namespace X_Server
