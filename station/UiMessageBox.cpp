@@ -3,6 +3,7 @@
 #include "Companion_Window.h"
 #include "MessageBox.h"
 #include "PanelRegistry.h"
+#include "Window_Frame.h"
 #include "Window_Manager_Hints.h"
 #include "Window_State.h"
 
@@ -44,24 +45,46 @@ MsgResult result(int button)
     }
 }
 
+// A window the trainee works in: not the backdrop, a menu, the bar or the
+// strip, which stand the whole exercise (a box over the bar's middle would
+// cover the bar).
+bool Worked_In(const QWidget *w)
+{
+    return w && w->isVisible() && !w->isMinimized()
+           && (!Has_Window_Role(w) || Window_Role_Of(w) == Window_Role::Fixed
+               || Window_Role_Of(w) == Window_Role::Sizable);
+}
+
 // The window a box belongs to, over whose middle it stands: the one with the
 // keyboard, else (none has it yet: the start-up window just shown, before
-// the window manager has given it the keyboard) the newest window of the
-// station that shows and that the trainee works in, not the backdrop, a
-// menu or the bar. Without one the box stands in the middle of the screen.
+// the window manager has given it the keyboard; or one that stands the
+// whole exercise has it) the newest window of the station that shows and
+// that the trainee works in. Without one the box stands in the middle of
+// the screen's room.
 QWidget *Owner_Of_Box()
 {
-    if (QWidget *active = QApplication::activeWindow())
+    if (QWidget *active = QApplication::activeWindow(); Worked_In(active))
         return active;
     const QList<QWidget *> open = Open_Windows();
     for (auto it = open.crbegin(); it != open.crend(); ++it) {
-        QWidget *w = *it;
-        if (w->isVisible() && !w->isMinimized()
-            && (!Has_Window_Role(w) || Window_Role_Of(w) == Window_Role::Fixed
-                || Window_Role_Of(w) == Window_Role::Sizable))
-            return w;
+        if (Worked_In(*it))
+            return *it;
     }
     return nullptr;
+}
+
+// Puts the box over the middle of its owner's frame, inside the room of the
+// owner's screen, before it shows. (The on-screen rule, which sees a box
+// before Qt's own centring does, would otherwise take its first place, the
+// screen's corner, for the place it was given.)
+void Over_The_Middle_Of(QMessageBox &box, const QWidget *owner)
+{
+    box.adjustSize();
+    const QSize size = box.size().grownBy(Frame_Margins(&box));
+    const QRect room = owner ? Room_For(owner) : Room_For(&box);
+    const QPoint middle = owner ? Outer_Geometry(owner).center() : room.center();
+    const QRect at(middle - QPoint(size.width() / 2, size.height() / 2), size);
+    Move_Outer(&box, room.isEmpty() ? at.topLeft() : Kept_Inside(at, room).topLeft());
 }
 
 } // namespace
@@ -72,14 +95,15 @@ void Install_Ui_Message_Box()
                            MsgIcon icon) {
         // An untitled box carries the program's name, as the system's boxes do.
         const QString caption = title.isEmpty() ? QApplication::applicationName() : title;
-        QMessageBox box(qtIcon(icon), caption, text, standardButtons(buttons),
-                        Owner_Of_Box());
+        QWidget *owner = Owner_Of_Box();
+        QMessageBox box(qtIcon(icon), caption, text, standardButtons(buttons), owner);
         // It stands until it is answered, whatever the window manager does:
         // on every desktop, of its size, its state given back at once.
         Set_Window_Role(&box, Window_Role::Fixed);
         Keep_On_Screen_Always(&box);
         // Its buttons never under the menus or the bar, which stand above it.
         Keep_Clear_Of_Menus(&box);
+        Over_The_Middle_Of(box, owner);
         return result(box.exec());
     });
 }
