@@ -272,6 +272,36 @@ uint32_t Client_Named(const QString &name)
     return 0;
 }
 
+std::vector<uint32_t> Clients_Of(qint64 pid)
+{
+    std::vector<uint32_t> clients;
+    for (const uint32_t window : Property(Root(), "_NET_CLIENT_LIST")) {
+        const std::vector<uint32_t> of = Property(window, "_NET_WM_PID");
+        if (!of.empty() && qint64(of.front()) == pid)
+            clients.push_back(window);
+    }
+    return clients;
+}
+
+QString Name_Of(uint32_t window)
+{
+#ifdef LNGSIM_HAVE_XCB
+    xcb_connection_t *c = Connection();
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+        nullptr);
+    const QString name = reply ? QString::fromUtf8(static_cast<const char *>(
+                                                       xcb_get_property_value(reply)),
+                                                   xcb_get_property_value_length(reply))
+                               : QString();
+    std::free(reply);
+    return name;
+#else
+    Q_UNUSED(window);
+    return {};
+#endif
+}
+
 QRect Geometry(uint32_t window)
 {
 #ifdef LNGSIM_HAVE_XCB

@@ -67,6 +67,11 @@ int Stacking_Index(const QWidget *w);
 // A window of the screen's window manager named so (its WM_NAME), of this
 // program or another; 0 for none.
 uint32_t Client_Named(const QString &name);
+// The windows the window manager manages for the process of that id, in the
+// order it took them on.
+std::vector<uint32_t> Clients_Of(qint64 pid);
+// A window's name (its WM_NAME).
+QString Name_Of(uint32_t window);
 // A window's client area, and its frame (the window itself without one), in
 // the screen's pixels.
 QRect Geometry(uint32_t window);
