@@ -229,6 +229,10 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         const auto *e = static_cast<const xcb_generic_event_t *>(message);
+        if ((e->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY && (e->response_type & 0x80)) {
+            Place_Reported(static_cast<xcb_configure_notify_event_t *>(message));
+            return false;
+        }
         if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(e);
@@ -275,6 +279,29 @@ protected:
 
 private:
     using QObject::QObject;
+
+#ifdef LNGSIM_HAVE_XCB
+    // The window manager's own report of where a window of the station
+    // stands (a synthetic ConfigureNotify), which Qt takes as it is: where
+    // the X server has the window now. icewm reports a framed window a
+    // title bar's height below where it stands as it maps it, or once it is
+    // given back from full screen, and Qt would then take every click, and
+    // every place the station reads, that far off.
+    void Place_Reported(xcb_configure_notify_event_t *e) const
+    {
+        xcb_connection_t *c = X_Connection();
+        if (!c || !m_windows.contains(e->window))
+            return;
+        xcb_translate_coordinates_reply_t *at = xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, e->window, Root(c), 0, 0), nullptr);
+        if (at) {
+            e->x = at->dst_x;
+            e->y = at->dst_y;
+        }
+        std::free(at);
+    }
+#endif
+
     bool m_filtering = false;
     QHash<uint32_t, QPointer<QWidget>> m_windows;
 };
