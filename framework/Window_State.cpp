@@ -97,7 +97,9 @@ void Back_In_Place(QWidget *w)
         return;
     const QRect g = normal.toRect();
     w->setGeometry(g);
-    if (Placed_By_Window_Manager(w)) {
+    // (A window that stays up has no frame to settle, and goes back again
+    // however often the manager places it anew.)
+    if (Placed_By_Window_Manager(w) && !Kept_Up(w)) {
         const QMargins m = Frame_Margins(w);
         Hold_Outer_Place(w, g.topLeft() - QPoint(m.left(), m.top()), g.size());
     }
@@ -246,18 +248,24 @@ private:
         return normal.isValid() && normal.toRect() != w->geometry();
     }
 
-    // A window that the window manager gives a size not its own: one that
-    // stays up, in whatever state, or one of fixed size while the manager
-    // holds it full screen or maximised (it is given its state back).
+    // A size the window manager gives a window, that its resize handler is
+    // not to hear of: any size it gives one that stays up (the program's
+    // own are the only sizes such a window takes; the manager's report of
+    // its own size once more, after a full screen, would have the menu's
+    // handler size it by its design again, and the on-screen rule back,
+    // and the manager report that, over and over), and one not its own that
+    // it gives one of fixed size while it holds it full screen or maximised
+    // (it is given its state back).
     static bool Not_Its_Own_Size(const QWidget *w)
     {
-        const bool up = Kept_Up(w);
+        if (!w->isVisible() || !w->property(Normal_Place).isValid())
+            return false;
+        if (Kept_Up(w))
+            return true;
         const bool fixed_off_normal = Has_Window_Role(w) && Window_Role_Of(w) == Window_Role::Fixed
                                       && (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-        if ((!up && !fixed_off_normal) || !w->isVisible() || Settling(w) || Keeping_On_Screen(w))
-            return false;
-        const QVariant normal = w->property(Normal_Place);
-        return normal.isValid() && normal.toRect().size() != w->size();
+        return fixed_off_normal && !Settling(w) && !Keeping_On_Screen(w)
+               && w->property(Normal_Place).toRect().size() != w->size();
     }
 
     // Back to the size and the place it last had normal, once the window
