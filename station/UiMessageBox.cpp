@@ -80,11 +80,15 @@ QWidget *Owner_Of_Box()
 void Over_The_Middle_Of(QMessageBox &box, const QWidget *owner)
 {
     box.adjustSize();
-    const QSize size = box.size().grownBy(Frame_Margins(&box));
+    const QMargins m = Frame_Margins(&box);
+    const QSize size = box.size().grownBy(m);
     const QRect room = owner ? Room_For(owner) : Room_For(&box);
     const QPoint middle = owner ? Outer_Geometry(owner).center() : room.center();
     const QRect at(middle - QPoint(size.width() / 2, size.height() / 2), size);
-    Move_Outer(&box, room.isEmpty() ? at.topLeft() : Kept_Inside(at, room).topLeft());
+    // Where Qt itself would put it, as the window system maps it: a box the
+    // window manager moves as it shows goes back as every window does.
+    box.move((room.isEmpty() ? at.topLeft() : Kept_Inside(at, room).topLeft())
+             + QPoint(m.left(), m.top()));
 }
 
 } // namespace
