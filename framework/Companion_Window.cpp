@@ -132,12 +132,15 @@ void Into_The_Room(QWidget *w)
         return;
     const bool moved_in = w->property(Moved_On_Screen).toBool();
     w->setProperty(Moved_On_Screen, QVariant());
-    if (!w->isVisible() || Kept_Up(w) || !Covers_Menus(w)
+    // The second screen's menu opened on a station with one screen has its
+    // own place in the room (Place_Menu_Column), wherever it shows first.
+    const bool column = qobject_cast<const Navigation_Menu *>(w) != nullptr;
+    if (!w->isVisible() || Kept_Up(w) || (!column && !Covers_Menus(w))
         || (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     const QRect r = Outer_Geometry(w), area = Available_Area(w);
     const bool unplaced = r.x() <= (area.isEmpty() ? 0 : area.left());
-    if (unplaced || moved_in)
+    if (column || unplaced || moved_in)
         Place_Tool_Window(w, Left_Of(w));
 }
 
