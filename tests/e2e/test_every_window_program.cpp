@@ -511,7 +511,10 @@ TEST_F(Screens_Every_Window, TheSecondScreensMenuOpenedByNameStandsBesideTheOver
     };
     EXPECT_FALSE(m.intersects(o)) << "the menu at " << text(m) << " covers the overview at "
                                   << text(o) << " (" << Size().toStdString() << ")";
-    EXPECT_TRUE(Room_For(menu).contains(m)) << text(m) << " outside the room " << text(Room_For(menu));
+    // In the room: inside the screen's area, below the instructor bar.
+    const QWidget *bar = program.Window("Menus_Instructor");
+    EXPECT_TRUE(Available_Area(menu).contains(m)) << text(m) << " beyond " << text(Available_Area(menu));
+    EXPECT_GT(m.top(), Outer_Geometry(bar).bottom()) << text(m) << " under the bar at " << text(Outer_Geometry(bar));
     Running_Program::Save_Screen(QStringLiteral("second_menu_beside_overview"));
     menu->hide();
 }
