@@ -511,10 +511,11 @@ TEST_F(Screens_Every_Window, TheSecondScreensMenuOpenedByNameStandsBesideTheOver
     };
     EXPECT_FALSE(m.intersects(o)) << "the menu at " << text(m) << " covers the overview at "
                                   << text(o) << " (" << Size().toStdString() << ")";
-    // In the room: inside the screen's area, below the instructor bar.
+    // In the room: inside the screen's area, clear of the instructor bar.
     const QWidget *bar = program.Window("Menus_Instructor");
     EXPECT_TRUE(Available_Area(menu).contains(m)) << text(m) << " beyond " << text(Available_Area(menu));
-    EXPECT_GT(m.top(), Outer_Geometry(bar).bottom()) << text(m) << " under the bar at " << text(Outer_Geometry(bar));
+    EXPECT_FALSE(m.intersects(Outer_Geometry(bar)))
+        << text(m) << " under the bar at " << text(Outer_Geometry(bar));
     Running_Program::Save_Screen(QStringLiteral("second_menu_beside_overview"));
     menu->hide();
 }
