@@ -11,7 +11,8 @@
 // and no window the program holds hidden takes a click; after the window's
 // first way in (or at once, for the windows that stand the whole exercise)
 // the window is shown normal, on the desktop shown, rolled down, in its
-// place, in front, drawn, and takes the clicks on it.
+// place, whole (none of it under the bar), in front, drawn, and takes the
+// clicks on it.
 #include "Program_Fixture.h"
 #include "Trainee_Clicks.h"
 #include "X_Server.h"
@@ -278,6 +279,12 @@ void Check_Back(QStringList &f, QWidget *w, const QRect &place, const QPoint &bl
         f.append(QStringLiteral("it stays rolled up"));
     if (w->geometry() != place)
         f.append(QStringLiteral("it stands %1, was %2").arg(Text(w->geometry()), Text(place)));
+    // Whole: none of it under the instructor bar (a window taller than the
+    // room below the bar stood with its caption under it).
+    if (const QWidget *bar = Panel(QStringLiteral("Menus_Instructor"));
+        !Is_Standing(w) && bar && Frame_Geometry(Id(w)).intersects(Frame_Geometry(Id(bar))))
+        f.append(QStringLiteral("it stands %1, under the bar at %2")
+                     .arg(Text(Frame_Geometry(Id(w))), Text(Frame_Geometry(Id(bar)))));
     // In front: no window of the program stands above it there, but the
     // windows that stand the whole exercise.
     for (QWidget *o : QApplication::topLevelWidgets()) {
