@@ -129,6 +129,34 @@ void Add_States(xcb_connection_t *c, xcb_window_t window, std::initializer_list<
     Write(c, window, "_NET_WM_STATE", XCB_ATOM_ATOM, states);
 }
 
+// Whether the window itself is mapped (whether or not its frame shows).
+bool Mapped_By_Server(xcb_connection_t *c, xcb_window_t window)
+{
+    xcb_get_window_attributes_reply_t *a =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    const bool mapped = a && a->map_state != XCB_MAP_STATE_UNMAPPED;
+    std::free(a);
+    return mapped;
+}
+
+// The states a window of the station never shows in, taken off the window
+// before it is mapped: a window manager may leave them on a window it had
+// rolled up or hidden when the program hid it (icewm does), and Qt keeps
+// the states it does not handle itself as it maps the window again, so that
+// the manager would take it on rolled up (a frameless panel is then not
+// shown at all) or hidden.
+void Remove_Stale_States(xcb_connection_t *c, xcb_window_t window)
+{
+    std::vector<uint32_t> states = Read(c, window, "_NET_WM_STATE");
+    const auto stale = [&](uint32_t a) {
+        return a == Atom(c, "_NET_WM_STATE_SHADED") || a == Atom(c, "_NET_WM_STATE_HIDDEN");
+    };
+    if (std::none_of(states.begin(), states.end(), stale))
+        return;
+    states.erase(std::remove_if(states.begin(), states.end(), stale), states.end());
+    Write(c, window, "_NET_WM_STATE", XCB_ATOM_ATOM, states);
+}
+
 // The desktop shown in place of the windows: the windows again. A window
 // shown meanwhile would be the only one the manager shows again (openbox
 // minimises the others), so this goes before it is mapped.
@@ -172,6 +200,10 @@ void Write_Hints(QWidget *w, Window_Role role)
     Stop_Showing_The_Desktop(c);
     const auto id = xcb_window_t(w->winId());
     Write(c, id, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, {All_Desktops});
+    // (A window that shows already keeps what the manager now holds; a way
+    // in asks it to give that back.)
+    if (!Mapped_By_Server(c, id))
+        Remove_Stale_States(c, id);
     switch (role) {
     case Window_Role::Fixed:
         Write_Fixed_Functions(c, id);
