@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #ifdef LNGSIM_HAVE_XCB
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 #endif
 
@@ -304,12 +306,53 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         auto *w = static_cast<QWidget *>(o);
-        if (e->type() == QEvent::Show && !e->spontaneous() && w->isWindow())
+        if (e->type() == QEvent::Show && !e->spontaneous() && w->isWindow()) {
             Tell_Window_Manager(w);
+            Map_If_Lost(w, 0);
+        }
         return false;
     }
 
 private:
+    // A window hidden and shown again at once (a menu entry hides every
+    // panel, then shows the one chosen) is withdrawn from the window manager
+    // and mapped again before the manager has taken the withdrawal in; a busy
+    // icewm then leaves the window unmapped for good though the program shows
+    // it (a blank backdrop where the panel chosen should stand, until the
+    // next click). So once the manager has had a while to map a window shown,
+    // one the program still shows, not minimised, that the server holds
+    // unmapped and the manager does not hold minimised is mapped again: a mapping the manager still had to do is
+    // asked for once more, which changes nothing. Three looks, a second, two
+    // and four seconds on.
+    static void Map_If_Lost(QWidget *w, int look)
+    {
+#ifdef LNGSIM_HAVE_XCB
+        static constexpr int Looks_Ms[] = {1000, 2000, 4000};
+        if (!X_Connection() || look >= int(std::size(Looks_Ms)))
+            return;
+        QPointer<QWidget> window(w);
+        QTimer::singleShot(Looks_Ms[look], qApp, [window, look] {
+            xcb_connection_t *c = X_Connection();
+            if (!c || !window || !window->isVisible() || window->isMinimized()
+                || !window->testAttribute(Qt::WA_WState_Created))
+                return;
+            const auto id = xcb_window_t(window->winId());
+            // (One the manager holds minimised it keeps: its WM_STATE says
+            // so, iconic.)
+            const std::vector<uint32_t> state = Read(c, id, "WM_STATE");
+            constexpr uint32_t Iconic = 3;
+            if ((state.empty() || state.front() != Iconic) && !Mapped_By_Server(c, id)) {
+                xcb_map_window(c, id);
+                xcb_flush(c);
+            }
+            Map_If_Lost(window, look + 1);
+        });
+#else
+        Q_UNUSED(w);
+        Q_UNUSED(look);
+#endif
+    }
+
     using QObject::QObject;
 
 #ifdef LNGSIM_HAVE_XCB
