@@ -33,6 +33,11 @@ QPoint Panel_Button(const char *panel, const char *button)
 {
     QWidget *w = Panel(QString::fromLatin1(panel));
     QWidget *b = w ? Control<QWidget>(w, QString::fromLatin1(button)) : nullptr;
+    // Where the panel stands once the server shows it and it stands still
+    // (a busy window manager maps a panel chosen a moment ago late), and
+    // once its refresh shows the button.
+    if (w)
+        X_Server::Settled(w);
     Running_Program::Wait_Until([&] { return b && b->isVisible(); }, 10000);
     return Middle(b);
 }

@@ -376,14 +376,16 @@ TEST(Display_Start_Up, TheBoxOfAStationWithoutSoundStandsOverTheStartUpWindow)
         Long_Wait_Ms);
     ASSERT_TRUE(shown) << "the start-up window " << intro << ", the box " << box;
     Running_Program::Save_Screen(QStringLiteral("no_sound_box"));
-    const QPoint off = box_at.center() - intro_at.center();
     auto text = [](const QRect &r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
     };
-    EXPECT_LE(std::abs(off.x()), 30) << "the box at " << text(box_at) << ", the start-up window at "
-                                     << text(intro_at);
-    EXPECT_LE(std::abs(off.y()), 30) << "the box at " << text(box_at) << ", the start-up window at "
-                                     << text(intro_at);
+    // Over its middle: the box's middle in the middle half of the window
+    // either way (the window manager may still fit the window to its work
+    // area after the box was placed over it).
+    const QRect middle(intro_at.x() + intro_at.width() / 4, intro_at.y() + intro_at.height() / 4,
+                       intro_at.width() / 2, intro_at.height() / 2);
+    EXPECT_TRUE(middle.contains(box_at.center()))
+        << "the box at " << text(box_at) << ", the start-up window at " << text(intro_at);
     EXPECT_TRUE(intro_at.contains(box_at)) << text(box_at) << " beyond " << text(intro_at);
     program.Process().terminate();
     program.Process().waitForFinished(10000);
