@@ -318,8 +318,8 @@ private:
     }
     static constexpr const char *Put_Back_Tries = "lngsimPutBackTries";
     static constexpr const char *Put_Back_Held = "lngsimPutBackHeld";
-    static constexpr int Most_Put_Back_Tries = 5;
-    static constexpr int Put_Back_Spell_Ms = 2000;
+    static constexpr int Most_Put_Back_Tries = 10;
+    static constexpr int Put_Back_Spell_Ms = 1000;
 
     static void Settle_Again(QWidget *w)
     {
