@@ -65,8 +65,7 @@ void Open_Steam_Calculator(const QWidget *opener)
     if (QWidget *w = Load_Panel(QStringLiteral("Steam_Calculator"))) {
         Show_Normal(w);
         Place_Tool_Window(w, Left_Of(opener));
-        w->show();
-        w->raise();
+        Show_In_Front(w);
     }
 }
 
@@ -133,12 +132,15 @@ void Into_The_Room(QWidget *w)
         return;
     const bool moved_in = w->property(Moved_On_Screen).toBool();
     w->setProperty(Moved_On_Screen, QVariant());
-    if (!w->isVisible() || Kept_Up(w) || !Covers_Menus(w)
+    // The second screen's menu opened on a station with one screen has its
+    // own place in the room (Place_Menu_Column), wherever it shows first.
+    const bool column = qobject_cast<const Navigation_Menu *>(w) != nullptr;
+    if (!w->isVisible() || Kept_Up(w) || (!column && !Covers_Menus(w))
         || (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     const QRect r = Outer_Geometry(w), area = Available_Area(w);
     const bool unplaced = r.x() <= (area.isEmpty() ? 0 : area.left());
-    if (unplaced || moved_in)
+    if (column || unplaced || moved_in)
         Place_Tool_Window(w, Left_Of(w));
 }
 
@@ -185,11 +187,42 @@ qint64 Overlap(const QRect &a, const QList<QRect> &others)
 
 } // namespace
 
+namespace {
+
+// The second screen's menu opened on a station with one screen is a column
+// of entries, not a window to work in over the plant panels: it stands at
+// the right edge of the room, clear of the plant panels that show where the
+// room right of them holds it at no less than half its size (scaled down to
+// that width, its proportions kept), so that it covers none of their
+// buttons. False where the room holds no such place.
+bool Place_Menu_Column(QWidget *w, const QRect &room)
+{
+    int clear = room.left();
+    for (QWidget *o : Open_Windows()) {
+        if (o != w && o->isVisible() && qobject_cast<const Mimic_Panel *>(o))
+            clear = std::max(clear, Outer_Geometry(o).right() + 1);
+    }
+    const QRect strip(QPoint(clear, room.top()), room.bottomRight());
+    QSize size = Outer_Geometry(w).size();
+    if (strip.width() < size.width() / 2 || strip.isEmpty())
+        return false;
+    if (size.width() > strip.width() || size.height() > strip.height()) {
+        Resize_Outer(w, Kept_Inside(QRect(strip.topLeft(), size), strip).size());
+        size = Outer_Geometry(w).size();
+    }
+    Move_Outer(w, QPoint(std::max(strip.left(), strip.right() + 1 - size.width()), strip.top()));
+    return true;
+}
+
+} // namespace
+
 void Place_Tool_Window(QWidget *w, double left)
 {
     if (!w)
         return;
     const QRect room = Room_Beside(Menu_At(left, w));
+    if (qobject_cast<const Navigation_Menu *>(w) && Place_Menu_Column(w, room))
+        return;
     QList<QRect> others;
     for (QWidget *o : Open_Windows()) {
         if (o != w && o->isVisible() && Is_Tool_Window(o))

@@ -389,7 +389,6 @@ QWidget *Open_Beside_Menu_Of_Screen(const QWidget *w, const QString &name)
         return nullptr;
     Beside_Menu_Of_Screen(w, target);
     Show_And_Start(target);
-    target->raise();
     return target;
 }
 

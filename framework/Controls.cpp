@@ -47,13 +47,18 @@ const char *const kBackStyle = "BackStyle";
 qint64 g_next_serial = 1;
 
 // What the kit keeps of each control beside Qt's own state: its place in the
-// creation order and its element number. Kept here rather than read back as
-// properties by name, which searches the class's whole list of properties at
-// every read (thousands of reads while the panels load).
+// creation order, its element number, and what the colour setters compare
+// (the colours the kit gave it, whether a window chose its style). Kept here
+// rather than read back as properties by name, which searches the class's
+// whole list of properties at every read (thousands of reads while the
+// panels load, and at every refresh a setter given what the control holds).
 struct Control_Record {
-    qint64 serial = 0;
+    qint64 serial = 0; // 0: not placed in the creation order yet
     int index = -1;
     bool indexed = false; // index given by Register_Control
+    bool has_back = false, has_fore = false;
+    bool style_chosen = false; // Set_BackStyle
+    int32_t back = 0, fore = 0;
     // The object the record is of: gone (null) once it is destroyed, so that
     // an object made later at the same address is not taken for it.
     QPointer<QObject> of;
@@ -83,14 +88,18 @@ Control_Record &Record_Of(QObject *o)
     if (++made % 16384 == 0)
         Records().removeIf([](const auto &r) { return r.value().of.isNull(); });
     Control_Record fresh;
-    fresh.serial = g_next_serial++;
     fresh.of = o;
     return *Records().insert(o, fresh);
 }
 
+// Its place in the creation order: given when it is registered, or when it
+// is first listed (a colour given before leaves it its place).
 qint64 Serial_Of(QObject *o)
 {
-    return Record_Of(o).serial;
+    Control_Record &record = Record_Of(o);
+    if (record.serial == 0)
+        record.serial = g_next_serial++;
+    return record.serial;
 }
 
 // A dynamic property of o by name, for names no class declares: an object
@@ -115,13 +124,6 @@ bool Declares_Property(const QObject *o, const char *name)
     if (it == known.cend())
         it = known.insert(key, meta->indexOfProperty(name) >= 0);
     return *it;
-}
-
-// A property that some classes declare (Shape's BackColor) and the kit gives
-// the others as a dynamic one.
-QVariant Colour_Property(const QObject *o, const char *name)
-{
-    return Declares_Property(o, name) ? o->property(name) : Dynamic_Property(o, name);
 }
 
 // o as the stretch container's design record, or null. Whether a class is
@@ -518,6 +520,7 @@ void Register_Control(QObject *control, const QString &name, int index)
     control->setObjectName(name);
     if (index >= 0)
         control->setProperty(kIndex, index);
+    Serial_Of(control);
     Control_Record &record = Record_Of(control);
     record.index = index;
     record.indexed = index >= 0;
@@ -629,18 +632,53 @@ QPalette::ColorRole Fore_Role(const QWidget *c)
     return QPalette::WindowText;
 }
 
+// The colour the kit gave a control (Set_BackColor, Set_ForeColor), or none.
+// A class that declares the property (Shape, the mimic pictures) holds its
+// own; for every other control it is kept in the kit's record of the
+// control, where the setters compare it at the cost of a look-up by address
+// (it is also given to the control as a dynamic property, for whoever lists
+// a control's properties).
+struct Held_Colour {
+    bool held = false;
+    int32_t colour = 0;
+};
+
+Held_Colour Held(const QWidget *c, const char *name, bool back)
+{
+    if (Declares_Property(c, name)) {
+        const QVariant v = c->property(name);
+        return {v.isValid(), v.isValid() ? int32_t(v.toLongLong()) : 0};
+    }
+    const Control_Record *record = Record_If_Any(c);
+    if (!record)
+        return {};
+    return back ? Held_Colour{record->has_back, record->back}
+                : Held_Colour{record->has_fore, record->fore};
+}
+
+void Hold(QWidget *c, const char *name, bool back, int32_t colour)
+{
+    c->setProperty(name, qint64(colour));
+    if (Declares_Property(c, name))
+        return;
+    Control_Record &record = Record_Of(c);
+    (back ? record.has_back : record.has_fore) = true;
+    (back ? record.back : record.fore) = colour;
+}
+
 // Whether a window chose the control's style (Set_BackStyle); a control
 // whose style no one chose is painted by the colour rules alone.
 bool Style_Chosen(const QWidget *c)
 {
-    return Dynamic_Property(c, kBackStyle).isValid();
+    const Control_Record *record = Record_If_Any(c);
+    return record && record->style_chosen;
 }
 
 // The colour the control paints its back with now (while enabled: a
 // disabled control may show a colour group of its own).
-QColor Painted_Back(const QWidget *c)
+QColor Painted_Back(const QWidget *c, QPalette::ColorRole role)
 {
-    return c->palette().color(QPalette::Active, Back_Role(c));
+    return c->palette().color(QPalette::Active, role);
 }
 
 } // namespace
@@ -671,6 +709,7 @@ void Set_BackStyle(QWidget *c, Back_Style style)
         return;
     Note_Control_Write();
     c->setProperty(kBackStyle, int(style));
+    Record_Of(c).style_chosen = true;
     if (c->autoFillBackground() != opaque) {
         c->setAutoFillBackground(opaque);
         c->update();
@@ -679,15 +718,16 @@ void Set_BackStyle(QWidget *c, Back_Style style)
 
 int32_t Get_BackColor(const QWidget *c)
 {
-    const QVariant v = Colour_Property(c, kBack);
-    return v.isValid() ? int32_t(v.toLongLong()) : Default_Back(c);
+    const Held_Colour h = Held(c, kBack, true);
+    return h.held ? h.colour : Default_Back(c);
 }
 
 void Set_BackColor(QWidget *c, int32_t colour)
 {
-    const QVariant held = Colour_Property(c, kBack);
-    const bool sameColour = held.isValid() && int32_t(held.toLongLong()) == colour;
-    const bool windowRole = Back_Role(c) == QPalette::Window;
+    const Held_Colour held = Held(c, kBack, true);
+    const bool sameColour = held.held && held.colour == colour;
+    const QPalette::ColorRole role = Back_Role(c);
+    const bool windowRole = role == QPalette::Window;
     const bool chosen = Style_Chosen(c);
     // Unpainted at this colour (Set_BackColor_Unpainted): it shows the
     // colour already, through its window.
@@ -697,12 +737,12 @@ void Set_BackColor(QWidget *c, int32_t colour)
     // where no style was chosen, the fill that paints it.
     const QColor shown = Resolve_VB_Colour(colour);
     const bool fills = windowRole && !chosen;
-    if (sameColour && Painted_Back(c) == shown && (!fills || c->autoFillBackground()))
+    if (sameColour && Painted_Back(c, role) == shown && (!fills || c->autoFillBackground()))
         return;
     Note_Control_Write();
-    c->setProperty(kBack, qint64(colour));
+    Hold(c, kBack, true, colour);
     QPalette p = c->palette();
-    p.setColor(Back_Role(c), shown);
+    p.setColor(role, shown);
     c->setPalette(p);
     if (fills)
         c->setAutoFillBackground(true);
@@ -716,11 +756,11 @@ void Set_BackColor_Unpainted(QWidget *c, int32_t colour)
         Set_BackColor(c, colour);
         return;
     }
-    const QVariant held = Colour_Property(c, kBack);
-    if (held.isValid() && int32_t(held.toLongLong()) == colour && !c->autoFillBackground())
+    const Held_Colour held = Held(c, kBack, true);
+    if (held.held && held.colour == colour && !c->autoFillBackground())
         return;
     Note_Control_Write();
-    c->setProperty(kBack, qint64(colour));
+    Hold(c, kBack, true, colour);
     if (c->autoFillBackground()) {
         c->setAutoFillBackground(false);
         c->update();
@@ -729,31 +769,31 @@ void Set_BackColor_Unpainted(QWidget *c, int32_t colour)
 
 bool Has_BackColor(const QWidget *c)
 {
-    return c && Colour_Property(c, kBack).isValid();
+    return c && Held(c, kBack, true).held;
 }
 
 bool Has_ForeColor(const QWidget *c)
 {
-    return c && Colour_Property(c, kFore).isValid();
+    return c && Held(c, kFore, false).held;
 }
 
 int32_t Get_ForeColor(const QWidget *c)
 {
-    const QVariant v = Colour_Property(c, kFore);
-    return v.isValid() ? int32_t(v.toLongLong()) : int32_t(0x80000012);
+    const Held_Colour h = Held(c, kFore, false);
+    return h.held ? h.colour : int32_t(0x80000012);
 }
 
 void Set_ForeColor(QWidget *c, int32_t colour)
 {
-    const QVariant held = Colour_Property(c, kFore);
+    const Held_Colour held = Held(c, kFore, false);
     const QColor shown = Resolve_VB_Colour(colour);
-    if (held.isValid() && int32_t(held.toLongLong()) == colour
-        && c->palette().color(QPalette::Active, Fore_Role(c)) == shown)
+    const QPalette::ColorRole role = Fore_Role(c);
+    if (held.held && held.colour == colour && c->palette().color(QPalette::Active, role) == shown)
         return;
     Note_Control_Write();
-    c->setProperty(kFore, qint64(colour));
+    Hold(c, kFore, false, colour);
     QPalette p = c->palette();
-    p.setColor(Fore_Role(c), shown);
+    p.setColor(role, shown);
     c->setPalette(p);
     c->update();
 }

@@ -345,7 +345,7 @@ void Navigation_Menu::Show_Combustion_Group()
     Set_Top(PM, Instructor_Menu_Shown ? Top_Of(this) + Instructor_Menu_Height : 0);
     Record(PM);
     Enable_Timer1(PM, true);
-    PM->show();
+    Show_In_Front(PM);
     Show_Combustion_Controllers();
 }
 
@@ -365,7 +365,7 @@ void Navigation_Menu::Show_Boiler_Group()
     auto place = [](QWidget *w, double left, double top) {
         Set_Left(w, left);
         Set_Top(w, top);
-        w->show();
+        Show_In_Front(w);
     };
     place(FPS, M - Width_Of(FPS) - Width_Of(BAL) / 2, Top_Row());
     place(FPP, M + Width_Of(BAL) / 2, Top_Of(FPS));
@@ -387,10 +387,10 @@ void Navigation_Menu::Show_BOG_Pair()
     const double M = Group_Middle();
     Set_Left(BS, M - Width_Of(BS));
     Set_Top(BS, Height_Of(Panel(QStringLiteral("Menus_Instructor"))));
-    BS->show();
+    Show_In_Front(BS);
     Set_Left(BP, Left_Of(BS) + 1.1 * Width_Of(BS));
     Set_Top(BP, Top_Of(BS));
-    BP->show();
+    Show_In_Front(BP);
     Enable_Timer1(BS, true);
     Enable_Timer1(BP, true);
 }
@@ -519,9 +519,7 @@ void Menus_form::Show_a_Form(QWidget *panel)
     if (Screen2_Panel_Caption == Screen1_Panel_Caption)
         Screen2_Panel_Caption.clear();
     // Shown, or brought in front where it showed under others already.
-    panel->show();
-    panel->raise();
-    Show_Normal(panel);
+    Show_In_Front(panel);
     Enable_Timer1(panel, true);
     Set_Left(panel, Left_Of(this) + Width_Of(this));
 }

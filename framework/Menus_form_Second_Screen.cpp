@@ -27,9 +27,7 @@ void Menus_form_Second_Screen::Show_a_Form(QWidget *panel)
     if (Screen1_Panel_Caption == Screen2_Panel_Caption)
         Screen1_Panel_Caption.clear();
     // Shown, or brought in front where it showed under others already.
-    panel->show();
-    panel->raise();
-    Show_Normal(panel);
+    Show_In_Front(panel);
     Enable_Timer1(panel, true);
     Set_Left(panel, Left_Of(this) + Width_Of(this));
 }

@@ -28,20 +28,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-namespace {
-
-// Shows a window and brings it in front of the others.
-void Show_In_Front(QWidget *w)
-{
-    if (!w)
-        return;
-    w->show();
-    Show_Normal(w);
-    w->raise();
-}
-
-} // namespace
-
 Panel_Window::Panel_Window(const QString &name, const QString &caption, int interval,
                            double designWidth, double designHeight, QWidget *parent)
     : QWidget(parent)
@@ -142,7 +128,11 @@ void Mimic_Panel::Place_Window()
     const double screenW = Screen_Width_Twips() / (Is_Set(Dual_Screen) ? 2 : 1);
     const double left = Panel_Left(), top = Panel_Top();
     const double freeW = std::max(screenW - left, Design_Width() / 4);
-    const double freeH = std::max(Screen_Height_Twips() - top, Design_Height() / 4);
+    // The room below the bar that the window manager leaves (its task bar
+    // takes the bottom of the screen).
+    const double room = Room_Below_Panel_Top(this);
+    const double freeH =
+        std::max(room > 0 ? room : Screen_Height_Twips() - top, Design_Height() / 4);
     double w = freeW, h = freeW * Design_Height() / Design_Width();
     if (h > freeH) {
         h = freeH;
@@ -457,7 +447,9 @@ void Mimic_Panel::Navigate(const QString &target, Navigation how)
             Place_Tool_Window(t, left);
         else
             Set_Left(t, left);
-        t->show();
+        // Shown, or brought in front where it stands under the panels
+        // chosen after it.
+        Show_In_Front(t);
         Enable_Timer1(t, true);
         return;
     }

@@ -97,8 +97,7 @@ void Show_And_Start(QWidget *w)
 {
     if (!w)
         return;
-    w->show();
-    Show_Normal(w);
+    Show_In_Front(w);
     Enable_Timer1(w, true);
 }
 
@@ -291,9 +290,7 @@ void Show_Overview_Page()
     QWidget *overview = Load_Panel(QStringLiteral("OverView"));
     if (!overview)
         return;
-    overview->show();
-    Show_Normal(overview);
-    overview->raise();
+    Show_In_Front(overview);
     Enable_Timer1(overview, true);
 }
 

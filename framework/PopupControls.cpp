@@ -15,6 +15,7 @@
 #include "Valve_Control_POTS.h"
 #include "Valve_Control_P_Relief.h"
 #include "Valve_Control_Throttling.h"
+#include "Window_State.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -67,8 +68,7 @@ void Show_At(QWidget *w, double left)
     if (!w)
         return;
     Set_Left(w, left);
-    w->show();
-    w->raise();
+    Show_In_Front(w);
 }
 
 } // namespace
@@ -141,10 +141,8 @@ void Open_Valve_Control_P_Relief(QWidget *caller)
 void Open_Valve_Control_Throttling()
 {
     QWidget *w = Load_Popup(Throttling_Name);
-    if (w) {
-        w->show();
-        w->raise();
-    }
+    if (w)
+        Show_In_Front(w);
 }
 
 void Clear_Popup_Closed_Flags()

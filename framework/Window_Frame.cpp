@@ -1,5 +1,6 @@
 #include "Window_Frame.h"
 
+#include "PanelRegistry.h"
 #include "Window_Manager_Hints.h"
 #include "Window_State.h"
 
@@ -396,6 +397,27 @@ QRect Available_Area_Of(const QRect &outer)
     return best ? best->availableGeometry() : QRect();
 }
 
+// The room of the area a frame at outer stands in, for w: the area less
+// the band of the instructor bar, where the frame stands across the bar's
+// width. The bar stands above every window but the menus, so that a window
+// moved up under it (one taller than the room below it, say) would lose its
+// top to it, caption and buttons too. The windows that stand the whole
+// exercise stand where the program puts them.
+QRect Room_Of(const QWidget *w, const QRect &outer, const QRect &area)
+{
+    if (area.isEmpty() || Kept_Up(w) || Window_Role_Of(w) == Window_Role::Backdrop)
+        return area;
+    const QWidget *bar = Panel(QStringLiteral("Menus_Instructor"));
+    if (!bar || bar == w || !bar->isVisible() || bar->isMinimized())
+        return area;
+    const QRect b = Outer_Geometry(bar);
+    if (!b.intersects(area) || outer.right() < b.left() || outer.left() > b.right())
+        return area;
+    QRect room = area;
+    room.setTop(std::max(area.top(), b.bottom() + 1));
+    return room.isEmpty() ? area : room;
+}
+
 bool Keeps_Its_Own_Place(const QWidget *w)
 {
     return !w || !w->isWindow() || !w->isVisible()
@@ -418,6 +440,14 @@ QRect Available_Area(const QWidget *w)
     return Available_Area_Of(Outer_Geometry(w));
 }
 
+QRect Room_For(const QWidget *w)
+{
+    if (!w)
+        return {};
+    const QRect outer = Outer_Geometry(w);
+    return Room_Of(w, outer, Available_Area_Of(outer));
+}
+
 void Keep_On_Screen(QWidget *w)
 {
     // A resize handler that sizes the window again (from the host window's
@@ -431,7 +461,7 @@ void Keep_On_Screen(QWidget *w)
     // most.
     for (int attempt = 0; attempt < 4; ++attempt) {
         const QRect outer = Outer_Geometry(w);
-        const QRect area = Available_Area_Of(outer);
+        const QRect area = Room_Of(w, outer, Available_Area_Of(outer));
         const QRect kept = Kept_Inside(outer, area);
         if (kept.size() == outer.size())
             break;
@@ -442,7 +472,7 @@ void Keep_On_Screen(QWidget *w)
             break; // it cannot be made smaller
     }
     const QRect outer = Outer_Geometry(w);
-    const QRect kept = Kept_Inside(outer, Available_Area_Of(outer));
+    const QRect kept = Kept_Inside(outer, Room_Of(w, outer, Available_Area_Of(outer)));
     if (kept.topLeft() != outer.topLeft()) {
         // Moved by the rule, not where its opener put it (the menus read
         // this: Keep_Clear_Of_Menus, Companion_Window.h).

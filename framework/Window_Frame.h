@@ -37,7 +37,8 @@ void Move_Outer(QWidget *w, const QPoint &p);
 void Resize_Outer(QWidget *w, const QSize &size);
 
 // The rule every window's placement keeps: a window's outer frame stays
-// inside the available area of its screen. Move_Outer, Resize_Outer and the
+// inside the room of its screen (Room_For: the available area, below the
+// instructor bar). Move_Outer, Resize_Outer and the
 // kit's placing helpers built on them keep it at once; a window of the
 // registry (PanelRegistry.h) also keeps it when it shows and after any move
 // or resize of its own while it shows. A hidden window keeps the place it is
@@ -57,6 +58,12 @@ QRect Kept_Inside(const QRect &outer, const QRect &area);
 // most, else the one nearest to it; the primary screen's for a window not
 // placed yet.
 QRect Available_Area(const QWidget *w);
+
+// The room of that area w may stand in: the area less the band of the
+// instructor bar along its top, where w's frame stands across the bar's
+// width (the windows that stand the whole exercise excepted). The on-screen
+// rule keeps a window's frame inside it.
+QRect Room_For(const QWidget *w);
 
 // Where the available areas come from: the platform's screens, unless a
 // source is set (a test's virtual desktop; an empty area has no edge).

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #ifdef LNGSIM_HAVE_XCB
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 #endif
 
@@ -129,6 +131,34 @@ void Add_States(xcb_connection_t *c, xcb_window_t window, std::initializer_list<
     Write(c, window, "_NET_WM_STATE", XCB_ATOM_ATOM, states);
 }
 
+// Whether the window itself is mapped (whether or not its frame shows).
+bool Mapped_By_Server(xcb_connection_t *c, xcb_window_t window)
+{
+    xcb_get_window_attributes_reply_t *a =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    const bool mapped = a && a->map_state != XCB_MAP_STATE_UNMAPPED;
+    std::free(a);
+    return mapped;
+}
+
+// The states a window of the station never shows in, taken off the window
+// before it is mapped: a window manager may leave them on a window it had
+// rolled up or hidden when the program hid it (icewm does), and Qt keeps
+// the states it does not handle itself as it maps the window again, so that
+// the manager would take it on rolled up (a frameless panel is then not
+// shown at all) or hidden.
+void Remove_Stale_States(xcb_connection_t *c, xcb_window_t window)
+{
+    std::vector<uint32_t> states = Read(c, window, "_NET_WM_STATE");
+    const auto stale = [&](uint32_t a) {
+        return a == Atom(c, "_NET_WM_STATE_SHADED") || a == Atom(c, "_NET_WM_STATE_HIDDEN");
+    };
+    if (std::none_of(states.begin(), states.end(), stale))
+        return;
+    states.erase(std::remove_if(states.begin(), states.end(), stale), states.end());
+    Write(c, window, "_NET_WM_STATE", XCB_ATOM_ATOM, states);
+}
+
 // The desktop shown in place of the windows: the windows again. A window
 // shown meanwhile would be the only one the manager shows again (openbox
 // minimises the others), so this goes before it is mapped.
@@ -172,6 +202,10 @@ void Write_Hints(QWidget *w, Window_Role role)
     Stop_Showing_The_Desktop(c);
     const auto id = xcb_window_t(w->winId());
     Write(c, id, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, {All_Desktops});
+    // (A window that shows already keeps what the manager now holds; a way
+    // in asks it to give that back.)
+    if (!Mapped_By_Server(c, id))
+        Remove_Stale_States(c, id);
     switch (role) {
     case Window_Role::Fixed:
         Write_Fixed_Functions(c, id);
@@ -229,6 +263,10 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         const auto *e = static_cast<const xcb_generic_event_t *>(message);
+        if ((e->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY && (e->response_type & 0x80)) {
+            Place_Reported(static_cast<xcb_configure_notify_event_t *>(message));
+            return false;
+        }
         if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(e);
@@ -268,13 +306,77 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         auto *w = static_cast<QWidget *>(o);
-        if (e->type() == QEvent::Show && !e->spontaneous() && w->isWindow())
+        if (e->type() == QEvent::Show && !e->spontaneous() && w->isWindow()) {
             Tell_Window_Manager(w);
+            Map_If_Lost(w, 0);
+        }
         return false;
     }
 
 private:
+    // A window hidden and shown again at once (a menu entry hides every
+    // panel, then shows the one chosen) is withdrawn from the window manager
+    // and mapped again before the manager has taken the withdrawal in; a busy
+    // icewm then leaves the window unmapped for good though the program shows
+    // it (a blank backdrop where the panel chosen should stand, until the
+    // next click). So once the manager has had a while to map a window shown,
+    // one the program still shows, not minimised, that the server holds
+    // unmapped and the manager does not hold minimised is mapped again: a mapping the manager still had to do is
+    // asked for once more, which changes nothing. Three looks, a second, two
+    // and four seconds on.
+    static void Map_If_Lost(QWidget *w, int look)
+    {
+#ifdef LNGSIM_HAVE_XCB
+        static constexpr int Looks_Ms[] = {1000, 2000, 4000};
+        if (!X_Connection() || look >= int(std::size(Looks_Ms)))
+            return;
+        QPointer<QWidget> window(w);
+        QTimer::singleShot(Looks_Ms[look], qApp, [window, look] {
+            xcb_connection_t *c = X_Connection();
+            if (!c || !window || !window->isVisible() || window->isMinimized()
+                || !window->testAttribute(Qt::WA_WState_Created))
+                return;
+            const auto id = xcb_window_t(window->winId());
+            // (One the manager holds minimised it keeps: its WM_STATE says
+            // so, iconic.)
+            const std::vector<uint32_t> state = Read(c, id, "WM_STATE");
+            constexpr uint32_t Iconic = 3;
+            if ((state.empty() || state.front() != Iconic) && !Mapped_By_Server(c, id)) {
+                xcb_map_window(c, id);
+                xcb_flush(c);
+            }
+            Map_If_Lost(window, look + 1);
+        });
+#else
+        Q_UNUSED(w);
+        Q_UNUSED(look);
+#endif
+    }
+
     using QObject::QObject;
+
+#ifdef LNGSIM_HAVE_XCB
+    // The window manager's own report of where a window of the station
+    // stands (a synthetic ConfigureNotify), which Qt takes as it is: where
+    // the X server has the window now. icewm reports a framed window a
+    // title bar's height below where it stands as it maps it, or once it is
+    // given back from full screen, and Qt would then take every click, and
+    // every place the station reads, that far off.
+    void Place_Reported(xcb_configure_notify_event_t *e) const
+    {
+        xcb_connection_t *c = X_Connection();
+        if (!c || !m_windows.contains(e->window))
+            return;
+        xcb_translate_coordinates_reply_t *at = xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, e->window, Root(c), 0, 0), nullptr);
+        if (at) {
+            e->x = at->dst_x;
+            e->y = at->dst_y;
+        }
+        std::free(at);
+    }
+#endif
+
     bool m_filtering = false;
     QHash<uint32_t, QPointer<QWidget>> m_windows;
 };

@@ -26,6 +26,11 @@
 // single desktop all the same (openbox's Shift+Alt+Right, a pager's request)
 // is put back on every desktop at once.
 //
+// Where the window manager reports a window of the station to stand, the X
+// server is asked instead (icewm's report is a title bar's height off at
+// times), so that Qt places the clicks and the station reads the places
+// where the window stands.
+//
 // A window manager may still do what no hint forbids (openbox minimises any
 // window but the backdrop and the docks, shades one with a title bar, makes
 // one full screen, hides them while it shows the desktop); a way in to a

@@ -97,7 +97,9 @@ void Back_In_Place(QWidget *w)
         return;
     const QRect g = normal.toRect();
     w->setGeometry(g);
-    if (Placed_By_Window_Manager(w)) {
+    // (A window that stays up has no frame to settle, and goes back again
+    // however often the manager places it anew.)
+    if (Placed_By_Window_Manager(w) && !Kept_Up(w)) {
         const QMargins m = Frame_Margins(w);
         Hold_Outer_Place(w, g.topLeft() - QPoint(m.left(), m.top()), g.size());
     }
@@ -138,9 +140,21 @@ protected:
         auto *w = static_cast<QWidget *>(o);
         if (!w->isWindow())
             return false;
+        // A window that stays up, or one of fixed size, never takes a size
+        // the window manager gives it (full screen, say, or a pager's
+        // request) for its own: its resize handler, which would scale it and
+        // its controls to that size (keeping their proportions, beyond the
+        // screen) or place it by it, and ask the manager for that, does not
+        // hear of it; it goes back to its own size (one made full screen as
+        // its state is given back).
+        if (t == QEvent::Resize && e->spontaneous()
+            && (Not_Its_Own_Size(w) || Resized_By_Manager(w))) {
+            Put_Back(w);
+            return true;
+        }
         if (t != QEvent::Show && e->spontaneous()
             && (Resized_By_Manager(w) || Placed_Anew_By_Manager(w))) {
-            Back_To_Its_Size(w);
+            Put_Back(w);
             return false;
         }
         if (t != QEvent::Show)
@@ -224,47 +238,88 @@ private:
     // manager moved or gave another size (a pager's or a program's request,
     // which openbox grants a dock and the desktop whatever their functions
     // say): nothing opens it again, so it goes back to the place and size
-    // the program gave it at once. A manager that keeps placing it its own
-    // way has the last word after a few tries, so that the two do not
-    // trade the window back and forth.
-    static bool Placed_Anew_By_Manager(QWidget *w)
+    // the program gave it.
+    static bool Placed_Anew_By_Manager(const QWidget *w)
     {
         if (!Kept_Up(w) || !w->isVisible() || !Stands_Normal(w) || Settling(w)
             || Keeping_On_Screen(w))
             return false;
         const QVariant normal = w->property(Normal_Place);
-        if (!normal.isValid() || normal.toRect() == w->geometry())
-            return false;
-        const int tries = w->property(Put_Back_Tries).toInt();
-        if (tries >= Most_Put_Back_Tries)
-            return false;
-        w->setProperty(Put_Back_Tries, tries + 1);
-        if (tries == 0) {
-            QPointer<QWidget> window(w);
-            QTimer::singleShot(Put_Back_Spell_Ms, qApp, [window] {
-                if (window)
-                    window->setProperty(Put_Back_Tries, QVariant());
-            });
-        }
-        return true;
+        return normal.isValid() && normal.toRect() != w->geometry();
     }
-    static constexpr const char *Put_Back_Tries = "lngsimPutBackTries";
-    static constexpr int Most_Put_Back_Tries = 5;
-    static constexpr int Put_Back_Spell_Ms = 2000;
 
-    // Back to the size (and the place) it last had normal, once the window
-    // system's report in hand is done. Meanwhile no place is noted as its
-    // normal one: its own resize handler, which the report raises, may
-    // size it again (keeping its proportions).
-    static void Back_To_Its_Size(QWidget *w)
+    // A size the window manager gives a window, that its resize handler is
+    // not to hear of: any size it gives one that stays up (the program's
+    // own are the only sizes such a window takes; the manager's report of
+    // its own size once more, after a full screen, would have the menu's
+    // handler size it by its design again, and the on-screen rule back,
+    // and the manager report that, over and over), and one not its own that
+    // it gives one of fixed size while it holds it full screen or maximised
+    // (it is given its state back).
+    static bool Not_Its_Own_Size(const QWidget *w)
+    {
+        if (!w->isVisible() || !w->property(Normal_Place).isValid())
+            return false;
+        if (Kept_Up(w))
+            return true;
+        const bool fixed_off_normal = Has_Window_Role(w) && Window_Role_Of(w) == Window_Role::Fixed
+                                      && (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+        return fixed_off_normal && !Settling(w) && !Keeping_On_Screen(w)
+               && w->property(Normal_Place).toRect().size() != w->size();
+    }
+
+    // Back to the size and the place it last had normal, once the window
+    // system's reports in hand are done (however many came: one put-back).
+    // Meanwhile no place is noted as its normal one: its own resize handler,
+    // which a report raises, may size it again (keeping its proportions). A
+    // window that stays up goes back however often the manager places it
+    // anew, but at most Most_Put_Back_Tries times a spell of
+    // Put_Back_Spell_Ms, and once more as the spell ends where the manager
+    // had it elsewhere meanwhile: a manager that keeps placing it its own way
+    // never has the last word, and the two do not trade the window back and
+    // forth as fast as the X server goes.
+    static void Put_Back(QWidget *w)
     {
         Once_Events_Are_Done(w, Resized_By_Manager_Pending, [](QWidget *window) {
             const QVariant normal = window->property(Normal_Place);
-            if (window->isVisible() && Stands_Normal(window) && normal.isValid()
-                && window->geometry() != normal.toRect())
-                Back_In_Place(window);
+            if (!window->isVisible() || !Stands_Normal(window) || !normal.isValid()
+                || window->geometry() == normal.toRect())
+                return;
+            if (Kept_Up(window) && !Try_Within_Spell(window))
+                return;
+            Back_In_Place(window);
         });
     }
+
+    // Counts a put-back of a window that stays up in the spell; false, and
+    // the put-back held until the spell ends, when the spell has had its
+    // tries.
+    static bool Try_Within_Spell(QWidget *w)
+    {
+        const int tries = w->property(Put_Back_Tries).toInt();
+        if (tries == 0) {
+            QPointer<QWidget> window(w);
+            QTimer::singleShot(Put_Back_Spell_Ms, qApp, [window] {
+                if (!window)
+                    return;
+                const bool held = window->property(Put_Back_Held).toBool();
+                window->setProperty(Put_Back_Tries, QVariant());
+                window->setProperty(Put_Back_Held, QVariant());
+                if (held)
+                    Put_Back(window);
+            });
+        }
+        if (tries >= Most_Put_Back_Tries) {
+            w->setProperty(Put_Back_Held, true);
+            return false;
+        }
+        w->setProperty(Put_Back_Tries, tries + 1);
+        return true;
+    }
+    static constexpr const char *Put_Back_Tries = "lngsimPutBackTries";
+    static constexpr const char *Put_Back_Held = "lngsimPutBackHeld";
+    static constexpr int Most_Put_Back_Tries = 10;
+    static constexpr int Put_Back_Spell_Ms = 1000;
 
     static void Settle_Again(QWidget *w)
     {
@@ -425,5 +480,16 @@ void Show_Normal(QWidget *w)
     w->setProperty(State_By_Manager, QVariant());
     w->setWindowState(w->windowState() & ~Off_Normal);
     Back_In_Place(w);
+}
+
+void Show_In_Front(QWidget *w)
+{
+    if (!w || !w->isWindow())
+        return;
+    w->show();
+    Show_Normal(w);
+    w->raise();
+    if (!Kept_Up(w))
+        w->activateWindow();
 }
 

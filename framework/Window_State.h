@@ -43,6 +43,13 @@ bool Kept_Up(const QWidget *w);
 // shows the window.
 void Show_Normal(QWidget *w);
 
+// A way in to w, as its first showing has it: shown (where it is hidden),
+// normal (Show_Normal), above the station's other windows and with the
+// keyboard. Every opener of a window that may already stand (under a panel
+// chosen after it, say) calls it, so that the trainee sees what he asked for.
+// A window that stays up is raised but takes no keyboard.
+void Show_In_Front(QWidget *w);
+
 // Notes where w stands while it shows normal and has settled in its place
 // (the place a way in brings it back to); the frame's settling calls it.
 void Note_Normal_Place(QWidget *w);

@@ -12,6 +12,7 @@
 #include "StationState.h"
 #include "VB.h"
 #include "VRXmodule.h"
+#include "Window_State.h"
 
 #include <QGroupBox>
 #include <QFont>
@@ -633,7 +634,7 @@ void OverView::Command_Click(int n)
         QWidget *menu = Panel(QStringLiteral("Menus_form"));
         const double left = menu ? Left_Of(menu) + Width_Of(menu) : 0;
         Set_Left(gauges, left);
-        gauges->show();
+        Show_In_Front(gauges);
         Set_Left(gauges, left); // the frame is known once shown
         Enable_Timer1(gauges, true);
         return;
@@ -643,7 +644,7 @@ void OverView::Command_Click(int n)
         return;
     const double left = Left_Of(this);
     Set_Left(target, left);
-    target->show();
+    Show_In_Front(target);
     Set_Left(target, left); // the frame is known once shown
     Enable_Timer1(target, true);
 }
@@ -663,7 +664,7 @@ void OverView::Show_a_Form(QWidget *&window)
     window = Load_Panel(name);
     if (!window)
         return;
-    window->show();
+    Show_In_Front(window);
     Enable_Timer1(window, true);
     QWidget *menu = Panel(QStringLiteral("Menus_form"));
     Set_Left(window, menu ? Left_Of(menu) + Width_Of(menu) : 0);

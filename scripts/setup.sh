@@ -15,7 +15,7 @@ packages=(build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libopenal-dev
   xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev
   ccache fonts-liberation openbox libqcustomplot-dev libmodbus-dev libqt6sql6-sqlite
-  x11vnc poppler-utils libxcb1-dev x11-utils xdotool wmctrl)
+  x11vnc poppler-utils libxcb1-dev x11-utils xdotool wmctrl icewm)
 # ccache: a rebuild (CI builds a fresh clone each time) takes a fraction of a
 # cold build. fonts-liberation: Arial's metrics, which the windows ask for, so
 # captions fit as designed. openbox: a window manager for screenshots under Xvfb.

@@ -10,6 +10,7 @@
 #include "TamskStretch.h"
 #include "VB.h"
 #include "frm_LogView.h"
+#include "Window_State.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -181,8 +182,7 @@ Exit_form *Show_Exit_form(bool afterSaveQuestion)
     if (!dialog)
         return nullptr;
     dialog->Reached_From_Save_Question = afterSaveQuestion;
-    dialog->show();
-    dialog->raise();
+    Show_In_Front(dialog);
     return dialog;
 }
 
@@ -191,8 +191,7 @@ QWidget *Show_Save_Log_Files_form()
     auto *dialog = Load_Dialog<Save_Log_Files_form>(QStringLiteral("Save_Log_Files_form"));
     if (!dialog)
         return nullptr;
-    dialog->show();
-    dialog->raise();
+    Show_In_Front(dialog);
     return dialog;
 }
 

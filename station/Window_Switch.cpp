@@ -76,7 +76,6 @@ QStringList Open_Windows_By_Name(const QStringList &names)
             continue;
         }
         Show_And_Start(w);
-        w->raise();
         opened << *it;
     }
     if (!unknown.isEmpty())

@@ -307,9 +307,7 @@ void frm_HOST_NOT_MDI::Hardware_Test_Procedure() {
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             w->move(screen->availableGeometry().center() - w->frameGeometry().center()
                     + w->pos());
-        w->show();
-        w->raise();
-        w->activateWindow();
+        Show_In_Front(w);
         m_hardwareTestShown = true;
     }
 }

@@ -62,8 +62,7 @@ void frm_LogView::Load()
 
 void frm_LogView::Show_Text(const QString &text)
 {
-    show();
-    raise();
+    Show_In_Front(this);
     RichTextBox1->setPlainText(text);
 }
 

@@ -12,6 +12,7 @@
 #include "ScreenPrint.h"
 #include "StationState.h"
 #include "VB.h"
+#include "Window_State.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -699,10 +700,7 @@ void GraphFrm::CmdSetup_Click()
     Update_the_graph();
     const QString chooser = QStringLiteral("frm_PlotVars");
     if (Panel_Registered(chooser)) {
-        if (QWidget *w = Load_Panel(chooser)) {
-            w->show();
-            w->raise();
-        }
+        Show_In_Front(Load_Panel(chooser));
     }
 }
 

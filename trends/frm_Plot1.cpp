@@ -196,10 +196,7 @@ void frm_Plot1::Configure_Click()
     const QString chooser = QStringLiteral("frm_PlotVars");
     if (!Panel_Registered(chooser))
         return;
-    if (QWidget *w = Load_Panel(chooser)) {
-        w->show();
-        w->raise();
-    }
+    Show_In_Front(Load_Panel(chooser));
 }
 
 void frm_Plot1::PrintGraph_Click()

@@ -16,6 +16,7 @@
 #include "StationState.h"
 #include "UpDown_Control.h"
 #include "VB.h"
+#include "Window_State.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -284,7 +285,6 @@ void Install_Alarm_Set_Point_Opener()
         Setpoint_Alarm_H = int16_t(h);
         Setpoint_Alarm_L = int16_t(l);
         Setpoint_Alarm_LL = int16_t(ll);
-        if (QWidget *editor = Load_Panel(QStringLiteral("Alarm_set_point")))
-            editor->show();
+        Show_In_Front(Load_Panel(QStringLiteral("Alarm_set_point")));
     };
 }

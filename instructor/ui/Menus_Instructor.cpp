@@ -114,15 +114,6 @@ QString Choose_With_File_Dialog(const Log_File_Dialog &dialog)
     return QFileDialog::getOpenFileName(nullptr, dialog.title, start, filter);
 }
 
-void Show_In_Front(QWidget *w)
-{
-    if (!w)
-        return;
-    w->show();
-    Show_Normal(w);
-    w->raise();
-}
-
 QWidget *Main_Menu_Window()
 {
     return Panel(QStringLiteral("Menus_form"));
@@ -524,8 +515,7 @@ QWidget *Menus_Instructor::Show_a_Form(const QString &name)
     frm = Load_Panel(name);
     if (!frm)
         return nullptr;
-    frm->show();
-    Show_Normal(frm);
+    Show_In_Front(frm);
     Enable_Timer1(frm, true);
     QWidget *menu = Main_Menu_Window();
     Set_Left(frm, Left_Of(menu) + Width_Of(menu));
@@ -541,8 +531,7 @@ QWidget *Menus_Instructor::Show_Loaded_Form(const QString &name)
     Screen1_Panel_Caption = frm->windowTitle();
     if (Screen2_Panel_Caption == Screen1_Panel_Caption)
         Screen2_Panel_Caption.clear();
-    frm->show();
-    Show_Normal(frm);
+    Show_In_Front(frm);
     Enable_Timer1(frm, true);
     QWidget *menu = Main_Menu_Window();
     Set_Left(frm, Left_Of(menu) + Width_Of(menu));

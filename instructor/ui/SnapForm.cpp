@@ -15,6 +15,7 @@
 #include "StationState.h"
 #include "TamskStretch.h"
 #include "VB.h"
+#include "Window_State.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,8 +72,7 @@ void Show_Compare_Form()
     QWidget *w = Load_Panel(QStringLiteral("SnapCompareForm"));
     if (!w)
         return;
-    w->show();
-    w->raise();
+    Show_In_Front(w);
 }
 
 } // namespace
@@ -191,9 +191,7 @@ void SnapForm::Load()
     TakeSnapOK->setText(caption);
     Text1->setReadOnly(!saving);
     Form_Resize();
-    show();
-    raise();
-    activateWindow();
+    Show_In_Front(this);
 }
 
 void SnapForm::Form_Resize()

@@ -6,6 +6,7 @@
 #include "PanelRegistry.h"
 #include "SnapForm.h"
 #include "TamskStretch.h"
+#include "Window_State.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -92,8 +93,7 @@ void SnapProgressForm::Run_Reload_Steps(const QString &what, std::function<void(
         w->setVisible(true);
     Text3->setVisible(false);
     CmdOK->setVisible(false);
-    show();
-    raise();
+    Show_In_Front(this);
     m_stepSize = (ProgressBar1->maximum() - ProgressBar1->minimum()) / Steps;
     m_step = 0;
     Take_Step();
@@ -135,8 +135,7 @@ void SnapProgressForm::Show_Message(const QString &message)
         w->setVisible(false);
     Text3->setVisible(true);
     CmdOK->setVisible(true);
-    show();
-    raise();
+    Show_In_Front(this);
     Text3->setText(message);
 }
 

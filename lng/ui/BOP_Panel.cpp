@@ -21,6 +21,7 @@
 #include "TamskValveV1_2.h"
 #include "VB.h"
 #include "VRXmodule.h"
+#include "Window_State.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -662,10 +663,10 @@ void BOP_Panel::Command1_Click()
     QWidget *instructorMenu = Panel(QStringLiteral("Menus_Instructor"));
     Set_Left(stbd, hostW / divisor + left - Width_Of(Panel(QStringLiteral("Menus_form"))) - stbdW);
     Set_Top(stbd, instructorMenu ? Height_Of(instructorMenu) : 0);
-    stbd->show();
+    Show_In_Front(stbd);
     Set_Left(port, Left_Of(stbd) + 1.1 * stbdW);
     Set_Top(port, Top_Of(stbd));
-    port->show();
+    Show_In_Front(port);
     Enable_Timer1(stbd, true);
     Enable_Timer1(port, true);
 }

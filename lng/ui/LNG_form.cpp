@@ -14,6 +14,7 @@
 #include "PopupControls.h"
 #include "TamskValveV1_2.h"
 #include "VB.h"
+#include "Window_State.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -300,8 +301,7 @@ void LNG_form::Command9_Click()
     if (!calculator)
         return;
     Place_Tool_Window(calculator, Left_Of(this));
-    calculator->show();
-    calculator->raise();
+    Show_In_Front(calculator);
 }
 
 void LNG_form::Command4_Click()

@@ -19,6 +19,7 @@
 #include "Value_Box.h"
 
 #include "BackColour.h"
+#include "Window_State.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -582,10 +583,7 @@ void Stbd_Boiler::Build_Buttons()
 
 void Stbd_Boiler::Show_Test_Bench()
 {
-    if (QWidget *w = Load_Panel(QStringLiteral("Boilers"))) {
-        w->show();
-        w->raise();
-    }
+    Show_In_Front(Load_Panel(QStringLiteral("Boilers")));
 }
 
 // ---------------------------------------------------------------------------
@@ -632,9 +630,7 @@ void Stbd_Boiler::Open_Faceplate(const char *faceplate, int16_t code)
     Set_Top(f, Top_Of(this));
     if (auto *exit = Control<QWidget>(f, QStringLiteral("Exit_cmd")))
         exit->setVisible(true);
-    f->show();
-    f->raise();
-    Enable_Timer1(f, true);
+    Show_And_Start(f);
 }
 
 void Stbd_Boiler::Command5_Click()

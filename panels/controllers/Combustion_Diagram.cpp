@@ -5,6 +5,7 @@
 #include "Picture_Set.h"
 #include "Window_Manager_Hints.h"
 #include "VB.h"
+#include "Window_State.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -229,9 +230,5 @@ void Combustion_Diagram::Bring_To_Front(const QString &name)
 
 void Combustion_Diagram::Show_In_Front(const QString &name)
 {
-    QWidget *w = Load_Panel(name);
-    if (!w)
-        return;
-    w->show();
-    w->raise();
+    ::Show_In_Front(Load_Panel(name));
 }

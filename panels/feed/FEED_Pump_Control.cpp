@@ -234,9 +234,7 @@ void Open_Companion_Beside(const QString &name, QWidget *opener)
         return;
     if (opener)
         Set_Left(w, Left_Of(opener));
-    w->show();
-    w->raise();
-    Enable_Timer1(w, true);
+    Show_And_Start(w);
 }
 
 void Open_FEED_Pump_Control(QWidget *opener)

@@ -684,9 +684,8 @@ void Feed_Water::Command3_Click()
                                                  : QStringLiteral("Gland_Steam"));
     if (!t)
         return;
-    t->show();
     // Shown with its refresh running, not with the values of its last showing.
-    Enable_Timer1(t, true);
+    Show_And_Start(t);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "StationState.h"
 #include "VB.h"
 #include "Alarm_Set_Point_Opener.h"
+#include "Window_State.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -151,7 +152,5 @@ void Open_Salinometer()
     QWidget *w = Load_Panel(QStringLiteral("SALINOMETER"));
     if (!w)
         return;
-    w->show();
-    w->raise();
-    w->activateWindow();
+    Show_In_Front(w);
 }

@@ -435,7 +435,6 @@ void Boilers::Command16_Click()
 {
     if (QWidget *w = Load_Panel(QStringLiteral("Main_Condenser"))) {
         Show_And_Start(w);
-        w->raise();
     }
 }
 
@@ -443,7 +442,6 @@ void Boilers::Command22_Click()
 {
     if (QWidget *w = Load_Panel(QStringLiteral("Mollier"))) {
         Show_And_Start(w);
-        w->raise();
     }
 }
 

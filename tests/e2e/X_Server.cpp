@@ -272,6 +272,36 @@ uint32_t Client_Named(const QString &name)
     return 0;
 }
 
+std::vector<uint32_t> Clients_Of(qint64 pid)
+{
+    std::vector<uint32_t> clients;
+    for (const uint32_t window : Property(Root(), "_NET_CLIENT_LIST")) {
+        const std::vector<uint32_t> of = Property(window, "_NET_WM_PID");
+        if (!of.empty() && qint64(of.front()) == pid)
+            clients.push_back(window);
+    }
+    return clients;
+}
+
+QString Name_Of(uint32_t window)
+{
+#ifdef LNGSIM_HAVE_XCB
+    xcb_connection_t *c = Connection();
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+        nullptr);
+    const QString name = reply ? QString::fromUtf8(static_cast<const char *>(
+                                                       xcb_get_property_value(reply)),
+                                                   xcb_get_property_value_length(reply))
+                               : QString();
+    std::free(reply);
+    return name;
+#else
+    Q_UNUSED(window);
+    return {};
+#endif
+}
+
 QRect Geometry(uint32_t window)
 {
 #ifdef LNGSIM_HAVE_XCB
@@ -415,6 +445,117 @@ void Screen_As_At_Start()
     Ask(Root(), "_NET_SHOWING_DESKTOP", {0});
     Ask(Root(), "_NET_CURRENT_DESKTOP", {0, 0});
     Settle();
+}
+
+#ifdef LNGSIM_HAVE_XCB
+namespace {
+
+QString Text_Property(uint32_t window, const char *name)
+{
+    xcb_connection_t *c = Connection();
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
+    const QString text =
+        reply && reply->format == 8
+            ? QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply)),
+                                xcb_get_property_value_length(reply))
+            : QString();
+    std::free(reply);
+    return text;
+}
+
+// The window named so below window, the nearest first.
+xcb_window_t Named_Below(xcb_connection_t *c, xcb_window_t window, const QString &name)
+{
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+    if (!tree)
+        return XCB_WINDOW_NONE;
+    const xcb_window_t *children = xcb_query_tree_children(tree);
+    const int n = xcb_query_tree_children_length(tree);
+    xcb_window_t found = XCB_WINDOW_NONE;
+    for (int i = 0; i < n && found == XCB_WINDOW_NONE; ++i) {
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            c,
+            xcb_get_property(c, 0, children[i], XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0,
+                             64),
+            nullptr);
+        const bool named =
+            reply
+            && QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply)),
+                                 xcb_get_property_value_length(reply))
+                   == name;
+        std::free(reply);
+        if (named)
+            found = children[i];
+    }
+    for (int i = 0; i < n && found == XCB_WINDOW_NONE; ++i)
+        found = Named_Below(c, children[i], name);
+    std::free(tree);
+    return found;
+}
+
+} // namespace
+#endif
+
+Manager Window_Manager()
+{
+    const std::vector<uint32_t> check = Property(Root(), "_NET_SUPPORTING_WM_CHECK");
+#ifdef LNGSIM_HAVE_XCB
+    const QString name = check.empty() ? QString() : Text_Property(check.front(), "_NET_WM_NAME");
+#else
+    const QString name;
+#endif
+    if (name.startsWith(QLatin1String("Openbox"), Qt::CaseInsensitive))
+        return Manager::Openbox;
+    if (name.startsWith(QLatin1String("IceWM"), Qt::CaseInsensitive))
+        return Manager::Icewm;
+    return Manager::Other;
+}
+
+const char *Manager_Name(Manager m)
+{
+    switch (m) {
+    case Manager::Openbox:
+        return "openbox";
+    case Manager::Icewm:
+        return "icewm";
+    case Manager::Other:
+        break;
+    }
+    return "another window manager";
+}
+
+QRect Work_Area()
+{
+    const std::vector<uint32_t> area = Property(Root(), "_NET_WORKAREA");
+    const std::vector<uint32_t> current = Property(Root(), "_NET_CURRENT_DESKTOP");
+    const size_t k = 4 * (current.empty() ? 0 : current.front());
+    if (area.size() < k + 4)
+        return {};
+    return QRect(int(area[k]), int(area[k + 1]), int(area[k + 2]), int(area[k + 3]));
+}
+
+uint32_t Active_Window()
+{
+    const std::vector<uint32_t> active = Property(Root(), "_NET_ACTIVE_WINDOW");
+    return active.empty() ? 0 : active.front();
+}
+
+QPoint Frame_Button(const QWidget *w, const char *name)
+{
+#ifdef LNGSIM_HAVE_XCB
+    xcb_connection_t *c = Connection();
+    const xcb_window_t frame = Id(w) ? Frame_Of(c, Id(w)) : XCB_WINDOW_NONE;
+    const xcb_window_t button =
+        frame != XCB_WINDOW_NONE ? Named_Below(c, frame, QString::fromLatin1(name))
+                                 : XCB_WINDOW_NONE;
+    if (button != XCB_WINDOW_NONE && Mapped(button))
+        return Geometry(button).center();
+#else
+    Q_UNUSED(w);
+    Q_UNUSED(name);
+#endif
+    return {-1, -1};
 }
 
 } // namespace X_Server

@@ -67,6 +67,11 @@ int Stacking_Index(const QWidget *w);
 // A window of the screen's window manager named so (its WM_NAME), of this
 // program or another; 0 for none.
 uint32_t Client_Named(const QString &name);
+// The windows the window manager manages for the process of that id, in the
+// order it took them on.
+std::vector<uint32_t> Clients_Of(qint64 pid);
+// A window's name (its WM_NAME).
+QString Name_Of(uint32_t window);
 // A window's client area, and its frame (the window itself without one), in
 // the screen's pixels.
 QRect Geometry(uint32_t window);
@@ -91,5 +96,18 @@ bool Settled(const QWidget *w, int ms = 15000);
 // Back to the first desktop, the windows shown (no desktop shown in place of
 // them): the screen as a case of a test found it.
 void Screen_As_At_Start();
+
+// The window manager that manages the screen (the name it gives itself).
+enum class Manager { Openbox, Icewm, Other };
+Manager Window_Manager();
+const char *Manager_Name(Manager m);
+// The area the window manager leaves the windows (its task bar excluded).
+QRect Work_Area();
+// The window with the keyboard, as the window manager says.
+uint32_t Active_Window();
+// The middle of a button of the frame the window manager gave w, found by
+// the name of its window (icewm names them: "Minimize", "Close" ...);
+// (-1, -1) where the frame has none.
+QPoint Frame_Button(const QWidget *w, const char *name);
 
 } // namespace X_Server

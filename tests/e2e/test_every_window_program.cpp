@@ -486,3 +486,36 @@ TEST_F(Screens_Every_Window, EachWindowOpenedByNameStandsClearOfTheMenuAndTheBar
     }
     EXPECT_TRUE(list.contains(QLatin1String("Stbd_Boiler")));
 }
+
+// On a station with one screen the second screen's menu, opened by name over
+// the overview, stands in the room beside the overview, covering none of
+// its buttons, at both screen sizes (at 1280x1024 the room right of the
+// overview is narrower than the column: it is scaled down to it).
+TEST_F(Screens_Every_Window, TheSecondScreensMenuOpenedByNameStandsBesideTheOverview)
+{
+    if (QGuiApplication::screens().size() != 1 || Is_Set(Dual_Screen))
+        GTEST_SKIP() << "a station with two screens shows the menu on the second";
+    Hide_All_Panels();
+    Put_Away();
+    Show_Overview_Page();
+    QWidget *overview = program.Window("OverView");
+    ASSERT_TRUE(overview && overview->isVisible());
+    ASSERT_EQ(Open_Windows_By_Name({QStringLiteral("Menus_form_Second_Screen")}),
+              QStringList{QStringLiteral("Menus_form_Second_Screen")});
+    Settle_Events();
+    QWidget *menu = program.Window("Menus_form_Second_Screen");
+    ASSERT_TRUE(menu && menu->isVisible());
+    const QRect m = Outer_Geometry(menu), o = Outer_Geometry(overview);
+    auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    EXPECT_FALSE(m.intersects(o)) << "the menu at " << text(m) << " covers the overview at "
+                                  << text(o) << " (" << Size().toStdString() << ")";
+    // In the room: inside the screen's area, clear of the instructor bar.
+    const QWidget *bar = program.Window("Menus_Instructor");
+    EXPECT_TRUE(Available_Area(menu).contains(m)) << text(m) << " beyond " << text(Available_Area(menu));
+    EXPECT_FALSE(m.intersects(Outer_Geometry(bar)))
+        << text(m) << " under the bar at " << text(Outer_Geometry(bar));
+    Running_Program::Save_Screen(QStringLiteral("second_menu_beside_overview"));
+    menu->hide();
+}

@@ -3,9 +3,11 @@
 // code 2, and SIGTERM or SIGINT end a running station as Exit does, or a start
 // whose error box waits with exit code 0.
 #include "Lngsim_Process.h"
+#include "Program_Fixture.h"
 #include "Stale_Segment.h"
 #include "Stale_Shared_Memory.h"
 #include "Waits.h"
+#include "X_Server.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace {
 
@@ -329,4 +332,61 @@ TEST(ProgramStart, WithoutASoundDeviceOneBoxSaysSoAndOnlyAnUnreadableWaveIsNamed
         QStringLiteral("this sound will not be available")};
     EXPECT_EQ(beyond(said_at_start(QStringLiteral("none"), true), silent),
               (no_device + unreadable).join(QLatin1Char('\n')).toStdString());
+}
+
+// On a display, as a user starts it: the box of a station without a sound
+// device ("No sound device could be opened.") stands over the middle of the
+// start-up window, whose start shows it, as every box stands over the
+// window it belongs to; it is shown before the window manager has given
+// the start-up window the keyboard.
+TEST(Display_Start_Up, TheBoxOfAStationWithoutSoundStandsOverTheStartUpWindow)
+{
+    if (!X_Server::Available())
+        GTEST_SKIP() << X_Server::Why_Not_Available().toStdString();
+    TempInstall install;
+    Lngsim_Process program(install, QStringLiteral("station"));
+    program.Set_Environment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.Remove_Environment(QStringLiteral("LNGSIM_TEST_DRIVER"));
+    program.Set_Environment(QStringLiteral("ALSOFT_DRIVERS"), QStringLiteral("none"));
+    ASSERT_TRUE(program.Launch());
+    // The start-up window is the program's first window, the box (titled
+    // with the program's name) the next; each read once its frame stands
+    // still.
+    uint32_t intro = 0, box = 0;
+    QRect intro_at, box_at;
+    const bool shown = Running_Program::Wait_Until(
+        [&] {
+            const std::vector<uint32_t> clients = X_Server::Clients_Of(program.Process().processId());
+            intro = box = 0;
+            for (const uint32_t c : clients) {
+                if (X_Server::Name_Of(c) == QLatin1String("lngsim"))
+                    box = c;
+                else if (!intro)
+                    intro = c;
+            }
+            if (!intro || !box || !X_Server::Mapped(box))
+                return false;
+            const QRect i = X_Server::Frame_Geometry(intro), b = X_Server::Frame_Geometry(box);
+            X_Server::Settle();
+            const bool still = i == X_Server::Frame_Geometry(intro) && b == X_Server::Frame_Geometry(box);
+            intro_at = i;
+            box_at = b;
+            return still;
+        },
+        Long_Wait_Ms);
+    ASSERT_TRUE(shown) << "the start-up window " << intro << ", the box " << box;
+    Running_Program::Save_Screen(QStringLiteral("no_sound_box"));
+    auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    // Over its middle: the box's middle in the middle half of the window
+    // either way (the window manager may still fit the window to its work
+    // area after the box was placed over it).
+    const QRect middle(intro_at.x() + intro_at.width() / 4, intro_at.y() + intro_at.height() / 4,
+                       intro_at.width() / 2, intro_at.height() / 2);
+    EXPECT_TRUE(middle.contains(box_at.center()))
+        << "the box at " << text(box_at) << ", the start-up window at " << text(intro_at);
+    EXPECT_TRUE(intro_at.contains(box_at)) << text(box_at) << " beyond " << text(intro_at);
+    program.Process().terminate();
+    program.Process().waitForFinished(10000);
 }

@@ -10,6 +10,7 @@
 // machine: its place is read once it stands still. A plant panel stands
 // without a frame.
 #include "Program_Fixture.h"
+#include "Trainee_Clicks.h"
 #include "X_Server.h"
 
 #include "Controls.h"
@@ -18,14 +19,19 @@
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "Window_Frame.h"
+#include "Window_State.h"
 #include "Window_Switch.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <QTest>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -208,4 +214,168 @@ TEST_F(Display_Ways_In, APlantPanelHasNoFrame)
         << "frame " << Geometry_Text(panel->frameGeometry()).toStdString() << ", client "
         << Geometry_Text(panel->geometry()).toStdString();
     EXPECT_TRUE(Frame_Margins(panel).isNull());
+}
+
+// Every opener of a window that may already stand brings it in front, as its
+// first showing does: the window is opened, then covered as the trainee
+// covers it (the panel it was opened from chosen again, another panel chosen,
+// a click on the panel under a faceplate), then opened by the same opener
+// again, each click a real one. After the opener the window stands above
+// every other window of the station that shows there (the X server's
+// stacking), the screen shows its own colour under its middle, and it has
+// the keyboard.
+namespace {
+
+namespace T = Trainee;
+
+struct Opener {
+    const char *window;
+    const char *how;
+    std::function<void()> open;
+    std::function<void()> cover;
+};
+
+// A click on a plant panel where it shows nothing but its drawing: it rises
+// over what stands on it.
+void Click_On_Panel(const char *name)
+{
+    QWidget *panel = Panel(QString::fromLatin1(name));
+    if (!panel)
+        return;
+    const QRect r = panel->geometry();
+    X_Server::Click(QPoint(r.right() - 8, r.bottom() - 8));
+}
+
+const Opener Openers[] = {
+    {"Throttle_Trips", "the lube-oil panel's \"Trips\"",
+     [] { T::Click_Button("Lube_Oil_and_Purifier", "Command1"); },
+     [] { T::Click_Entry(T::LO_Purifier_Entry); }},
+    {"Mollier", "the turbines panel's \"Mollier Diagram\"",
+     [] { T::Click_Button("Turbines_and_Aux_Steam", "Mollier_Command"); },
+     [] { T::Click_Entry(T::Turbines_Entry); }},
+    {"Steam_Calculator", "the turbines panel's \"Steam Calc\"",
+     [] { T::Click_Button("Turbines_and_Aux_Steam", "Steam_Calc_command"); },
+     [] { T::Click_Entry(T::Turbines_Entry); }},
+    {"Controller_Temp_STBD", "the starboard boiler's \"Steam Temp Control\"",
+     [] { T::Click_Button("Stbd_Boiler", "Command5"); },
+     [] { Click_On_Panel("Stbd_Boiler"); }},
+    {"SoundMix", "the instructor bar's \"Sound Mixer\"",
+     [] { T::Click_Bar_Item(Menus_Instructor::Sound_Mixer); },
+     [] { T::Click_Entry(T::Stbd_Boiler_Entry); }},
+    {"Model_Constants", "the instructor bar's \"Constants\"",
+     [] { T::Click_Bar_Item(Menus_Instructor::Constants); },
+     [] { T::Click_Entry(T::Stbd_Boiler_Entry); }},
+    {"Throttle_Trips", "/WINDOW:",
+     [] { Open_Windows_By_Name({QStringLiteral("Throttle_Trips")}); },
+     [] { T::Click_Entry(T::LO_Purifier_Entry); }},
+    {"Frm_EOT_MECD", "the menu's \"Telegraph\"", [] { T::Click_Entry(T::Telegraph_Entry); },
+     [] { Click_On_Panel("OverView"); }},
+};
+
+// What the opener of a window shows first: the panel its button is on.
+void Before_The_Opener(const Opener &o)
+{
+    if (QLatin1String(o.window) == QLatin1String("Throttle_Trips"))
+        T::Click_Entry(T::LO_Purifier_Entry);
+    else if (QLatin1String(o.window) == QLatin1String("Mollier")
+             || QLatin1String(o.window) == QLatin1String("Steam_Calculator"))
+        T::Click_Entry(T::Turbines_Entry);
+    else if (QLatin1String(o.window) == QLatin1String("Controller_Temp_STBD"))
+        T::Click_Entry(T::Stbd_Boiler_Entry);
+    else if (QLatin1String(o.window) == QLatin1String("Frm_EOT_MECD"))
+        Show_Overview_Page();
+    X_Server::Settle();
+}
+
+// The windows of the station stacked above w where it shows, but those
+// that stand the whole exercise (the menus and the bar stand above all).
+QStringList Above(const QWidget *w)
+{
+    QStringList names;
+    const QRect frame = X_Server::Frame_Geometry(X_Server::Id(w));
+    for (QWidget *o : QApplication::topLevelWidgets()) {
+        if (o == w || !o->isVisible() || !X_Server::Mapped(o) || Kept_Up(o))
+            continue;
+        if (X_Server::Stacking_Index(o) > X_Server::Stacking_Index(w)
+            && X_Server::Frame_Geometry(X_Server::Id(o)).intersects(frame))
+            names << o->objectName();
+    }
+    return names;
+}
+
+// What is wrong with w after its opener: windows of the station above it
+// where it shows, another colour under its middle, the keyboard elsewhere.
+QStringList Not_In_Front(QWidget *w)
+{
+    QStringList f;
+    if (!w || !X_Server::Settled(w)) {
+        f << QStringLiteral("it does not show");
+        return f;
+    }
+    for (const QString &o : Above(w))
+        f << QStringLiteral("%1 stands above it").arg(o);
+    const QPoint middle = w->mapToGlobal(w->rect().center());
+    const QImage own = w->grab(QRect(w->rect().center(), QSize(1, 1))).toImage();
+    const QColor drawn = own.isNull() ? QColor() : QColor(own.pixel(0, 0));
+    if (!Running_Program::Wait_Until([&] { return X_Server::Pixel(middle) == drawn; }, 5000))
+        f << QStringLiteral("the screen shows %1 under its middle, it draws %2")
+                 .arg(X_Server::Pixel(middle).name(), drawn.name());
+    if (!Running_Program::Wait_Until(
+            [&] { return QApplication::activeWindow() == w && X_Server::Active_Window() == X_Server::Id(w); },
+            5000))
+        f << QStringLiteral("the keyboard is with %1")
+                 .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                   : QStringLiteral("no window of the station"));
+    return f;
+}
+
+class Display_Openers : public Program_Test
+{};
+
+} // namespace
+
+TEST_F(Display_Openers, EveryOpenerBringsAWindowThatStandsUnderOthersInFront)
+{
+    if (!X_Server::Available())
+        GTEST_SKIP() << X_Server::Why_Not_Available().toStdString();
+    // The turbines panel's chart and calculator buttons show in the advanced
+    // mode.
+    T::Click_Bar_Item(Menus_Instructor::Advanced_Mode_Item);
+    X_Server::Settle();
+    QStringList failures;
+    for (const Opener &o : Openers) {
+        const QString at = QStringLiteral("%1 by %2 under %3")
+                               .arg(QLatin1String(o.window), QLatin1String(o.how),
+                                    QLatin1String(X_Server::Manager_Name(X_Server::Window_Manager())));
+        Hide_All_Panels();
+        if (QWidget *w = Panel(QString::fromLatin1(o.window)))
+            w->hide();
+        Before_The_Opener(o);
+        o.open();
+        X_Server::Settle();
+        QWidget *w = Panel(QString::fromLatin1(o.window));
+        if (const QStringList first = Not_In_Front(w); !first.isEmpty()) {
+            failures << at + QStringLiteral(", at its first opening: ") + first.join(QStringLiteral("; "));
+            continue;
+        }
+        o.cover();
+        X_Server::Settle();
+        const QStringList covers = w ? Above(w) : QStringList();
+        if (covers.isEmpty()) {
+            failures << at + QStringLiteral(": nothing covers it");
+            continue;
+        }
+        std::printf("[ openers ] %s, covered by %s\n", qPrintable(at),
+                    qPrintable(covers.join(QStringLiteral(", "))));
+        o.open();
+        X_Server::Settle();
+        if (const QStringList again = Not_In_Front(Panel(QString::fromLatin1(o.window)));
+            !again.isEmpty()) {
+            failures << at + QStringLiteral(": ") + again.join(QStringLiteral("; "));
+            Running_Program::Save_Screen(QStringLiteral("opener_failed"));
+        }
+    }
+    Hide_All_Panels();
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " openers:\n  "
+                                    << failures.join(QStringLiteral("\n  ")).toStdString();
 }

@@ -1,21 +1,27 @@
 // What a trainee can do to the station with the window manager's own keys,
 // buttons and requests, and what the X server then shows. The real program on
-// a display (CTest runs it under Xvfb and openbox at 1280x1024 and
-// 1920x1080, tests/e2e/CMakeLists.txt): each action of the table on each
-// window it applies to (a plant panel, a faceplate, a tool window with a
-// title bar, a telegraph window, the menu, the instructor bar, the host
-// window). After the action the menu and the bar stand above the backdrop
-// and take the clicks on them, and no window the program holds hidden takes
-// a click; after the window's way in (or at once, for the windows that stand
-// the whole exercise) the window is shown normal, on the desktop shown,
-// rolled down, in its place, drawn, and takes the clicks on it.
+// a display (CTest runs it under Xvfb at 1280x1024 and 1920x1080, with
+// openbox and with icewm, whose task bar takes the bottom of the screen,
+// tests/e2e/CMakeLists.txt): each action of the table, in the manager's own
+// keys, on each window it applies to (a plant panel, a faceplate, a tool
+// window with a title bar, the companion windows a panel opens, a telegraph
+// window, the menu, the instructor bar, the bottom strip, the host window).
+// After the action the menu and the bar stand above the backdrop, covered by
+// no window, of their size and in their place, and take the clicks on them,
+// and no window the program holds hidden takes a click; after the window's
+// first way in (or at once, for the windows that stand the whole exercise)
+// the window is shown normal, on the desktop shown, rolled down, in its
+// place, whole (none of it under the bar), in front, drawn, and takes the
+// clicks on it.
 #include "Program_Fixture.h"
+#include "Trainee_Clicks.h"
 #include "X_Server.h"
 
 #include "Menus_Instructor.h"
 #include "Menus_form.h"
 #include "MessageBox.h"
 #include "UiMessageBox.h"
+#include "Controls.h"
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 
@@ -23,6 +29,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QHash>
+#include <QScreen>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
@@ -40,39 +49,26 @@ using namespace X_Server;
 struct Target {
     const char *name;
     const char *what;
-    // A real click where the trainee clicks to open it; none for the
-    // windows that stand the whole exercise.
-    std::function<QPoint()> way_in;
+    // The real clicks where the trainee clicks to open it (a panel's button
+    // after the panel's menu entry: the panel chosen again stands over what
+    // it opened before); none for the windows that stand the whole exercise.
+    std::function<void()> way_in;
 };
 
-QPoint Centre(const QWidget *w)
-{
-    return w ? w->mapToGlobal(w->rect().center()) : QPoint(-1, -1);
-}
-
-QPoint Menu_Entry(int16_t index)
-{
-    auto *menu = qobject_cast<Navigation_Menu *>(Panel(QStringLiteral("Menus_form")));
-    return Centre(menu ? menu->Entry(index) : nullptr);
-}
-
-QPoint Bar_Item(int16_t item)
-{
-    auto *bar = qobject_cast<Menus_Instructor *>(Panel(QStringLiteral("Menus_Instructor")));
-    return Centre(bar ? bar->Item_Label(item) : nullptr);
-}
-
-constexpr int16_t Stbd_Boiler_Entry = 29;
-constexpr int16_t Comb_Ctrlls_Entry = 44;
-constexpr int16_t Telegraph_Entry = 22;
+using namespace Trainee;
 
 const Target Targets[] = {
-    {"Stbd_Boiler", "a plant panel", [] { return Menu_Entry(Stbd_Boiler_Entry); }},
-    {"Controller_PLANT_MASTER", "a faceplate", [] { return Menu_Entry(Comb_Ctrlls_Entry); }},
-    {"SoundMix", "a tool window", [] { return Bar_Item(Menus_Instructor::Sound_Mixer); }},
-    {"Frm_EOT_MECD", "a telegraph window", [] { return Menu_Entry(Telegraph_Entry); }},
+    {"Stbd_Boiler", "a plant panel", [] { Click_Entry(Stbd_Boiler_Entry); }},
+    {"Controller_PLANT_MASTER", "a faceplate", [] { Click_Entry(Comb_Ctrlls_Entry); }},
+    {"SoundMix", "a tool window", [] { Click_Bar_Item(Menus_Instructor::Sound_Mixer); }},
+    {"Throttle_Trips", "a companion window of a panel",
+     [] { Entry_Then_Button(LO_Purifier_Entry, "Lube_Oil_and_Purifier", "Command1"); }},
+    {"Mollier", "a companion window of a panel",
+     [] { Entry_Then_Button(Turbines_Entry, "Turbines_and_Aux_Steam", "Mollier_Command"); }},
+    {"Frm_EOT_MECD", "a telegraph window", [] { Click_Entry(Telegraph_Entry); }},
     {"Menus_form", "the menu", nullptr},
     {"Menus_Instructor", "the instructor bar", nullptr},
+    {"menus_Bottom", "the bottom strip", nullptr},
     {"frm_HOST_NOT_MDI", "the host window", nullptr},
 };
 
@@ -175,12 +171,48 @@ QString Text(const QRect &r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// The menu and the instructor bar, which stand the whole exercise: shown,
-// above the backdrop, and what a click on them reaches.
+const char *const Standing[] = {"frm_HOST_NOT_MDI", "Menus_form", "menus_Bottom",
+                                 "Menus_Instructor"};
+
+bool Is_Standing(const QWidget *w)
+{
+    return std::any_of(std::begin(Standing), std::end(Standing),
+                       [&](const char *name) { return w->objectName() == QLatin1String(name); });
+}
+
+// The windows that stand the whole exercise, as they stood at the start of
+// the test: their frames and their client areas.
+QHash<QString, QRect> &Standing_Places()
+{
+    static QHash<QString, QRect> places;
+    return places;
+}
+
+QHash<QString, QRect> &Standing_Client_Places()
+{
+    static QHash<QString, QRect> places;
+    return places;
+}
+
+void Note_Standing_Places()
+{
+    for (const char *name : Standing) {
+        if (const QWidget *w = Panel(QString::fromLatin1(name))) {
+            Standing_Places().insert(QLatin1String(name), Frame_Geometry(Id(w)));
+            Standing_Client_Places().insert(QLatin1String(name), w->geometry());
+        }
+    }
+}
+
+const char *const Menu_And_Bar[] = {"Menus_form", "Menus_Instructor"};
+
+// The menu and the instructor bar: shown, above the backdrop, covered by no
+// window of the program, of their size and in their place, and what a click
+// on them reaches.
 void Check_Standing(QStringList &f)
 {
     const QWidget *host = Host();
-    for (const char *name : {"Menus_form", "Menus_Instructor"}) {
+    for (const char *name : Menu_And_Bar) {
         QWidget *w = Panel(QString::fromLatin1(name));
         if (!w || !w->isVisible() || !Mapped(w)) {
             f.append(QStringLiteral("%1 is not shown").arg(QLatin1String(name)));
@@ -189,6 +221,17 @@ void Check_Standing(QStringList &f)
         if (Stacking_Index(w) < Stacking_Index(host))
             f.append(
                 QStringLiteral("%1 stands below the host window").arg(QLatin1String(name)));
+        const QRect frame = Frame_Geometry(Id(w));
+        if (const QRect was = Standing_Places().value(QLatin1String(name)); frame != was)
+            f.append(QStringLiteral("%1 stands %2, was %3")
+                         .arg(QLatin1String(name), Text(frame), Text(was)));
+        for (QWidget *o : QApplication::topLevelWidgets()) {
+            // (The standing windows overlap by a few pixels as drawn.)
+            if (!Is_Standing(o) && o->isVisible() && Mapped(o)
+                && Stacking_Index(o) > Stacking_Index(w)
+                && Frame_Geometry(Id(o)).intersects(frame))
+                f.append(QStringLiteral("%1 covers %2").arg(o->objectName(), QLatin1String(name)));
+        }
         const std::optional<QPoint> p = Blank_Point(w);
         QWidget *under = p ? Window_Under_Pointer(*p) : nullptr;
         if (under != w)
@@ -236,6 +279,19 @@ void Check_Back(QStringList &f, QWidget *w, const QRect &place, const QPoint &bl
         f.append(QStringLiteral("it stays rolled up"));
     if (w->geometry() != place)
         f.append(QStringLiteral("it stands %1, was %2").arg(Text(w->geometry()), Text(place)));
+    // Whole: none of it under the instructor bar (a window taller than the
+    // room below the bar stood with its caption under it).
+    if (const QWidget *bar = Panel(QStringLiteral("Menus_Instructor"));
+        !Is_Standing(w) && bar && Frame_Geometry(Id(w)).intersects(Frame_Geometry(Id(bar))))
+        f.append(QStringLiteral("it stands %1, under the bar at %2")
+                     .arg(Text(Frame_Geometry(Id(w))), Text(Frame_Geometry(Id(bar)))));
+    // In front: no window of the program stands above it there, but the
+    // windows that stand the whole exercise.
+    for (QWidget *o : QApplication::topLevelWidgets()) {
+        if (o != w && !Is_Standing(o) && o->isVisible() && Mapped(o)
+            && Stacking_Index(o) > Stacking_Index(w) && Frame_Geometry(Id(o)).contains(blank))
+            f.append(QStringLiteral("it stands under %1").arg(o->objectName()));
+    }
     const bool drawn = Running_Program::Wait_Until(
         [&] { return Pixel(blank) == Drawn_Colour(w, blank); }, 5000);
     if (!drawn)
@@ -244,6 +300,9 @@ void Check_Back(QStringList &f, QWidget *w, const QRect &place, const QPoint &bl
                      .arg(blank.x())
                      .arg(blank.y())
                      .arg(Drawn_Colour(w, blank).name()));
+    // (The bottom strip takes no clicks: they pass to what lies under it.)
+    if (w->windowFlags().testFlag(Qt::WindowTransparentForInput))
+        return;
     if (const QString clicked = Clicked(blank); clicked != w->objectName())
         f.append(QStringLiteral("a click on it at %1,%2 reaches %3")
                      .arg(blank.x())
@@ -254,13 +313,25 @@ void Check_Back(QStringList &f, QWidget *w, const QRect &place, const QPoint &bl
 // The actions, as the trainee's keyboard and mouse or a pager make them.
 enum class Applies { Every_Window, Host_Only, Title_Bar, Standing_Only };
 
+// The keys the window manager shown gives an action: openbox's bindings and
+// window menu (Alt+Space, the item's letter), icewm's own keys. An action of
+// keys the manager has none for is not tried under it.
+struct Keys_Of {
+    const char *openbox;
+    const char *icewm;
+    const char *Of(Manager m) const { return m == Manager::Icewm ? icewm : openbox; }
+};
+
 struct Action {
     const char *name;
     Applies applies;
+    // What the trainee or a program does; none for keys alone.
     std::function<void(QWidget *w, const QPoint &blank)> act;
     // The window stands as it stood at once, before any way in: the trainee
     // could not find it, or could click none.
     bool at_once = false;
+    // Keys typed to the window once a click has given it the keyboard.
+    Keys_Of keys{nullptr, nullptr};
 };
 
 constexpr uint32_t From_A_Pager = 2;
@@ -291,14 +362,17 @@ std::optional<QPoint> Free_Backdrop(bool top_edge)
     return {};
 }
 
-// A title bar's buttons under openbox's own theme (Clearlooks, layout
+// A title bar's minimise button. openbox's own theme (Clearlooks, layout
 // "NLIMC"): squares of 13 pixels, 3 apart, the close box 5 from the frame's
-// right edge, half way down the title bar.
-QPoint Title_Button(const QWidget *w, int from_right)
+// right edge, half way down the title bar, the minimise button third from
+// the right. icewm names its buttons' windows.
+QPoint Minimise_Button(const QWidget *w)
 {
+    if (Window_Manager() == Manager::Icewm)
+        return Frame_Button(w, "Minimize");
     const QRect frame = w->frameGeometry();
     const int title = w->geometry().top() - frame.top();
-    return {frame.right() - 11 - 16 * from_right, frame.top() + title / 2};
+    return {frame.right() - 11 - 16 * 2, frame.top() + title / 2};
 }
 
 const Action Actions[] = {
@@ -312,27 +386,15 @@ const Action Actions[] = {
          if (const auto p = Free_Backdrop(true))
              Click(*p);
      }},
-    {"Alt+F4", Applies::Every_Window,
-     [](QWidget *, const QPoint &blank) {
-         Focus(blank);
-         Keys(QStringLiteral("alt+F4"));
-     }},
+    {"Alt+F4", Applies::Every_Window, nullptr, false, {"alt+F4", "alt+F4"}},
     {"the window manager's Close", Applies::Every_Window,
      [](QWidget *w, const QPoint &) { Ask(Id(w), "_NET_CLOSE_WINDOW", {0, From_A_Pager}); }},
     {"minimise by the title bar's button", Applies::Title_Bar,
-     [](QWidget *w, const QPoint &) { Click(Title_Button(w, 2)); }},
-    {"minimise by Alt+Space, Iconify", Applies::Every_Window,
-     [](QWidget *, const QPoint &blank) {
-         Focus(blank);
-         Keys(QStringLiteral("alt+space n"));
-     }},
+     [](QWidget *w, const QPoint &) { Click(Minimise_Button(w)); }},
+    {"minimise by the keys", Applies::Every_Window, nullptr, false, {"alt+space n", "alt+F9"}},
     {"minimise by a request", Applies::Every_Window,
      [](QWidget *w, const QPoint &) { Ask(Id(w), "WM_CHANGE_STATE", {3}); }},
-    {"maximise by Alt+Space, Maximize", Applies::Every_Window,
-     [](QWidget *, const QPoint &blank) {
-         Focus(blank);
-         Keys(QStringLiteral("alt+space x"));
-     }},
+    {"maximise by the keys", Applies::Every_Window, nullptr, false, {"alt+space x", "alt+F10"}},
     {"maximise by a double click on the title bar", Applies::Title_Bar,
      [](QWidget *w, const QPoint &) {
          const QRect frame = w->frameGeometry();
@@ -344,19 +406,18 @@ const Action Actions[] = {
              {1, Atom("_NET_WM_STATE_MAXIMIZED_VERT"), Atom("_NET_WM_STATE_MAXIMIZED_HORZ"),
               From_A_Pager});
      }},
-    {"shade by Alt+Space, Roll up", Applies::Every_Window,
-     [](QWidget *, const QPoint &blank) {
-         Focus(blank);
-         Keys(QStringLiteral("alt+space r"));
-     }},
+    {"shade by the keys", Applies::Every_Window, nullptr, false, {"alt+space r", "alt+F12"}},
     {"shade by a request", Applies::Every_Window,
      [](QWidget *w, const QPoint &) {
          Ask(Id(w), "_NET_WM_STATE", {1, Atom("_NET_WM_STATE_SHADED"), 0, From_A_Pager});
      }},
-    {"another desktop by Shift+Alt+Right, back by Ctrl+Alt+Left", Applies::Every_Window,
+    {"hide by the keys", Applies::Every_Window, nullptr, false, {nullptr, "alt+shift+F12"}},
+    {"lower by the keys", Applies::Every_Window, nullptr, false, {nullptr, "alt+F3"}},
+    {"another desktop by the keys, back by the keys", Applies::Every_Window,
      [](QWidget *, const QPoint &blank) {
          Focus(blank);
-         Keys(QStringLiteral("shift+alt+Right"));
+         const bool ice = Window_Manager() == Manager::Icewm;
+         Keys(ice ? QStringLiteral("ctrl+alt+shift+Right") : QStringLiteral("shift+alt+Right"));
          Settle();
          Keys(QStringLiteral("ctrl+alt+Left"));
      },
@@ -366,6 +427,7 @@ const Action Actions[] = {
      true},
     {"another desktop by a program's request (wmctrl -t)", Applies::Every_Window,
      [](QWidget *w, const QPoint &) { Ask(Id(w), "_NET_WM_DESKTOP", {2, 0}); }, true},
+    {"full screen by the keys", Applies::Every_Window, nullptr, true, {nullptr, "alt+F11"}},
     {"full screen by a request", Applies::Every_Window,
      [](QWidget *w, const QPoint &) {
          Ask(Id(w), "_NET_WM_STATE", {1, Atom("_NET_WM_STATE_FULLSCREEN"), 0, From_A_Pager});
@@ -385,11 +447,8 @@ const Action Actions[] = {
              {X_And_Y | (From_A_Pager << 12), uint32_t(w->x() + 40), uint32_t(w->y() + 30), 0,
               0});
      }},
-    {"show desktop by Super+D", Applies::Every_Window,
-     [](QWidget *, const QPoint &blank) {
-         Focus(blank);
-         Keys(QStringLiteral("super+d"));
-     }},
+    {"show desktop by the keys", Applies::Every_Window, nullptr, false, {"super+d", "ctrl+alt+d"}},
+    {"minimise all by the keys", Applies::Every_Window, nullptr, false, {nullptr, "alt+shift+F9"}},
     {"Alt+Tab after a click on the backdrop", Applies::Every_Window,
      [](QWidget *, const QPoint &blank) {
          if (const auto p = Free_Backdrop(false))
@@ -405,8 +464,21 @@ const Action Actions[] = {
      }},
 };
 
+// Does the action to w as the trainee or a program does it.
+void Do(const Action &a, QWidget *w, const QPoint &blank)
+{
+    if (a.act) {
+        a.act(w, blank);
+        return;
+    }
+    Focus(blank);
+    Keys(QString::fromLatin1(a.keys.Of(Window_Manager())));
+}
+
 bool Applies_To(const Action &a, const Target &t, const QWidget *w)
 {
+    if (!a.act && !a.keys.Of(Window_Manager()))
+        return false;
     switch (a.applies) {
     case Applies::Host_Only:
         return QLatin1String(t.name) == QLatin1String("frm_HOST_NOT_MDI");
@@ -425,20 +497,11 @@ bool Applies_To(const Action &a, const Target &t, const QWidget *w)
 QWidget *Open(const Target &t)
 {
     if (t.way_in) {
-        Click(t.way_in());
+        t.way_in();
         Settle();
     }
     QWidget *w = Panel(QString::fromLatin1(t.name));
     return w && Settled(w) ? w : nullptr;
-}
-
-const char *const Standing[] = {"frm_HOST_NOT_MDI", "Menus_form", "menus_Bottom",
-                                 "Menus_Instructor"};
-
-bool Is_Standing(const QWidget *w)
-{
-    return std::any_of(std::begin(Standing), std::end(Standing),
-                       [&](const char *name) { return w->objectName() == QLatin1String(name); });
 }
 
 // Puts back what a case may have left wrong, so that the next starts from
@@ -454,6 +517,11 @@ void Station_Again()
         if (Is_Standing(w)) {
             if (!w->isVisible() || w->windowState() != Qt::WindowNoState)
                 w->showNormal();
+            // Where it stood at the start, so that a case that left it
+            // elsewhere is the only one to fail for it.
+            if (const QRect was = Standing_Client_Places().value(w->objectName());
+                was.isValid() && w->geometry() != was)
+                w->setGeometry(was);
             Ask(Id(w), "_NET_WM_DESKTOP", {0xFFFFFFFF, From_A_Pager});
             Ask(Id(w), "_NET_WM_STATE", {0, Atom("_NET_WM_STATE_SHADED"), 0, From_A_Pager});
             if (w == Host())
@@ -480,6 +548,15 @@ TEST_F(Display_Window_Manager, NoActionOfTheWindowManagerTakesAWindowOfTheStatio
 {
     if (!Available())
         GTEST_SKIP() << Why_Not_Available().toStdString();
+    std::printf("[ window manager ] %s on a screen of %dx%d, the work area %s\n",
+                Manager_Name(Window_Manager()), QGuiApplication::primaryScreen()->size().width(),
+                QGuiApplication::primaryScreen()->size().height(),
+                qPrintable(Text(Work_Area())));
+    // The turbines panel's "Mollier Diagram" shows in the advanced mode.
+    Click_Bar_Item(Menus_Instructor::Advanced_Mode_Item);
+    Settle();
+    Station_Again();
+    Note_Standing_Places();
     QStringList failures, left_alone;
     for (const Target &t : Targets) {
         for (const Action &a : Actions) {
@@ -503,7 +580,7 @@ TEST_F(Display_Window_Manager, NoActionOfTheWindowManagerTakesAWindowOfTheStatio
                 continue;
             }
             const int stacked = Stacking_Index(w);
-            a.act(w, *blank);
+            Do(a, w, *blank);
             Settle();
             QStringList f; // what the case found wrong
             Check_Standing(f);
@@ -518,7 +595,7 @@ TEST_F(Display_Window_Manager, NoActionOfTheWindowManagerTakesAWindowOfTheStatio
                     f << QStringLiteral("at once, %1").arg(n);
             }
             if (t.way_in) {
-                Click(t.way_in());
+                t.way_in();
                 Settle();
             }
             Check_Back(f, Panel(QString::fromLatin1(t.name)), place, *blank);
@@ -545,10 +622,10 @@ TEST_F(Display_Window_Manager, AModalBoxStandsUntilItIsAnswered)
 {
     if (!Available())
         GTEST_SKIP() << Why_Not_Available().toStdString();
-    const char *const names[] = {"minimise by Alt+Space, Iconify", "minimise by a request",
-                                 "maximise by a request",          "shade by a request",
-                                 "another desktop by a request",   "full screen by a request",
-                                 "show desktop by Super+D",        "off the screen by a request"};
+    const char *const names[] = {"minimise by the keys",         "minimise by a request",
+                                 "maximise by a request",        "shade by a request",
+                                 "another desktop by a request", "full screen by a request",
+                                 "show desktop by the keys",     "off the screen by a request"};
     QStringList failures;
     for (const char *name : names) {
         const auto a = std::find_if(std::begin(Actions), std::end(Actions), [&](const Action &x) {
@@ -573,7 +650,7 @@ TEST_F(Display_Window_Manager, AModalBoxStandsUntilItIsAnswered)
                 return;
             }
             const QRect place = box->geometry();
-            a->act(box, *blank);
+            Do(*a, box, *blank);
             Settle();
             if (!box) {
                 f << QStringLiteral("the box is gone unanswered");
