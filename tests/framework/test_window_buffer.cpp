@@ -73,6 +73,30 @@ protected:
     {
         return QGuiApplication::primaryScreen()->grabWindow(0, p.x(), p.y(), 1, 1).toImage().pixelColor(0, 0);
     }
+    // Over shown over under, until the server says under is covered whole.
+    // A window with the keyboard counts as seen, so the focus the manager
+    // gives under (as under shows, or as the cover goes) must have arrived
+    // first: a late one would undo the cover, and the server says nothing
+    // more while under stays covered. A busy openbox may also map a window
+    // below the one with the focus, and takes no raise before it has taken
+    // the window on: over is raised until it stands on top, as a trainee
+    // would bring it up.
+    ::testing::AssertionResult Cover_Whole()
+    {
+        Wait([&] { return under->isActiveWindow(); });
+        over->show();
+        if (!QTest::qWaitForWindowExposed(over.get()))
+            return ::testing::AssertionFailure() << "the cover never showed";
+        if (Wait([&] {
+                if (!Painting_Waits(under.get()))
+                    over->raise();
+                return Painting_Waits(under.get());
+            }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "not covered whole: under its middle " << On_Screen(QPoint(300, 250)).name().toStdString()
+               << ", the cover at " << over->frameGeometry().x() << "," << over->frameGeometry().y();
+    }
 
     std::unique_ptr<Counted_Window> under, over;
 };
@@ -97,9 +121,7 @@ TEST_F(Window_Buffer, AWindowCoveredWholeWaitsToPaintUntilSomeOfItCanBeSeen)
     under->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(under.get()));
     ASSERT_TRUE(Shown_Whole(*under));
-    over->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(over.get()));
-    ASSERT_TRUE(Wait([&] { return Painting_Waits(under.get()); })) << "covered whole";
+    ASSERT_TRUE(Cover_Whole());
     EXPECT_EQ(under->Buffer(), QSize(1, 1));
     EXPECT_FALSE(Painting_Waits(over.get()));
     // A change meanwhile is painted only once the window can be seen again.
@@ -124,11 +146,8 @@ TEST_F(Window_Buffer, AWindowCoveredWholeWaitsToPaintUntilSomeOfItCanBeSeen)
     EXPECT_TRUE(Wait([&] { return On_Screen(QPoint(300, 250)) == QColor(200, 40, 40); }));
 
     // Whatever the server says, a window the user's mouse reaches paints.
-    // Over it again: a window manager may map a window shown again below
-    // the one that has the focus, as openbox does on a busy machine.
-    over->show();
-    over->raise();
-    ASSERT_TRUE(Wait([&] { return Painting_Waits(under.get()); }));
+    // Over it again.
+    ASSERT_TRUE(Cover_Whole());
     const int clicked = under->Paints();
     QTest::mouseClick(under->windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_FALSE(Painting_Waits(under.get()));
