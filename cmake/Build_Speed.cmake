@@ -64,3 +64,21 @@ foreach(kind CORE WIDGETS)
 endforeach()
 target_link_libraries(lngsim_pch_core PRIVATE Qt6::Core)
 target_link_libraries(lngsim_pch_widgets PRIVATE Qt6::Widgets)
+
+# Debug information that does not slow the link: each object's goes to a .dwo
+# file beside it, which the linker neither reads nor copies (gdb finds it
+# there, through the index the linker writes). mold, else lld, links in a
+# fraction of GNU ld's time.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  include(CheckLinkerFlag)
+  foreach(linker mold lld)
+    check_linker_flag(CXX "-fuse-ld=${linker}" LNGSIM_LINKER_${linker})
+    if(LNGSIM_LINKER_${linker})
+      add_link_options(-fuse-ld=${linker})
+      add_link_options($<$<CONFIG:RelWithDebInfo,Debug>:-Wl,--gdb-index>)
+      break()
+    endif()
+  endforeach()
+  add_compile_options($<$<CONFIG:RelWithDebInfo,Debug>:-gsplit-dwarf>
+    $<$<CONFIG:RelWithDebInfo,Debug>:-ggnu-pubnames>)
+endif()

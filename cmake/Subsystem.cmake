@@ -6,11 +6,14 @@
 #
 # Its sources take the precompiled header of their kind (Build_Speed.cmake):
 # WIDGETS where the library links Qt Widgets, else CORE, or the one PCH names.
+# UNITY: its sources are compiled a few at a time in one unit each (where
+# their file-local names do not clash; a source whose do is marked
+# SKIP_UNITY_BUILD_INCLUSION in its folder).
 #
 # A folder without sources yet becomes an INTERFACE library so that other
 # targets can already name it.
 function(lngsim_subsystem name)
-  cmake_parse_arguments(S "" "DIR;PCH" "QT;DEPS" ${ARGN})
+  cmake_parse_arguments(S "UNITY" "DIR;PCH" "QT;DEPS" ${ARGN})
   if(NOT S_DIR)
     set(S_DIR .)
   endif()
@@ -34,6 +37,9 @@ function(lngsim_subsystem name)
       endif()
     endif()
     lngsim_precompile(${name} ${S_PCH})
+    if(S_UNITY)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}" "${dir}")
