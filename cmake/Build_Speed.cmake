@@ -40,12 +40,20 @@ set(LNGSIM_PCH_TESTS ${LNGSIM_PCH_WIDGETS}
   <QImage> <limits> "${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h")
 set(LNGSIM_PCH_TESTS_TRENDS ${LNGSIM_PCH_TESTS} <qcustomplot.h>)
 
+# Qt Test defines the folders of each test program (for QFINDTESTDATA, which
+# no test uses); they differ from program to program and would keep every one
+# from the tests' shared header.
+set(LNGSIM_PCH_TESTS_OPTIONS -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+
 # lngsim_precompile(target KIND): the target uses the precompiled header of
 # KIND (CORE, WIDGETS, TRENDS, TESTS or TESTS_TRENDS); the first target of a
 # kind builds it, but for CORE and WIDGETS, which libraries on every floor
 # take: their headers are built by a library of their own that depends on
 # nothing of the project, so that no floor waits for another's.
 function(lngsim_precompile target kind)
+  if(kind MATCHES "^TESTS")
+    target_compile_options(${target} PRIVATE ${LNGSIM_PCH_TESTS_OPTIONS})
+  endif()
   get_property(owner GLOBAL PROPERTY LNGSIM_PCH_OWNER_${kind})
   if(owner)
     target_precompile_headers(${target} REUSE_FROM ${owner})
