@@ -35,7 +35,11 @@ set(LNGSIM_PCH_WIDGETS ${LNGSIM_PCH_CORE}
   <QGroupBox> <QLabel> <QLineEdit> <QListWidget> <QMouseEvent> <QPainter>
   <QPainterPath> <QPushButton> <QScreen> <QScrollBar> <QSlider> <QWidget>)
 set(LNGSIM_PCH_TRENDS ${LNGSIM_PCH_WIDGETS} <qcustomplot.h>)
-set(LNGSIM_PCH_TESTS ${LNGSIM_PCH_WIDGETS}
+# The tests' without <QApplication>: it brings X11's Display type, the name
+# of a test fixture.
+set(LNGSIM_PCH_TESTS ${LNGSIM_PCH_WIDGETS})
+list(REMOVE_ITEM LNGSIM_PCH_TESTS <QApplication>)
+list(APPEND LNGSIM_PCH_TESTS
   <gtest/gtest.h> <QTest> <QTemporaryDir> <QElapsedTimer> <QRegularExpression>
   <QImage> <limits> "${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h")
 set(LNGSIM_PCH_TESTS_TRENDS ${LNGSIM_PCH_TESTS} <qcustomplot.h>)
