@@ -35,8 +35,8 @@ set(LNGSIM_PCH_WIDGETS ${LNGSIM_PCH_CORE}
   <QGroupBox> <QLabel> <QLineEdit> <QListWidget> <QMouseEvent> <QPainter>
   <QPainterPath> <QPushButton> <QScreen> <QScrollBar> <QSlider> <QWidget>)
 set(LNGSIM_PCH_TRENDS ${LNGSIM_PCH_WIDGETS} <qcustomplot.h>)
-# The tests' without <QApplication>: it brings X11's Display type, the name
-# of a test fixture.
+# The tests' without <QApplication> (X11's Display type, which it brings,
+# is the name of a fixture; that file is compiled without the header).
 set(LNGSIM_PCH_TESTS ${LNGSIM_PCH_WIDGETS})
 list(REMOVE_ITEM LNGSIM_PCH_TESTS <QApplication>)
 list(APPEND LNGSIM_PCH_TESTS
