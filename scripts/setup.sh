@@ -15,7 +15,7 @@ packages=(build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libopenal-dev
   xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev
   ccache fonts-liberation openbox libqcustomplot-dev libmodbus-dev libqt6sql6-sqlite
-  x11vnc poppler-utils libxcb1-dev x11-utils xdotool wmctrl icewm)
+  x11vnc poppler-utils libxcb1-dev x11-utils xdotool wmctrl icewm mold)
 # ccache: a rebuild (CI builds a fresh clone each time) takes a fraction of a
 # cold build. fonts-liberation: Arial's metrics, which the windows ask for, so
 # captions fit as designed. openbox: a window manager for screenshots under Xvfb.
@@ -27,6 +27,8 @@ packages=(build-essential cmake ninja-build pkg-config
 # no drawing buffer meanwhile. x11-utils (xprop): the tests on a display wait
 # for openbox with it. xdotool, wmctrl: the keys, clicks and requests a trainee
 # gives the window manager, for the tests on a display and for trying them.
+# mold: links the large test programs in a fraction of GNU ld's time (the
+# build takes lld, then GNU ld, where it is missing).
 
 # One query for all of them (a package unknown to the system is missing too).
 declare -A installed=()
