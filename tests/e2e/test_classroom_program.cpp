@@ -764,12 +764,6 @@ TEST(ClassroomProgram, AFloodBesideTheClassroomLeavesItsFramesMemoryAndDescripto
             looked.start();
             hostHold.Look();
             studentHold.Look();
-            // What the stations say of the flood is read as it comes, so
-            // that neither waits on its standard error.
-            host.Process().waitForReadyRead(0);
-            student1.Process().waitForReadyRead(0);
-            host.Standard_Error();
-            student1.Standard_Error();
             // And the student's status box, once a second.
             if (++looks % 4 == 0) {
                 const QString answer = student1.Ask(status);
