@@ -47,6 +47,11 @@ Lngsim_Process::Lngsim_Process(const TempInstall &install, const QString &statio
     env.insert(QStringLiteral("LNGSIM_TEST_DRIVER"), QStringLiteral("1"));
     env.insert(QStringLiteral("LNGSIM_SHARED_MEMORY_KEY"), m_key);
     m_process.setProcessEnvironment(env);
+    // The file is made here, and kept (not held open) until this ends.
+    if (m_stderrFile.open()) {
+        m_stderrFile.close();
+        m_process.setStandardErrorFile(m_stderrFile.fileName(), QIODevice::Append);
+    }
 }
 
 Lngsim_Process::~Lngsim_Process()
@@ -127,7 +132,12 @@ int Lngsim_Process::Run_To_End(int ms)
 
 QString Lngsim_Process::Standard_Error()
 {
-    m_stderr += QString::fromLocal8Bit(m_process.readAllStandardError());
+    QFile said(m_stderrFile.fileName());
+    if (said.open(QIODevice::ReadOnly) && said.seek(m_stderrRead)) {
+        const QByteArray more = said.readAll();
+        m_stderrRead += more.size();
+        m_stderr += QString::fromLocal8Bit(more);
+    }
     return m_stderr;
 }
 

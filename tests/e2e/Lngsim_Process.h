@@ -21,6 +21,7 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <functional>
 #include <optional>
@@ -92,7 +93,10 @@ public:
     // Long_Wait_Ms or died of the signal.
     int Terminate();
 
-    // Everything the program wrote on standard error so far.
+    // Everything the program wrote on standard error so far. It goes to a
+    // file, not a pipe: a station that says much (a note for each of
+    // thousands of connections it closes) never waits on a test that reads
+    // it only now and then, as it would once a pipe's 64 KB were full.
     QString Standard_Error();
     // The program's resident size now, in megabytes (-1 when not running).
     double Resident_MB() const;
@@ -111,6 +115,8 @@ private:
     QStringList m_launcherOutput;
     QString m_key;
     QProcess m_process;
+    QTemporaryFile m_stderrFile; // what the program writes on standard error, every run of it
+    qint64 m_stderrRead = 0;     // how much of it m_stderr holds
     QString m_stderr;
 };
 

@@ -685,10 +685,10 @@ namespace {
 struct Process_Hold {
     qint64 pid = 0;
     double startMB = 0, topMB = 0;
-    int startFds = 0;
+    Descriptor_Use start;
 
     explicit Process_Hold(qint64 p)
-        : pid(p), startMB(Resident_MB_Of(p)), topMB(startMB), startFds(Descriptors_Of(p))
+        : pid(p), startMB(Resident_MB_Of(p)), topMB(startMB), start(p)
     {}
     void Look() { topMB = std::max(topMB, Resident_MB_Of(pid)); }
 };
@@ -702,8 +702,9 @@ struct Process_Hold {
 // can and connecting again as soon as it is closed. The student's plant
 // follows the host's step by step all along, as the frames bring it four
 // times a second; neither station's memory grows by more than a few MB; and
-// once the flood is over both hold the descriptors they held before it. The
-// student's status box says all along that it is in its group.
+// once the flood is over both hold no socket nor other descriptor more than
+// they held before it. The student's status box says all along that it is
+// in its group.
 TEST(ClassroomProgram, AFloodBesideTheClassroomLeavesItsFramesMemoryAndDescriptorsAsTheyWere)
 {
     TempInstall install(QStringLiteral("classroom/host"));
@@ -719,6 +720,9 @@ TEST(ClassroomProgram, AFloodBesideTheClassroomLeavesItsFramesMemoryAndDescripto
     const auto stepping = [](const Shared_Plant_Block &b) { return b.sequence >= 20; };
     ASSERT_TRUE(host.Plant_Until(stepping));
     ASSERT_TRUE(student1.Plant_Until(stepping));
+    // What each holds is read once the student's links are all in.
+    const QString status = QStringLiteral("text Menus_form Group_label");
+    ASSERT_TRUE(Says("Client in Group 0")(student1.Ask_Until(status, Says("Client in Group 0"))));
 
     Process_Hold hostHold(host.Process().processId()), studentHold(student1.Process().processId());
     std::vector<std::unique_ptr<Tcp_Flood>> floods;
@@ -736,7 +740,6 @@ TEST(ClassroomProgram, AFloodBesideTheClassroomLeavesItsFramesMemoryAndDescripto
     auto studentPlant = student1.Plant();
     ASSERT_TRUE(hostPlant && studentPlant);
     uint32_t hostSteps = 0, studentChanges = 0, stepsUnchanged = 0, mostUnchanged = 0;
-    const QString status = QStringLiteral("text Menus_form Group_label");
     QStringList statusSaid;
     int looks = 0;
     while (flooding.elapsed() < 60000) {
@@ -761,12 +764,6 @@ TEST(ClassroomProgram, AFloodBesideTheClassroomLeavesItsFramesMemoryAndDescripto
             looked.start();
             hostHold.Look();
             studentHold.Look();
-            // What the stations say of the flood is read as it comes, so
-            // that neither waits on its standard error.
-            host.Process().waitForReadyRead(0);
-            student1.Process().waitForReadyRead(0);
-            host.Standard_Error();
-            student1.Standard_Error();
             // And the student's status box, once a second.
             if (++looks % 4 == 0) {
                 const QString answer = student1.Ask(status);
@@ -795,11 +792,19 @@ TEST(ClassroomProgram, AFloodBesideTheClassroomLeavesItsFramesMemoryAndDescripto
     for (Process_Hold *p : {&hostHold, &studentHold}) {
         SCOPED_TRACE(p == &hostHold ? "host" : "student");
         EXPECT_LT(p->topMB, p->startMB + 8) << p->startMB << " MB before";
+        // Every connection of the flood released: no socket more than
+        // before, nor any other descriptor, but the wake-ups of threads
+        // started since (the station's painting may have started some of
+        // Qt's pooled threads meanwhile, and those of the start-up may have
+        // ended).
         QDeadlineTimer deadline(Long_Wait_Ms);
-        while (Descriptors_Of(p->pid) > p->startFds && !deadline.hasExpired())
+        while (!Descriptor_Use(p->pid).Within(p->start) && !deadline.hasExpired())
             QThread::msleep(100);
-        EXPECT_LE(Descriptors_Of(p->pid), p->startFds)
-            << Descriptors_Of(p->pid) << " descriptors after, " << p->startFds << " before";
+        const Descriptor_Use after(p->pid);
+        EXPECT_TRUE(after.Within(p->start))
+            << "before: " << p->start.Said().toStdString() << "; after: "
+            << after.Said().toStdString() << "; new since: "
+            << Descriptors_Gained(p->pid, p->start.targets, after.targets).toStdString();
         EXPECT_LT(Resident_MB_Of(p->pid), p->startMB + 4) << p->startMB << " MB before";
     }
     const QString said = host.Standard_Error();
