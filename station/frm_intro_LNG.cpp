@@ -491,9 +491,55 @@ bool frm_intro_LNG::Form_Load(const QStringList &stationArguments)
     setGeometry(0, 0, screen.width(), screen.height());
     FXImage1->setGeometry(0, 0, screen.width(), screen.height());
     Frame1->setGeometry(frame);
+    Record_Layout();
     // 20
     ProgressBar2->setValue(4);
     return true;
+}
+
+void frm_intro_LNG::Record_Layout()
+{
+    m_laidOutSize = size();
+    m_laidOut.clear();
+    auto note = [this](QWidget *w, bool in_frame) {
+        m_laidOut.append({w, w->geometry(), w->font(), w->testAttribute(Qt::WA_SetFont), in_frame});
+    };
+    for (QWidget *w : {static_cast<QWidget *>(Title_label), LNG_Ship, static_cast<QWidget *>(Frame1)})
+        note(w, false);
+    for (QWidget *w : Frame1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        note(w, true);
+}
+
+void frm_intro_LNG::Fit_Content()
+{
+    // Laid out for the whole screen, the window is scaled into the work area
+    // where a window manager leaves less (icewm's task bar: the manager
+    // shortens it, the on-screen rule of Window_Frame.h scales it down, its
+    // proportions kept, 1218x975 of 1280x1024). Its content follows by the
+    // same factor, each control's place kept in proportion (the name entry
+    // 60 % across and down), so that it stands whole inside; the window's
+    // own size again brings back the layout. Nothing is scaled up beyond it.
+    if (m_laidOutSize.isEmpty() || size().isEmpty())
+        return;
+    const double fx = std::min(1.0, double(width()) / m_laidOutSize.width());
+    const double fy = std::min(1.0, double(height()) / m_laidOutSize.height());
+    const double f = std::min(fx, fy);
+    for (const Laid_Out &l : std::as_const(m_laidOut)) {
+        if (!l.control)
+            continue;
+        const double px = l.in_frame ? f : fx, py = l.in_frame ? f : fy;
+        l.control->setGeometry(qRound(l.at.x() * px), qRound(l.at.y() * py),
+                               std::max(1, qRound(l.at.width() * f)),
+                               std::max(1, qRound(l.at.height() * f)));
+        if (l.own_font) {
+            QFont font = l.font;
+            if (font.pointSizeF() > 0)
+                font.setPointSizeF(font.pointSizeF() * f);
+            else if (font.pixelSize() > 0)
+                font.setPixelSize(std::max(1, qRound(font.pixelSize() * f)));
+            l.control->setFont(font);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -546,6 +592,7 @@ void frm_intro_LNG::resizeEvent(QResizeEvent *e)
     QWidget::resizeEvent(e);
     // The background always covers the whole window.
     FXImage1->setGeometry(0, 0, width(), height());
+    Fit_Content();
 }
 
 void frm_intro_LNG::Form_Activate()

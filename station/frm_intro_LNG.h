@@ -3,9 +3,11 @@
 // the station files and the command line, decides who this station is and
 // which edition runs, and prepares the name entry. The pre-load, the network
 // wait and the hand-over (the three timers and Accept) build on it.
+#include <QFont>
 #include <QList>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 
@@ -145,6 +147,11 @@ private:
     void Build_Controls();
     void Build_Frame();
     void Fit_To_Work_Area();
+    // The window's content as the load laid it out, for the size it gave the
+    // window, and the content scaled into a window the window manager made
+    // smaller (Fit_Content).
+    void Record_Layout();
+    void Fit_Content();
     void Prepare_Name_Captions();
     void Set_Label(QLabel *label, const QString &caption, bool red);
     bool All_Names_Entered() const;
@@ -158,4 +165,13 @@ private:
     // The names of "/WINDOW:name" on the command line: each window is opened
     // once the overview is up (Window_Switch.h).
     QStringList m_windowNames;
+    struct Laid_Out {
+        QPointer<QWidget> control;
+        QRect at;
+        QFont font; // its own font, when it has one
+        bool own_font = false;
+        bool in_frame = false; // placed inside Frame1, else on the background
+    };
+    QSize m_laidOutSize;
+    QList<Laid_Out> m_laidOut;
 };

@@ -14,9 +14,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 
@@ -387,6 +392,72 @@ TEST(Display_Start_Up, TheBoxOfAStationWithoutSoundStandsOverTheStartUpWindow)
     EXPECT_TRUE(middle.contains(box_at.center()))
         << "the box at " << text(box_at) << ", the start-up window at " << text(intro_at);
     EXPECT_TRUE(intro_at.contains(box_at)) << text(box_at) << " beyond " << text(intro_at);
+    program.Process().terminate();
+    program.Process().waitForFinished(10000);
+}
+
+// On a display, as a user starts it, under each window manager and at each
+// screen size: the start-up window stands in the area the manager leaves the
+// windows (icewm's task bar takes the bottom of the screen, and icewm
+// shortens a window taller than the rest to fit it), its name entry
+// ("Simulator Instructor Information", its name boxes, Accept and Exit)
+// whole inside it, the window's own ground beyond its right end and below
+// it. The name entry is found on the screen by its fill.
+TEST(Display_Start_Up, TheStartUpWindowStandsInTheWorkAreaWithItsNameEntryWhole)
+{
+    if (!X_Server::Available())
+        GTEST_SKIP() << X_Server::Why_Not_Available().toStdString();
+    TempInstall install;
+    Lngsim_Process program(install, QStringLiteral("station"));
+    program.Set_Environment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.Remove_Environment(QStringLiteral("LNGSIM_TEST_DRIVER"));
+    program.Set_Environment(QStringLiteral("ALSOFT_DRIVERS"), QStringLiteral("null"));
+    ASSERT_TRUE(program.Launch());
+    const QColor fill(97, 179, 222); // the name entry's ground
+    const QRect work = X_Server::Work_Area();
+    uint32_t intro = 0;
+    QRect client, entry;
+    bool drawn = false;
+    auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    // Whole: a band of the window's own ground beyond the entry's right end
+    // and below it (cut off by the window's edge, the entry runs up to it).
+    // Waited for: the window manager may fit the window to its work area in
+    // steps, and the window draws each.
+    auto whole = [&] {
+        return work.contains(client) && client.adjusted(0, 0, -4, -4).contains(entry);
+    };
+    const bool shown = Running_Program::Wait_Until(
+        [&] {
+            const std::vector<uint32_t> clients = X_Server::Clients_Of(program.Process().processId());
+            intro = clients.empty() ? 0 : clients.front();
+            if (!intro || !X_Server::Mapped(intro))
+                return false;
+            X_Server::Settle();
+            client = X_Server::Geometry(intro);
+            const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+                QImage::Format_RGB32);
+            entry = QRect();
+            const QRect seen = client.intersected(screen.rect());
+            for (int y = seen.top(); y <= seen.bottom(); y += 2) {
+                const QRgb *row = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
+                for (int x = seen.left(); x <= seen.right(); ++x) {
+                    if ((row[x] & 0xFFFFFF) == (fill.rgb() & 0xFFFFFF))
+                        entry |= QRect(x, y, 1, 1);
+                }
+            }
+            // The name entry stands on the background, drawn once the
+            // window is active: the sea in the window's bottom-left corner.
+            const QPoint corner = seen.bottomLeft() + QPoint(4, -4);
+            const QColor sea = seen.contains(corner) ? QColor(screen.pixel(corner)) : QColor();
+            drawn = sea.isValid() && std::max({sea.red(), sea.green(), sea.blue()}) < 100;
+            return drawn && !entry.isEmpty() && whole();
+        },
+        Long_Wait_Ms);
+    Running_Program::Save_Screen(QStringLiteral("start_up_window"));
+    EXPECT_TRUE(shown) << "the name entry at " << text(entry) << ", the window " << intro << " at "
+                       << text(client) << ", the work area " << text(work);
     program.Process().terminate();
     program.Process().waitForFinished(10000);
 }

@@ -360,9 +360,23 @@ TEST_F(Display_Openers, EveryOpenerBringsAWindowThatStandsUnderOthersInFront)
         }
         o.cover();
         X_Server::Settle();
-        const QStringList covers = w ? Above(w) : QStringList();
-        if (covers.isEmpty()) {
-            failures << at + QStringLiteral(": nothing covers it");
+        // Covered once the server shows what covers it: a panel chosen again
+        // while it shows is hidden and shown at once, and a busy window
+        // manager maps it again a moment late.
+        QStringList covers;
+        if (!Running_Program::Wait_Until(
+                [&] {
+                    covers = w ? Above(w) : QStringList();
+                    return !covers.isEmpty();
+                },
+                10000)) {
+            QStringList unmapped;
+            for (QWidget *o : QApplication::topLevelWidgets())
+                if (o->isVisible() && !X_Server::Mapped(o))
+                    unmapped << o->objectName();
+            failures << at + QStringLiteral(": nothing covers it (shown but not mapped: %1)")
+                                 .arg(unmapped.isEmpty() ? QStringLiteral("none")
+                                                         : unmapped.join(QStringLiteral(", ")));
             continue;
         }
         std::printf("[ openers ] %s, covered by %s\n", qPrintable(at),

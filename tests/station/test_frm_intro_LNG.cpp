@@ -232,6 +232,36 @@ TEST_F(IntroWindow, FrameMovesOnlyWhenTheWorkAreaIsSmallerThanTheDesign)
     EXPECT_LE(small.Frame1->geometry().bottom(), 1024);
 }
 
+// Laid out for the screen, the window is scaled into the work area that a
+// task bar leaves (under icewm 1218x975 and 1832x1031 of 1280x1024 and
+// 1920x1080): the name entry is scaled with it and stands whole inside, its
+// boxes and buttons whole inside the entry; back at its own size it is as
+// laid out.
+TEST_F(IntroWindow, AWindowMadeSmallerThanTheScreenKeepsItsNameEntryWhole)
+{
+    for (const auto &[screen, work, fitted] :
+         {std::tuple{QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 998), QSize(1218, 975)},
+          {QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1054), QSize(1832, 1031)}}) {
+        Test_Intro w;
+        w.screen = screen;
+        w.workArea = work;
+        ASSERT_TRUE(w.Form_Load({}));
+        const QRect laidOut = w.Frame1->geometry();
+        const double points = w.Frame1->font().pointSizeF();
+        w.show(); // resized while it shows, as the window manager does
+        w.resize(fitted);
+        const std::string at = std::to_string(fitted.width()) + "x" + std::to_string(fitted.height());
+        EXPECT_TRUE(QRect(QPoint(0, 0), fitted).contains(w.Frame1->geometry())) << at;
+        EXPECT_LT(w.Frame1->font().pointSizeF(), points) << at;
+        for (QWidget *c : {static_cast<QWidget *>(w.InstrNameBox), static_cast<QWidget *>(w.Accept[1])})
+            EXPECT_TRUE(w.Frame1->rect().contains(c->geometry()))
+                << at << " " << c->objectName().toStdString();
+        w.resize(screen.size());
+        EXPECT_EQ(w.Frame1->geometry(), laidOut) << at;
+        EXPECT_EQ(w.Frame1->font().pointSizeF(), points) << at;
+    }
+}
+
 TEST_F(IntroWindow, ActivationShowsTheBackgroundAndArmsThePreload)
 {
     auto w = load("PC00", false, "");
