@@ -126,8 +126,16 @@ TEST(Setup_Run, WithoutADisplayASignalEndsTheStationThenItsScreenAndExitsZero)
             station.Remove_Environment(QString::fromLatin1(name));
         station.Set_Environment(QStringLiteral("LNGSIM_BUILD_DIR"),
                                 QStringLiteral(LNGSIM_BUILD_DIR));
-        // A terminal's job: the script leads a process group of its own.
-        station.Process().setChildProcessModifier([] { ::setpgid(0, 0); });
+        // A terminal's job: the script leads a process group of its own, and
+        // takes SIGINT and SIGTERM as a terminal's shell gives them, whatever
+        // this test was started with (a shell ignores SIGINT in what it puts
+        // in the background, and a script cannot trap a signal ignored on
+        // entry).
+        station.Process().setChildProcessModifier([] {
+            ::setpgid(0, 0);
+            ::signal(SIGINT, SIG_DFL);
+            ::signal(SIGTERM, SIG_DFL);
+        });
         ASSERT_TRUE(station.Start(240000))
             << station.Launcher_Output().join('\n').toStdString()
             << station.Standard_Error().toStdString();
