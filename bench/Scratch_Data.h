@@ -2,28 +2,19 @@
 // A scratch copy of the checkout's data/ folder for the benchmarks: what a
 // benchmark writes (the alarm log, exercise logs, plots, snapshots) goes
 // there, never into the sample folders, and every benchmark program starts
-// from the files as shipped. Made at the first call, removed at exit.
+// from the files as shipped (none of a used station's logs, prints or
+// snapshots). Made at the first call, removed at exit.
 #include "Paths.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
+#include "../tests/support/Shipped_Data.h"
+
 #include <QTemporaryDir>
 
 inline QString Scratch_Data()
 {
     static QTemporaryDir dir;
     static const bool copied = [] {
-        const QString from = QStringLiteral(LNGSIM_SOURCE_DIR "/data");
-        QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString src = it.next();
-            const QString dst = dir.path() + QLatin1Char('/') + QDir(from).relativeFilePath(src);
-            QDir().mkpath(QFileInfo(dst).absolutePath());
-            QFile::copy(src, dst);
-        }
+        Copy_Shipped_Data(QStringLiteral(LNGSIM_SOURCE_DIR "/data"), dir.path());
         return true;
     }();
     (void)copied;

@@ -159,9 +159,12 @@ bool Print_Document(const QString &noun, const QString &filePrefix,
     QString file;
     if (!Printer_Installed() || !Printer_Installed()()) {
         const QString folder = Paths::Install_File(QStringLiteral("Plots"));
-        file = QDir(folder).filePath(filePrefix + QStringLiteral("_")
-                                     + QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss")
-                                     + QStringLiteral(".pdf"));
+        const QString name = filePrefix + QStringLiteral("_")
+                             + QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss");
+        file = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+        // A second print within the same second is numbered, not put over the first.
+        for (int n = 2; QFileInfo::exists(file); ++n)
+            file = QDir(folder).filePath(name + QStringLiteral("_%1.pdf").arg(n));
         QDir().mkpath(folder);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);

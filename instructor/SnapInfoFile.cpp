@@ -102,6 +102,27 @@ QString Snapshot_Info_File()
     return Networked != 0 ? Paths::Network_File(relative) : Paths::Install_File(relative);
 }
 
+QString Shipped_Snap_Info_File()
+{
+    return Paths::Install_File("text\\" + Snap_Info_File_Name());
+}
+
+bool Provide_Snap_Info_File()
+{
+    const QString file = Snapshot_Info_File();
+    if (QFileInfo::exists(file))
+        return true;
+    const QString shipped = Shipped_Snap_Info_File();
+    if (!QFileInfo::exists(shipped))
+        return false;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    // The copy is made under a name of its own and then put in place without
+    // replacing a file: of two stations starting at once, one copy stands.
+    if (QFile::copy(shipped, file))
+        QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner);
+    return QFileInfo::exists(file);
+}
+
 void Put_Field(QString &record, int column, const QString &text)
 {
     if (record.size() < Snap_Info_Record_Length)

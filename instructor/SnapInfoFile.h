@@ -34,6 +34,17 @@ QString Snapshot_Folder();
 QString Snap_Info_File_Name();
 // Folder and name.
 QString Snapshot_Info_File();
+// The list as the installation ships it: text\ of the installation folder,
+// the same name. It is never written: a station copies it into its snapshot
+// folder the first time it starts there (Provide_Snap_Info_File), and takes
+// and rebuilds its records in that copy, which is its own from then on.
+QString Shipped_Snap_Info_File();
+// Copies the shipped list to Snapshot_Info_File when that does not exist
+// (nor is made meanwhile by another station on the same network folder);
+// true when the file is there afterwards. Without a shipped list, or where
+// the copy cannot be made, the snapshot dialog offers the default records,
+// as for a missing file.
+bool Provide_Snap_Info_File();
 
 // Writes text into the record from column (1-based) for its own length,
 // cut at the record's end.

@@ -101,15 +101,44 @@ run_on_virtual_screen() {
     [ -n "$station" ] || return 0
     kill -TERM "$station" 2>/dev/null || true
   }
-  trap 'end_station; stop_helpers' EXIT
-  trap 'ending=1; end_station' INT TERM
+  # The traps act in this script's own shell only. A helper or the station
+  # runs in a copy of it until it has started, with these traps, and a
+  # signal that reaches the copy then (stop_helpers' SIGTERM, or Ctrl-C to
+  # the terminal's whole group) must not run them there: the EXIT trap would
+  # end the other helpers and remove the folder this shell still reads. That
+  # copy just ends, as the station ends on the signal (0).
+  on_exit() {
+    [ "$BASHPID" = "$$" ] || return 0
+    end_station
+    stop_helpers
+  }
+  on_signal() {
+    [ "$BASHPID" = "$$" ] || exit 0
+    ending=1
+    end_station
+  }
+  trap on_exit EXIT
+  trap on_signal INT TERM
+  # The files the helpers write are there before they start, empty: the
+  # waits below read them at once, and a helper's shell opens its output
+  # only when it gets its turn (set -e ends this script at a missing file).
+  : >"$tmp/display"
+  : >"$tmp/xvfb.log"
+  : >"$tmp/vnc.log"
+  # Each wait is bounded by the clock, not by a count of tries (on a busy
+  # machine a try can take far longer than its pause), and ends as soon as
+  # the helper waited for has ended.
+  local deadline
   # Xvfb picks a free display and writes its number once it takes clients.
   setsid Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
   helpers+=($!)
   local n=""
-  for _ in $(seq 100); do
+  deadline=$((SECONDS + 60))
+  while ((SECONDS < deadline)); do
     ((ending)) && return 0
-    n=$(tr -dc '0-9' <"$tmp/display"); [ -n "$n" ] && break; sleep 0.1
+    n=$(tr -dc '0-9' <"$tmp/display"); [ -n "$n" ] && break
+    kill -0 "${helpers[0]}" 2>/dev/null || break
+    sleep 0.1
   done
   if [ -z "$n" ]; then echo "The virtual screen would not start:" >&2; cat "$tmp/xvfb.log" >&2; return 1; fi
   export DISPLAY=":$n"
@@ -128,9 +157,12 @@ run_on_virtual_screen() {
     >"$tmp/vnc.log" 2>&1 &
   helpers+=($!)
   local port=""
-  for _ in $(seq 100); do
+  deadline=$((SECONDS + 60))
+  while ((SECONDS < deadline)); do
     ((ending)) && return 0
-    port=$(sed -n 's/^PORT=\([0-9]*\).*/\1/p' "$tmp/vnc.log" | head -n 1); [ -n "$port" ] && break; sleep 0.1
+    port=$(sed -n '/^PORT=[0-9]/{s/^PORT=\([0-9]*\).*/\1/p;q}' "$tmp/vnc.log"); [ -n "$port" ] && break
+    kill -0 "${helpers[2]}" 2>/dev/null || break
+    sleep 0.1
   done
   if [ -z "$port" ]; then echo "The VNC server would not start:" >&2; cat "$tmp/vnc.log" >&2; return 1; fi
   cat <<EOT
@@ -149,6 +181,8 @@ EOT
   # input stays the terminal's.
   "$build/bin/lngsim" "$@" <&0 &
   station=$!
+  # A signal that came as it was started found no station to end yet.
+  ((ending)) && end_station
   # wait returns early (above 128) when a signal comes; the station is then
   # ending and is waited for again, until wait gives its own exit code.
   local rc=0 again=0

@@ -10,6 +10,7 @@
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
 #include "PlantArrays.h"
+#include "SnapInfoFile.h"
 #include "StationNetwork.h"
 #include "frm_HOST_NOT_MDI.h"
 #include "StationFiles.h"
@@ -919,6 +920,9 @@ void frm_intro_LNG::Accept_Click(int16_t Index)
     Stack_Start_Menus();
     QApplication::restoreOverrideCursor();
     Make_Log_Folder();
+    // The snapshot list the station takes its records in: the shipped one
+    // copied to the snapshot folder the first time (see SnapInfoFile.h).
+    Provide_Snap_Info_File();
     Open_Session_Log();
     Log_Earlier_Console_Stops();
     // The commissioning start: the model halted, the hardware test window in front.

@@ -104,9 +104,20 @@ TEST(Setup_Run, WithoutADisplayASignalEndsTheStationThenItsScreenAndExitsZero)
         {"SIGINT to the script", SIGINT, false},
         {"SIGTERM to the script", SIGTERM, false},
     };
+    // The exercise logs below root.
+    const auto logs_in = [](const QString &root) {
+        QStringList logs;
+        for (QDirIterator it(root, {QStringLiteral("*.log")}, QDir::Files,
+                             QDirIterator::Subdirectories);
+             it.hasNext();)
+            logs << it.next();
+        return logs;
+    };
     for (const Ending &e : endings) {
         SCOPED_TRACE(e.how);
         TempInstall install;
+        // Judged: the log this run makes, whatever logs the data came with.
+        const QStringList before = logs_in(install.root());
         Lngsim_Process station(install, QStringLiteral("station"));
         station.Launch_Through(QStringLiteral("bash"),
                                {QStringLiteral(LNGSIM_SOURCE_DIR "/scripts/setup.sh"),
@@ -115,8 +126,16 @@ TEST(Setup_Run, WithoutADisplayASignalEndsTheStationThenItsScreenAndExitsZero)
             station.Remove_Environment(QString::fromLatin1(name));
         station.Set_Environment(QStringLiteral("LNGSIM_BUILD_DIR"),
                                 QStringLiteral(LNGSIM_BUILD_DIR));
-        // A terminal's job: the script leads a process group of its own.
-        station.Process().setChildProcessModifier([] { ::setpgid(0, 0); });
+        // A terminal's job: the script leads a process group of its own, and
+        // takes SIGINT and SIGTERM as a terminal's shell gives them, whatever
+        // this test was started with (a shell ignores SIGINT in what it puts
+        // in the background, and a script cannot trap a signal ignored on
+        // entry).
+        station.Process().setChildProcessModifier([] {
+            ::setpgid(0, 0);
+            ::signal(SIGINT, SIG_DFL);
+            ::signal(SIGTERM, SIG_DFL);
+        });
         ASSERT_TRUE(station.Start(240000))
             << station.Launcher_Output().join('\n').toStdString()
             << station.Standard_Error().toStdString();
@@ -142,10 +161,10 @@ TEST(Setup_Run, WithoutADisplayASignalEndsTheStationThenItsScreenAndExitsZero)
         EXPECT_FALSE(said.contains(QLatin1String("ALSA lib"))) << said.toStdString();
         EXPECT_FALSE(said.contains(QLatin1String("AL lib"))) << said.toStdString();
         int logs = 0;
-        for (QDirIterator it(install.root(), {QStringLiteral("*.log")}, QDir::Files,
-                             QDirIterator::Subdirectories);
-             it.hasNext();) {
-            QFile log(it.next());
+        for (const QString &path : logs_in(install.root())) {
+            if (before.contains(path))
+                continue;
+            QFile log(path);
             ASSERT_TRUE(log.open(QIODevice::ReadOnly));
             EXPECT_GT(log.size(), 0);
             ++logs;

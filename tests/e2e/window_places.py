@@ -118,11 +118,30 @@ def settled(caption, ms=6000):
     return last, seen
 
 
+def copy_shipped_data(data, to):
+    # The files git tracks in data/, so that what a station wrote into the
+    # checkout (logs, prints, snapshots) stays out, as tests/support/
+    # Shipped_Data.h does; where git has none, the whole folder.
+    try:
+        listed = subprocess.run(["git", "ls-files", "-z", "--", "."], cwd=data,
+                                capture_output=True, check=True).stdout
+    except (OSError, subprocess.CalledProcessError):
+        listed = b""
+    names = [n.decode() for n in listed.split(b"\0") if n]
+    names = [n for n in names if os.path.isfile(os.path.join(data, n))]
+    if not names:
+        shutil.copytree(data, to, dirs_exist_ok=True)
+        return
+    for n in names:
+        os.makedirs(os.path.dirname(os.path.join(to, n)), exist_ok=True)
+        shutil.copy2(os.path.join(data, n), os.path.join(to, n))
+
+
 def inside(lngsim, model, source, size):
     # on_display.sh has started openbox and waited until it manages the
     # screen: a window mapped before is framed late, wherever openbox puts it.
     tmp = tempfile.mkdtemp(prefix="window-places-")
-    shutil.copytree(os.path.join(source, "data"), tmp, dirs_exist_ok=True)
+    copy_shipped_data(os.path.join(source, "data"), tmp)
     env = dict(os.environ, LNGSIM_TEST_DRIVER="1", QT_QPA_PLATFORM="xcb",
                LNGSIM_SHARED_MEMORY_KEY="window-places-%d" % os.getpid())
     for k in ("LNGMODEL_DATA_DIR", "LNGMODEL_SNAP_DIR", "LNGMODEL_SHARED_SNAP_DIR"):

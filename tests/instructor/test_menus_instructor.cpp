@@ -652,15 +652,23 @@ TEST_F(MenusInstructor, PrintWithoutAPrinterWritesAPdfIntoPlotsAndSaysWhere)
     EXPECT_TRUE(box.text.endsWith(QDir::toNativeSeparators(plots + "/" + pdfs[0])));
     EXPECT_GT(QFileInfo(plots + "/" + pdfs[0]).size(), 0);
 
+    // A second print (within the same second, as likely as not) keeps the first.
+    Click(m, M::Print);
+    ASSERT_EQ(boxes.boxes.size(), 2);
+    const QStringList both = QDir(plots).entryList({"Screen_*.pdf"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_TRUE(boxes.boxes[1].text.endsWith(QDir::toNativeSeparators(plots + "/" + both[1])))
+        << boxes.boxes[1].text.toStdString();
+
     // A Plots folder that cannot be made: the failure is said.
     QDir(plots).removeRecursively();
     QFile blocker(plots);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Click(m, M::Print);
-    ASSERT_EQ(boxes.boxes.size(), 2);
-    EXPECT_EQ(boxes.boxes[1].text, "The screen could not be printed.");
-    EXPECT_EQ(boxes.boxes[1].icon, MsgIcon::Exclamation);
+    ASSERT_EQ(boxes.boxes.size(), 3);
+    EXPECT_EQ(boxes.boxes[2].text, "The screen could not be printed.");
+    EXPECT_EQ(boxes.boxes[2].icon, MsgIcon::Exclamation);
 }
 
 } // namespace

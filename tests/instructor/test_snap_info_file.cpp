@@ -224,7 +224,7 @@ TEST_F(SnapInfoFile, TheRebuildKeepsEveryWholeRecordAndDefaultsTheRest)
 
 TEST_F(SnapInfoFile, TheShippedFileHoldsTheDefaultRecords)
 {
-    QFile f(QStringLiteral(LNGSIM_SOURCE_DIR) + "/data/install/Snapshots/Slow_Comb_Snap_Info.dat");
+    QFile f(QStringLiteral(LNGSIM_SOURCE_DIR) + "/data/install/text/Slow_Comb_Snap_Info.dat");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     ASSERT_EQ(bytes.size(), 5000);
@@ -240,6 +240,61 @@ TEST_F(SnapInfoFile, TheShippedFileHoldsTheDefaultRecords)
         shipped.replace(124, 18, QByteArray(18, '#'));
         wanted.replace(124, 18, QByteArray(18, '#'));
         EXPECT_EQ(shipped, wanted) << n;
+    }
+}
+
+// The station's own list is a copy of the shipped one, made once: the
+// shipped list is never written, and a list the station holds is kept.
+TEST_F(SnapInfoFile, AStationCopiesTheShippedListOnceAndWritesOnlyItsCopy)
+{
+    const QString shipped = install.installDir() + "/text/Slow_Comb_Snap_Info.dat";
+    QFile in(shipped);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray shippedBytes = in.readAll();
+    in.close();
+    ASSERT_EQ(shippedBytes.size(), 5000);
+    const QByteArray own(5000, 'x');
+    const struct {
+        const char *what;
+        int16_t networked;
+        bool held;          // the station's folder holds a list already
+        bool shippedThere;  // the installation ships one
+        bool provided;
+        QByteArray after;   // the station's list afterwards ("" none)
+    } cases[] = {
+        {"stand-alone, first start", 0, false, true, true, shippedBytes},
+        {"networked, first start", -1, false, true, true, shippedBytes},
+        {"a list of its own", 0, true, true, true, own},
+        {"nothing shipped", 0, false, false, false, QByteArray()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Networked = c.networked;
+        QDir(Snapshot_Folder()).removeRecursively();
+        if (c.held) {
+            QDir().mkpath(Snapshot_Folder());
+            QFile f(Snapshot_Info_File());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(own);
+        }
+        if (!c.shippedThere)
+            QFile::rename(shipped, shipped + ".away");
+        EXPECT_EQ(Provide_Snap_Info_File(), c.provided);
+        EXPECT_EQ(File_Bytes(), c.after);
+        if (!c.shippedThere) {
+            EXPECT_FALSE(QFile::exists(Snapshot_Info_File()));
+            QFile::rename(shipped + ".away", shipped);
+            continue;
+        }
+        // A record taken goes into the copy alone.
+        Snap_Info_Error error;
+        ASSERT_TRUE(Write_Snap_Record(3, Saved_Snap_Record({"3", "A", "B", "C", "D"}, Fixed_Time),
+                                      &error))
+            << error.Message().toStdString();
+        EXPECT_EQ(File_Bytes().mid(400, 2), "3 ");
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(in.readAll(), shippedBytes);
+        in.close();
     }
 }
 

@@ -98,7 +98,10 @@ protected:
         const ModelApi loaded = Set_Model_Api(before);
         previousApi = Model_Spy::Install(loaded);
         Model().INIT_VRX();
+        // As Accept starts the exercise: the log opened, the station's
+        // snapshot list copied from the shipped one.
         QDir().mkpath(Log_Folder());
+        Provide_Snap_Info_File();
         Open_Session_Log();
     }
     void TearDown() override

@@ -1,31 +1,13 @@
 #include "TempInstall.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
+#include "Shipped_Data.h"
 
-namespace {
-void copyTree(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + "/" + QDir(from).relativeFilePath(src);
-        if (QFileInfo(src).isDir())
-            QDir().mkpath(dst);
-        else
-            QFile::copy(src, dst);
-    }
-}
-} // namespace
+#include <QFile>
 
 TempInstall::TempInstall(const QString &stationSample)
     : previous_(Paths::Current())
 {
-    copyTree(QStringLiteral(LNGSIM_SOURCE_DIR) + "/data", dir_.path());
+    Copy_Shipped_Data(Test_Data_Source(), dir_.path());
     Paths::Folders f = previous_;
     f.stationDir = dir_.path() + "/" + stationSample;
     f.installDir = dir_.path() + "/install";

@@ -1,7 +1,9 @@
 #pragma once
-// A scratch copy of the shipped data/ folder: the station, installation and
-// network folders point into it while the fixture lives, and back to what
-// they were afterwards. Tests may change any file in it freely.
+// A scratch copy of the data/ folder as the project ships it (Shipped_Data.h:
+// none of the logs, prints, snapshots or plot records a station wrote into the
+// checkout): the station, installation and network folders point into it
+// while the fixture lives, and back to what they were afterwards. Tests may
+// change any file in it freely.
 #include "Paths.h"
 
 #include <QString>
