@@ -116,8 +116,8 @@ bool Provide_Snap_Info_File()
     if (!QFileInfo::exists(shipped))
         return false;
     QDir().mkpath(QFileInfo(file).absolutePath());
-    // The copy is made under a name of its own and then put in place without
-    // replacing a file: of two stations starting at once, one copy stands.
+    // QFile::copy never replaces a file that is there: of two stations
+    // starting at once, one copy stands.
     if (QFile::copy(shipped, file))
         QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner);
     return QFileInfo::exists(file);

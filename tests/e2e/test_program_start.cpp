@@ -339,6 +339,16 @@ TEST(ProgramStart, WithoutASoundDeviceOneBoxSaysSoAndOnlyAnUnreadableWaveIsNamed
               (no_device + unreadable).join(QLatin1Char('\n')).toStdString());
 }
 
+// Starts the program on the tests' X server as a user does (no test
+// driver), its sound on the OpenAL drivers given.
+static bool Launch_On_The_Display(Lngsim_Process &program, const QString &soundDrivers)
+{
+    program.Set_Environment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.Remove_Environment(QStringLiteral("LNGSIM_TEST_DRIVER"));
+    program.Set_Environment(QStringLiteral("ALSOFT_DRIVERS"), soundDrivers);
+    return program.Launch();
+}
+
 // On a display, as a user starts it: the box of a station without a sound
 // device ("No sound device could be opened.") stands over the middle of the
 // start-up window, whose start shows it, as every box stands over the
@@ -350,10 +360,7 @@ TEST(Display_Start_Up, TheBoxOfAStationWithoutSoundStandsOverTheStartUpWindow)
         GTEST_SKIP() << X_Server::Why_Not_Available().toStdString();
     TempInstall install;
     Lngsim_Process program(install, QStringLiteral("station"));
-    program.Set_Environment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program.Remove_Environment(QStringLiteral("LNGSIM_TEST_DRIVER"));
-    program.Set_Environment(QStringLiteral("ALSOFT_DRIVERS"), QStringLiteral("none"));
-    ASSERT_TRUE(program.Launch());
+    ASSERT_TRUE(Launch_On_The_Display(program, QStringLiteral("none")));
     // The start-up window is the program's first window, the box (titled
     // with the program's name) the next; each read once its frame stands
     // still.
@@ -409,10 +416,7 @@ TEST(Display_Start_Up, TheStartUpWindowStandsInTheWorkAreaWithItsNameEntryWhole)
         GTEST_SKIP() << X_Server::Why_Not_Available().toStdString();
     TempInstall install;
     Lngsim_Process program(install, QStringLiteral("station"));
-    program.Set_Environment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program.Remove_Environment(QStringLiteral("LNGSIM_TEST_DRIVER"));
-    program.Set_Environment(QStringLiteral("ALSOFT_DRIVERS"), QStringLiteral("null"));
-    ASSERT_TRUE(program.Launch());
+    ASSERT_TRUE(Launch_On_The_Display(program, QStringLiteral("null")));
     const QColor fill(97, 179, 222); // the name entry's ground
     const QRect work = X_Server::Work_Area();
     uint32_t intro = 0;
