@@ -51,18 +51,41 @@ int Flood_Port_Offset()
     return block.Offset();
 }
 
-// Everything Qt and the network say on the diagnostic output meanwhile.
+// What Qt and the network say on the diagnostic output meanwhile, counted
+// as it comes by the parts of it a test asks after (the first line of each
+// kept), not kept whole: a flood closes thousands of connections, each with
+// its note, and a list of them would be this process's memory, which the
+// tests judge as the station's.
 struct Said_Capture {
-    static inline QStringList lines;
+    struct Kind {
+        QString part;
+        int count = 0;
+        QString first;
+    };
+    static inline std::vector<Kind> kinds;
     QtMessageHandler previous;
-    Said_Capture()
+    explicit Said_Capture(const QStringList &parts)
     {
-        lines.clear();
-        previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &text) { lines << text; });
+        kinds.clear();
+        for (const QString &part : parts)
+            kinds.push_back({part, 0, {}});
+        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+            for (Kind &k : kinds) {
+                if (text.contains(k.part) && k.count++ == 0)
+                    k.first = text;
+            }
+        });
     }
     ~Said_Capture() { qInstallMessageHandler(previous); }
-    static int Count(const QString &part) { return int(lines.filter(part).size()); }
+    static const Kind &Of(const QString &part)
+    {
+        const auto k = std::find_if(kinds.begin(), kinds.end(),
+                                    [&part](const Kind &kind) { return kind.part == part; });
+        EXPECT_NE(k, kinds.end()) << "not counted: " << part.toStdString();
+        static const Kind none;
+        return k == kinds.end() ? none : *k;
+    }
+    static int Count(const QString &part) { return Of(part).count; }
 };
 
 // The station's thread and memory while a flood runs: every 50 ms the
@@ -213,7 +236,10 @@ TEST_F(NewcomerFloods, NewcomersThatSendFarMoreThanATextAreClosedAndTheStationSt
                                       : QStringLiteral("downlink Client_Sock_Rx(2): ");
         Settle_Events();
         const double beforeMB = Resident_MB_Of();
-        Said_Capture said;
+        const QString sentMore =
+            QStringLiteral("sent more than any text while it waited for the link; closed");
+        Said_Capture said({link, sentMore, QStringLiteral("takes it"),
+                           QStringLiteral("device not open")});
         {
             Station_Watch watch;
             const quint16 port =
@@ -231,9 +257,7 @@ TEST_F(NewcomerFloods, NewcomersThatSendFarMoreThanATextAreClosedAndTheStationSt
             Settle_Events();
             EXPECT_GE(Said_Capture::Count(link), flood.Closed())
                 << "each close with its note: " << flood.Closed() << " closed";
-            EXPECT_GE(Said_Capture::Count(QStringLiteral("sent more than any text while it "
-                                                         "waited for the link; closed")),
-                      1);
+            EXPECT_GE(Said_Capture::Count(sentMore), 1);
             EXPECT_LT(watch.Longest_Run_Ms(), 250) << "the station's thread answers within a tick";
             EXPECT_LT(watch.Top_MB(), beforeMB + 8)
                 << beforeMB << " MB before, " << watch.Top_MB() << " MB at most";
@@ -274,7 +298,8 @@ TEST_F(NewcomerFloods, AfterRepeatedFloodsTheHostHoldsTheDescriptorsItHeldIdle)
     Settle_Events();
     const int idle = Descriptors_Of();
     ASSERT_GT(idle, 0);
-    Said_Capture said;
+    Said_Capture said({QStringLiteral("device not open"),
+                       QStringLiteral("sent more than any valid text without an end")});
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
         {
@@ -303,7 +328,7 @@ TEST_F(NewcomerFloods, AfterRepeatedFloodsTheHostHoldsTheDescriptorsItHeldIdle)
         EXPECT_TRUE(Wait_Until([idle] { return Descriptors_Of() == idle; }))
             << Descriptors_Of() << " descriptors held, " << idle << " idle";
         EXPECT_EQ(Said_Capture::Count(QStringLiteral("device not open")), 0)
-            << Said_Capture::lines.filter(QStringLiteral("device not open")).value(0).toStdString();
+            << Said_Capture::Of(QStringLiteral("device not open")).first.toStdString();
     }
     EXPECT_GT(Said_Capture::Count(QStringLiteral("sent more than any valid text without an end")),
               0);
