@@ -209,7 +209,7 @@ const char *const Menu_And_Bar[] = {"Menus_form", "Menus_Instructor"};
 // The menu and the instructor bar: shown, above the backdrop, covered by no
 // window of the program, of their size and in their place, and what a click
 // on them reaches.
-void Check_Standing(QStringList &f)
+void Standing_Findings(QStringList &f)
 {
     const QWidget *host = Host();
     for (const char *name : Menu_And_Bar) {
@@ -239,6 +239,24 @@ void Check_Standing(QStringList &f)
                          .arg(QLatin1String(name),
                               under ? under->objectName() : QStringLiteral("no window of it")));
     }
+}
+
+// The same, waited for: the program answers what the window manager did to a
+// window that stays up at once, but a busy icewm carries the answer out a
+// little after the round trip the case settles by (the bar was seen at the
+// size a request gave it, or under the backdrop for a click, 20 ms before
+// it stood back), so what is found wrong is what still is after a while.
+void Check_Standing(QStringList &f)
+{
+    QStringList found;
+    Running_Program::Wait_Until(
+        [&] {
+            found.clear();
+            Standing_Findings(found);
+            return found.isEmpty();
+        },
+        5000);
+    f << found;
 }
 
 // No window the program holds hidden or minimised is shown by the server
