@@ -276,14 +276,10 @@ void Check_Nothing_Unseen(QStringList &f)
     }
 }
 
-// The target after its way in: up, where it stood, drawn and reached by a
-// click.
-void Check_Back(QStringList &f, QWidget *w, const QRect &place, const QPoint &blank)
+// Where the target stands after its way in: up, on the desktop shown, rolled
+// down, where it stood, clear of the bar and under no other window.
+void Place_Findings(QStringList &f, QWidget *w, const QRect &place, const QPoint &blank)
 {
-    if (!w) {
-        f.append(QStringLiteral("it is not loaded"));
-        return;
-    }
     if (!Settled(w)) {
         f.append(QStringLiteral("it does not show (visible %1, state %2, mapped %3)")
                      .arg(w->isVisible())
@@ -310,6 +306,29 @@ void Check_Back(QStringList &f, QWidget *w, const QRect &place, const QPoint &bl
             && Stacking_Index(o) > Stacking_Index(w) && Frame_Geometry(Id(o)).contains(blank))
             f.append(QStringLiteral("it stands under %1").arg(o->objectName()));
     }
+}
+
+// The target after its way in: where it stood (waited for, as the bar's
+// place is: a busy icewm frames a window where the program put it back a
+// little after the round trip the case settles by), drawn and reached by a
+// click.
+void Check_Back(QStringList &f, QWidget *w, const QRect &place, const QPoint &blank)
+{
+    if (!w) {
+        f.append(QStringLiteral("it is not loaded"));
+        return;
+    }
+    QStringList found;
+    Running_Program::Wait_Until(
+        [&] {
+            found.clear();
+            Place_Findings(found, w, place, blank);
+            return found.isEmpty();
+        },
+        5000);
+    f << found;
+    if (!Settled(w))
+        return;
     const bool drawn = Running_Program::Wait_Until(
         [&] { return Pixel(blank) == Drawn_Colour(w, blank); }, 5000);
     if (!drawn)
