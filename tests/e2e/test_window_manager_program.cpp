@@ -670,8 +670,16 @@ TEST_F(Display_Window_Manager, AModalBoxStandsUntilItIsAnswered)
             for (QWidget *w : {Panel(QStringLiteral("Menus_form")), Panel(QStringLiteral("Menus_Instructor"))})
                 if (w && !Mapped(w))
                     f << QStringLiteral("%1 is not shown").arg(w->objectName());
-            // Answered as the trainee answers it.
+            // Answered as the trainee answers it, once the server shows it
+            // whole: openbox draws a minimise and its undoing as a frame of
+            // a title bar's height that shrinks and grows back, and a busy
+            // openbox is still drawing it once it has done all it was asked,
+            // while a click passes to what lies under the box.
             auto *ok = box->findChild<QAbstractButton *>();
+            if (!Running_Program::Wait_Until(
+                    [&] { return box && Frame_Geometry(Id(box)).contains(box->geometry()); }, 5000))
+                f << QStringLiteral("the box does not show whole (its frame %1)")
+                         .arg(box ? Text(Frame_Geometry(Id(box))) : QString());
             if (ok && ok->isVisible())
                 Click(ok->mapToGlobal(ok->rect().center()));
             if (!Running_Program::Wait_Until([&] { return answered || !box || !box->isVisible(); }, 5000)) {
