@@ -267,6 +267,13 @@ public:
             Place_Reported(static_cast<xcb_configure_notify_event_t *>(message));
             return false;
         }
+        if ((e->response_type & 0x7f) == XCB_REPARENT_NOTIFY) {
+            const auto *r = reinterpret_cast<const xcb_reparent_notify_event_t *>(e);
+            xcb_connection_t *c = X_Connection();
+            if (c && r->event == r->window && r->parent == Root(c))
+                Map_If_Let_Go(m_windows.value(r->window));
+            return false;
+        }
         if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(e);
@@ -314,6 +321,41 @@ protected:
     }
 
 private:
+    // The window manager lets a window go (gives it back to the root window)
+    // as it takes in a withdrawal. Where the program has meanwhile shown the
+    // window again (hidden and shown at once), the manager takes that
+    // showing's mapping on anew in the same breath, or drops it (icewm does,
+    // at times). So once the events in hand are done, a window the program
+    // shows, not minimised, that the server still holds unmapped at the root
+    // is mapped again at once, its hints written anew (the manager takes
+    // them off a window it lets go). Mapped a second or more later
+    // (Map_If_Lost), it would be taken on as a new window then, in front of
+    // whatever the trainee opened meanwhile, and with the keyboard.
+    static void Map_If_Let_Go(const QPointer<QWidget> &window)
+    {
+#ifdef LNGSIM_HAVE_XCB
+        if (!window || !window->isVisible())
+            return;
+        QTimer::singleShot(0, qApp, [window] {
+            xcb_connection_t *c = X_Connection();
+            if (!c || !window || !window->isVisible() || window->isMinimized()
+                || !window->testAttribute(Qt::WA_WState_Created))
+                return;
+            const auto id = xcb_window_t(window->winId());
+            xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
+            const bool at_root = tree && tree->parent == Root(c);
+            std::free(tree);
+            if (!at_root || Mapped_By_Server(c, id))
+                return;
+            Tell_Window_Manager(window);
+            xcb_map_window(c, id);
+            xcb_flush(c);
+        });
+#else
+        Q_UNUSED(window);
+#endif
+    }
+
     // A window hidden and shown again at once (a menu entry hides every
     // panel, then shows the one chosen) is withdrawn from the window manager
     // and mapped again before the manager has taken the withdrawal in; a busy
@@ -323,7 +365,8 @@ private:
     // one the program still shows, not minimised, that the server holds
     // unmapped and the manager does not hold minimised is mapped again: a mapping the manager still had to do is
     // asked for once more, which changes nothing. Three looks, a second, two
-    // and four seconds on.
+    // and four seconds on. (Where the manager lets the window go as it does
+    // so, Map_If_Let_Go has mapped it already.)
     static void Map_If_Lost(QWidget *w, int look)
     {
 #ifdef LNGSIM_HAVE_XCB

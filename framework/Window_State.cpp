@@ -363,10 +363,14 @@ private:
             return;
         w->setProperty(State_By_Manager, true);
         // Reported as maximised just after its new size: the place before
-        // that one is the normal one.
+        // that one is the normal one. (Reported before it, as openbox reports
+        // a full screen, the window still stands in its normal place, of the
+        // size it had in the one before: that place is the normal one,
+        // however the window came to it.)
         if (!(before & Off_Normal) && (now & (Qt::WindowMaximized | Qt::WindowFullScreen))
             && w->property(Normal_Place).toRect() == w->geometry()
-            && w->property(Normal_Before).isValid())
+            && w->property(Normal_Before).isValid()
+            && w->property(Normal_Before).toRect().size() != w->size())
             w->setProperty(Normal_Place, w->property(Normal_Before));
         if (now & Qt::WindowMinimized) {
             QTimer::singleShot(0, qApp, [window] {

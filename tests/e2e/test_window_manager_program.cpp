@@ -24,6 +24,7 @@
 #include "Controls.h"
 #include "PanelManagement.h"
 #include "PanelRegistry.h"
+#include "Window_Frame.h"
 
 #include <gtest/gtest.h>
 
@@ -654,17 +655,27 @@ TEST_F(Display_Window_Manager, NoActionOfTheWindowManagerTakesAWindowOfTheStatio
 // A modal box (the one way on while it stands: nothing else takes a click)
 // has no way in: whatever the window manager does to it, it stands, drawn,
 // on the desktop shown, until it is answered, and its answer is the one
-// clicked; the menu and the bar stand behind it.
+// clicked; the menu and the bar stand behind it. A box the program moved
+// once it showed (as one is moved clear of the menus) and that the manager
+// then makes full screen (openbox reports the state before the size) comes
+// back where it was moved to, not where it stood before.
 TEST_F(Display_Window_Manager, AModalBoxStandsUntilItIsAnswered)
 {
     if (!Available())
         GTEST_SKIP() << Why_Not_Available().toStdString();
-    const char *const names[] = {"minimise by the keys",         "minimise by a request",
-                                 "maximise by a request",        "shade by a request",
-                                 "another desktop by a request", "full screen by a request",
-                                 "show desktop by the keys",     "off the screen by a request"};
+    struct Case {
+        const char *name;
+        bool moved;
+    };
+    const Case cases[] = {{"minimise by the keys", false},         {"minimise by a request", false},
+                          {"maximise by a request", false},        {"shade by a request", false},
+                          {"another desktop by a request", false}, {"full screen by a request", false},
+                          {"show desktop by the keys", false},     {"off the screen by a request", false},
+                          {"full screen by a request", true}};
     QStringList failures;
-    for (const char *name : names) {
+    for (const Case &c : cases) {
+        const char *const name = c.name;
+        const bool moved = c.moved;
         const auto a = std::find_if(std::begin(Actions), std::end(Actions), [&](const Action &x) {
             return QLatin1String(x.name) == QLatin1String(name);
         });
@@ -679,6 +690,10 @@ TEST_F(Display_Window_Manager, AModalBoxStandsUntilItIsAnswered)
             QPointer<QWidget> box;
             Running_Program::Wait_Until(
                 [&] { return (box = QApplication::activeModalWidget()) && Settled(box); }, 15000);
+            if (box && moved) {
+                Move_Outer(box, Outer_Geometry(box).topLeft() + QPoint(40, 30));
+                Settled(box);
+            }
             const std::optional<QPoint> blank = Blank_Point(box);
             if (!box || !blank) {
                 f << QStringLiteral("the box does not show");
@@ -707,8 +722,16 @@ TEST_F(Display_Window_Manager, AModalBoxStandsUntilItIsAnswered)
             for (QWidget *w : {Panel(QStringLiteral("Menus_form")), Panel(QStringLiteral("Menus_Instructor"))})
                 if (w && !Mapped(w))
                     f << QStringLiteral("%1 is not shown").arg(w->objectName());
-            // Answered as the trainee answers it.
+            // Answered as the trainee answers it, once the server shows it
+            // whole: openbox draws a minimise and its undoing as a frame of
+            // a title bar's height that shrinks and grows back, and a busy
+            // openbox is still drawing it once it has done all it was asked,
+            // while a click passes to what lies under the box.
             auto *ok = box->findChild<QAbstractButton *>();
+            if (!Running_Program::Wait_Until(
+                    [&] { return box && Frame_Geometry(Id(box)).contains(box->geometry()); }, 5000))
+                f << QStringLiteral("the box does not show whole (its frame %1)")
+                         .arg(box ? Text(Frame_Geometry(Id(box))) : QString());
             if (ok && ok->isVisible())
                 Click(ok->mapToGlobal(ok->rect().center()));
             if (!Running_Program::Wait_Until([&] { return answered || !box || !box->isVisible(); }, 5000)) {
@@ -722,7 +745,10 @@ TEST_F(Display_Window_Manager, AModalBoxStandsUntilItIsAnswered)
         answered = true;
         Set_Message_Handler(std::move(recording));
         if (!f.isEmpty()) {
-            failures << QStringLiteral("%1: %2").arg(QLatin1String(name), f.join(QStringLiteral("; ")));
+            failures << QStringLiteral("%1%2: %3")
+                            .arg(QLatin1String(name),
+                                 moved ? QStringLiteral(", the box moved first") : QString(),
+                                 f.join(QStringLiteral("; ")));
             Running_Program::Save_Screen(QStringLiteral("modal_box_failed"));
         }
     }
