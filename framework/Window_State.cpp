@@ -362,6 +362,15 @@ private:
         if (!e->spontaneous())
             return;
         w->setProperty(State_By_Manager, true);
+        // Taken off normal while it still settles where the program put it
+        // (a box moved clear of the menus as it shows, on a busy machine):
+        // that place is its normal one, though it was not noted yet (a
+        // settling window's place is noted once it has settled), not the
+        // one it had before the program moved it.
+        if (!(before & Off_Normal) && Settling(w)) {
+            w->setProperty(Normal_Place, Outer_Geometry(w).marginsRemoved(Frame_Margins(w)));
+            w->setProperty(Normal_Before, QVariant());
+        }
         // Reported as maximised just after its new size: the place before
         // that one is the normal one. (Reported before it, as openbox reports
         // a full screen, the window still stands in its normal place, of the

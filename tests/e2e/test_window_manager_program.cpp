@@ -691,6 +691,11 @@ TEST_F(Display_Window_Manager, AModalBoxStandsUntilItIsAnswered)
             Running_Program::Wait_Until(
                 [&] { return (box = QApplication::activeModalWidget()) && Settled(box); }, 15000);
             if (box && moved) {
+                // Moved while it still settles where it was first put, as a
+                // busy machine has the program move one clear of the menus
+                // before the first place has settled: the manager's request
+                // may come before the new place has.
+                Hold_Outer_Place(box, Outer_Geometry(box).topLeft());
                 Move_Outer(box, Outer_Geometry(box).topLeft() + QPoint(40, 30));
                 Settled(box);
             }
