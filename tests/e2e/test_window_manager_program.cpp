@@ -30,6 +30,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
@@ -652,6 +653,31 @@ TEST_F(Display_Window_Manager, NoActionOfTheWindowManagerTakesAWindowOfTheStatio
                                     << failures.join(QStringLiteral("\n  ")).toStdString();
 }
 
+namespace {
+
+// Whether Alt+Space reaches the box (or a control of it) while it stands.
+struct Keys_To_Box : QObject {
+    Keys_To_Box(QWidget *box, bool &alt_space) : m_box(box), m_altSpace(alt_space)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~Keys_To_Box() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress && m_box && o->isWidgetType()
+            && (o == m_box || m_box->isAncestorOf(static_cast<QWidget *>(o)))) {
+            const auto *k = static_cast<QKeyEvent *>(e);
+            if (k->key() == Qt::Key_Space && (k->modifiers() & Qt::AltModifier))
+                m_altSpace = true;
+        }
+        return false;
+    }
+    QPointer<QWidget> m_box;
+    bool &m_altSpace;
+};
+
+} // namespace
+
 // A modal box (the one way on while it stands: nothing else takes a click)
 // has no way in: whatever the window manager does to it, it stands, drawn,
 // on the desktop shown, until it is answered, and its answer is the one
@@ -680,81 +706,101 @@ TEST_F(Display_Window_Manager, AModalBoxStandsUntilItIsAnswered)
             return QLatin1String(x.name) == QLatin1String(name);
         });
         ASSERT_NE(a, std::end(Actions)) << name;
-        Station_Again();
-        // The boxes as the program a user runs shows them.
-        MsgHandler recording = Set_Message_Handler({});
-        Install_Ui_Message_Box();
-        QStringList f;
-        bool answered = false;
-        QTimer::singleShot(0, qApp, [&] {
-            QPointer<QWidget> box;
-            Running_Program::Wait_Until(
-                [&] { return (box = QApplication::activeModalWidget()) && Settled(box); }, 15000);
-            if (box && moved) {
-                // Moved while it still settles where it was first put, as a
-                // busy machine has the program move one clear of the menus
-                // before the first place has settled: the manager's request
-                // may come before the new place has.
-                Hold_Outer_Place(box, Outer_Geometry(box).topLeft());
-                Move_Outer(box, Outer_Geometry(box).topLeft() + QPoint(40, 30));
-                Settled(box);
+        // Once more where the manager let the keys of the case pass to the
+        // box: the manager did nothing, so the case says nothing yet.
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            bool passed_to_box = false;
+            Station_Again();
+            // The boxes as the program a user runs shows them.
+            MsgHandler recording = Set_Message_Handler({});
+            Install_Ui_Message_Box();
+            QStringList f;
+            bool answered = false;
+            QTimer::singleShot(0, qApp, [&] {
+                QPointer<QWidget> box;
+                Running_Program::Wait_Until(
+                    [&] { return (box = QApplication::activeModalWidget()) && Settled(box); }, 15000);
+                if (box && moved) {
+                    // Moved while it still settles where it was first put, as a
+                    // busy machine has the program move one clear of the menus
+                    // before the first place has settled: the manager's request
+                    // may come before the new place has.
+                    Hold_Outer_Place(box, Outer_Geometry(box).topLeft());
+                    Move_Outer(box, Outer_Geometry(box).topLeft() + QPoint(40, 30));
+                    Settled(box);
+                }
+                const std::optional<QPoint> blank = Blank_Point(box);
+                if (!box || !blank) {
+                    f << QStringLiteral("the box does not show");
+                    if (box)
+                        box->close();
+                    return;
+                }
+                const QRect place = box->geometry();
+                // The keys the case gives the window manager (Alt+Space and the
+                // window menu's letter under openbox) reach the box only where
+                // the manager let them pass: a busy openbox has, for a moment,
+                // no hold of its own keys (its window menu's Alt+Space then
+                // presses the box's button, as a Space does).
+                const Keys_To_Box keys(box, passed_to_box);
+                Do(*a, box, *blank);
+                Settle();
+                if (!box) {
+                    f << QStringLiteral("the box is gone unanswered");
+                    return;
+                }
+                if (!Settled(box))
+                    f << QStringLiteral("the box does not show (visible %1, state %2, mapped %3)")
+                             .arg(box->isVisible())
+                             .arg(int(box->windowState()))
+                             .arg(Mapped(box));
+                if (!On_Current_Desktop(box))
+                    f << QStringLiteral("the box stands on another desktop");
+                if (Has_State(box, "_NET_WM_STATE_SHADED"))
+                    f << QStringLiteral("the box stays rolled up");
+                if (box->geometry() != place)
+                    f << QStringLiteral("the box stands %1, was %2").arg(Text(box->geometry()), Text(place));
+                for (QWidget *w : {Panel(QStringLiteral("Menus_form")), Panel(QStringLiteral("Menus_Instructor"))})
+                    if (w && !Mapped(w))
+                        f << QStringLiteral("%1 is not shown").arg(w->objectName());
+                // Answered as the trainee answers it, once the server shows it
+                // whole: openbox draws a minimise and its undoing as a frame of
+                // a title bar's height that shrinks and grows back, and a busy
+                // openbox is still drawing it once it has done all it was asked,
+                // while a click passes to what lies under the box.
+                auto *ok = box->findChild<QAbstractButton *>();
+                if (!Running_Program::Wait_Until(
+                        [&] { return box && Frame_Geometry(Id(box)).contains(box->geometry()); }, 5000))
+                    f << QStringLiteral("the box does not show whole (its frame %1)")
+                             .arg(box ? Text(Frame_Geometry(Id(box))) : QString());
+                if (ok && ok->isVisible())
+                    Click(ok->mapToGlobal(ok->rect().center()));
+                if (!Running_Program::Wait_Until([&] { return answered || !box || !box->isVisible(); }, 5000)) {
+                    f << QStringLiteral("a click on its button does not answer it");
+                    if (box)
+                        box->close();
+                }
+            });
+            MsgBox(QStringLiteral("A box to answer."), MsgButtons::OK, MsgIcon::Information,
+                   QStringLiteral("Window manager test"));
+            answered = true;
+            Set_Message_Handler(std::move(recording));
+            if (passed_to_box && attempt == 1) {
+                std::printf("[ window manager ] %s: the manager let its keys pass to the box; "
+                            "tried again\n",
+                            name);
+                continue;
             }
-            const std::optional<QPoint> blank = Blank_Point(box);
-            if (!box || !blank) {
-                f << QStringLiteral("the box does not show");
-                if (box)
-                    box->close();
-                return;
+            if (passed_to_box)
+                f << QStringLiteral("the manager let its keys pass to the box twice");
+            if (!f.isEmpty()) {
+                failures << QStringLiteral("%1%2: %3")
+                                .arg(QLatin1String(name),
+                                     moved ? QStringLiteral(", the box moved first") : QString(),
+                                     f.join(QStringLiteral("; ")));
+                Running_Program::Save_Screen(QStringLiteral("modal_box_failed"));
             }
-            const QRect place = box->geometry();
-            Do(*a, box, *blank);
-            Settle();
-            if (!box) {
-                f << QStringLiteral("the box is gone unanswered");
-                return;
-            }
-            if (!Settled(box))
-                f << QStringLiteral("the box does not show (visible %1, state %2, mapped %3)")
-                         .arg(box->isVisible())
-                         .arg(int(box->windowState()))
-                         .arg(Mapped(box));
-            if (!On_Current_Desktop(box))
-                f << QStringLiteral("the box stands on another desktop");
-            if (Has_State(box, "_NET_WM_STATE_SHADED"))
-                f << QStringLiteral("the box stays rolled up");
-            if (box->geometry() != place)
-                f << QStringLiteral("the box stands %1, was %2").arg(Text(box->geometry()), Text(place));
-            for (QWidget *w : {Panel(QStringLiteral("Menus_form")), Panel(QStringLiteral("Menus_Instructor"))})
-                if (w && !Mapped(w))
-                    f << QStringLiteral("%1 is not shown").arg(w->objectName());
-            // Answered as the trainee answers it, once the server shows it
-            // whole: openbox draws a minimise and its undoing as a frame of
-            // a title bar's height that shrinks and grows back, and a busy
-            // openbox is still drawing it once it has done all it was asked,
-            // while a click passes to what lies under the box.
-            auto *ok = box->findChild<QAbstractButton *>();
-            if (!Running_Program::Wait_Until(
-                    [&] { return box && Frame_Geometry(Id(box)).contains(box->geometry()); }, 5000))
-                f << QStringLiteral("the box does not show whole (its frame %1)")
-                         .arg(box ? Text(Frame_Geometry(Id(box))) : QString());
-            if (ok && ok->isVisible())
-                Click(ok->mapToGlobal(ok->rect().center()));
-            if (!Running_Program::Wait_Until([&] { return answered || !box || !box->isVisible(); }, 5000)) {
-                f << QStringLiteral("a click on its button does not answer it");
-                if (box)
-                    box->close();
-            }
-        });
-        MsgBox(QStringLiteral("A box to answer."), MsgButtons::OK, MsgIcon::Information,
-               QStringLiteral("Window manager test"));
-        answered = true;
-        Set_Message_Handler(std::move(recording));
-        if (!f.isEmpty()) {
-            failures << QStringLiteral("%1%2: %3")
-                            .arg(QLatin1String(name),
-                                 moved ? QStringLiteral(", the box moved first") : QString(),
-                                 f.join(QStringLiteral("; ")));
-            Running_Program::Save_Screen(QStringLiteral("modal_box_failed"));
+            break;
         }
     }
     Station_Again();
