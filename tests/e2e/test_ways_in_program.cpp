@@ -168,13 +168,26 @@ TEST_F(Display_Ways_In, AWindowMinimisedOrMaximisedComesBackNormalInPlaceByEachW
                 Minimise(*w);
             else
                 Maximise(*w);
-            X_Server::Settle();
             // A window whose resize handler sizes and places it again (its
             // proportions, its top) is maximised only for a moment: Qt drops
             // the state at the window's own move and reports it normal,
-            // grown to the manager's size.
-            const bool done = !w || !w->isVisible() || w->isMinimized() || w->isMaximized()
-                              || w->geometry() != place;
+            // grown to the manager's size. A busy icewm minimises a window
+            // some time after the round trip a case settles by (a window
+            // taken for one the manager left alone was then minimised with
+            // no way in to follow), so the case waits for it to act: a
+            // minimise it always carries out, a maximise of a window of
+            // fixed size it refuses.
+            const auto acted = [&] {
+                return !w || !w->isVisible() || w->isMinimized() || w->isMaximized()
+                       || w->geometry() != place;
+            };
+            Running_Program::Wait_Until(
+                [&] {
+                    X_Server::Settle();
+                    return acted();
+                },
+                minimise ? 5000 : 1000);
+            const bool done = acted();
             if (!done) {
                 left_alone << at;
             } else {
