@@ -319,6 +319,11 @@ QRect Geometry(uint32_t window)
 #endif
 }
 
+QString Text(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 QRect Frame_Geometry(uint32_t window)
 {
 #ifdef LNGSIM_HAVE_XCB

@@ -76,6 +76,8 @@ QString Name_Of(uint32_t window);
 // the screen's pixels.
 QRect Geometry(uint32_t window);
 QRect Frame_Geometry(uint32_t window);
+// A rectangle as the tests' messages give it: "x,y wxh".
+QString Text(const QRect &r);
 // The position of a window's frame among the windows of the screen, from
 // the bottom; -1 when it has none.
 int Stacking_Index(uint32_t window);

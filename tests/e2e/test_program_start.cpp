@@ -388,17 +388,16 @@ TEST(Display_Start_Up, TheBoxOfAStationWithoutSoundStandsOverTheStartUpWindow)
         Long_Wait_Ms);
     ASSERT_TRUE(shown) << "the start-up window " << intro << ", the box " << box;
     Running_Program::Save_Screen(QStringLiteral("no_sound_box"));
-    auto text = [](const QRect &r) {
-        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
-    };
     // Over its middle: the box's middle in the middle half of the window
     // either way (the window manager may still fit the window to its work
     // area after the box was placed over it).
     const QRect middle(intro_at.x() + intro_at.width() / 4, intro_at.y() + intro_at.height() / 4,
                        intro_at.width() / 2, intro_at.height() / 2);
     EXPECT_TRUE(middle.contains(box_at.center()))
-        << "the box at " << text(box_at) << ", the start-up window at " << text(intro_at);
-    EXPECT_TRUE(intro_at.contains(box_at)) << text(box_at) << " beyond " << text(intro_at);
+        << "the box at " << X_Server::Text(box_at).toStdString() << ", the start-up window at "
+        << X_Server::Text(intro_at).toStdString();
+    EXPECT_TRUE(intro_at.contains(box_at))
+        << X_Server::Text(box_at).toStdString() << " beyond " << X_Server::Text(intro_at).toStdString();
     program.Process().terminate();
     program.Process().waitForFinished(10000);
 }
@@ -422,9 +421,6 @@ TEST(Display_Start_Up, TheStartUpWindowStandsInTheWorkAreaWithItsNameEntryWhole)
     uint32_t intro = 0;
     QRect client, entry;
     bool drawn = false;
-    auto text = [](const QRect &r) {
-        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
-    };
     // Whole: a band of the window's own ground beyond the entry's right end
     // and below it (cut off by the window's edge, the entry runs up to it).
     // Waited for: the window manager may fit the window to its work area in
@@ -460,8 +456,9 @@ TEST(Display_Start_Up, TheStartUpWindowStandsInTheWorkAreaWithItsNameEntryWhole)
         },
         Long_Wait_Ms);
     Running_Program::Save_Screen(QStringLiteral("start_up_window"));
-    EXPECT_TRUE(shown) << "the name entry at " << text(entry) << ", the window " << intro << " at "
-                       << text(client) << ", the work area " << text(work);
+    EXPECT_TRUE(shown) << "the name entry at " << X_Server::Text(entry).toStdString() << ", the window "
+                       << intro << " at " << X_Server::Text(client).toStdString() << ", the work area "
+                       << X_Server::Text(work).toStdString();
     program.Process().terminate();
     program.Process().waitForFinished(10000);
 }

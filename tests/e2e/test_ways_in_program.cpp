@@ -120,11 +120,6 @@ bool Same_Place(const QRect &a, const QRect &b)
            && std::abs(a.height() - b.height()) <= Slack;
 }
 
-QString Geometry_Text(const QRect &r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
 class Display_Ways_In : public Program_Test
 {};
 
@@ -199,11 +194,11 @@ TEST_F(Display_Ways_In, AWindowMinimisedOrMaximisedComesBackNormalInPlaceByEachW
                     [&] { return X_Server::Settled(w, 2000) && Same_Place(w->geometry(), place); },
                     10000)) {
                 failures << at + QStringLiteral(": stands %1%2, state %3, was %4")
-                                     .arg(w ? Geometry_Text(w->geometry()) : QString(),
+                                     .arg(w ? X_Server::Text(w->geometry()) : QString(),
                                           w && w->isVisible() ? QString()
                                                               : QStringLiteral(" hidden"))
                                      .arg(w ? int(w->windowState()) : -1)
-                                     .arg(Geometry_Text(place));
+                                     .arg(X_Server::Text(place));
             } else if (minimise && QLatin1String(way.window) == QLatin1String("Stbd_Boiler")) {
                 Running_Program::Save_Screen(QStringLiteral("ways_in_panel_back"));
             }
@@ -224,8 +219,8 @@ TEST_F(Display_Ways_In, APlantPanelHasNoFrame)
     ASSERT_TRUE(X_Server::Settled(panel));
     EXPECT_TRUE(panel->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(panel->frameGeometry(), panel->geometry())
-        << "frame " << Geometry_Text(panel->frameGeometry()).toStdString() << ", client "
-        << Geometry_Text(panel->geometry()).toStdString();
+        << "frame " << X_Server::Text(panel->frameGeometry()).toStdString() << ", client "
+        << X_Server::Text(panel->geometry()).toStdString();
     EXPECT_TRUE(Frame_Margins(panel).isNull());
 }
 

@@ -168,11 +168,6 @@ QString Clicked(const QPoint &at)
     return presses.last->objectName();
 }
 
-QString Text(const QRect &r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
 const char *const Standing[] = {"frm_HOST_NOT_MDI", "Menus_form", "menus_Bottom",
                                  "Menus_Instructor"};
 
