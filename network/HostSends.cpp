@@ -3,15 +3,17 @@
 #include "ExerciseLog.h"
 #include "GroupTables.h"
 #include "LinkClaim.h"
-#include "LinkListeners.h"
+#include "LinkReceivers.h"
 #include "LinkRetry.h"
+#include "LinkSockets.h"
+#include "LinkState.h"
 #include "ModelLibrary.h"
 #include "NetCodec.h"
 #include "NetworkNotes.h"
-#include "StationNetwork.h"
 #include "StationState.h"
 #include "StatusString.h"
 
+#include <QPointer>
 #include <QTcpSocket>
 
 #include <cerrno>
@@ -184,7 +186,8 @@ bool Retry_Downlinks()
         if (!Station_Present[station])
             continue;
         const int16_t up = int16_t(2 * (station - 1));
-        if (!HostSockRx_Is_Connected(up) && !HostSockRx_Is_Connected(int16_t(up + 1)))
+        if (!Link_Is_Connected(Host_Uplink_Receiver(up).socket)
+            && !Link_Is_Connected(Host_Uplink_Receiver(int16_t(up + 1)).socket))
             continue;
         for (int k = 0; k <= 2; ++k) {
             const int16_t j = int16_t(3 * (station - 1) + k);

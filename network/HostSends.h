@@ -1,11 +1,8 @@
 #pragma once
 // The host's sends on its downlinks Host_sock_Tx(0..44): the plant-state
 // frames, the instructor status string, commands relayed to a group's
-// leader and the host's own commands to the leader of its group. The
-// operations of the host window that send (tcpip_send_array_single,
-// tcpip_send_array_integer, tcpip_send_Instructor_String,
-// Tell_Stations_Exercise_Ended) are defined with them; StationNetwork.h
-// declares them.
+// leader and the host's own commands to the leader of its group, with the
+// operations of the host window that send them.
 //
 // The downlinks are connected when a station's uplink 1 connects, and,
 // while its uplinks are in, one that is down (refused, dropped, or closed by
@@ -29,6 +26,20 @@
 #include <cstdint>
 
 class QTcpSocket;
+
+// ---- Operations of the host window ------------------------------------------------
+// Frames on Host_sock_Tx(j) for station (from the model cycle).
+void tcpip_send_array_single(int16_t j, int16_t station);
+void tcpip_send_array_integer(int16_t j, int16_t station);
+// Status string on Host_sock_Tx(j).
+void tcpip_send_Instructor_String(int16_t j);
+
+// The host's last word when the program ends there: "#END_EXERCISE#" on the
+// downlink 2 of every station connected to it.
+constexpr char End_Exercise_Text[] = "#END_EXERCISE#";
+void Tell_Stations_Exercise_Ended();
+
+// ---- The downlinks -----------------------------------------------------------------
 
 // Host_sock_Tx(j) while it has a socket; nothing before its first connect or
 // after it failed.

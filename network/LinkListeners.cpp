@@ -1,48 +1,38 @@
 #include "LinkListeners.h"
 
 #include "HostSends.h"
+#include "LinkArrivals.h"
 #include "LinkClaim.h"
 #include "LinkRetry.h"
+#include "LinkSockets.h"
+#include "LinkState.h"
 #include "MessageBox.h"
 #include "NetworkNotes.h"
-#include "StationNetwork.h"
+#include "NewcomerJudging.h"
 #include "StationState.h"
 #include "StudentLinkStatus.h"
 #include "VB.h"
 
 #include <QHostAddress>
-#include <QHostInfo>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
-#include <algorithm>
-#include <cerrno>
-#include <iterator>
 #include <memory>
-
-#if defined(Q_OS_UNIX)
-#include <sys/socket.h>
-#endif
-#ifdef Q_OS_LINUX
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#endif
 
 namespace {
 
-struct Receivers {
-    Link_Receiver hostRx[30];
-    Link_Receiver clientRx[3];
+struct Listeners {
     std::unique_ptr<Link_Retry> listenRetry;
     QPointer<QObject> context;
     bool portBoxOpen = false;
 };
 
-Receivers &Rx()
+Listeners &Own()
 {
-    static Receivers receivers;
-    return receivers;
+    static Listeners listeners;
+    return listeners;
 }
 
 // A pass of the event loop handles at most this many texts of one link, so
@@ -51,19 +41,9 @@ Receivers &Rx()
 constexpr int Max_Texts_Per_Pass = 100;
 // A pass cuts at most this much of what arrived into texts.
 constexpr qint64 Max_Bytes_Per_Pass = 8 * 1024;
-// A link's connection holds at most this much unread: a sender faster than
-// the passes waits on TCP.
-constexpr qint64 Link_Read_Buffer = 256 * 1024;
 
 // Connections a listener takes in one pass of the event loop, at most.
 constexpr int Max_Accepts_Per_Pass = 16;
-
-// TCP keep-alive of every link: an idle connection whose other end has gone
-// without a word (its computer off, its cable out) is found gone within
-// Keep_Alive_Idle_S + Keep_Alive_Probes x Keep_Alive_Interval_S = 10 s.
-constexpr int Keep_Alive_Idle_S = 4;
-constexpr int Keep_Alive_Interval_S = 2;
-constexpr int Keep_Alive_Probes = 3;
 
 void Read_Pass(Link_Receiver &rx);
 
@@ -180,25 +160,6 @@ void Read_Pass(Link_Receiver &rx)
         Post_Pass(rx);
 }
 
-// Whether the other end of a connection has closed or reset it, though the
-// event that says so may not have been handled yet.
-bool Closed_By_Its_End(QTcpSocket *s)
-{
-#ifdef Q_OS_LINUX
-    const qintptr fd = s->socketDescriptor();
-    if (fd < 0)
-        return true;
-    char c = 0;
-    const ssize_t n = ::recv(int(fd), &c, 1, MSG_PEEK | MSG_DONTWAIT);
-    if (n == 0)
-        return true; // the end's close, nothing unread before it
-    return n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
-#else
-    Q_UNUSED(s);
-    return false;
-#endif
-}
-
 // The receiver's link now carries s: what arrives on it is handed to handle.
 void Read_With(Link_Receiver &rx, QTcpSocket *s, std::function<void(const Link_Message &)> handle)
 {
@@ -231,11 +192,11 @@ void Install_Uplink(int16_t j, QTcpSocket *s, bool rejoin)
     // that its commands reach the host.
     s->write(Link_Greeting(0));
     s->flush();
-    Read_With(Rx().hostRx[j], s, [j](const Link_Message &m) {
+    Read_With(Host_Uplink_Receiver(j), s, [j](const Link_Message &m) {
         Host_Route_Text(j, m.text, m.kind == Link_Message::Frame);
     });
     QObject::connect(s, &QTcpSocket::disconnected, s,
-                     [j, s] { Drop_Connection(Rx().hostRx[j], s); });
+                     [j, s] { Drop_Connection(Host_Uplink_Receiver(j), s); });
     if (j % 2 == 1) {
         // The station's second uplink: it has (re)started its links, so its
         // downlinks come next; after a restart the old ones are stale.
@@ -255,20 +216,20 @@ void Mark_Own_Downlinks()
     if (This_PC_number < 1 || This_PC_number > 15)
         return;
     bool any = false;
-    for (const Link_Receiver &rx : Rx().clientRx)
-        any = any || Link_Is_Connected(rx.socket);
+    for (int16_t k = 0; k <= 2; ++k)
+        any = any || Link_Is_Connected(Station_Downlink_Receiver(k).socket);
     PC_is_CONNECTED[This_PC_number] = VB_Flag(any);
 }
 
 // The station's downlink Client_Sock_Rx(k) now carries s.
 void Install_Downlink(int16_t k, QTcpSocket *s)
 {
-    Read_With(Rx().clientRx[k], s, [k](const Link_Message &m) {
+    Read_With(Station_Downlink_Receiver(k), s, [k](const Link_Message &m) {
         Station_Take_Text(k, m.text, m.kind == Link_Message::Frame,
                           m.kind == Link_Message::Status);
     });
     QObject::connect(s, &QTcpSocket::disconnected, s, [k, s] {
-        Drop_Connection(Rx().clientRx[k], s);
+        Drop_Connection(Station_Downlink_Receiver(k), s);
         Mark_Own_Downlinks();
     });
     Mark_Own_Downlinks();
@@ -289,15 +250,15 @@ void Say_Port_Taken(Link_Receiver &rx)
     QTimer::singleShot(0, Network_Context(), [&rx] {
         if (!rx.server || rx.server->isListening())
             return;
-        if (Rx().portBoxOpen) {
+        if (Own().portBoxOpen) {
             rx.portSaid = false; // said after the box that is open
             return;
         }
-        Rx().portBoxOpen = true;
+        Own().portBoxOpen = true;
         MsgBox(QStringLiteral("Port %1 is in use by another program; close it and start again")
                    .arg(rx.port),
                MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Station Network"));
-        Rx().portBoxOpen = false;
+        Own().portBoxOpen = false;
     });
 }
 
@@ -307,9 +268,12 @@ void Say_Port_Taken(Link_Receiver &rx)
 // again, so that the host connects all three downlinks once more.
 void Downlink_Listener_Up_Late(const Link_Receiver &rx)
 {
-    if (&rx < std::begin(Rx().clientRx) || &rx >= std::end(Rx().clientRx))
-        return;
-    Connect_Uplink_1_Again_For_Downlinks();
+    for (int16_t k = 0; k <= 2; ++k) {
+        if (&rx == &Station_Downlink_Receiver(k)) {
+            Connect_Uplink_1_Again_For_Downlinks();
+            return;
+        }
+    }
 }
 
 // Listens on the receiver's port. A port that cannot be taken is noted once
@@ -341,8 +305,8 @@ void Listen_Or_Retry(Link_Receiver &rx)
 
 void Start_Listen_Retry()
 {
-    if (!Rx().listenRetry)
-        Rx().listenRetry = std::make_unique<Link_Retry>([] {
+    if (!Own().listenRetry)
+        Own().listenRetry = std::make_unique<Link_Retry>([] {
             bool waiting = false;
             For_Each_Link_Receiver([&waiting](Link_Receiver &rx) {
                 Listen_Or_Retry(rx);
@@ -350,140 +314,16 @@ void Start_Listen_Retry()
             });
             return waiting;
         }, Listen_Retry_Ms);
-    Rx().listenRetry->Start();
+    Own().listenRetry->Start();
 }
 
 } // namespace
 
-Link_Receiver &Host_Uplink_Receiver(int16_t j)
-{
-    return Rx().hostRx[j];
-}
-
-Link_Receiver &Station_Downlink_Receiver(int16_t k)
-{
-    return Rx().clientRx[k];
-}
-
-void For_Each_Link_Receiver(const std::function<void(Link_Receiver &)> &f)
-{
-    for (Link_Receiver &rx : Rx().hostRx)
-        f(rx);
-    for (Link_Receiver &rx : Rx().clientRx)
-        f(rx);
-}
-
 QObject *Network_Context()
 {
-    if (!Rx().context)
-        Rx().context = new QObject();
-    return Rx().context;
-}
-
-bool Link_Is_Connected(const QTcpSocket *s)
-{
-    return s && s->state() == QAbstractSocket::ConnectedState;
-}
-
-bool Link_Peer_Is(const QHostAddress &peer, const QString &expected)
-{
-    const QString name = expected.trimmed();
-    if (name.isEmpty())
-        return false;
-    const QHostAddress want(name);
-    if (!want.isNull())
-        return peer.isEqual(want, QHostAddress::TolerantConversion);
-    const QHostInfo info = QHostInfo::fromName(name);
-    for (const QHostAddress &a : info.addresses()) {
-        if (peer.isEqual(a, QHostAddress::TolerantConversion))
-            return true;
-    }
-    return false;
-}
-
-void Set_Link_Keep_Alive(QTcpSocket *s, bool unanswered)
-{
-    if (!s)
-        return;
-    s->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
-#ifdef Q_OS_LINUX
-    const qintptr fd = s->socketDescriptor();
-    if (fd < 0)
-        return;
-    const int idle = Keep_Alive_Idle_S, interval = Keep_Alive_Interval_S,
-              probes = Keep_Alive_Probes;
-    ::setsockopt(int(fd), IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
-    ::setsockopt(int(fd), IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
-    ::setsockopt(int(fd), IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
-    if (unanswered) {
-        const unsigned int ms =
-            unsigned((Keep_Alive_Idle_S + Keep_Alive_Probes * Keep_Alive_Interval_S) * 1000);
-        ::setsockopt(int(fd), IPPROTO_TCP, TCP_USER_TIMEOUT, &ms, sizeof ms);
-    }
-#else
-    Q_UNUSED(unanswered);
-#endif
-}
-
-void Close_Link_Socket(QTcpSocket *s)
-{
-    if (!s)
-        return;
-    QObject::disconnect(s, nullptr, nullptr, nullptr);
-    s->abort();
-    s->deleteLater();
-}
-
-bool Link_Gone(const Link_Receiver &rx)
-{
-    return !Link_Is_Connected(rx.socket) || rx.failed || Closed_By_Its_End(rx.socket);
-}
-
-void Take_Connection(Link_Receiver &rx, QTcpSocket *s)
-{
-    if (rx.socket) {
-        QTcpSocket *old = rx.socket;
-        rx.socket = nullptr;
-        old->abort();
-        old->deleteLater();
-    }
-    rx.socket = s;
-    ++rx.generation;
-    rx.stream.Clear();
-    rx.queue.clear();
-    rx.unread.clear();
-    rx.overflowed = false;
-    rx.heldSince.start();
-    rx.greetingOpen = true;
-    rx.greeted = false;
-    rx.head.clear();
-    rx.everConnected = true;
-    rx.failed = false;
-    rx.lastData.start();
-    s->setReadBufferSize(Link_Read_Buffer);
-    Set_Link_Keep_Alive(s);
-    QObject::disconnect(s, nullptr, nullptr, nullptr);
-    QObject::connect(s, &QTcpSocket::errorOccurred, s, [&rx, s] {
-        if (rx.socket == s)
-            rx.failed = true;
-    });
-}
-
-qint64 Link_Quiet_Since(QElapsedTimer &since, bool lookedFor,
-                        std::initializer_list<const Link_Receiver *> links)
-{
-    if (!lookedFor) {
-        since.invalidate();
-        return 0;
-    }
-    if (!since.isValid())
-        since.start();
-    qint64 quiet = since.elapsed();
-    for (const Link_Receiver *rx : links) {
-        if (rx->lastData.isValid())
-            quiet = std::min(quiet, rx->lastData.elapsed());
-    }
-    return quiet;
+    if (!Own().context)
+        Own().context = new QObject();
+    return Own().context;
 }
 
 void Set_Up_Receiver(Link_Receiver &rx, const Link_Kinds &kinds, const QString &what,
@@ -518,7 +358,7 @@ void Set_Up_Receiver(Link_Receiver &rx, const Link_Kinds &kinds, const QString &
 
 void Host_Accept(int16_t j)
 {
-    Link_Receiver &rx = Rx().hostRx[j];
+    Link_Receiver &rx = Host_Uplink_Receiver(j);
     const int16_t station = int16_t(j / 2 + 1);
     while (QTcpSocket *s = rx.server->nextPendingConnection()) {
         // TCPIP_15.INI decides who is in the class: a station not marked
@@ -547,7 +387,7 @@ void Host_Accept(int16_t j)
 
 void Station_Accept(int16_t k)
 {
-    Link_Receiver &rx = Rx().clientRx[k];
+    Link_Receiver &rx = Station_Downlink_Receiver(k);
     while (QTcpSocket *s = rx.server->nextPendingConnection()) {
         if (!Link_Peer_Is(s->peerAddress(), Host_IP_Address)) {
             Network_Note(QStringLiteral("downlink %1 refused from %2 (not the host's address)")
@@ -563,7 +403,7 @@ void Station_Accept(int16_t k)
 
 void Close_Link_Receivers()
 {
-    Receivers &r = Rx();
+    Listeners &r = Own();
     r.listenRetry.reset();
     Delete_Link_Object(r.context);
     For_Each_Link_Receiver([](Link_Receiver &rx) {

@@ -1,9 +1,11 @@
 #include "NewcomerJudging.h"
 
-#include "LinkListeners.h"
+#include "LinkSockets.h"
 #include "NetworkNotes.h"
 
 #include <QHostAddress>
+#include <QTcpSocket>
+#include <QTimer>
 
 #include <cstddef>
 

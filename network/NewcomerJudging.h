@@ -13,32 +13,15 @@
 // one more closes the one that has waited longest, so a flood of strangers
 // cannot keep a station's own connection out.
 #include "LinkClaim.h"
+#include "LinkReceivers.h"
 #include "NetCodec.h"
 
-#include <QElapsedTimer>
-#include <QPointer>
-#include <QTcpSocket>
-#include <QTimer>
-
 #include <functional>
-#include <vector>
 
-struct Link_Receiver;
+class QTcpSocket;
 
 // What a waiting newcomer may have sent, at most: a greeting and one frame.
 constexpr qint64 Max_Newcomer_Bytes = Link_Greeting_Length + Real_Frame_Length;
-
-struct Newcomer {
-    QPointer<QTcpSocket> socket;
-    QElapsedTimer since;
-};
-
-// The connections waiting for one receiver's link, and the timer that looks
-// at them while they wait.
-struct Newcomer_Queue {
-    std::vector<Newcomer> waiting;
-    QPointer<QTimer> look;
-};
 
 // What a receiver does with the connection that takes its link: it reads
 // it as the link (rejoin: the link carried another connection before).

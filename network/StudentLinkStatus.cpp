@@ -3,15 +3,18 @@
 #include "ExerciseLog.h"
 #include "GroupTables.h"
 #include "LinkClaim.h"
-#include "LinkListeners.h"
+#include "LinkReceivers.h"
 #include "LinkRetry.h"
+#include "LinkSockets.h"
+#include "LinkState.h"
 #include "ModelCycle.h"
 #include "NetworkNotes.h"
-#include "StationNetwork.h"
 #include "StationState.h"
 #include "VB.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTcpSocket>
 

@@ -31,6 +31,12 @@
 
 class QTcpSocket;
 
+// What the status box says of a student's links (Student_Link_Status).
+constexpr char Host_Not_Responding_Text[] = "Host not responding";
+constexpr char Host_Ended_Exercise_Text[] = "Host ended the exercise";
+constexpr char Group_Leader_Not_Responding_Text[] = "Group leader not responding";
+constexpr char Host_Link_Down_Text[] = "Link to host down";
+
 // Client_sock_Tx(i) while it has a socket.
 QTcpSocket *Student_Uplink(int16_t i);
 

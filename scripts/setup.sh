@@ -9,6 +9,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-run}"; shift || true
+# Ctrl-C (SIGINT) before the station starts, while the packages install or
+# the build runs: the step under way ends as it ends on Ctrl-C (a step that
+# holds on, as dpkg's unpacking may, is waited for), and then the script,
+# with exit code 130, whatever code the step ended with. Once the station
+# runs, its own ending takes over (below).
+trap 'exit 130' INT
 
 packages=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev

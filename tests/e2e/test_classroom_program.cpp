@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QThread>
 
@@ -704,7 +705,8 @@ struct Process_Hold {
 // times a second; neither station's memory grows by more than a few MB; and
 // once the flood is over both hold no socket nor other descriptor more than
 // they held before it. The student's status box says all along that it is
-// in its group.
+// in its group, and standard error gets a few lines of the flood a peer a
+// minute.
 TEST(ClassroomProgram, AFloodBesideTheClassroomLeavesItsFramesMemoryAndDescriptorsAsTheyWere)
 {
     TempInstall install(QStringLiteral("classroom/host"));
@@ -811,6 +813,13 @@ TEST(ClassroomProgram, AFloodBesideTheClassroomLeavesItsFramesMemoryAndDescripto
     EXPECT_TRUE(
         said.contains(QLatin1String("sent more than any text while it waited for the link")));
     EXPECT_FALSE(said.contains(QLatin1String("device not open")));
+    // Of the notes of thousands of connections closed, standard error got a
+    // few lines a peer a minute: the first note, then a count.
+    for (Lngsim_Process *p : {&host, &student1}) {
+        const QStringList notes = p->Standard_Error().split(QLatin1Char('\n')).filter(
+            QRegularExpression(QStringLiteral("^network: ")));
+        EXPECT_LE(notes.size(), 12) << notes.join(QLatin1Char('\n')).toStdString();
+    }
     EXPECT_TRUE(student1.Quit());
     EXPECT_TRUE(host.Quit());
 }

@@ -4,12 +4,14 @@
 // script alone. The station ends first, the orderly way, with its log kept,
 // then the screen and its helpers; nothing is left and the script exits 0.
 // The test uses the tree already built: the script's install step finds
-// every package in place and its build step has nothing to do.
+// every package in place and its build step has nothing to do. Ctrl-C
+// before the station starts, while the build runs, ends the script with 130.
 #include "Lngsim_Process.h"
 #include "TempInstall.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QThread>
@@ -170,5 +172,66 @@ TEST(Setup_Run, WithoutADisplayASignalEndsTheStationThenItsScreenAndExitsZero)
             ++logs;
         }
         EXPECT_EQ(logs, 1);
+    }
+}
+
+// Ctrl-C while the build runs, before the banner: the script ends with exit
+// code 130, whether the build tool is ended by the signal or, as ninja does,
+// stops and ends with a code of its own; nothing of the build is left. The
+// build step here is a stand-in for cmake on the PATH that runs until it is
+// stopped, so that the Ctrl-C finds it running.
+TEST(Setup_Run, CtrlCWhileTheBuildRunsEndsTheScriptWith130)
+{
+    if (!Built_As_The_Script_Builds())
+        GTEST_SKIP() << "the build folder is not configured as scripts/setup.sh configures it";
+    const struct {
+        const char *how;
+        const char *build; // the stand-in's body; it writes "building" first
+    } cases[] = {
+        {"the build ended by the signal", "exec sleep 600\n"},
+        {"the build ending with a code of its own",
+         "sleep 600 &\ntrap 'kill $!; exit 2' INT\nwait $!\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        QTemporaryDir bin;
+        ASSERT_TRUE(bin.isValid());
+        const QString marker = bin.filePath(QStringLiteral("building"));
+        QFile stand_in(bin.filePath(QStringLiteral("cmake")));
+        ASSERT_TRUE(stand_in.open(QIODevice::WriteOnly));
+        stand_in.write("#!/bin/sh\necho building > \"" + marker.toLocal8Bit() + "\"\n" + c.build);
+        stand_in.close();
+        stand_in.setPermissions(stand_in.permissions() | QFileDevice::ExeOwner);
+
+        QProcess script;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+        env.insert(QStringLiteral("LNGSIM_BUILD_DIR"), QStringLiteral(LNGSIM_BUILD_DIR));
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QString::fromLatin1(name));
+        script.setProcessEnvironment(env);
+        script.setProcessChannelMode(QProcess::MergedChannels);
+        // A terminal's job, as above.
+        script.setChildProcessModifier([] {
+            ::setpgid(0, 0);
+            ::signal(SIGINT, SIG_DFL);
+            ::signal(SIGTERM, SIG_DFL);
+        });
+        script.start(QStringLiteral("bash"),
+                     {QStringLiteral(LNGSIM_SOURCE_DIR "/scripts/setup.sh"), QStringLiteral("run")});
+        ASSERT_TRUE(script.waitForStarted());
+        QDeadlineTimer building(Long_Wait_Ms);
+        while (!QFile::exists(marker) && !building.hasExpired()
+               && script.state() == QProcess::Running)
+            QThread::msleep(20);
+        ASSERT_TRUE(QFile::exists(marker)) << script.readAll().toStdString();
+        const int pid = int(script.processId());
+        const QMap<int, QString> below = Descendants(pid);
+        ::kill(-pid, SIGINT);
+        ASSERT_TRUE(script.waitForFinished(30000));
+        EXPECT_EQ(script.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(script.exitCode(), 130) << script.readAll().toStdString();
+        for (auto it = below.cbegin(); it != below.cend(); ++it)
+            EXPECT_FALSE(Running(it.key())) << it.value().toStdString() << " left running";
     }
 }

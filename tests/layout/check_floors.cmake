@@ -5,6 +5,10 @@ cmake_minimum_required(VERSION 3.21)
 #   framework/  the panel kit: includes nothing of the subsystems' logic above
 #               the network (instructor/, alarms/, lng/), nothing of a window
 #               library (station/, panels/, trends/, testbench/, app/, any ui/).
+#   network/    its files (a source and its header are one) stand on floors of
+#               their own: none includes, straight or through others of the
+#               folder, a header of a file that includes its own, so that no
+#               two of them call into each other.
 # A quoted include is looked up by its path in the folders that the build puts
 # on the include path, so a header is taken as the one of that name anywhere in
 # the tree.
@@ -87,6 +91,67 @@ foreach(f ${kit_files})
       endforeach()
     endif()
   endforeach()
+endforeach()
+
+# network/: the files' includes of one another form no circle. The files
+# that include none of the others left, and those that none of the others
+# left includes, are taken away in turn until no more can be; those left
+# stand in a circle.
+file(GLOB net_files RELATIVE "${SOURCE_DIR}/network" "${SOURCE_DIR}/network/*.h"
+     "${SOURCE_DIR}/network/*.cpp")
+set(net_rooms)
+foreach(f ${net_files})
+  get_filename_component(room "${f}" NAME_WE)
+  list(APPEND net_rooms "${room}")
+endforeach()
+list(REMOVE_DUPLICATES net_rooms)
+foreach(room ${net_rooms})
+  set("uses_${room}")
+  foreach(f "${room}.h" "${room}.cpp")
+    if(NOT EXISTS "${SOURCE_DIR}/network/${f}")
+      continue()
+    endif()
+    file(STRINGS "${SOURCE_DIR}/network/${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line ${lines})
+      if(line MATCHES "include[ \t]*\"([^\"/]+)\\.h\"")
+        set(used "${CMAKE_MATCH_1}")
+        if(NOT used STREQUAL room AND used IN_LIST net_rooms)
+          list(APPEND "uses_${room}" "${used}")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+set(left ${net_rooms})
+set(taken TRUE)
+while(taken)
+  set(taken FALSE)
+  foreach(room ${left})
+    set(below TRUE)   # it uses none of those left
+    set(unused TRUE)  # none of those left uses it
+    foreach(other ${left})
+      if(other IN_LIST "uses_${room}")
+        set(below FALSE)
+      endif()
+      if(room IN_LIST "uses_${other}")
+        set(unused FALSE)
+      endif()
+    endforeach()
+    if(below OR unused)
+      list(REMOVE_ITEM left "${room}")
+      set(taken TRUE)
+    endif()
+  endforeach()
+endwhile()
+foreach(room ${left})
+  set(ties)
+  foreach(used ${uses_${room}})
+    if(used IN_LIST left)
+      list(APPEND ties "${used}")
+    endif()
+  endforeach()
+  list(JOIN ties ", " ties)
+  list(APPEND broken "network: network/${room} stands in a circle: it includes ${ties}")
 endforeach()
 
 if(broken)

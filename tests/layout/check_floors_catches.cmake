@@ -14,13 +14,16 @@ foreach(expected
     "core: core/Logic.cpp: \"AlarmTable.h\" is no header of core/"
     "core: core/Logic.cpp: <QWidget> is neither Qt Core nor the standard library"
     "framework: framework/Kit.cpp: \"AlarmTable.h\" is alarms/AlarmTable.h, above the kit"
-    "framework: framework/Kit.cpp: \"Host.h\" is station/Host.h, above the kit")
+    "framework: framework/Kit.cpp: \"Host.h\" is station/Host.h, above the kit"
+    "network: network/Receive stands in a circle: it includes Sends"
+    "network: network/Sends stands in a circle: it includes Receive")
   string(FIND "${out}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "not named: ${expected}\n${out}")
   endif()
 endforeach()
-foreach(kept "Logic.h" "<QString>" "<cstdint>" "Kit.cpp: <QWidget>")
+foreach(kept "Logic.h" "<QString>" "<cstdint>" "Kit.cpp: <QWidget>" "network/Marks"
+        "network/Setup" "includes Sends, Marks")
   string(FIND "${out}" "${kept}" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "a kept include was named: ${kept}\n${out}")

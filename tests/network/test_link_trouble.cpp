@@ -10,7 +10,7 @@
 #include "GroupTables.h"
 #include "LinkClaim.h"
 #include "ModelCycle.h"
-#include "NetworkNotes.h"
+#include "Note_Capture.h"
 #include "StationNetwork.h"
 #include "StationState.h"
 
@@ -59,21 +59,6 @@ int Port_Offset_Of_This_Program()
     return block.Offset();
 }
 
-struct Note_Capture {
-    static inline QStringList notes;
-    QtMessageHandler previous;
-    Note_Capture()
-    {
-        notes.clear();
-        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
-                                             const QString &text) {
-            if (text.startsWith(QLatin1String("network:")))
-                notes << text;
-        });
-    }
-    ~Note_Capture() { qInstallMessageHandler(previous); }
-    static int Count(const char *part) { return int(notes.filter(QLatin1String(part)).size()); }
-};
 
 // The lines of the open exercise log after its header (ten lines, which a
 // station without instructor rights does not write).

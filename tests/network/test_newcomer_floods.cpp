@@ -4,7 +4,8 @@
 // can, beside the connection that holds the link. A newcomer reads no more
 // than its judgement needs and one that sends more is closed with a note, so
 // the station's memory stays where it was and its thread answers; every
-// connection closed gives its descriptor back.
+// connection closed gives its descriptor back. Of the thousands of notes the
+// diagnostic output gets a few lines a peer a minute, which account for all.
 #include "ClassroomPorts.h"
 #include "FakeModel.h"
 #include "GroupTables.h"
@@ -21,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -51,32 +53,65 @@ int Flood_Port_Offset()
     return block.Offset();
 }
 
-// What Qt and the network say on the diagnostic output meanwhile, counted
-// as it comes by the parts of it a test asks after (the first line of each
-// kept), not kept whole: a flood closes thousands of connections, each with
-// its note, and a list of them would be this process's memory, which the
-// tests judge as the station's.
+// What the network notes meanwhile, and what the diagnostic output gets,
+// counted as it comes by the parts of it a test asks after (the first line
+// of each kept), not kept whole: a flood closes thousands of connections,
+// each with its note, and a list of them would be this process's memory,
+// which the tests judge as the station's. Every note given is counted
+// (Noted), and every line the output got (Written, Qt's own among them); of
+// the network's lines, each peer's first note of a minute counts one and a
+// minute's count line the notes it counts (Accounted), so that once the
+// counts are out the lines account for every note.
 struct Said_Capture {
     struct Kind {
         QString part;
-        int count = 0;
+        int noted = 0;
+        int written = 0;
         QString first;
     };
     static inline std::vector<Kind> kinds;
+    static inline QStringList peers;     // the peers noted
+    static inline qint64 notes = 0;      // every note given
+    static inline qint64 lines = 0;      // the network's lines written
+    static inline qint64 accounted = 0;  // the notes those lines account for
     QtMessageHandler previous;
+    QElapsedTimer since;
     explicit Said_Capture(const QStringList &parts)
     {
         kinds.clear();
+        peers.clear();
+        notes = lines = accounted = 0;
         for (const QString &part : parts)
-            kinds.push_back({part, 0, {}});
-        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+            kinds.push_back({part, 0, 0, {}});
+        Network_Note_Counter = [](const QString &text, const QString &peer) {
+            ++notes;
+            if (!peers.contains(peer))
+                peers << peer;
             for (Kind &k : kinds) {
-                if (text.contains(k.part) && k.count++ == 0)
+                if (text.contains(k.part) && k.noted++ == 0 && k.first.isEmpty())
                     k.first = text;
             }
+        };
+        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+            for (Kind &k : kinds) {
+                if (text.contains(k.part) && k.written++ == 0 && k.first.isEmpty())
+                    k.first = text;
+            }
+            if (!text.startsWith(QLatin1String("network: ")))
+                return;
+            ++lines;
+            static const QRegularExpression count(
+                QStringLiteral("^network: [^:]+: (\\d+) more notes in the last minute"));
+            const auto m = count.match(text);
+            accounted += m.hasMatch() ? m.captured(1).toLongLong() : 1;
         });
+        since.start();
     }
-    ~Said_Capture() { qInstallMessageHandler(previous); }
+    ~Said_Capture()
+    {
+        qInstallMessageHandler(previous);
+        Network_Note_Counter = nullptr;
+    }
     static const Kind &Of(const QString &part)
     {
         const auto k = std::find_if(kinds.begin(), kinds.end(),
@@ -85,7 +120,11 @@ struct Said_Capture {
         static const Kind none;
         return k == kinds.end() ? none : *k;
     }
-    static int Count(const QString &part) { return Of(part).count; }
+    static int Noted(const QString &part) { return Of(part).noted; }
+    static int Written(const QString &part) { return Of(part).written; }
+    // The most lines the output may have had of the notes so far: a few a
+    // peer a minute (the first note, then a count a minute).
+    qint64 Lines_Allowed() const { return qint64(peers.size()) * (2 + since.elapsed() / 60000); }
 };
 
 // The station's thread and memory while a flood runs: every 50 ms the
@@ -206,8 +245,9 @@ protected:
 // Newcomers that make themselves known as the link's station and then send
 // far more than any text while they wait, on a host's uplink and on a
 // student's downlink, one of them and many at once: each is closed with its
-// note (for what it sent, or for waiting beyond the sixteen a link keeps),
-// the station's memory stays within a few MB of what it was, before and
+// note (for what it sent, or for waiting beyond the sixteen a link keeps,
+// the diagnostic output getting the first and a count a minute), the
+// station's memory stays within a few MB of what it was, before and
 // after, its thread never runs a tick's length at a stretch, and the
 // connection holding the link keeps it and is read as before.
 TEST_F(NewcomerFloods, NewcomersThatSendFarMoreThanATextAreClosedAndTheStationStaysAsItWas)
@@ -255,16 +295,21 @@ TEST_F(NewcomerFloods, NewcomersThatSendFarMoreThanATextAreClosedAndTheStationSt
             })) << flood.Closed() << " closed, " << flood.Sent() << " bytes";
             flood.Stop();
             Settle_Events();
-            EXPECT_GE(Said_Capture::Count(link), flood.Closed())
+            EXPECT_GE(Said_Capture::Noted(link), flood.Closed())
                 << "each close with its note: " << flood.Closed() << " closed";
-            EXPECT_GE(Said_Capture::Count(sentMore), 1);
+            EXPECT_GE(Said_Capture::Noted(sentMore), 1);
+            EXPECT_LE(Said_Capture::lines, said.Lines_Allowed())
+                << Said_Capture::notes << " notes of " << Said_Capture::peers.size() << " peers";
             EXPECT_LT(watch.Longest_Run_Ms(), 250) << "the station's thread answers within a tick";
             EXPECT_LT(watch.Top_MB(), beforeMB + 8)
                 << beforeMB << " MB before, " << watch.Top_MB() << " MB at most";
         }
         EXPECT_LT(Resident_MB_Of(), beforeMB + 4) << beforeMB << " MB before";
-        EXPECT_EQ(Said_Capture::Count(QStringLiteral("takes it")), 0) << "the link keeps its holder";
-        EXPECT_EQ(Said_Capture::Count(QStringLiteral("device not open")), 0);
+        EXPECT_EQ(Said_Capture::Noted(QStringLiteral("takes it")), 0) << "the link keeps its holder";
+        EXPECT_EQ(Said_Capture::Written(QStringLiteral("device not open")), 0);
+        // The counts of the minute out: the lines account for every note.
+        Log_Pending_Network_Notes();
+        EXPECT_EQ(Said_Capture::accounted, Said_Capture::notes) << Said_Capture::lines << " lines";
         holder->write(Press_Command(100));
         EXPECT_TRUE(Wait_Until([&] { return Pressed(model, 100); })) << "the holder is read";
         EXPECT_EQ(holder->state(), QAbstractSocket::ConnectedState);
@@ -327,11 +372,15 @@ TEST_F(NewcomerFloods, AfterRepeatedFloodsTheHostHoldsTheDescriptorsItHeldIdle)
         }
         EXPECT_TRUE(Wait_Until([idle] { return Descriptors_Of() == idle; }))
             << Descriptors_Of() << " descriptors held, " << idle << " idle";
-        EXPECT_EQ(Said_Capture::Count(QStringLiteral("device not open")), 0)
+        EXPECT_EQ(Said_Capture::Written(QStringLiteral("device not open")), 0)
             << Said_Capture::Of(QStringLiteral("device not open")).first.toStdString();
+        EXPECT_LE(Said_Capture::lines, said.Lines_Allowed())
+            << Said_Capture::notes << " notes of " << Said_Capture::peers.size() << " peers";
     }
-    EXPECT_GT(Said_Capture::Count(QStringLiteral("sent more than any valid text without an end")),
+    EXPECT_GT(Said_Capture::Noted(QStringLiteral("sent more than any valid text without an end")),
               0);
+    Log_Pending_Network_Notes();
+    EXPECT_EQ(Said_Capture::accounted, Said_Capture::notes) << Said_Capture::lines << " lines";
     holder->write(Press_Command(100));
     EXPECT_TRUE(Wait_Until([&] { return Pressed(model, 100); })) << "the holder is read";
 }

@@ -14,6 +14,7 @@
 #include "VB.h"
 
 #include "ClassroomPorts.h"
+#include "Note_Capture.h"
 #include "RecordingMessageBox.h"
 #include "TempInstall.h"
 #include "Waits.h"
@@ -61,21 +62,6 @@ qint64 Thread_Ran_Ms()
     return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-// The network's notes ("network: ...") while it lives.
-struct Note_Capture {
-    static inline QStringList notes;
-    QtMessageHandler previous;
-    Note_Capture()
-    {
-        notes.clear();
-        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
-                                             const QString &text) {
-            if (text.startsWith(QLatin1String("network:")))
-                notes << text;
-        });
-    }
-    ~Note_Capture() { qInstallMessageHandler(previous); }
-};
 
 // A model library that keeps the reals of the real frames it is given, laid
 // out as 900 reals, 900 limits, 100 LNG reals and 8 plot values from
@@ -620,7 +606,7 @@ TEST_F(Links, AnUplinkIsReplacedOnlyOnceItIsKnownGone)
         ASSERT_TRUE(Wait_For([&] { return Pressed(model, input); }));
         // Longer than any silence the host once allowed an idle link.
         QThread::msleep(Link_Silence_Ms + 200);
-        Note_Capture::notes.clear();
+        Note_Capture::Clear();
 
         if (c.old == Closed_Before)
             old->disconnectFromHost();
@@ -760,7 +746,8 @@ struct Logging_Host {
 // printable text under that link's station tag, whatever name or line ends
 // the text carries, never relayed to a leader; beyond 20 lines a second from
 // one station the rest is dropped with one note. The network's refusals go
-// into the log once a minute a peer, as a count.
+// into the log and onto the diagnostic output once a minute a peer, as a
+// count.
 TEST_F(Links, TheHostLogsOnlyWhatHappenedUnderTheTagOfTheLink)
 {
     Logging_Host host(false);
@@ -817,13 +804,14 @@ TEST_F(Links, TheHostLogsOnlyWhatHappenedUnderTheTagOfTheLink)
     EXPECT_EQ(Note_Capture::notes.filter(QLatin1String("beyond 20 a second")).size(), 1);
 
     // 731 refusals from station 5: one line at once, then the count.
-    Note_Capture::notes.clear();
+    Note_Capture::Clear();
     QByteArray refused;
     for (int n = 0; n < 731; ++n)
         refused += "#SET_FAULT#00001#00107#";
     five.up[0]->write(refused);
     five.up[0]->flush();
     ASSERT_TRUE(Wait_For([] { return Note_Capture::notes.size() == 731; }));
+    EXPECT_EQ(Note_Capture::Lines("SET_FAULT"), 1) << "the diagnostic output: the first only";
     auto network = [] {
         QStringList said;
         for (const QString &line : Logged_Lines()) {
@@ -838,6 +826,8 @@ TEST_F(Links, TheHostLogsOnlyWhatHappenedUnderTheTagOfTheLink)
     ASSERT_EQ(network().size(), 2);
     EXPECT_TRUE(network()[1].contains(QLatin1String("NETWORK station 5: 730 more notes in the last minute")))
         << network()[1].toStdString();
+    EXPECT_EQ(Note_Capture::Lines("network: station 5: 730 more notes in the last minute"), 1)
+        << Note_Capture::lines.join('\n').toStdString();
 }
 
 // A refused command's note quotes the field at fault: whatever line ends the
@@ -875,7 +865,7 @@ TEST_F(Links, ANoteQuotingAStationsFieldIsOneShortLineOfTheLog)
         five.Stop();
         five.Start();
         ASSERT_TRUE(Wait_For([&] { return five.Links_Up(); }));
-        Note_Capture::notes.clear();
+        Note_Capture::Clear();
         five.up[0]->write(c.sent);
         five.up[0]->flush();
         ASSERT_TRUE(Wait_For([&] { return Logged_Lines().size() > logged; }));
@@ -888,9 +878,9 @@ TEST_F(Links, ANoteQuotingAStationsFieldIsOneShortLineOfTheLog)
         if (!c.starts.isEmpty())
             EXPECT_EQ(line.mid(11, c.starts.size()), c.starts) << line.toStdString();
         EXPECT_LE(line.size(), Max_Log_Line);
-        ASSERT_FALSE(Note_Capture::notes.isEmpty());
-        for (const QString &note : Note_Capture::notes)
-            EXPECT_LE(note.size(), Max_Note_Line) << note.toStdString();
+        ASSERT_FALSE(Note_Capture::lines.isEmpty());
+        for (const QString &line : Note_Capture::lines)
+            EXPECT_LE(line.size(), Max_Note_Line) << line.toStdString();
     }
 }
 

@@ -8,6 +8,7 @@
 // arrays or runs the plant, and steps the panel's refresh with Refresh().
 #include "AlarmSetPoint.h"
 #include "Alarm_set_point.h"
+#include "BackColour.h"
 #include "CommandPath.h"
 #include "Controls.h"
 #include "DisplayUnits.h"
@@ -49,6 +50,10 @@ class Panel_Fixture : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The panels paint as in the program, in the station's style (its
+        // start-up sets it once): a coloured button flat in its colour.
+        static const bool styled = (Set_Station_Style(), true);
+        Q_UNUSED(styled);
         Unload_Every_Window();
         Reset_Station_State();
         Reset_Group_Tables();

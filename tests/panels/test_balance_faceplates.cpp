@@ -238,14 +238,27 @@ TEST_F(Balance, OnTheStandInTheSentBalancesComeBackAndTheGaugesFollowThem)
     EXPECT_TRUE(Pressed().isEmpty()) << "the model took them on this station";
 }
 
-TEST_F(Balance, Screenshot)
+// At sea, none of them opened from the menu: each picture shows the face in
+// the background colour, the balance gauge filled in its bar colour, and the
+// balance in figures where the faceplate shows them.
+TEST_F(Balance, ThePicturesShowTheBalanceGaugeAndItsFigures)
 {
     Start_Plant_At_Sea();
     for (const char *name : {"Controller_FUEL_AIR_STBD", "Controller_PLANT_MASTER",
                              "Controller_feed_pump_Balance"}) {
+        SCOPED_TRACE(name);
         auto *f = Face(name);
         Refresh(f);
-        Save_Screenshot(f, QString::fromLatin1(name));
+        const QImage picture = Expect_Faceplate_Picture(f, QString::fromLatin1(name), false, -1);
+        ASSERT_NE(f->H_gauge, nullptr);
+        ASSERT_GT(f->H_gauge->Value(), 0);
+        const QColor bar = Resolve_VB_Colour(f->H_gauge->BarColor());
+        EXPECT_LT(Drawn_On(picture, f, f->H_gauge, bar), f->H_gauge->width() * f->H_gauge->height())
+            << "the gauge filled";
+        if (f->Balance_lbl && f->Balance_lbl->isVisibleTo(f) && !f->Balance_lbl->text().isEmpty())
+            EXPECT_GT(Drawn_On(picture, f, f->Balance_lbl, Shown_Colour(picture, f, f->Balance_lbl)),
+                      0)
+                << "the figures " << f->Balance_lbl->text().toStdString();
     }
 }
 

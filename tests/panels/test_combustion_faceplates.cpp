@@ -279,16 +279,28 @@ TEST_F(Combustion, TheMenuGroupStandsAroundThePlantMasterAtTheRealSizes)
     EXPECT_EQ(Opened_Controller_Code, 0);
 }
 
-TEST_F(Combustion, Screenshot)
+// At sea with the port fuel controller opened from the menu and in manual:
+// the pictures show that faceplate highlighted with MAN lit, and the others
+// in their background colour with the lamp of their mode lit.
+TEST_F(Combustion, ThePicturesShowTheOpenedControllerAndEachModeLamp)
 {
     Start_Plant_At_Sea();
     STEAM_integers[38] = 1;
     Opened_Controller_Code = 2;
-    for (const char *name : {"Controller_FUEL_PORT", "Controller_MASTER_PORT",
-                             "Controller_AIR_STBD"}) {
-        auto *f = Face(name);
+    const struct {
+        const char *name;
+        bool highlighted;
+        int litMode; // 0 MAN, 1 AUTO
+    } cases[] = {
+        {"Controller_FUEL_PORT", true, 0},
+        {"Controller_MASTER_PORT", false, 1},
+        {"Controller_AIR_STBD", false, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *f = Face(c.name);
         Refresh(f);
-        Save_Screenshot(f, QString::fromLatin1(name));
+        Expect_Faceplate_Picture(f, QString::fromLatin1(c.name), c.highlighted, c.litMode);
     }
 }
 

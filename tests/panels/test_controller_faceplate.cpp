@@ -287,14 +287,22 @@ TEST_F(Faceplate, OnTheStandInModesSetPointsAndOutputsComeBack)
     EXPECT_EQ(f->Local_Set_Point, int(start) + 3);
 }
 
-TEST_F(Faceplate, Screenshot)
+// At sea, the starboard drum level's faceplate opened from the menu, in
+// manual: its picture shows it highlighted, MAN lit, its columns filled.
+TEST_F(Faceplate, ThePictureShowsTheHighlightTheModeLampsAndTheColumns)
 {
     Start_Plant_At_Sea();
     STEAM_integers[33] = 1;
     auto *f = Face("Controller_Drum_level_STBD");
     Opened_Controller_Code = 7;
     Refresh(f);
-    Save_Screenshot(f, "faceplate_drum_level_stbd");
+    Expect_Faceplate_Picture(f, "faceplate_drum_level_stbd", true, 0);
+    // Opened from elsewhere, in AUTO: the face in the background colour,
+    // AUTO lit.
+    STEAM_integers[33] = 2;
+    Opened_Controller_Code = 0;
+    Refresh(f);
+    Expect_Faceplate_Picture(f, "faceplate_drum_level_stbd_auto", false, 1);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // on every tick.
 #include "Panel_Fixture.h"
 
+#include "BackColour.h"
 #include "controllers/Controller_Status.h"
+#include "Controls.h"
 #include "FormLayouts.h"
 #include "Screenshots.h"
 
@@ -104,9 +106,15 @@ TEST_F(Status, ACompanionPageInSlot44ThatExitUnloads)
     EXPECT_EQ(Panel("Controller_Status"), nullptr);
 }
 
-TEST_F(Status, Screenshot)
+// The page's pictures in both units: the page's size, in the panels'
+// background colour, every cell of the table drawn with its text, and the
+// scales in the units of each (the cells of a scale differ between the two
+// pictures, the mode letters do not).
+TEST_F(Status, ThePicturesShowEveryCellInTheUnits)
 {
+    QImage pictures[2];
     for (bool si : {true, false}) {
+        SCOPED_TRACE(si ? "SI" : "imperial");
         auto *p = Page();
         STEAM_integers[33] = 2;
         STEAM_integers[35] = 2;
@@ -115,8 +123,27 @@ TEST_F(Status, Screenshot)
         STEAM_integers[42] = 3;
         Set_SI_Units(si);
         Refresh(p);
-        Save_Screenshot(p, si ? "controller_status_si" : "controller_status_imperial");
+        QImage &picture = pictures[si ? 0 : 1];
+        picture = Screenshot(p, si ? "controller_status_si" : "controller_status_imperial");
+        EXPECT_EQ(Logical_Size(picture), p->size());
+        EXPECT_EQ(Shown_Colour(picture, p, p), Resolve_VB_Colour(Background_Colour));
+        for (int i = 0; i <= 10; ++i) {
+            for (QLabel *cell : {i < 10 ? p->Man_Auto_lbl[i] : p->Auto_lbl, p->LH_scale[i],
+                                 p->RH_scale[i]}) {
+                ASSERT_NE(cell, nullptr) << i;
+                EXPECT_GT(Drawn_On(picture, p, cell, Shown_Colour(picture, p, cell)), 0)
+                    << "row " << i << ": " << cell->text().toStdString();
+            }
+        }
     }
+    auto *p = Page();
+    const auto same = [&](QWidget *cell) {
+        const QRect at(cell->mapTo(p, QPoint(0, 0)), cell->size());
+        return pictures[0].copy(at) == pictures[1].copy(at);
+    };
+    EXPECT_FALSE(same(p->RH_scale[7])) << "kg/s and lb/s";
+    EXPECT_FALSE(same(p->LH_scale[10])) << "Bar and psi";
+    EXPECT_TRUE(same(p->Man_Auto_lbl[7]));
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -498,6 +499,28 @@ TEST_F(DA_Section, TheRefreshShowsTheSelectorTheSynchronisingSwitchesAndTheEarth
 
 // ---- The synchroscope ------------------------------------------------------------
 
+namespace {
+
+// The synchroscope's phase as each of the next n ticks of the panel's Timer3
+// leaves it (read by a handler connected after the panel's own), however
+// many ticks a busy machine lets pass between two looks of the test.
+std::vector<float> Phases_Of_Ticks(QObject *panel, int n)
+{
+    std::vector<float> phases;
+    auto *timer = panel->findChild<Timer *>(QStringLiteral("Timer3"));
+    if (!timer)
+        return phases;
+    const auto c = QObject::connect(timer, &Timer::fired, [&phases] { phases.push_back(AIPHASE); });
+    QElapsedTimer clock;
+    clock.start();
+    while (int(phases.size()) < n && clock.elapsed() < Long_Wait_Ms)
+        QTest::qWait(10);
+    QObject::disconnect(c);
+    return phases;
+}
+
+} // namespace
+
 TEST_F(DA_Section, TheSynchroscopeTurnsOnlyWhileThePanelShows)
 {
     Part_Task_Trainer = 0; // the pointer runs by the slip alone
@@ -520,12 +543,15 @@ TEST_F(DA_Section, TheSynchroscopeTurnsOnlyWhileThePanelShows)
     EXPECT_EQ(scope->Value(), 254.0f);
     Save_Screenshot(panel, QStringLiteral("Main_SB_SSDG_in_phase"));
 
-    // Following them, the incoming one 0.5 Hz fast: the pointer turns.
+    // Following them, the incoming one 0.5 Hz fast: the pointer turns by
+    // the slip of a tick's 0.05 s on each tick.
     VRX_logicals[9] = 255;
     ASSERT_TRUE(Wait_For_Timer(panel, "Timer3"));
-    const float before = AIPHASE;
-    ASSERT_TRUE(Wait_For_Timer(panel, "Timer3", 2));
-    EXPECT_NEAR(std::fmod(AIPHASE - before + 255, 255), 2 * 0.05 * 0.5 * 255, 1e-3);
+    const std::vector<float> phases = Phases_Of_Ticks(panel, 3);
+    ASSERT_GE(phases.size(), 3u);
+    for (std::size_t i = 1; i < phases.size(); ++i)
+        EXPECT_NEAR(std::fmod(phases[i] - phases[i - 1] + 255, 255), 0.05 * 0.5 * 255, 1e-3)
+            << "tick " << i;
     Save_Screenshot(panel, QStringLiteral("Main_SB_SSDG_turning"));
 
     // Hidden: Timer3 goes on firing but moves nothing.

@@ -1,0 +1,3 @@
+#pragma once
+// Below the circle: kept.
+int Marks();

@@ -1,0 +1,6 @@
+#include "Receive.h"
+
+#include "Sends.h"
+#include "Marks.h"
+
+void Receive() { Send(); }

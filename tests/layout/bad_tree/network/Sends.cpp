@@ -1,0 +1,5 @@
+#include "Sends.h"
+
+#include "Receive.h"
+
+void Send() { Receive(); }

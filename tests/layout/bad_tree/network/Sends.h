@@ -1,0 +1,3 @@
+#pragma once
+// In a circle with Receive.
+void Send();
