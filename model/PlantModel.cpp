@@ -8,6 +8,7 @@
 #include "Trips.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <cctype>
 #include <cstdio>
@@ -166,14 +167,10 @@ AlarmUnit Alarm_Unit_Named(const std::string &name)
     return AlarmUnit::Same;
 }
 
-bool Alarm_Condition(const Plant &p, int n)
+// `raised`: the alarms the faults standing raise (Update_Alarms).
+bool Alarm_Condition(const Plant &p, int n, const std::bitset<451> &raised)
 {
-    for (int f = 1; f <= 32; ++f) {
-        const int fault = p.faults[f];
-        if (fault >= 1 && fault <= 2000 && p.faultAlarm[fault] == n)
-            return true;
-    }
-    if (Fault_Alarm_Stands(p, n))
+    if (raised.test(size_t(n)))
         return true;
     const AlarmSource &s = p.alarmSource[n];
     if (s.statePosition > 0 && Get_State(p, s.statePosition) == s.stateChar)
@@ -188,8 +185,17 @@ bool Alarm_Condition(const Plant &p, int n)
 
 void Update_Alarms(Plant &p)
 {
+    // The alarms the faults raise: each fault's own, and those their values
+    // raise; found once, not for every alarm.
+    std::bitset<451> raised;
+    for (int f = 1; f <= 32; ++f) {
+        const int fault = p.faults[f];
+        if (fault >= 1 && fault <= 2000 && p.faultAlarm[fault] >= 1 && p.faultAlarm[fault] <= 450)
+            raised.set(size_t(p.faultAlarm[fault]));
+    }
+    Add_Fault_Alarms(p, raised);
     for (int n = 1; n <= 450; ++n) {
-        const bool present = Alarm_Condition(p, n);
+        const bool present = Alarm_Condition(p, n, raised);
         const int old = p.alarmWord[n];
         if (present && !(old & 1))
             p.alarmAccepted[n] = 0; // a new occurrence must be accepted again
