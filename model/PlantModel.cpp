@@ -3,6 +3,7 @@
 #include "Telegraph.h"
 #include "Alternator_Locals.h"
 #include "Boilers.h"
+#include "Motors.h"
 #include "Emergency_Switchboard.h"
 #include "Switchboard.h"
 #include "Trips.h"
@@ -75,7 +76,12 @@ bool Apply_Valve_Input(Plant &p, int16_t input)
 }
 
 void Pump_Start(Plant &p, int pump) { Set_State(p, Pump_Position(pump), '3'); }
-void Pump_Stop(Plant &p, int pump) { Set_State(p, Pump_Position(pump), '0'); }
+void Pump_Stop(Plant &p, int pump)
+{
+    Set_State(p, Pump_Position(pump), '0');
+    if (pump >= 1 && pump <= 51)
+        p.restartWaiting.reset(size_t(pump)); // stopped by hand it stays stopped
+}
 void Pump_Standby(Plant &p, int pump)
 {
     const char c = Get_State(p, Pump_Position(pump));

@@ -11,6 +11,7 @@
 #include "Plant_Rules.h"
 
 #include <array>
+#include <bitset>
 #include <iosfwd>
 #include <limits>
 #include <cstdint>
@@ -227,9 +228,18 @@ struct Motor_Row {
     int16_t feeder = 0;
     float kw = 0;
     bool flag = false;
+    // "restart" at the end of its line: stopped by the loss of its supply, it
+    // starts again by itself when the supply comes back (the steering gear).
+    bool restart = false;
 };
 struct Supply_Rules {
     std::vector<Motor_Row> motors;
+    // The motor line of pump n, an index into motors; -1 for none.
+    std::array<int8_t, 52> motorOfPump = [] {
+        std::array<int8_t, 52> m{};
+        m.fill(-1);
+        return m;
+    }();
     // The consumers of each board that are no motor of a motor line: the
     // emergency board's by its "board emergency kW" line, the main busbar's
     // what its load at sea leaves (Finish_Supply_Rules).
@@ -389,9 +399,19 @@ struct Plant {
     // Boilers.cpp, Sea_Water.cpp): steps counted and values handed from one
     // balance to another; a snapshot keeps none of it, each starts again from
     // the plant's state after a reload.
-    int edaStartSteps = 0;     // the emergency alternator on AUTO, cranking
-    int edaCloseSteps = 0;     // running, its breaker about to close
+    int edaStartSteps = 0;     // the emergency alternator cranking
+    int edaCloseSteps = 0;     // running on AUTO, its breaker about to close
+    bool edaHandStart = false; // its START pressed, cranking
+    // Motors that restart by themselves, stopped by the loss of their supply
+    // and waiting for it (a snapshot's are found again from its state).
+    std::bitset<52> restartWaiting;
+    // Supply drives (Rule_Tables::supplyDrives) going back after their supply
+    // came back, and the value each left its real at: one another rule (a
+    // fault) has moved since leaves it to that rule.
+    std::bitset<64> supplyDriveRecovering;
+    std::array<float, 64> supplyDriveLeft{};
     std::array<float, 5> burnerLighting{}; // s an oil burner (flame logical 1..4) has to light
+    std::array<bool, 2> superheaterLifted{}; // a boiler's superheater safety valve blowing
     float loCoolerShare = 1;    // the LO cooler's share of the fresh water, 1 at sea
     float freshWaterSupply = 0; // degC, the central cooling's supply
     float freshWaterAtSea = 0;  // degC, the same at sea
