@@ -200,8 +200,13 @@ void Update_Alarms(Plant &p)
             raised.set(size_t(p.faultAlarm[fault]));
     }
     Add_Fault_Alarms(p, raised);
+    // A trip's alarm stands while its trip does, whatever its cause does.
+    std::bitset<451> latched;
+    Add_Latched_Trip_Alarms(p, latched);
     for (int n = 1; n <= 450; ++n) {
-        const bool present = Alarm_Condition(p, n, raised);
+        const bool own = Alarm_Condition(p, n, raised);
+        p.alarmConditions[size_t(n)] = own;
+        const bool present = own || latched.test(size_t(n));
         const int old = p.alarmWord[n];
         if (present && !(old & 1))
             p.alarmAccepted[n] = 0; // a new occurrence must be accepted again

@@ -160,11 +160,13 @@ struct Trip_Row {
     int16_t alarm = 0;
     int16_t logical = 0;
 };
-// Pump `pump` on stand-by starts when STEAM_reals(real) falls to `start`.
+// Pump `pump` on stand-by starts when STEAM_reals(real) falls to `start`
+// (rises to it, `above`).
 struct Standby_Row {
     int16_t pump = 0;
     int16_t real = 0;
     float start = 0;
+    bool above = false;
 };
 
 // A consumer of the central cooling on its supply valve: while less fresh
@@ -322,6 +324,9 @@ struct Plant {
     std::array<float, 601> valvePos{};        // exact position, percent
     std::array<int8_t, 601> valveMotion{};    // +1 opening, -1 closing, 0 still
     std::array<uint8_t, 451> alarmAccepted{}; // 1 once accepted
+    // The alarms' own conditions at the last step, before a latched trip
+    // holds its alarm (Trips.h); derived again at every step.
+    std::bitset<451> alarmConditions;
     std::array<AlarmSource, 451> alarmSource{};
     std::array<float, 1401> faultSeverity{};  // percent, faults 1..1400
     std::array<float, 26> bearingSeverity{};  // 1..25
