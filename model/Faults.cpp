@@ -78,9 +78,9 @@ constexpr Fault_Row Rows[] = {
     {112, Act::Steam_Leak, 491, 1.2f, 5, 0},
     {113, Act::Reading_Offset, 767, -20, 0, 0},
     // Combustion and fuel oil
-    {201, Act::Drive, 229, 32, 10, 0},
+    {201, Act::Offset, 229, 10.5f, 10, 0}, // before the fouled atomisers
     {201, Act::Drive, 139, 35, 20, 0},
-    {202, Act::Drive, 228, 32, 10, 0},
+    {202, Act::Offset, 228, 10.5f, 10, 0},
     {202, Act::Drive, 140, 35, 20, 0},
     {203, Act::Pump_Trip, 3, 0, 0, 0},
     {204, Act::Pump_Trip, 15, 0, 0, 0},
@@ -95,12 +95,7 @@ constexpr Fault_Row Rows[] = {
     {209, Act::Drive, 144, 100, 10, 0},
     {210, Act::Choke, 171, 0.65f, 0, 0},
     {210, Act::Choke, 173, 0.65f, 0, 0},
-    {210, Act::Drive, 220, 0.6f, 5, 0},
-    {210, Act::Drive, 227, 10.3f, 5, 0},
-    {210, Act::Drive, 230, 9.1f, 5, 0},
-    {210, Act::Drive, 231, 8.75f, 5, 0},
-    {210, Act::Drive, 228, 7.5f, 5, 0},
-    {210, Act::Drive, 229, 7.5f, 5, 0},
+    {210, Act::Drive, 220, 0.6f, 5, 0}, // the line after the pumps follows their discharge
     // Feed water
     {305, Act::Reading, 451, -12, 0, 0},
     {321, Act::Sticking, 340, 0, 0, 0},
@@ -457,6 +452,24 @@ bool Row_Outlasts_Its_Fault(const Plant &p, int i)
 }
 
 } // namespace
+
+void Trip_Turbo_Alternator(Plant &p, int machine)
+{
+    // The machines' trip rows, those of faults 901 and 902.
+    for (int f : {901, 902}) {
+        for (int i = First_Row[size_t(f)]; i < First_Row[size_t(f) + 1]; ++i) {
+            const Fault_Row &r = Rows[i];
+            if (r.act != Act::Alternator_Trip || r.a != machine)
+                continue;
+            if (p.faultState.alternatorDown.test(size_t(machine)))
+                p.vrx[size_t(r.b)] = 255;
+            else
+                Trip_Alternator(p, r);
+            p.faultState.liveRows[size_t(i / 64)] |= uint64_t(1) << (i % 64);
+            return;
+        }
+    }
+}
 
 void Take_Off_Fault_Readings(Plant &p)
 {

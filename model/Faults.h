@@ -130,6 +130,12 @@ bool Trip_Fails(const Plant &p, int logical);
 // temperature alarm's limit).
 void Add_Fault_Alarms(const Plant &p, std::bitset<451> &alarms);
 
+// A turbo alternator (machine 2 T/A 2, 3 T/A 1) tripped by its plant (its
+// steam lost), as its trip fault trips it: its TRIP lamp, its breaker's
+// trip, run down, and up again once the lamp is reset on its local panel.
+// Called again while the cause stands, it holds the lamp.
+void Trip_Turbo_Alternator(Plant &p, int machine);
+
 // ---- Snapshots ---------------------------------------------------------------------------
 // The plant as its own rules know it: every reading taken off.
 Plant Plant_With_Own_Values(const Plant &p);

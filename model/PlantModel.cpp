@@ -882,6 +882,9 @@ bool Load_Snapshot(Plant &p, int slot, bool shared, std::string *error)
     Snap_Fields(loaded, [&](auto &a) { r.get(a); });
     Adopt_Header_Regulator(loaded);
     Adopt_Standing_Faults(loaded);
+    Adopt_Motors(loaded);
+    Adopt_Supply_Drives(loaded);
+    Adopt_Boilers(loaded);
     std::copy(loaded.di.begin(), loaded.di.end(), loaded.diReload.begin());
     std::copy(loaded.ai.begin(), loaded.ai.end(), loaded.aiReload.begin());
     loaded.ticks = p.ticks;

@@ -146,6 +146,22 @@ struct Fault_Drive {
     Time_Constant tau;
     float rest = 0;
 };
+// A consumer that fails as it is built to without what feeds it: while its
+// supply lacks, STEAM_reals(real) goes to value with the time constant tau;
+// with the supply back, to its initial value (unless another rule, a fault,
+// drives it meanwhile), and then the plant has it. The
+// supply: "air_drive valve real value tau", the control air on its supply
+// valve (Auxiliary_Services.h); "supply_drive supply limit real value tau",
+// STEAM_reals(supply) under limit.
+struct Supply_Drive {
+    bool air = false;
+    int16_t supply = 0; // the valve, or the real
+    float limit = 0;
+    int16_t real = 0;
+    float value = 0;
+    Time_Constant tau;
+    float rest = 0;
+};
 // The logical is set whenever STEAM_reals(real) passes the limit; only the
 // program clears it.
 struct Limit_Latch {
@@ -269,6 +285,7 @@ struct Rule_Tables {
     float salinometerTest = 0;   // the reading at the test position
     std::vector<Sample_Row> samples;
     std::vector<Fault_Drive> faultDrives;
+    std::vector<Supply_Drive> supplyDrives;
     std::vector<Limit_Latch> latches;
     // Trips and stand-by starts (Trips.h).
     std::vector<Trip_Row> trips;
