@@ -1,7 +1,8 @@
 // One 250 ms step of the stand-in plant model, loaded as the program loads it,
 // in normal and in fast time (the balances ten times a step), and the read-out
 // that follows every step. LNGSIM_MODEL_LIBRARY names another build of the
-// model to measure beside this one.
+// model to measure beside this one, and LNGMODEL_DATA_DIR its initial
+// condition.
 #include "ModelLibrary.h"
 #include "PlantArrays.h"
 
@@ -14,7 +15,10 @@ namespace {
 bool Load()
 {
     static const bool loaded = [] {
-        qputenv("LNGMODEL_DATA_DIR", QByteArray(LNGSIM_SOURCE_DIR) + "/data/install/model");
+        // The shipped initial condition, unless LNGMODEL_DATA_DIR names
+        // another (that of the other build's own tree).
+        if (qEnvironmentVariableIsEmpty("LNGMODEL_DATA_DIR"))
+            qputenv("LNGMODEL_DATA_DIR", QByteArray(LNGSIM_SOURCE_DIR) + "/data/install/model");
         QString path = qEnvironmentVariable("LNGSIM_MODEL_LIBRARY");
         if (path.isEmpty())
             path = QStringLiteral(LNGSIM_MODEL_PATH);

@@ -228,6 +228,8 @@ float Lag_Share(Time_Constant tau, float dt_s)
 void Follow(float &value, float target, Time_Constant tau, float dt_s)
 {
     constexpr float Settled = 1e-4f;
+    if (value == target)
+        return; // settled: no lag to work out
     value += (target - value) * Lag_Share(tau, dt_s);
     if (std::fabs(target - value) < Settled + 1e-5f * std::fabs(target))
         value = target;
