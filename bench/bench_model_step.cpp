@@ -1,5 +1,8 @@
 // One 250 ms step of the stand-in plant model, loaded as the program loads it,
-// and the read-out that follows every step.
+// in normal and in fast time (the balances ten times a step), and the read-out
+// that follows every step. LNGSIM_MODEL_LIBRARY names another build of the
+// model to measure beside this one, and LNGMODEL_DATA_DIR its initial
+// condition.
 #include "ModelLibrary.h"
 #include "PlantArrays.h"
 
@@ -12,9 +15,15 @@ namespace {
 bool Load()
 {
     static const bool loaded = [] {
-        qputenv("LNGMODEL_DATA_DIR", QByteArray(LNGSIM_SOURCE_DIR) + "/data/install/model");
+        // The shipped initial condition, unless LNGMODEL_DATA_DIR names
+        // another (that of the other build's own tree).
+        if (qEnvironmentVariableIsEmpty("LNGMODEL_DATA_DIR"))
+            qputenv("LNGMODEL_DATA_DIR", QByteArray(LNGSIM_SOURCE_DIR) + "/data/install/model");
+        QString path = qEnvironmentVariable("LNGSIM_MODEL_LIBRARY");
+        if (path.isEmpty())
+            path = QStringLiteral(LNGSIM_MODEL_PATH);
         QString error;
-        if (!Load_Model_Library(QStringLiteral(LNGSIM_MODEL_PATH), &error))
+        if (!Load_Model_Library(path, &error))
             return false;
         Model().INIT_VRX();
         return true;
@@ -30,16 +39,38 @@ void Step_Once()
                         &f[10], &f[11], &f[12], &f[13]);
 }
 
+// The instructor's "Normal Time" or "Fast Time" (logical 5).
+void Set_Fast_Time(bool fast)
+{
+    int16_t logical = 5;
+    uint8_t value = fast ? 255 : 0;
+    Model().set_STEAM_logicals(&logical, &value);
+}
+
 void BM_ModelStep(benchmark::State &state)
 {
     if (!Load()) {
         state.SkipWithError("model library not loaded");
         return;
     }
+    Set_Fast_Time(false);
     for (auto _ : state)
         Step_Once();
 }
 BENCHMARK(BM_ModelStep);
+
+void BM_ModelStepFastTime(benchmark::State &state)
+{
+    if (!Load()) {
+        state.SkipWithError("model library not loaded");
+        return;
+    }
+    Set_Fast_Time(true);
+    for (auto _ : state)
+        Step_Once();
+    Set_Fast_Time(false);
+}
+BENCHMARK(BM_ModelStepFastTime);
 
 void BM_ModelStepAndReadOut(benchmark::State &state)
 {
@@ -47,6 +78,7 @@ void BM_ModelStepAndReadOut(benchmark::State &state)
         state.SkipWithError("model library not loaded");
         return;
     }
+    Set_Fast_Time(false);
     for (auto _ : state) {
         Step_Once();
         uint8_t ran = 255;

@@ -9,7 +9,10 @@
 #include "Plant_Rules.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 namespace lngmodel {
 
@@ -20,8 +23,9 @@ namespace {
 // feeds it through its suction and discharge (54, 55) from the sea-water
 // main, on the branch the sea water services panel draws (350 off the main,
 // 348 in, 349 overboard) and as far as the main keeps its pressure at sea;
-// the heating steam comes through 51, 52 and drains through 53, and the
-// ejector (105) holds its vacuum. Valves 56 and 57 are the central cooling's
+// the heating steam comes off the 150 psi line (380) through 51, 52 and
+// drains through 53, and the ejector (105), on the same steam, holds its
+// vacuum. Valves 56 and 57 are the central cooling's
 // (Main LO, Feed p/p 1 LO). The distillate pump (39, through 58 and 59) sends
 // it, with the shore tank's make-up (64), through the three-way valve to the
 // distilled water tank (62) or, while the salinity dump (logical 119)
@@ -47,6 +51,7 @@ constexpr Time_Constant Vacuum_Tau{15};
 constexpr Time_Constant Make_Up_Tau{1}; // the shore tank's make-up and filling
 constexpr int Dump_Logical = 119;
 constexpr int Sea_Water_Main = 212; // STEAM_reals, bar
+constexpr int Heating_Steam = 380;  // STEAM_reals, bar: the 150 psi line
 // STEAM_reals.
 constexpr int To_DWT = 552, Shore_To_Line = 553, Shore_In = 555, Shore_Out = 556,
               To_Bilge = 562, DWT = 452, Shore = 561, Vac = 885, DFT_Reg = 454,
@@ -118,9 +123,34 @@ constexpr Line Lines[2] = {
     {322, 1.4f, 0.0025f, 7, 37, 38, 39, {40, 41, 42, 43, 44, 588, 584, 585}},
 };
 constexpr int Receiver = 320, Bottle = 321;
+// Each model valve's line, found by index: Lines' index + 1, 0 for a valve
+// that is no control air user's.
+constexpr int Highest_Valve = 600;
+constexpr auto Line_Of_Valve = [] {
+    std::array<int8_t, Highest_Valve + 1> of{};
+    for (size_t i = 0; i < std::size(Lines); ++i) {
+        for (int v : Lines[i].consumers) {
+            if (v > 0)
+                of[size_t(v)] = int8_t(i + 1);
+        }
+    }
+    return of;
+}();
 } // namespace air
 
 } // namespace
+
+bool Control_Air_Holds(const Plant &p, int valve)
+{
+    using namespace air;
+    constexpr float Least_Bar = 0.69f; // 10 psi
+    if (!(p.rules.services & Service_Control_Air))
+        return true;
+    const int line = valve >= 0 && valve <= Highest_Valve ? Line_Of_Valve[size_t(valve)] : 0;
+    if (line == 0)
+        return true;
+    return Valve_Opening(p, valve) > 0.05f && p.reals[Lines[line - 1].real] >= Least_Bar;
+}
 
 bool Parse_Auxiliary_Line(Plant &p, const std::string &kind, std::istream &in)
 {
@@ -145,11 +175,14 @@ void Step_Distiller(Plant &p, float dt)
     const bool dumping = p.logicals[Dump_Logical] != 0;
     const float outlet = dumping ? Valve_Opening(p, 60) : Valve_Opening(p, 62);
 
-    Follow(r[Vac], Vacuum * Valve_Opening(p, 105), Vacuum_Tau, dt);
+    // The heating steam and the ejector's come off the 150 psi line.
+    const float lineRest = p.rules.rest[Heating_Steam];
+    const float line = lineRest > 0 ? std::clamp(r[Heating_Steam] / lineRest, 0.0f, 1.0f) : 1.0f;
+    Follow(r[Vac], Vacuum * Valve_Opening(p, 105) * line, Vacuum_Tau, dt);
     const float mainRest = p.rules.rest[Sea_Water_Main];
     const float sea = mainRest > 0 ? std::clamp(r[Sea_Water_Main] / mainRest, 0.0f, 1.0f) : 1.0f;
     const float feed = Pump_Path_Opening(p, 38, {54, 55}) * Path_Opening(p, {350, 348, 349}) * sea;
-    const float steam = Path_Opening(p, {51, 52, 53});
+    const float steam = Path_Opening(p, {51, 52, 53}) * line;
     const float vacuum = std::clamp(r[Vac] / Vacuum, 0.0f, 1.0f);
     const float delivered = Make * feed * steam * vacuum * Pump_Path_Opening(p, 39, {58, 59});
     // What leaves the three-way valve: the generator's make, which lags its

@@ -30,4 +30,12 @@ void Step_Bilge(Plant &p, float dt_s);
 void Step_Control_Air(Plant &p, float dt_s);
 void Step_Auxiliary_Services(Plant &p, float dt_s);
 
+// A control air user on its supply valve off one of the reducing stations'
+// lines (the 20 psi line's 40..44, 584, 585, 588; the 70 psi line's 47..49,
+// 586, 587): true while that valve is open and its line holds at least
+// 10 psi, what a regulator's positioner needs. A user without it fails as
+// it is built to (model/README.md, Consumers). True without the control-air
+// service.
+bool Control_Air_Holds(const Plant &p, int valve);
+
 } // namespace lngmodel

@@ -6,6 +6,7 @@
 // at sea, full away, nothing moves.
 #include "Boilers.h"
 
+#include "Auxiliary_Services.h"
 #include "Faults.h"
 #include "PlantModel.h"
 #include "Plant_Rules.h"
@@ -38,6 +39,8 @@ struct Boiler {
     int desuperheated;            // STEAM_reals, bar
     int fan, otherFan;            // pumps
     int tripValve;                // model valve: the burners' fuel-oil trip valve
+    int oilPressure;              // STEAM_reals, bar: the fuel oil at its burners
+    int regulatorAir;             // model valve: the control air to its regulators
     Burner burners[2];
     int16_t firingStart, emergencyTrip;
     // STEAM_logicals: the causes of a boiler trip from "Operator Trip" on,
@@ -51,19 +54,23 @@ struct Boiler {
 // management panels and the combustion air panel draw them.
 constexpr Boiler Boilers[2] = {
     {754, 127, 115, 490, 358, 360, 340, 356, 483, 447, {448, 452}, {318, 758}, 193, 492, 5, 17,
-     217,
+     217, 229, 40,
      {{1, 49, 232, 188, {119, 120}, 83, 82}, {3, 52, 233, 189, {121, 122}, 81, 80}},
      90, 89, 45, 61, 33, {80, 89}, 91},
     {771, 128, 116, 491, 359, 361, 341, 357, 484, 477, {478, 482}, {319, 775}, 194, 493, 17, 5,
-     216,
+     216, 228, 41,
      {{2, 55, 190, 141, {123, 124}, 164, 163}, {4, 58, 191, 142, {125, 126}, 162, 161}},
      171, 170, 52, 66, 42, {81, 90}, 92},
 };
 
 // Offsets of the trip causes and logic alarms used here.
-constexpr int Operator_Trip = 0, Air_Flow_Low = 1, Drum_Level_Low_Low = 2, Loss_Of_All_Flame = 4;
+constexpr int Operator_Trip = 0, Air_Flow_Low = 1, Drum_Level_Low_Low = 2, Oil_Pressure_Low = 3,
+              Loss_Of_All_Flame = 4;
 constexpr int Trip_Causes = 7;
 constexpr int Low_Fire_Alarm = 1, Burner_Tripped = 2;
+// The purge permissive "Permission To Light Burners", after "Water Level
+// Satisfactory": lit while a burner's START would light it.
+constexpr int Permission_To_Light = 1;
 
 struct Feed_Pump {
     int trip;         // STEAM_logicals
@@ -79,6 +86,19 @@ constexpr Feed_Pump Feed_Pumps[2] = {
 constexpr int Emergency_Feed_Pump = 9;
 
 constexpr int Main_Steam = 788, Main_Feed = 342, Aux_Feed[2] = {343, 362};
+// The feed regulators' control air (model valve).
+constexpr int Feed_Regulator_Air = 42;
+// The turbo alternators on the main steam: each one's steam supply (393 T/A
+// 1, machine 3; 298 T/A 2, machine 2) follows the main steam through either
+// boiler's turbo-alternator steam stop (valves 434, 464), 2 s behind, and
+// under 350 psi its governor can hold no speed: it trips.
+struct Alternator_Steam {
+    int machine, supply;
+};
+constexpr int Alternator_Steam_Stops[2] = {434, 464};
+constexpr Alternator_Steam Alternator_Steam_Supply[2] = {{3, 393}, {2, 298}};
+constexpr Time_Constant Alternator_Steam_Tau{2};
+constexpr float Alternator_Least_Steam = 24.1f; // bar, 350 psi
 constexpr int Desuperheated_Main[4] = {363, 381, 382, 383};
 constexpr int Highest_Level = 118; // STEAM_reals, inches: the drum level's turbine trip
 constexpr int Cross_Over = 438;    // the cross-over damper, 0 (STBD) .. 12 (PORT)
@@ -94,6 +114,22 @@ constexpr float Most_Fire = 0.55f;        // a burner's most
 constexpr float Light_Off = 5;            // s from START to flame
 constexpr float Superheater_Lift = 68.5f, Superheater_Reseat = 66.0f, Superheater_Relief = 0.3f;
 constexpr float Drum_Lift = 70.0f, Drum_Reseat = 67.5f, Drum_Relief = 0.35f; // each of two
+// The main steam each boiler gives: half the demand with the drums at their
+// pressures at sea, the more the higher its drum stands over the other's.
+constexpr float Steam_Share_Gain = 0.3f; // of the demand a bar of difference
+// The fuel-oil service line: the supply pumps' discharge (221, a header) and
+// after it the heater (227), filters A and B (230, 231) and each boiler's
+// burners (its oilPressure), each in proportion to the discharge against its
+// value at sea, 1 s behind it; the flows to the burners (222 "F_burn", 226
+// the flowmeter), out of the settling tanks (223, 224) and through the
+// heater (197, with the recirculation) follow what the burners burn.
+constexpr int Supply_Discharge = 221;
+constexpr int Fuel_Line[3] = {227, 230, 231};
+constexpr int Fuel_Flows[5] = {222, 226, 223, 224, 197};
+constexpr Time_Constant Fuel_Line_Tau{1};
+// A burner holds its flame and lights with its oil at 50 psi at least; the
+// most it burns goes with the square root of its oil's pressure.
+constexpr float Oil_Pressure_Trip = 3.45f; // bar
 // Feed.
 constexpr float Turbo_Feed_Capacity = 18;  // kg/s a turbo feed pump at its most
 constexpr float Emergency_Feed_Capacity = 12;
@@ -162,10 +198,22 @@ void Light(Plant &p, const Burner &k)
         p.reals[s] = rest[s] > 0 ? rest[s] : 7.5f;
 }
 
+bool Oil_Pressure(const Plant &p, const Boiler &b)
+{
+    return p.reals[b.oilPressure] >= Oil_Pressure_Trip;
+}
+
+// The combustion control's regulators on their control air: without it the
+// oil control valve fails shut.
+bool Regulators(const Plant &p, const Boiler &b)
+{
+    return Control_Air_Holds(p, b.regulatorAir);
+}
+
 bool May_Light(const Plant &p, const Boiler &b)
 {
     return Air(p, b) && Valve_Opening(p, b.tripValve) > 0 && !Trip_Standing(p, b)
-           && p.reals[b.level] > Low_Low;
+           && p.reals[b.level] > Low_Low && Oil_Pressure(p, b) && Regulators(p, b);
 }
 
 // The trips, the light-offs in hand and a flame put out from elsewhere.
@@ -178,7 +226,12 @@ void Burner_Management(Plant &p, const Boiler &b, float dt)
         Trip_Boiler(p, b, Air_Flow_Low);
     if (firing && p.reals[b.level] <= Low_Low)
         Trip_Boiler(p, b, Drum_Level_Low_Low);
+    if (firing && !Oil_Pressure(p, b))
+        Trip_Boiler(p, b, Oil_Pressure_Low);
+    if (firing && !Regulators(p, b))
+        Trip_Boiler(p, b, Loss_Of_All_Flame); // no oil through the shut control valve
     p.logicals[b.waterLevelOk] = p.reals[b.level] > Low_Low ? 255 : 0;
+    p.logicals[b.waterLevelOk + Permission_To_Light] = May_Light(p, b) ? 255 : 0;
     for (const Burner &k : b.burners) {
         float &lighting = p.burnerLighting[size_t(k.flame)];
         if (lighting > 0) {
@@ -203,8 +256,9 @@ struct Drum_State {
 };
 
 // Firing, pressure, safety valves and what the burners burn.
-Drum_State Step_Drum(Plant &p, const Boiler &b, float dt)
+Drum_State Step_Drum(Plant &p, int i, float dt)
 {
+    const Boiler &b = Boilers[i];
     const auto &rest = p.rules.rest;
     Drum_State d;
     const float steam0 = rest[b.steam];
@@ -223,16 +277,25 @@ Drum_State Step_Drum(Plant &p, const Boiler &b, float dt)
         dump += std::max(p.lngVars[size_t(n)], 0.0f);
     // What the faults' steam leaks take leaves the drum beside the main steam.
     d.take = (p.reals[b.steam] + Steam_Leak(p, b.steam)) / steam0 + dump / 2 / steam0;
-    const float superheater = p.logicals[b.superheaterSafety] ? Superheater_Relief : 0.0f;
+    // The superheater's safety valve is the boiler's own; its logical is the
+    // sound's one-shot, which the sound clears once it has played.
+    bool &lifted = p.superheaterLifted[size_t(i)];
+    const float superheater = lifted ? Superheater_Relief : 0.0f;
     float drum = 0;
     for (int v : b.drumSafety)
         drum += p.logicals[v] ? Drum_Relief : 0.0f;
     d.out = d.take + superheater + drum;
 
     // The combustion control: the steam leaving, and the drum pressure
-    // brought back to its pressure at sea, within the lit burners' range.
+    // brought back to its pressure at sea, within the lit burners' range,
+    // whose most the oil's pressure at the burners sets.
     float firing = fuel / fuel0;
-    const float low = Low_Fire * float(lit), most = Most_Fire * float(lit);
+    const float oil = rest[b.oilPressure] > 0
+                          ? std::sqrt(std::clamp(p.reals[b.oilPressure] / rest[b.oilPressure],
+                                                 0.0f, 1.0f))
+                          : 1.0f;
+    const float most = Most_Fire * float(lit) * oil;
+    const float low = std::min(Low_Fire * float(lit), most);
     const float demand = d.out + Pressure_Gain * (rest[b.drum] - p.reals[b.drum]);
     const float target = lit > 0 ? std::clamp(demand, low, most) : 0.0f;
     Follow(firing, target, Firing_Tau, dt);
@@ -244,11 +307,11 @@ Drum_State Step_Drum(Plant &p, const Boiler &b, float dt)
     d.superheater = rest[b.superheater] + (pressure - rest[b.drum])
                     - (rest[b.drum] - rest[b.superheater])
                           * (Square(d.take + superheater) - 1.0f);
-    uint8_t &lift = p.logicals[b.superheaterSafety];
     if (d.superheater >= Superheater_Lift)
-        lift = 255;
+        lifted = true;
     else if (d.superheater <= Superheater_Reseat)
-        lift = 0;
+        lifted = false;
+    p.logicals[b.superheaterSafety] = lifted ? 255 : 0;
     for (int v : b.drumSafety) {
         if (pressure >= Drum_Lift)
             p.logicals[v] = 255;
@@ -271,6 +334,74 @@ Drum_State Step_Drum(Plant &p, const Boiler &b, float dt)
     p.reals[b.superheater] = d.superheater;
     p.reals[b.desuperheated] = rest[b.desuperheated] + (d.superheater - rest[b.superheater]);
     return d;
+}
+
+// The service line after the supply pumps: each pressure in proportion to
+// the pumps' discharge.
+void Step_Fuel_Oil_Line(Plant &p, float dt)
+{
+    const auto &rest = p.rules.rest;
+    if (rest[Supply_Discharge] <= 0)
+        return;
+    const float supply = std::max(p.reals[Supply_Discharge], 0.0f) / rest[Supply_Discharge];
+    for (int n : Fuel_Line)
+        Follow(p.reals[n], rest[n] * supply, Fuel_Line_Tau, dt);
+    for (const Boiler &b : Boilers)
+        Follow(p.reals[b.oilPressure], rest[b.oilPressure] * supply, Fuel_Line_Tau, dt);
+}
+
+void Report_Fuel_Flows(Plant &p)
+{
+    const auto &rest = p.rules.rest;
+    float burnt = 0, burnt0 = 0;
+    for (const Boiler &b : Boilers) {
+        for (const Burner &k : b.burners) {
+            burnt += p.reals[k.fuel];
+            burnt0 += rest[k.fuel];
+        }
+    }
+    if (burnt0 <= 0)
+        return;
+    // The heater's flow keeps the recirculation beside what is burnt.
+    const float recirculation = rest[Fuel_Flows[4]] - rest[Fuel_Flows[0]];
+    for (int n : Fuel_Flows)
+        p.reals[n] = n == Fuel_Flows[4] ? recirculation + rest[Fuel_Flows[0]] * burnt / burnt0
+                                        : rest[n] * burnt / burnt0;
+}
+
+void Step_Alternator_Steam(Plant &p, float dt)
+{
+    const auto &rest = p.rules.rest;
+    if (rest[Main_Steam] <= 0)
+        return;
+    const float stops = std::max(Valve_Opening(p, Alternator_Steam_Stops[0]),
+                                 Valve_Opening(p, Alternator_Steam_Stops[1]));
+    for (const Alternator_Steam &a : Alternator_Steam_Supply) {
+        float &supply = p.reals[a.supply];
+        Follow(supply, rest[a.supply] * p.reals[Main_Steam] / rest[Main_Steam] * stops,
+               Alternator_Steam_Tau, dt);
+        if (supply < Alternator_Least_Steam && rest[a.supply] >= Alternator_Least_Steam)
+            Trip_Turbo_Alternator(p, a.machine);
+    }
+}
+
+// The main steam the propulsion's load rows ask of the boilers (their steam
+// flows), shared by the drums' pressures: a drum falling behind the other
+// gives the less, a tripped boiler's in the end nothing.
+void Share_Main_Steam(Plant &p)
+{
+    const auto &rest = p.rules.rest;
+    const Boiler &a = Boilers[0], &b = Boilers[1];
+    const float demand = p.reals[a.steam] + p.reals[b.steam];
+    const float demand0 = rest[a.steam] + rest[b.steam];
+    if (demand0 <= 0)
+        return;
+    const float lead = (p.reals[a.drum] - rest[a.drum]) - (p.reals[b.drum] - rest[b.drum]);
+    if (lead == 0)
+        return; // the rows' own shares, as at sea
+    const float share = std::clamp(rest[a.steam] / demand0 + Steam_Share_Gain * lead, 0.0f, 1.0f);
+    p.reals[a.steam] = demand * share;
+    p.reals[b.steam] = demand - p.reals[a.steam];
 }
 
 } // namespace
@@ -300,19 +431,30 @@ void Apply_Boiler_Input(Plant &p, int16_t input)
                 p.logicals[b.tripCause + Air_Flow_Low] = 0;
             if (p.reals[b.level] > Low_Low)
                 p.logicals[b.tripCause + Drum_Level_Low_Low] = 0;
+            if (Oil_Pressure(p, b))
+                p.logicals[b.tripCause + Oil_Pressure_Low] = 0;
             p.logicals[b.logicAlarm + Burner_Tripped] = 0;
         }
     }
 }
 
+void Adopt_Boilers(Plant &p)
+{
+    for (size_t i = 0; i < 2; ++i)
+        p.superheaterLifted[i] = p.logicals[size_t(Boilers[i].superheaterSafety)] != 0;
+}
+
 void Step_Boilers(Plant &p, float dt)
 {
     const auto &rest = p.rules.rest;
+    Step_Fuel_Oil_Line(p, dt);
+    Share_Main_Steam(p);
     Drum_State drums[2];
     for (int i = 0; i < 2; ++i) {
         Burner_Management(p, Boilers[i], dt);
-        drums[i] = Step_Drum(p, Boilers[i], dt);
+        drums[i] = Step_Drum(p, i, dt);
     }
+    Report_Fuel_Flows(p);
     if (!drums[0].on || !drums[1].on)
         return;
 
@@ -324,6 +466,7 @@ void Step_Boilers(Plant &p, float dt)
                           - (superheater0 - rest[Main_Steam]) * (Square(take) - 1.0f);
     for (int n : Desuperheated_Main)
         p.reals[n] = rest[n] + (superheater - superheater0);
+    Step_Alternator_Steam(p, dt);
 
     // The feed pumps: each turbo feed pump at most its capacity while it
     // runs on its valves with steam to drive it; the emergency feed pump
@@ -362,11 +505,14 @@ void Step_Boilers(Plant &p, float dt)
     }
     // Each feed regulator goes to its level control's order at its pace, or
     // stays where it sticks, and passes the feed in proportion to where it
-    // stands against that order: at the order, what its drum asks.
+    // stands against that order: at the order, what its drum asks. Without
+    // its control air it fails open and passes what its opening passes.
+    const bool air = Control_Air_Holds(p, Feed_Regulator_Air);
     float main[2] = {}, passed = 0;
     for (int i = 0; i < 2; ++i) {
         const Boiler &b = Boilers[i];
-        const float order = rest[b.feed] > 0 && share > 0
+        const float order = !air ? 100.0f
+                            : rest[b.feed] > 0 && share > 0
                                 ? std::min(rest[b.regulator] * (demand[i] / rest[b.feed]) / share,
                                            100.0f)
                                 : (demand[i] > 0 ? 100.0f : 0.0f);
@@ -375,7 +521,7 @@ void Step_Boilers(Plant &p, float dt)
         const float at =
             std::clamp(Regulator_Position(p, b.regulator, order, moving), 0.0f, 100.0f);
         p.reals[b.regulator] = at;
-        if (order > 0)
+        if (air && order > 0)
             main[i] = demand[i] * share * (at / order);
         else if (rest[b.regulator] > 0)
             main[i] = rest[b.feed] * share * (at / rest[b.regulator])

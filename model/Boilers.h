@@ -5,26 +5,35 @@
 //
 // Each boiler is measured against the initial condition at sea (the reals as
 // loaded), so that at sea, full away, nothing moves:
+//   - the fuel-oil service line: the supply pumps' discharge (221) sets the
+//     heater's, the filters' and each boiler's burners' oil pressure (229
+//     starboard, 228 port); the line's flows follow what the burners burn;
 //   - firing: the lit burners' fuel (STEAM_reals 232, 233 starboard, 190, 191
 //     port) as a share of its fuel at sea; the combustion control brings it,
 //     with 10 s, to the steam taken plus a correction of the drum pressure to
 //     its pressure at sea, between the burners' low fire (0.1 of full away
-//     each) and their most (0.55 each); an oil flame needs combustion air,
-//     its own FD fan or the other one through the open cross-over damper;
+//     each) and their most (0.55 each, times the square root of their oil's
+//     pressure against sea); an oil flame needs combustion air, its own FD
+//     fan or the other one through the open cross-over damper, its oil at
+//     50 psi at least and the control air to its boiler's regulators (valve
+//     40 starboard, 41 port);
 //   - drum pressure (754, 771): what the firing makes against the steam taken
-//     (the main steam flow 490, 491 of the propulsion's load rows, the LNG
-//     plant's dump and what the safety valves blow), over the drum's storage;
-//     the superheater outlet (127, 128), the main steam (788) and the
-//     de-superheated steam follow it; the superheater's safety valve (logical
-//     91, 92) lifts at 68.5 bar and reseats at 66.0, the drum's two (80 and
-//     89, 81 and 90) at 70.0 and 67.5;
+//     (the main steam flow 490, 491 of the propulsion's load rows, shared by
+//     the drums' pressures, the LNG plant's dump and what the safety valves
+//     blow), over the drum's storage; the superheater outlet (127, 128), the
+//     main steam (788) and the de-superheated steam follow it; the
+//     superheater's safety valve lifts at 68.5 bar and reseats at 66.0
+//     (logical 91, 92 set while it blows), the drum's two (80 and 89, 81 and
+//     90) at 70.0 and 67.5; the turbo alternators' steam (393, 298) follows
+//     the main steam through their steam stops, and under 350 psi trips them;
 //   - feed: the turbo feed pumps (their trips 125, 126, their steam and water
 //     valves) give up to 18 kg/s each into the main feed line (342), the
 //     emergency feed pump (9) up to 12 kg/s into the auxiliary feed line
 //     (343, 362) through each boiler's auxiliary feed valve (356, 357), its
 //     regulating valve (483, 484) and its isolating valve (447, 477); each
 //     drum level controller asks for the steam leaving plus a correction of
-//     the level, and a starved feed line shares what the pumps give;
+//     the level, and a starved feed line shares what the pumps give; without
+//     their control air (valve 42) the feed regulators fail open;
 //   - drum level (115, 116, inches): what is fed against what leaves as steam,
 //     over the drum's water surface; at -8 in the boiler trips ("Drum Level
 //     Low Low"), its burners out; the higher of the two levels is reported at
@@ -43,5 +52,9 @@ void Apply_Boiler_Input(Plant &p, int16_t input);
 
 // The balance over dt_s seconds of plant time (Time_Scale.cpp).
 void Step_Boilers(Plant &p, float dt_s);
+
+// After a snapshot is loaded: a superheater safety valve whose logical the
+// snapshot holds set is blowing.
+void Adopt_Boilers(Plant &p);
 
 } // namespace lngmodel

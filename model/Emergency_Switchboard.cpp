@@ -28,8 +28,9 @@ constexpr float Shore_Volts = 440;
 // The emergency alternator at no load: its exciting current and losses.
 constexpr float Idle_Amperes = 12;
 constexpr float Idle_Kilowatts = 5;
-// On AUTO, with the emergency board dead: cranked and run up to speed in 10 s,
-// its voltage built up and its breaker closed 2 s later (250 ms steps).
+// Cranked and run up to speed in 10 s, its voltage built up (250 ms steps):
+// from its START, or on AUTO from the emergency board's going dead, and then
+// on AUTO its breaker closed 2 s later.
 constexpr int Start_Steps = 40;
 constexpr int Close_Steps = 8;
 
@@ -84,9 +85,12 @@ void Apply_Emergency_Switchboard_Input(Plant &p, int16_t input)
 {
     switch (input) {
     case EDA_Start:
-        Run_EDA(p, true);
+        // Cranked and run up: it runs at the end of its run-up (the step).
+        if (State(p, EDA_Running) != '1')
+            p.edaHandStart = true;
         break;
     case EDA_Stop:
+        p.edaHandStart = false;
         Run_EDA(p, false);
         break;
     case EDA_Auto:
@@ -139,11 +143,14 @@ void Step_Emergency_Switchboard(Plant &p)
     // breaker once it runs.
     const bool automatic = State(p, EDA_Automatic) == '1';
     const bool dead = !Emergency_Board_Live(p);
-    if (automatic && dead && State(p, EDA_Running) != '1') {
-        if (++p.edaStartSteps >= Start_Steps)
+    if (State(p, EDA_Running) != '1' && (p.edaHandStart || (automatic && dead))) {
+        if (++p.edaStartSteps >= Start_Steps) {
             Run_EDA(p, true);
+            p.edaHandStart = false;
+        }
     } else {
         p.edaStartSteps = 0;
+        p.edaHandStart = false;
     }
     if (automatic && dead && State(p, EDA_Running) == '1' && State(p, EDA_Breaker_Closed) != '1') {
         if (++p.edaCloseSteps >= Close_Steps)

@@ -2,9 +2,9 @@
 // The stand-in's emergency switchboard: the emergency alternator (EDA), its
 // breaker, the tie breaker to the main switchboard, the shore supply and its
 // phase-sequence test answer the emergency switchboard's inputs simply:
-//   - 746 / 745 start / stop the EDA: character 394 "1" / "0", power
-//     available 410 alike, its volts (STEAM_reals 39); stopped, its breaker
-//     opens;
+//   - 746 starts the EDA, which runs (character 394 "1", power available
+//     410 alike, its volts STEAM_reals 39) at the end of its 10 s run-up;
+//     745 stops it ("0"), and stopped its breaker opens;
 //   - 747 toggles automatic (395); 748 opens the EDA's breaker (396) and
 //     closes it while the EDA runs and the emergency board is dead;
 //   - 749 closes the tie breaker (422) while the main busbar is live, and the

@@ -9,6 +9,7 @@
 #include "Plant_Rules.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace lngmodel {
@@ -77,9 +78,9 @@ constexpr Fault_Row Rows[] = {
     {112, Act::Steam_Leak, 491, 1.2f, 5, 0},
     {113, Act::Reading_Offset, 767, -20, 0, 0},
     // Combustion and fuel oil
-    {201, Act::Drive, 229, 32, 10, 0},
+    {201, Act::Offset, 229, 10.5f, 10, 0}, // before the fouled atomisers
     {201, Act::Drive, 139, 35, 20, 0},
-    {202, Act::Drive, 228, 32, 10, 0},
+    {202, Act::Offset, 228, 10.5f, 10, 0},
     {202, Act::Drive, 140, 35, 20, 0},
     {203, Act::Pump_Trip, 3, 0, 0, 0},
     {204, Act::Pump_Trip, 15, 0, 0, 0},
@@ -94,12 +95,7 @@ constexpr Fault_Row Rows[] = {
     {209, Act::Drive, 144, 100, 10, 0},
     {210, Act::Choke, 171, 0.65f, 0, 0},
     {210, Act::Choke, 173, 0.65f, 0, 0},
-    {210, Act::Drive, 220, 0.6f, 5, 0},
-    {210, Act::Drive, 227, 10.3f, 5, 0},
-    {210, Act::Drive, 230, 9.1f, 5, 0},
-    {210, Act::Drive, 231, 8.75f, 5, 0},
-    {210, Act::Drive, 228, 7.5f, 5, 0},
-    {210, Act::Drive, 229, 7.5f, 5, 0},
+    {210, Act::Drive, 220, 0.6f, 5, 0}, // the line after the pumps follows their discharge
     // Feed water
     {305, Act::Reading, 451, -12, 0, 0},
     {321, Act::Sticking, 340, 0, 0, 0},
@@ -156,6 +152,97 @@ constexpr Fault_Row Rows[] = {
 };
 constexpr int Row_Count = int(sizeof Rows / sizeof Rows[0]);
 static_assert(Row_Count <= Fault_Rows_Max, "the fault table outgrows its per-row state");
+
+// ---- The table's indexes, built by the compiler -----------------------------------
+// A step finds a fault's rows, a regulator's sticking row and a boiler's steam
+// leaks by index, never by walking the table.
+constexpr int Last_Fault = 1400;
+constexpr int Last_Real = 1000;
+
+constexpr bool Rows_In_Fault_Order()
+{
+    for (int i = 1; i < Row_Count; ++i) {
+        if (Rows[i].fault < Rows[i - 1].fault)
+            return false;
+    }
+    return Rows[Row_Count - 1].fault <= Last_Fault;
+}
+static_assert(Rows_In_Fault_Order(), "the fault table's rows go in fault order, a fault's together");
+
+// First_Row[f] .. First_Row[f + 1] - 1: the rows of fault f.
+constexpr std::array<int16_t, Last_Fault + 2> First_Rows()
+{
+    std::array<int16_t, Last_Fault + 2> first{};
+    int i = 0;
+    for (int f = 0; f <= Last_Fault + 1; ++f) {
+        while (i < Row_Count && Rows[i].fault < f)
+            ++i;
+        first[size_t(f)] = int16_t(i);
+    }
+    return first;
+}
+constexpr auto First_Row = First_Rows();
+
+// The sticking row of the regulator whose position is STEAM_reals real; -1
+// for none.
+constexpr std::array<int8_t, Last_Real + 1> Sticking_Rows()
+{
+    std::array<int8_t, Last_Real + 1> row{};
+    row.fill(-1);
+    for (int i = 0; i < Row_Count; ++i) {
+        if (Rows[i].act == Act::Sticking)
+            row[size_t(Rows[i].a)] = int8_t(i);
+    }
+    return row;
+}
+constexpr auto Sticking_Row = Sticking_Rows();
+
+constexpr bool One_Sticking_Row_A_Regulator()
+{
+    for (int i = 0; i < Row_Count; ++i) {
+        if (Rows[i].act == Act::Sticking && Sticking_Row[size_t(Rows[i].a)] != i)
+            return false;
+    }
+    return true;
+}
+static_assert(One_Sticking_Row_A_Regulator(), "a regulator sticks by one row");
+
+// The steam-leak rows, which Steam_Leak sums for its boiler.
+constexpr int Steam_Leak_Row_Count = [] {
+    int n = 0;
+    for (const Fault_Row &r : Rows)
+        n += r.act == Act::Steam_Leak ? 1 : 0;
+    return n;
+}();
+constexpr std::array<int16_t, Steam_Leak_Row_Count> Steam_Leak_Rows = [] {
+    std::array<int16_t, Steam_Leak_Row_Count> rows{};
+    int n = 0;
+    for (int i = 0; i < Row_Count; ++i) {
+        if (Rows[i].act == Act::Steam_Leak)
+            rows[size_t(n++)] = int16_t(i);
+    }
+    return rows;
+}();
+
+// ---- The live rows ----------------------------------------------------------------
+using Row_Mask = std::array<uint64_t, Fault_Rows_Max / 64>;
+
+void Mark_Rows(Row_Mask &mask, int fault)
+{
+    if (fault < 1 || fault > Last_Fault)
+        return;
+    for (int i = First_Row[size_t(fault)]; i < First_Row[size_t(fault) + 1]; ++i)
+        mask[size_t(i / 64)] |= uint64_t(1) << (i % 64);
+}
+
+// Calls act(i) for every row of the mask, in the table's order.
+template <class F> void For_Rows(const Row_Mask &mask, F act)
+{
+    for (size_t w = 0; w < mask.size(); ++w) {
+        for (uint64_t bits = mask[w]; bits; bits &= bits - 1)
+            act(int(w * 64) + std::countr_zero(bits));
+    }
+}
 
 // The turbine monitor: channels 0..3 (HP, LP vibration; HP, LP axial
 // position), their readings, ALARM lamps and BYPASS switches.
@@ -341,7 +428,48 @@ void Hunt(Plant &p, int m, float amount)
     }
 }
 
+// True while a row acts after its fault has gone: a drive or a bearing
+// going back, an amount put over a value coming off, a machine its trip ran
+// down not yet up again.
+bool Row_Outlasts_Its_Fault(const Plant &p, int i)
+{
+    const Fault_State &s = p.faultState;
+    const Fault_Row &r = Rows[i];
+    switch (r.act) {
+    case Act::Drive:
+    case Act::Bearing_Wear:
+        return s.recovering.test(size_t(i));
+    case Act::Offset:
+    case Act::Factor:
+    case Act::Hunting:
+    case Act::Steam_Leak:
+        return s.held[size_t(i)] != 0;
+    case Act::Alternator_Trip:
+        return s.alternatorDown.test(size_t(r.a)) || s.alternatorRunUp.test(size_t(r.a));
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+void Trip_Turbo_Alternator(Plant &p, int machine)
+{
+    // The machines' trip rows, those of faults 901 and 902.
+    for (int f : {901, 902}) {
+        for (int i = First_Row[size_t(f)]; i < First_Row[size_t(f) + 1]; ++i) {
+            const Fault_Row &r = Rows[i];
+            if (r.act != Act::Alternator_Trip || r.a != machine)
+                continue;
+            if (p.faultState.alternatorDown.test(size_t(machine)))
+                p.vrx[size_t(r.b)] = 255;
+            else
+                Trip_Alternator(p, r);
+            p.faultState.liveRows[size_t(i / 64)] |= uint64_t(1) << (i % 64);
+            return;
+        }
+    }
+}
 
 void Take_Off_Fault_Readings(Plant &p)
 {
@@ -371,7 +499,12 @@ void Step_Faults(Plant &p)
     s.coolerFouling.fill(0);
     s.condenserFouling = 0;
     s.tripFails.reset();
-    for (int i = 0; i < Row_Count; ++i) {
+    // The rows of the faults standing now, and those live at the last step:
+    // the rows of a fault cleared since, and those whose effect outlasts it.
+    Row_Mask rows = s.liveRows;
+    for (int k = 1; k <= 32; ++k)
+        Mark_Rows(rows, p.faults[k]);
+    For_Rows(rows, [&](int i) {
         const Fault_Row &r = Rows[i];
         const bool standing = now.test(size_t(r.fault));
         const bool entered = standing && !s.standing.test(size_t(r.fault));
@@ -422,31 +555,36 @@ void Step_Faults(Plant &p)
                 Set_Factors(p, r, severity);
             break;
         }
-    }
+    });
     s.standing = now;
+    Row_Mask live{};
+    For_Rows(rows, [&](int i) {
+        if (s.standing.test(size_t(Rows[i].fault)) || Row_Outlasts_Its_Fault(p, i))
+            live[size_t(i / 64)] |= uint64_t(1) << (i % 64);
+    });
+    s.liveRows = live;
 }
 
 float Regulator_Position(Plant &p, int real, float order, float moving)
 {
+    if (real < 0 || real > Last_Real)
+        return moving;
+    const int i = Sticking_Row[size_t(real)];
     Fault_State &s = p.faultState;
-    for (int i = 0; i < Row_Count; ++i) {
-        const Fault_Row &r = Rows[i];
-        if (r.act != Act::Sticking || r.a != real || !s.standing.test(size_t(r.fault)))
-            continue;
-        // Past the sticking point the valve breaks free and jumps to its order.
-        float &held = s.held[size_t(i)];
-        if (std::fabs(order - held) > 100.0f * Severity(p, r.fault))
-            held = order;
-        return held;
-    }
-    return moving;
+    if (i < 0 || !s.standing.test(size_t(Rows[i].fault)))
+        return moving;
+    // Past the sticking point the valve breaks free and jumps to its order.
+    float &held = s.held[size_t(i)];
+    if (std::fabs(order - held) > 100.0f * Severity(p, Rows[i].fault))
+        held = order;
+    return held;
 }
 
 float Steam_Leak(const Plant &p, int steam)
 {
     float kg = 0;
-    for (int i = 0; i < Row_Count; ++i) {
-        if (Rows[i].act == Act::Steam_Leak && Rows[i].a == steam)
+    for (int i : Steam_Leak_Rows) {
+        if (Rows[i].a == steam)
             kg += p.faultState.held[size_t(i)];
     }
     return kg;
@@ -455,7 +593,7 @@ float Steam_Leak(const Plant &p, int steam)
 void Step_Fault_Balances(Plant &p, float dt_s)
 {
     Fault_State &s = p.faultState;
-    for (int i = 0; i < Row_Count; ++i) {
+    For_Rows(s.liveRows, [&](int i) {
         const Fault_Row &r = Rows[i];
         const bool standing = s.standing.test(size_t(r.fault));
         const float severity = Severity(p, r.fault);
@@ -506,7 +644,7 @@ void Step_Fault_Balances(Plant &p, float dt_s)
         default:
             break;
         }
-    }
+    });
 }
 
 void Put_On_Fault_Readings(Plant &p)
@@ -526,7 +664,7 @@ void Put_On_Fault_Readings(Plant &p)
 
     Fault_State &s = p.faultState;
     s.readings.clear();
-    for (int i = 0; i < Row_Count; ++i) {
+    For_Rows(s.liveRows, [&](int i) {
         const Fault_Row &r = Rows[i];
         const bool standing = s.standing.test(size_t(r.fault));
         const float amount = s.held[size_t(i)];
@@ -554,7 +692,7 @@ void Put_On_Fault_Readings(Plant &p)
         default:
             break;
         }
-    }
+    });
 }
 
 float Pump_Delivery(const Plant &p, int pump)
@@ -582,15 +720,14 @@ bool Trip_Fails(const Plant &p, int logical)
     return logical >= 1 && logical <= 200 && p.faultState.tripFails.test(size_t(logical));
 }
 
-bool Fault_Alarm_Stands(const Plant &p, int alarm)
+void Add_Fault_Alarms(const Plant &p, std::bitset<451> &alarms)
 {
-    if (alarm != Bearing_Alarm)
-        return false;
     for (int b = 1; b <= Bearings; ++b) {
-        if (p.vrx[size_t(Bearing_Lamp + b)])
-            return true;
+        if (p.vrx[size_t(Bearing_Lamp + b)]) {
+            alarms.set(Bearing_Alarm);
+            return;
+        }
     }
-    return false;
 }
 
 Plant Plant_With_Own_Values(const Plant &p)
@@ -612,8 +749,10 @@ void Adopt_Standing_Faults(Plant &p)
         const Fault_Row &r = Rows[i];
         // A machine a trip ran down stays down until its trip is reset,
         // whether the fault still stands or not.
-        if (r.act == Act::Alternator_Trip && p.vrx[size_t(r.b)] && !Machine_Running(p, r.a))
+        if (r.act == Act::Alternator_Trip && p.vrx[size_t(r.b)] && !Machine_Running(p, r.a)) {
             s.alternatorDown.set(size_t(r.a));
+            s.liveRows[size_t(i / 64)] |= uint64_t(1) << (i % 64);
+        }
         if (!s.standing.test(size_t(r.fault)))
             continue;
         if (r.act == Act::Sticking)

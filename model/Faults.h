@@ -84,6 +84,11 @@ struct Fault_State {
     std::bitset<4> alternatorRunUp;             // and running up again after its reset
     char dieselBefore = 0;                      // the D/A's character before the inputs
     std::vector<Fault_Reading> readings;        // put over the plant after the last step
+    // The rows the step looks at: those of the faults standing, and those
+    // whose effect outlasts their fault (a drive going back, an amount
+    // coming off, a machine still down), so that a step walks no more of the
+    // table than acts.
+    std::array<uint64_t, Fault_Rows_Max / 64> liveRows{};
 };
 
 // ---- The step's parts, in the order Step calls them -------------------------------
@@ -121,9 +126,15 @@ float Condenser_Cleanliness(const Plant &p);
 float Cooler_Heat_Factor(const Plant &p, int valve);
 // True while a fault keeps the trip logical from latching.
 bool Trip_Fails(const Plant &p, int logical);
-// True while the faults' values raise alarm n (a bearing past the bearing
+// Sets in `alarms` those the faults' values raise (a bearing past the bearing
 // temperature alarm's limit).
-bool Fault_Alarm_Stands(const Plant &p, int alarm);
+void Add_Fault_Alarms(const Plant &p, std::bitset<451> &alarms);
+
+// A turbo alternator (machine 2 T/A 2, 3 T/A 1) tripped by its plant (its
+// steam lost), as its trip fault trips it: its TRIP lamp, its breaker's
+// trip, run down, and up again once the lamp is reset on its local panel.
+// Called again while the cause stands, it holds the lamp.
+void Trip_Turbo_Alternator(Plant &p, int machine);
 
 // ---- Snapshots ---------------------------------------------------------------------------
 // The plant as its own rules know it: every reading taken off.

@@ -27,6 +27,10 @@ bool Board_Live(const Plant &p, Board board)
 
 const Motor_Row *Motor_Of(const Plant &p, int pump, bool flag = false)
 {
+    if (!flag) {
+        const int i = pump >= 1 && pump <= 51 ? p.rules.supply.motorOfPump[size_t(pump)] : -1;
+        return i >= 0 ? &p.rules.supply.motors[size_t(i)] : nullptr;
+    }
     for (const Motor_Row &m : p.rules.supply.motors) {
         if (m.pump == pump && m.flag == flag)
             return &m;
@@ -68,11 +72,16 @@ bool Parse_Supply_Line(Plant &p, const std::string &kind, std::istream &in)
     } else if (kind == "motor" || kind == "motor_flag") {
         const bool flag = kind == "motor_flag";
         int n = 0, feeder = 0;
+        std::string restart;
         if (in >> n >> board >> feeder >> kw && n >= 1 && n <= (flag ? 100 : 51)
             && (board == "main" || board == "emergency") && feeder >= 0 && feeder <= 66
-            && kw >= 0 && !Motor_Of(p, n, flag))
+            && kw >= 0 && !Motor_Of(p, n, flag) && s.motors.size() < 127) {
+            const bool restarts = !flag && bool(in >> restart) && restart == "restart";
+            if (!flag)
+                s.motorOfPump[size_t(n)] = int8_t(s.motors.size());
             s.motors.push_back({int16_t(n), board == "main" ? Board::Main : Board::Emergency,
-                                int16_t(feeder), kw, flag});
+                                int16_t(feeder), kw, flag, restarts});
+        }
     } else {
         return false;
     }
@@ -115,17 +124,36 @@ float Main_Busbar_Kw(const Plant &p)
 void Step_Motors(Plant &p)
 {
     for (const Motor_Row &m : p.rules.supply.motors) {
-        if (Fed(p, m))
+        if (Fed(p, m)) {
+            // A motor that restarts by itself runs again with its supply back.
+            if (m.restart && p.restartWaiting.test(size_t(m.pump))) {
+                p.restartWaiting.reset(size_t(m.pump));
+                char &c = p.state[size_t(250 + m.pump - 1)];
+                if (c == '0')
+                    c = '3';
+            }
             continue;
+        }
         if (m.flag) {
             p.vrx[size_t(m.pump)] = 0;
             continue;
         }
         char &c = p.state[size_t(250 + m.pump - 1)];
+        if (m.restart && (c == '3' || c == '2'))
+            p.restartWaiting.set(size_t(m.pump));
         if (c == '3')
             c = '0';
         else if (c == '2')
             c = '1';
+    }
+}
+
+void Adopt_Motors(Plant &p)
+{
+    p.restartWaiting.reset();
+    for (const Motor_Row &m : p.rules.supply.motors) {
+        if (m.restart && !Fed(p, m) && p.state[size_t(250 + m.pump - 1)] == '0')
+            p.restartWaiting.set(size_t(m.pump));
     }
 }
 

@@ -10,6 +10,8 @@
 //                                 while it runs
 //   motor_flag logical board ...  the same for a motor whose running flag is
 //                                 VRX_logicals(logical), cleared with no supply
+//   motor ... kW restart          a motor that starts again by itself when
+//                                 the supply that stopped it comes back
 //
 // A motor runs only while its board is live and its feeder closed: on a dead
 // board, or with its feeder open or tripped, a running motor stops ("3" to
@@ -40,7 +42,11 @@ float Emergency_Board_Kw(const Plant &p);
 float Main_Busbar_Kw(const Plant &p);
 
 // The step's part, after the switchboards: a motor that has lost its supply
-// stops.
+// stops; one of a "restart" line that it stopped starts again once its supply
+// is back.
 void Step_Motors(Plant &p);
+// After a snapshot is loaded: a "restart" motor stopped on a dead supply
+// waits for it.
+void Adopt_Motors(Plant &p);
 
 } // namespace lngmodel

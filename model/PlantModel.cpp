@@ -3,11 +3,13 @@
 #include "Telegraph.h"
 #include "Alternator_Locals.h"
 #include "Boilers.h"
+#include "Motors.h"
 #include "Emergency_Switchboard.h"
 #include "Switchboard.h"
 #include "Trips.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <cctype>
 #include <cstdio>
@@ -74,7 +76,12 @@ bool Apply_Valve_Input(Plant &p, int16_t input)
 }
 
 void Pump_Start(Plant &p, int pump) { Set_State(p, Pump_Position(pump), '3'); }
-void Pump_Stop(Plant &p, int pump) { Set_State(p, Pump_Position(pump), '0'); }
+void Pump_Stop(Plant &p, int pump)
+{
+    Set_State(p, Pump_Position(pump), '0');
+    if (pump >= 1 && pump <= 51)
+        p.restartWaiting.reset(size_t(pump)); // stopped by hand it stays stopped
+}
 void Pump_Standby(Plant &p, int pump)
 {
     const char c = Get_State(p, Pump_Position(pump));
@@ -166,14 +173,10 @@ AlarmUnit Alarm_Unit_Named(const std::string &name)
     return AlarmUnit::Same;
 }
 
-bool Alarm_Condition(const Plant &p, int n)
+// `raised`: the alarms the faults standing raise (Update_Alarms).
+bool Alarm_Condition(const Plant &p, int n, const std::bitset<451> &raised)
 {
-    for (int f = 1; f <= 32; ++f) {
-        const int fault = p.faults[f];
-        if (fault >= 1 && fault <= 2000 && p.faultAlarm[fault] == n)
-            return true;
-    }
-    if (Fault_Alarm_Stands(p, n))
+    if (raised.test(size_t(n)))
         return true;
     const AlarmSource &s = p.alarmSource[n];
     if (s.statePosition > 0 && Get_State(p, s.statePosition) == s.stateChar)
@@ -188,8 +191,22 @@ bool Alarm_Condition(const Plant &p, int n)
 
 void Update_Alarms(Plant &p)
 {
+    // The alarms the faults raise: each fault's own, and those their values
+    // raise; found once, not for every alarm.
+    std::bitset<451> raised;
+    for (int f = 1; f <= 32; ++f) {
+        const int fault = p.faults[f];
+        if (fault >= 1 && fault <= 2000 && p.faultAlarm[fault] >= 1 && p.faultAlarm[fault] <= 450)
+            raised.set(size_t(p.faultAlarm[fault]));
+    }
+    Add_Fault_Alarms(p, raised);
+    // A trip's alarm stands while its trip does, whatever its cause does.
+    std::bitset<451> latched;
+    Add_Latched_Trip_Alarms(p, latched);
     for (int n = 1; n <= 450; ++n) {
-        const bool present = Alarm_Condition(p, n);
+        const bool own = Alarm_Condition(p, n, raised);
+        p.alarmConditions[size_t(n)] = own;
+        const bool present = own || latched.test(size_t(n));
         const int old = p.alarmWord[n];
         if (present && !(old & 1))
             p.alarmAccepted[n] = 0; // a new occurrence must be accepted again
@@ -865,6 +882,9 @@ bool Load_Snapshot(Plant &p, int slot, bool shared, std::string *error)
     Snap_Fields(loaded, [&](auto &a) { r.get(a); });
     Adopt_Header_Regulator(loaded);
     Adopt_Standing_Faults(loaded);
+    Adopt_Motors(loaded);
+    Adopt_Supply_Drives(loaded);
+    Adopt_Boilers(loaded);
     std::copy(loaded.di.begin(), loaded.di.end(), loaded.diReload.begin());
     std::copy(loaded.ai.begin(), loaded.ai.end(), loaded.aiReload.begin());
     loaded.ticks = p.ticks;

@@ -11,6 +11,7 @@
 #include "Plant_Rules.h"
 
 #include <array>
+#include <bitset>
 #include <iosfwd>
 #include <limits>
 #include <cstdint>
@@ -145,6 +146,22 @@ struct Fault_Drive {
     Time_Constant tau;
     float rest = 0;
 };
+// A consumer that fails as it is built to without what feeds it: while its
+// supply lacks, STEAM_reals(real) goes to value with the time constant tau;
+// with the supply back, to its initial value (unless another rule, a fault,
+// drives it meanwhile), and then the plant has it. The
+// supply: "air_drive valve real value tau", the control air on its supply
+// valve (Auxiliary_Services.h); "supply_drive supply limit real value tau",
+// STEAM_reals(supply) under limit.
+struct Supply_Drive {
+    bool air = false;
+    int16_t supply = 0; // the valve, or the real
+    float limit = 0;
+    int16_t real = 0;
+    float value = 0;
+    Time_Constant tau;
+    float rest = 0;
+};
 // The logical is set whenever STEAM_reals(real) passes the limit; only the
 // program clears it.
 struct Limit_Latch {
@@ -159,11 +176,13 @@ struct Trip_Row {
     int16_t alarm = 0;
     int16_t logical = 0;
 };
-// Pump `pump` on stand-by starts when STEAM_reals(real) falls to `start`.
+// Pump `pump` on stand-by starts when STEAM_reals(real) falls to `start`
+// (rises to it, `above`).
 struct Standby_Row {
     int16_t pump = 0;
     int16_t real = 0;
     float start = 0;
+    bool above = false;
 };
 
 // A consumer of the central cooling on its supply valve: while less fresh
@@ -227,9 +246,18 @@ struct Motor_Row {
     int16_t feeder = 0;
     float kw = 0;
     bool flag = false;
+    // "restart" at the end of its line: stopped by the loss of its supply, it
+    // starts again by itself when the supply comes back (the steering gear).
+    bool restart = false;
 };
 struct Supply_Rules {
     std::vector<Motor_Row> motors;
+    // The motor line of pump n, an index into motors; -1 for none.
+    std::array<int8_t, 52> motorOfPump = [] {
+        std::array<int8_t, 52> m{};
+        m.fill(-1);
+        return m;
+    }();
     // The consumers of each board that are no motor of a motor line: the
     // emergency board's by its "board emergency kW" line, the main busbar's
     // what its load at sea leaves (Finish_Supply_Rules).
@@ -257,6 +285,7 @@ struct Rule_Tables {
     float salinometerTest = 0;   // the reading at the test position
     std::vector<Sample_Row> samples;
     std::vector<Fault_Drive> faultDrives;
+    std::vector<Supply_Drive> supplyDrives;
     std::vector<Limit_Latch> latches;
     // Trips and stand-by starts (Trips.h).
     std::vector<Trip_Row> trips;
@@ -312,6 +341,9 @@ struct Plant {
     std::array<float, 601> valvePos{};        // exact position, percent
     std::array<int8_t, 601> valveMotion{};    // +1 opening, -1 closing, 0 still
     std::array<uint8_t, 451> alarmAccepted{}; // 1 once accepted
+    // The alarms' own conditions at the last step, before a latched trip
+    // holds its alarm (Trips.h); derived again at every step.
+    std::bitset<451> alarmConditions;
     std::array<AlarmSource, 451> alarmSource{};
     std::array<float, 1401> faultSeverity{};  // percent, faults 1..1400
     std::array<float, 26> bearingSeverity{};  // 1..25
@@ -389,9 +421,19 @@ struct Plant {
     // Boilers.cpp, Sea_Water.cpp): steps counted and values handed from one
     // balance to another; a snapshot keeps none of it, each starts again from
     // the plant's state after a reload.
-    int edaStartSteps = 0;     // the emergency alternator on AUTO, cranking
-    int edaCloseSteps = 0;     // running, its breaker about to close
+    int edaStartSteps = 0;     // the emergency alternator cranking
+    int edaCloseSteps = 0;     // running on AUTO, its breaker about to close
+    bool edaHandStart = false; // its START pressed, cranking
+    // Motors that restart by themselves, stopped by the loss of their supply
+    // and waiting for it (a snapshot's are found again from its state).
+    std::bitset<52> restartWaiting;
+    // Supply drives (Rule_Tables::supplyDrives) going back after their supply
+    // came back, and the value each left its real at: one another rule (a
+    // fault) has moved since leaves it to that rule.
+    std::bitset<64> supplyDriveRecovering;
+    std::array<float, 64> supplyDriveLeft{};
     std::array<float, 5> burnerLighting{}; // s an oil burner (flame logical 1..4) has to light
+    std::array<bool, 2> superheaterLifted{}; // a boiler's superheater safety valve blowing
     float loCoolerShare = 1;    // the LO cooler's share of the fresh water, 1 at sea
     float freshWaterSupply = 0; // degC, the central cooling's supply
     float freshWaterAtSea = 0;  // degC, the same at sea

@@ -173,6 +173,41 @@ void Step_Fault_Drives(Plant &p, float dt_s)
     }
 }
 
+void Step_Supply_Drives(Plant &p, float dt_s)
+{
+    const auto &drives = p.rules.supplyDrives;
+    for (size_t i = 0; i < drives.size(); ++i) {
+        const Supply_Drive &d = drives[i];
+        const bool lacking = d.air ? !Control_Air_Holds(p, d.supply) : p.reals[d.supply] < d.limit;
+        float &v = p.reals[d.real];
+        if (lacking) {
+            Follow(v, d.value, d.tau, dt_s);
+            p.supplyDriveRecovering.set(i);
+        } else if (p.supplyDriveRecovering.test(i)) {
+            if (v != p.supplyDriveLeft[i]) {
+                p.supplyDriveRecovering.reset(i); // another rule has it now
+                continue;
+            }
+            Follow(v, d.rest, d.tau, dt_s);
+            if (v == d.rest)
+                p.supplyDriveRecovering.reset(i);
+        }
+        p.supplyDriveLeft[i] = v;
+    }
+}
+
+void Adopt_Supply_Drives(Plant &p)
+{
+    const auto &drives = p.rules.supplyDrives;
+    p.supplyDriveRecovering.reset();
+    for (size_t i = 0; i < drives.size(); ++i) {
+        const float v = p.reals[drives[i].real];
+        p.supplyDriveLeft[i] = v;
+        if (v != drives[i].rest)
+            p.supplyDriveRecovering.set(i);
+    }
+}
+
 namespace {
 
 void Step_Latches(Plant &p)
@@ -193,6 +228,8 @@ float Lag_Share(Time_Constant tau, float dt_s)
 void Follow(float &value, float target, Time_Constant tau, float dt_s)
 {
     constexpr float Settled = 1e-4f;
+    if (value == target)
+        return; // settled: no lag to work out
     value += (target - value) * Lag_Share(tau, dt_s);
     if (std::fabs(target - value) < Settled + 1e-5f * std::fabs(target))
         value = target;
@@ -310,6 +347,17 @@ bool Parse_Rule_Line(Plant &p, const std::string &kind, std::istream &in)
     } else if (kind == "fault_drive") {
         if (in >> a >> b >> x >> y && a >= 1 && a <= 2000 && Is_Real(b))
             r.faultDrives.push_back({int16_t(a), int16_t(b), x, Time_Constant{y}, 0});
+    } else if (kind == "air_drive" || kind == "supply_drive") {
+        Supply_Drive d;
+        d.air = kind == "air_drive";
+        if (in >> a && (d.air || in >> x) && in >> b >> y >> d.tau.s && Is_Real(b)
+            && (d.air ? a >= 1 && a <= 600 : Is_Real(a)) && r.supplyDrives.size() < 64) {
+            d.supply = int16_t(a);
+            d.limit = x;
+            d.real = int16_t(b);
+            d.value = y;
+            r.supplyDrives.push_back(d);
+        }
     } else if (kind == "latch") {
         if (in >> a >> x >> b && Is_Real(a) && b >= 1 && b <= 200)
             r.latches.push_back({int16_t(a), x, int16_t(b)});
@@ -326,6 +374,8 @@ void Finish_Rules(Plant &p)
     p.rules.rest = p.reals;
     p.rules.restValves = p.valvePos;
     for (Fault_Drive &d : p.rules.faultDrives)
+        d.rest = p.reals[d.real];
+    for (Supply_Drive &d : p.rules.supplyDrives)
         d.rest = p.reals[d.real];
     for (Load_Row &l : p.rules.loads)
         l.full = p.reals[l.real];

@@ -105,6 +105,12 @@ void Step_Balances(Plant &p);
 
 // The balances of Plant_Rules.cpp.
 void Step_Fault_Drives(Plant &p, float dt_s);
+// The consumers' "air_drive" and "supply_drive" lines (PlantModel.h,
+// Supply_Drive): what fails without its supply.
+void Step_Supply_Drives(Plant &p, float dt_s);
+// After a snapshot is loaded: a supply drive's real off its initial value
+// goes back once its supply holds, unless another rule drives it.
+void Adopt_Supply_Drives(Plant &p);
 void Step_Headers(Plant &p, float dt_s);
 void Step_Ballast(Plant &p, float dt_s);
 // The main condenser's circulating water, vacuum and hotwell, and the sea

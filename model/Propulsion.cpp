@@ -29,6 +29,9 @@ constexpr int Set_Point_Real = 842;     // the ordered shaft speed, rpm
 constexpr int Bridge_Control = 93;      // VRX_logicals
 constexpr int Engine_Room_Lever = 1;    // STEAM_words: AI 1
 constexpr int Bridge_Order = 2;         // STEAM_words: AO 131
+constexpr int Main_Steam = 788;         // bar, at the turbines' inlet
+constexpr int Ahead_Throttle = 2;       // percent: load rows, which open the wider
+constexpr int Astern_Throttle = 1;      // the lower the main steam stands
 
 // The propeller, with s its speed and v the ship's, each as a share of full
 // away's (full ahead's rpm and knots): its thrust s|s| + b (s|s| - |s| v),
@@ -71,6 +74,17 @@ float Ordered_Rpm(const Plant &p)
 }
 
 float Lerp(float a, float b, float t) { return a * (1.0f - t) + b * t; }
+
+// The shaft with no steam on it over a step: the propeller's torque against
+// its inertia, and its friction, which brings it to rest once the way is off.
+float Free_Shaft(const Rule_Tables &r, float shaft, float v, float ahead)
+{
+    const float s = shaft / ahead;
+    float next = s - Torque(s, v, r.shaft.windmill) * Step_Seconds / r.shaft.tau.s;
+    const float friction = Friction * Step_Seconds / r.shaft.tau.s;
+    next = next > friction ? next - friction : next < -friction ? next + friction : 0.0f;
+    return next * ahead;
+}
 
 } // namespace
 
@@ -131,19 +145,40 @@ void Step_Propulsion(Plant &p)
     float &shaft = p.reals[Shaft_Real];
     float &knots = p.reals[Ship_Real];
     const float v = r.knotsAhead > 0 ? knots / r.knotsAhead : 0.0f;
-    if (steam) {
-        // The governor runs the shaft to the order at its rate.
+    // The main steam's pressure against sea: with the throttle open wide the
+    // turbines give their power at sea down to the pressure at which its
+    // opening at sea is all open, and less, in proportion, below it.
+    const auto &rest = r.rest;
+    const float pressure =
+        rest[Main_Steam] > 0 ? std::clamp(p.reals[Main_Steam] / rest[Main_Steam], 0.0f, 1.5f)
+                             : 1.0f;
+    const float opening = rest[Ahead_Throttle] > 0 ? rest[Ahead_Throttle] / 100.0f : 1.0f;
+    const float most = std::cbrt(pressure / opening); // of the speed ordered at its most
+    const bool astern_steam = steam && order < 0;
+    const bool ahead_steam = steam && order > 0;
+    if (ahead > 0) {
         const float step = r.shaftRate * Step_Seconds;
-        shaft = std::abs(order - shaft) <= step ? order
-                                                : shaft + (order > shaft ? step : -step);
-    } else if (ahead > 0) {
-        // No steam: the propeller's torque against the shaft's inertia, and
-        // its friction, which brings it to rest once the way is off.
-        const float s = shaft / ahead;
-        float next = s - Torque(s, v, r.shaft.windmill) * Step_Seconds / r.shaft.tau.s;
-        const float friction = Friction * Step_Seconds / r.shaft.tau.s;
-        next = next > friction ? next - friction : next < -friction ? next + friction : 0.0f;
-        shaft = next * ahead;
+        const float free = Free_Shaft(r, shaft, v, ahead);
+        if (astern_steam) {
+            // Astern steam brakes the shaft and runs it astern to the order.
+            const float target = std::max(order, astern * most);
+            shaft = std::abs(target - shaft) <= step ? target
+                                                     : shaft + (target > shaft ? step : -step);
+        } else if (ahead_steam) {
+            // The governor runs the shaft up to the order at its rate, as far
+            // as the steam gives it; to a lower order its throttle shuts and
+            // the propeller brings the shaft down, at the governor's rate at
+            // most, no further than the way windmills it.
+            const float target = std::min(order, ahead * most);
+            if (shaft < target)
+                shaft = std::min(shaft + step, target);
+            else
+                shaft = std::max(target, std::max(shaft - step, free));
+        } else {
+            // STOP, or no steam: the throttles shut, the shaft windmills with
+            // the way on.
+            shaft = free;
+        }
     }
 
     // The ship: the propeller's thrust against the hull's resistance; with
@@ -159,14 +194,23 @@ void Step_Propulsion(Plant &p)
                  / r.shipTau.s;
     }
 
-    const float ahead_part = ahead > 0 && shaft > 0 ? shaft / ahead : 0.0f;
-    const float astern_part = astern < 0 && shaft < 0 ? shaft / astern : 0.0f;
+    // What the steam gives the turbines: ahead, the shaft's power; astern,
+    // the power that runs it astern or, while it still turns ahead, that of
+    // the order, braking it. With the throttles shut (STOP, no steam) every
+    // row stands at its stop value, whatever the windmilling shaft does.
+    const float ahead_part = ahead_steam && ahead > 0 && shaft > 0 ? shaft / ahead : 0.0f;
+    const float astern_part = !astern_steam || astern >= 0 ? 0.0f
+                              : shaft < 0                  ? shaft / astern
+                                                           : order / astern;
     const float power_ahead = ahead_part * ahead_part * ahead_part;
     const float power_astern = astern_part * astern_part * astern_part;
     for (const Load_Row &l : r.loads) {
-        const float target = !steam      ? l.stop
-                              : shaft < 0 ? Lerp(l.stop, l.astern, power_astern)
-                                          : Lerp(l.stop, l.full, power_ahead);
+        float target = astern_steam  ? Lerp(l.stop, l.astern, power_astern)
+                       : ahead_steam ? Lerp(l.stop, l.full, power_ahead)
+                                     : l.stop;
+        // A throttle opens the wider for the same power on lower steam.
+        if ((l.real == Ahead_Throttle || l.real == Astern_Throttle) && pressure > 0)
+            target = std::min(target / pressure, 100.0f);
         // A regulator follows its controller's order at its own pace, unless
         // it sticks; a flow or a power is there at once.
         float &v = p.reals[l.real];

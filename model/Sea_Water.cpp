@@ -12,6 +12,7 @@
 // follow from the pump curve meeting the suction and discharge losses.
 #include "Plant_Rules.h"
 
+#include "Auxiliary_Services.h"
 #include "Faults.h"
 #include "IF97.h"
 #include "PlantModel.h"
@@ -85,12 +86,70 @@ constexpr float Exhaust_Most = 100.0f;    // degC, at the atmospheric relief
 constexpr float Least_Load = 0.1f;        // glands and drains with the turbines stopped
 constexpr float Hotwell_Rate = 0.05f;     // in/s, the condensate at sea with no pump
 constexpr float Hotwell_Full = 12.0f;     // in
+// The air in the condenser: it leaks in with the atmosphere's difference,
+// 0.0005 bar a second into a vacuum, and the vacuum pumps (45, 46, on the
+// main board) or, with STEAM_words(19) 1, the air ejectors on the auxiliary
+// steam (380) draw it out, each set up to 0.01 bar a second, less as little
+// air is left: one holds the vacuum at sea, and draws a condenser full of
+// air down in a minute and a half. Without them the vacuum falls by the leak
+// (to 24 inHg in about 4 minutes); with the glands' sealing steam regulator
+// without its control air (43) the glands draw in a hundred times the leak,
+// more than both pumps draw.
+constexpr int Vacuum_Pumps[2] = {45, 46};
+constexpr int Air_Removal_Word = 19;
+constexpr int Ejector_Steam = 380;
+constexpr double Air_Leak = 5e-4;       // bar a second
+constexpr double Air_Drawn = 0.01;      // bar a second, a pump at its most
+constexpr double Air_Half = 0.002;      // bar of air at which a pump draws half its most
+constexpr double Unsealed_Glands = 100;
+constexpr int Gland_Regulator_Air = 43;
+constexpr double Atmosphere = 1.01325;
 
 // The exhaust steam into the condenser against the flow at sea, with what
 // the glands and drains bring while the turbines stand.
 float Condenser_Load(float condensed)
 {
     return 1.0f - (1.0f - Least_Load) * (1.0f - condensed);
+}
+
+// How many pumps' worth draw the condenser's air.
+float Air_Removal(const Plant &p)
+{
+    if (p.words[Air_Removal_Word] == 1)
+        return Of_Rest(p, Ejector_Steam, 1.0f);
+    float n = 0;
+    for (int pump : Vacuum_Pumps)
+        n += Pump_Running(p, pump) ? Pump_Delivery(p, pump) : 0.0f;
+    return n;
+}
+
+// The condenser's pressure over dt_s: the steam's own pressure, the
+// saturation pressure of the exhaust (scaled to the pressure at sea less the
+// air one pump leaves), and over it the air.
+void Step_Vacuum(Plant &p, float dt_s)
+{
+    const auto &rest = p.rules.rest;
+    const double psat0 = if97::plant::Psat(rest[74]);
+    if (psat0 <= 0)
+        return;
+    const auto leaking = [](double v, double factor) {
+        return Air_Leak * factor * std::max(1.0 - v / Atmosphere, 0.0);
+    };
+    // At sea one pump draws what leaks in, with this much air left.
+    const double leak0 = leaking(rest[3], 1);
+    const double air0 = leak0 < Air_Drawn ? Air_Half * leak0 / (Air_Drawn - leak0) : 0.0;
+    const double steam =
+        std::min((rest[3] - air0) * if97::plant::Psat(p.reals[74]) / psat0, Atmosphere);
+    double v = p.reals[3];
+    if (v > steam) {
+        // The pumps draw the air in proportion to it, taken at the end of
+        // the stretch so that no stretch draws more than there is.
+        const double glands = Control_Air_Holds(p, Gland_Regulator_Air) ? 1.0 : Unsealed_Glands;
+        const double air = v - steam;
+        const double rate = Air_Removal(p) * Air_Drawn / (air + Air_Half);
+        v = steam + (air + dt_s * leaking(v, glands)) / (1.0 + dt_s * rate);
+    }
+    p.reals[3] = float(std::clamp(v, steam, Atmosphere));
 }
 
 void Step_Condenser(Plant &p, float dt_s)
@@ -125,11 +184,7 @@ void Step_Condenser(Plant &p, float dt_s)
     const float exhaust = std::min(p.reals[59] + rise * load / std::max(cooling, 0.01f),
                                    Exhaust_Most);
     Follow(p.reals[74], exhaust, Exhaust_Tau, dt_s);
-    const double psat0 = if97::plant::Psat(rest[74]);
-    if (psat0 > 0) {
-        const double absolute = rest[3] * if97::plant::Psat(p.reals[74]) / psat0;
-        p.reals[3] = float(std::min(absolute, 1.01325));
-    }
+    Step_Vacuum(p, dt_s);
     p.reals[304] = p.reals[74] - (rest[74] - rest[304]);
 
     // The hotwell fills with the condensate and the running condensate

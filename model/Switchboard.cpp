@@ -32,6 +32,11 @@ constexpr int Governor_Pot[Machines + 1] = {0, 46, 45, 44};
 
 constexpr float Running_Volts = 450;
 constexpr float Rated_Hz = 60;
+// The diesel alternator's speed (STEAM_reals 45, its panel's rpm): up to its
+// rated speed as it runs, down to rest stopped.
+constexpr int Diesel_Rpm = 45;
+constexpr float Diesel_Rated_Rpm = 900;
+constexpr Time_Constant Diesel_Run_Tau{2};
 
 // Closing onto a live busbar: the breaker holds only when the machine was in
 // step with it; a close out of phase, or at too great a slip, trips it at
@@ -185,6 +190,8 @@ void Apply_Switchboard_Input(Plant &p, int16_t input)
 
 void Step_Switchboard(Plant &p)
 {
+    Follow(p.reals[Diesel_Rpm], Running(p, 1) ? Diesel_Rated_Rpm : 0.0f, Diesel_Run_Tau,
+           Step_Seconds);
     Share_Busbar_Load(p);
     for (int m = 1; m <= Machines; ++m) {
         if (Switched_On(p, p.elecDI[AVR_Man][m]))

@@ -21,6 +21,7 @@ namespace {
 constexpr Balance Balances[] = {
     Step_Fault_Drives,
     Step_Fault_Balances,
+    Step_Supply_Drives,
     Step_Headers,
     Step_Ballast,
     Step_Auxiliary_Services,

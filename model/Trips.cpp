@@ -1,6 +1,6 @@
-// The stand-in's trips and stand-by starts. A trip follows its alarm as the
-// alarm window shows it (the alarm words of the last step), latches, and
-// comes off only when it is reset with its cause gone; what it trips is the
+// The stand-in's trips and stand-by starts. A trip follows its alarm's cause
+// (as the last step found it), latches, holds its alarm, and comes off only
+// when it is reset with its cause gone; what it trips is the
 // throttle (the propulsion reads Throttle_Tripped) or a turbo feed pump (the
 // feed balance reads its logical, Boilers.cpp). A pump on stand-by starts
 // when its header has fallen to its start pressure, its board live.
@@ -25,9 +25,11 @@ constexpr int16_t Throttle_Reset_Input = 298;
 constexpr int Reset_Cause_Stands = 28;
 constexpr int Reset_Waiting = 30;
 
-bool Alarm_Stands(const Plant &p, int n)
+// The alarm's own cause, as the last step found it: not the trip that holds
+// the alarm itself.
+bool Cause_Stands(const Plant &p, int n)
 {
-    return n >= 1 && n <= 450 && (p.alarmWord[n] & 1) != 0;
+    return n >= 1 && n <= 450 && p.alarmConditions.test(size_t(n));
 }
 
 bool Is_Throttle_Trip(int logical)
@@ -47,8 +49,11 @@ bool Parse_Trip_Line(Plant &p, const std::string &kind, std::istream &in)
         if (in >> a >> b && a >= 1 && a <= 450 && b >= 1 && b <= 200)
             p.rules.trips.push_back({int16_t(a), int16_t(b)});
     } else if (kind == "standby") {
-        if (in >> a >> b >> x && a >= 1 && a <= 51 && b >= 0 && b <= 899)
-            p.rules.standbys.push_back({int16_t(a), int16_t(b), x});
+        std::string above;
+        if (in >> a >> b >> x && a >= 1 && a <= 51 && b >= 0 && b <= 899) {
+            const bool rising = bool(in >> above) && above == "above";
+            p.rules.standbys.push_back({int16_t(a), int16_t(b), x, rising});
+        }
     } else if (kind == "automatic") {
         while (in >> a) {
             if (a >= 1 && a <= 51)
@@ -73,6 +78,14 @@ void Apply_Trip_Input(Plant &p, int16_t input)
         p.logicals[n] = 0;
 }
 
+void Add_Latched_Trip_Alarms(const Plant &p, std::bitset<451> &alarms)
+{
+    for (const Trip_Row &t : p.rules.trips) {
+        if (p.logicals[t.logical])
+            alarms.set(size_t(t.alarm));
+    }
+}
+
 bool Throttle_Tripped(const Plant &p)
 {
     for (int n = First_Throttle_Trip; n <= Last_Throttle_Trip; ++n) {
@@ -86,7 +99,7 @@ void Step_Trips(Plant &p)
 {
     bool cause = false;
     for (const Trip_Row &t : p.rules.trips) {
-        if (!Alarm_Stands(p, t.alarm) || Trip_Fails(p, t.logical))
+        if (!Cause_Stands(p, t.alarm) || Trip_Fails(p, t.logical))
             continue;
         p.logicals[t.logical] = 255;
         cause = cause || Is_Throttle_Trip(t.logical);
@@ -100,7 +113,8 @@ void Step_Standby_Starts(Plant &p, float)
 {
     for (const Standby_Row &s : p.rules.standbys) {
         char &c = p.state[250 + s.pump - 1];
-        if (c == '1' && p.reals[s.real] <= s.start && Motor_Fed(p, s.pump))
+        const float v = p.reals[s.real];
+        if (c == '1' && (s.above ? v >= s.start : v <= s.start) && Motor_Fed(p, s.pump))
             c = '2';
     }
 }

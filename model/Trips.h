@@ -10,6 +10,7 @@
 // runs down (Propulsion.cpp), and after its RESET the manoeuvring valve stays
 // shut until the order is STOP; while a feed pump's trip stands the pump
 // delivers nothing (Boilers.cpp).
+#include <bitset>
 #include <cstdint>
 #include <istream>
 #include <string>
@@ -19,8 +20,9 @@ namespace lngmodel {
 struct Plant;
 
 // A pump on stand-by starts by itself (state "1" to "2") when its header
-// falls to its start pressure ("standby pump real start" lines) and its board
-// is live (Motors.h). A pump whose
+// falls to its start pressure ("standby pump real start" lines; "standby pump
+// real start above": when the real rises to it) and its board is live
+// (Motors.h). A pump whose
 // stand-by is its automatic ("automatic pump ..." line, its pop-up's "AUTO")
 // running by hand goes into automatic at its stand-by input, still running
 // ("3" to "2"), and back to hand at the next ("2" to "3").
@@ -33,11 +35,16 @@ bool Parse_Trip_Line(Plant &p, const std::string &kind, std::istream &in);
 // at this step; the others hold.
 void Apply_Trip_Input(Plant &p, int16_t input);
 
-// The step's part, after the inputs and before the propulsion: the trips of
-// the alarms standing at the last step latch; the RESET's lamps (VRX_logicals
+// The step's part, after the inputs and before the propulsion: the trips
+// whose alarms' causes stood at the last step latch; the RESET's lamps (VRX_logicals
 // 28 while a tripped throttle's cause stands, 30 while it waits for its
 // reset).
 void Step_Trips(Plant &p);
+
+// Sets in `alarms` the alarm of every trip that stands: a trip's alarm
+// stands as long as its trip, and clears once the trip is reset with its
+// cause gone.
+void Add_Latched_Trip_Alarms(const Plant &p, std::bitset<451> &alarms);
 
 // True while any of the throttle trips window's lamps is lit.
 bool Throttle_Tripped(const Plant &p);

@@ -154,19 +154,25 @@ TEST_F(Blackout_Panels_Program, TheTrippedTurbinesResetHoldsTheThrottleTillTheLe
     ASSERT_TRUE(Running_Program::Refreshed(desk));
     Running_Program::Save_Screen(QStringLiteral("trip_1_telegraph_windmilling"));
 
-    // No 1 again, the RESET: the trip off, the throttle still shut at FULL.
+    // No 1 again: the trip and its alarm hold till the RESET, which waits
+    // for the pressure back (VRX_logicals 30); the RESET: the trip and its
+    // alarm off, the throttle still shut at FULL.
     Send_PC_Digital_Input(Pump_DI_Table(1, 7));
-    ASSERT_TRUE(program.Within_Model_Ticks([] { return alarm_[151] == 0; }, 40));
+    ASSERT_TRUE(program.Within_Model_Ticks([] { return VRX_logicals[30] != 0; }, 40));
+    EXPECT_NE(alarm_[151], 0) << "the trip holds its alarm";
     Send_PC_Digital_Input(298);
     ASSERT_TRUE(program.Within_Model_Ticks([] { return STEAM_logicals[142] == 0; }, 8));
+    ASSERT_TRUE(program.Within_Model_Ticks([] { return alarm_[151] == 0; }, 8));
     ASSERT_TRUE(program.Wait_Model_Ticks(40));
     EXPECT_EQ(STEAM_reals[2], 0) << "the manoeuvring valve held shut";
     EXPECT_LT(STEAM_reals[80], 45);
 
-    // The lever to STOP, then FULL: the shaft to rest, then up to full away.
+    // The lever to STOP, then FULL: the hold off at STOP (the shaft still
+    // windmilling), then up to full away.
     Release_At(eot, Stop_Label);
     ASSERT_TRUE(program.Within_Model_Ticks([] { return STEAM_reals[842] == 0; }, 8));
-    ASSERT_TRUE(program.Within_Model_Ticks([] { return STEAM_reals[80] == 0; }, 120));
+    ASSERT_TRUE(program.Within_Model_Ticks([] { return STEAM_logicals[118] == 0; }, 40));
+    EXPECT_EQ(STEAM_reals[2], 0) << "STOP: the manoeuvring valve shut";
     Release_At(eot, Full_Label);
     ASSERT_TRUE(program.Within_Model_Ticks([] { return STEAM_reals[842] == 82; }, 8));
     EXPECT_TRUE(program.Within_Model_Ticks([] { return STEAM_reals[80] == 82; }, 160));

@@ -118,34 +118,51 @@ TEST_F(Standin_Answers_Program, ThrottleTripsSelectorsLightOneOfEachGroup)
     }, Long_Wait_Ms));
 }
 
-TEST_F(Standin_Answers_Program, StopAnsweredOnTheEngineRoomTelegraphBringsTheShaftToRest)
+TEST_F(Standin_Answers_Program, StopShutsTheThrottleAndAsternOnTheEngineRoomTelegraphBringsTheShaftToRest)
 {
     auto *desk = qobject_cast<Frm_EOT_MECD *>(program.Open_From_Menu(Telegraph_Entry));
     ASSERT_NE(desk, nullptr);
     ASSERT_TRUE(Running_Program::Refreshed(desk, 1));
     EXPECT_FLOAT_EQ(STEAM_reals[80], 82);
 
-    // A release in the middle of the STOP cell of the engine room's lever.
+    // A release in the middle of a cell of the engine room's lever: STOP
+    // first, then DEAD SLOW astern (two cells below it, past FINISHED WITH
+    // ENGINES).
     EOTctl_DQL *eot = desk->EOTctl_DQL1;
-    const Telegraph_Geometry &g = eot->State();
-    const float y = g.Line_Y(5) + g.Cell_Height / 2;
-    QTest::mouseClick(eot->picture2(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(2, static_cast<int>(std::lrint(y / 15))));
-    const int answer = eot->TelegraphValue();
+    const auto release_at = [eot](int label) {
+        const Telegraph_Geometry &g = eot->State();
+        const float y = g.Line_Y(label) + g.Cell_Height / 2;
+        QTest::mouseClick(eot->picture2(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(2, static_cast<int>(std::lrint(y / 15))));
+        return eot->TelegraphValue();
+    };
+    int answer = release_at(5);
     ASSERT_TRUE(Running_Program::Wait_Until([answer] { return STEAM_words[1] == answer; }));
     ASSERT_TRUE(Running_Program::Wait_Until([] { return STEAM_reals[842] == 0; }, Long_Wait_Ms))
         << "STOP orders no shaft speed";
 
-    // Two minutes of model time at most: 480 steps.
+    // STOP shuts the ahead throttle; the ship's way still turns the
+    // propeller, and the shaft slows as she does (20 s: 80 steps).
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(program.Wait_Model_Ticks(4));
+    EXPECT_LT(STEAM_reals[2], 1) << "the ahead throttle shut";
+    EXPECT_LT(STEAM_reals[80], 65) << "the shaft slowing";
+    EXPECT_GT(STEAM_reals[80], 5) << "the shaft windmilling";
+    Shot(desk, QStringLiteral("Frm_EOT_MECD_stopped"));
+
+    // Astern steam brakes it: two minutes of model time at most, 480 steps.
+    answer = release_at(7);
+    ASSERT_TRUE(Running_Program::Wait_Until([answer] { return STEAM_words[1] == answer; }));
+    ASSERT_TRUE(Running_Program::Wait_Until([] { return STEAM_reals[842] < 0; }, Long_Wait_Ms))
+        << "an astern order";
     int ticks = 0;
     while (STEAM_reals[80] >= 5 && ticks < 480) {
         ASSERT_TRUE(program.Wait_Model_Ticks(4));
         ticks += 4;
     }
     EXPECT_LT(STEAM_reals[80], 5) << "after " << ticks << " steps";
-    EXPECT_LT(STEAM_reals[2], 1) << "the ahead throttle shut";
     EXPECT_LT(STEAM_reals[54], 19) << "the ship slowing";
-    Shot(desk, QStringLiteral("Frm_EOT_MECD_stopped"));
+    Shot(desk, QStringLiteral("Frm_EOT_MECD_astern"));
 }
 
 TEST_F(Standin_Answers_Program, TheFirePumpRaisesTheFireMainAndAHydrantLowersIt)

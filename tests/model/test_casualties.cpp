@@ -127,6 +127,8 @@ TEST_F(Casualties, ADeadMainBusbarStopsWhatItFeedsAndTheEmergencyAlternatorTakes
         {"FO supply pump No 1", 3, '0'},
         {"control air compressor", 33, '0'},
         {"the emergency feed pump on stand-by", 9, '1'},
+        {"steering gear No 1 (emergency board)", 12, '0'},
+        {"steering gear No 2 (main board)", 25, '0'},
     };
     for (const auto &m : motors)
         EXPECT_EQ(Pump(m.pump), m.after) << m.what;
@@ -137,7 +139,8 @@ TEST_F(Casualties, ADeadMainBusbarStopsWhatItFeedsAndTheEmergencyAlternatorTakes
 
     // The emergency alternator on AUTO: started within 10 s, on its breaker
     // within 15 s, the emergency board live on it and carrying its own
-    // consumers, its motors stopped.
+    // consumers and steering gear No 1, which restarts by itself, its other
+    // motors stopped.
     ASSERT_EQ(State(395), '1');
     const float started = Time_Until([] { return State(394) == '1'; }, 15);
     EXPECT_GE(started, 8);
@@ -148,8 +151,10 @@ TEST_F(Casualties, ADeadMainBusbarStopsWhatItFeedsAndTheEmergencyAlternatorTakes
     EXPECT_EQ(State(410), '1');
     EXPECT_FLOAT_EQ(STEAM_reals[Emergency_Volts], 450);
     EXPECT_FLOAT_EQ(STEAM_reals[EDA_Volts], 450);
-    EXPECT_GT(STEAM_reals[EDA_Kw], 20);
-    EXPECT_LT(STEAM_reals[EDA_Kw], 30);
+    EXPECT_EQ(Pump(12), '3') << "steering gear No 1 restarted";
+    EXPECT_EQ(Pump(25), '0') << "No 2 on the dead main busbar";
+    EXPECT_GT(STEAM_reals[EDA_Kw], 30);
+    EXPECT_LT(STEAM_reals[EDA_Kw], 40);
     EXPECT_FLOAT_EQ(STEAM_reals[Emergency_Kw] + 5, STEAM_reals[EDA_Kw]);
 
     // What follows: the throttle tripped on the LO pressure, the flames out
@@ -195,7 +200,8 @@ TEST_F(Casualties, AMainAlternatorBackOnTheBusbarThenTheMotorsBringThePlantBack)
     Run(0.5f);
     EXPECT_FLOAT_EQ(STEAM_reals[Busbar_Volts], 450);
     EXPECT_GT(STEAM_reals[Busbar_Kw], 600) << "the ship's other consumers";
-    EXPECT_LT(STEAM_reals[Busbar_Kw], 800);
+    EXPECT_LT(STEAM_reals[Busbar_Kw], 820);
+    EXPECT_EQ(Pump(25), '3') << "steering gear No 2 restarted";
     EXPECT_FLOAT_EQ(STEAM_reals[17 + TA2], STEAM_reals[Busbar_Kw]);
     // Main LO pump No 2 and condensate pump No 2, on stand-by on the main
     // busbar, start on their fallen headers.
@@ -428,16 +434,48 @@ TEST_F(Casualties, ATrippedTurbineRunsDownAsAShipDoesAndItsResetNeedsTheHandleAt
     Run(20);
     EXPECT_EQ(STEAM_reals[Ahead_Throttle], 0) << "the manoeuvring valve held shut";
     EXPECT_LE(STEAM_reals[Shaft], windmilling + 0.5f);
-    // The handle to STOP, then FULL: the shaft from stopped to full away at
-    // the run-up rate.
+    // The handle to STOP: the valve no longer held, the throttles stay shut
+    // and the shaft windmills on; then FULL: the shaft from there to full
+    // away at the run-up rate.
     Lever(Lever_Stop);
-    EXPECT_TRUE(Run_Until([] { return STEAM_reals[Shaft] == 0; }, 30));
+    EXPECT_TRUE(Run_Until([] { return STEAM_logicals[118] == 0; }, 1));
+    const float atStop = STEAM_reals[Shaft];
+    Run(10);
+    EXPECT_EQ(STEAM_reals[Ahead_Throttle], 0);
+    EXPECT_EQ(STEAM_reals[1], 0) << "no astern steam";
+    EXPECT_LE(STEAM_reals[Shaft], atStop);
+    EXPECT_GT(STEAM_reals[Shaft], atStop - 2) << "windmilling, not braked";
+    const float windmilling2 = STEAM_reals[Shaft];
     Lever(Lever_Full);
     Run(10);
-    EXPECT_GT(STEAM_reals[Shaft], 20);
-    EXPECT_LT(STEAM_reals[Shaft], 30);
-    EXPECT_TRUE(Run_Until([] { return STEAM_reals[Shaft] == 82; }, 30));
+    EXPECT_GT(STEAM_reals[Shaft], windmilling2 + 20);
+    EXPECT_LT(STEAM_reals[Shaft], windmilling2 + 30);
+    EXPECT_TRUE(Run_Until([] { return STEAM_reals[Shaft] == 82; }, 40));
     EXPECT_GT(STEAM_reals[Ahead_Throttle], 70);
+}
+
+// The same trip with the program's sound playing each safety valve's lift
+// once and clearing its logical, as it does: the superheaters' valves are
+// the boilers' own, blow on and keep the drums' shut.
+TEST_F(Casualties, TheSuperheatersSafetyValvesBlowBeforeTheDrumsWhateverTheSoundDoesWithTheirLogicals)
+{
+    ASSERT_TRUE(Trip_The_Throttle());
+    bool superheater = false, drum = false;
+    Run_Until(
+        [&] {
+            superheater = superheater || STEAM_logicals[91] || STEAM_logicals[92];
+            drum = drum || STEAM_logicals[80] || STEAM_logicals[89] || STEAM_logicals[81]
+                   || STEAM_logicals[90];
+            for (int16_t n : {91, 92}) {
+                if (STEAM_logicals[n])
+                    Logical(n, 0);
+            }
+            return false;
+        },
+        900);
+    EXPECT_TRUE(superheater) << "the superheaters' safety valves lifted";
+    EXPECT_FALSE(drum) << "the drums' safety valves still shut";
+    EXPECT_LT(STEAM_reals[Stbd_Drum], 70);
 }
 
 // The regulators whose controllers follow the load through a throttle trip:
@@ -484,7 +522,7 @@ TEST_F(Casualties, TheRegulatorsFollowTheLoadThroughATripAtTheirControllersPace)
     for (const auto &r : regulators)
         EXPECT_LT(std::fabs(STEAM_reals[r.real] - r.noLoad), 2) << r.what << ", held shut";
     Lever(Lever_Stop);
-    ASSERT_TRUE(Run_Until([] { return STEAM_reals[Shaft] == 0; }, 60));
+    ASSERT_TRUE(Run_Until([] { return STEAM_logicals[118] == 0; }, 1));
     Lever(Lever_Full);
     float was[std::size(regulators)];
     for (size_t i = 0; i < std::size(regulators); ++i)

@@ -26,8 +26,9 @@ bool Alarm_Present(int n) { return (alarm_INTEGER[n] & 1) != 0; }
 // 100 degF; the overboard valve shut stops the circulating water: the pump
 // runs against its shut-off head, the exhaust warms and the vacuum falls
 // towards the atmosphere, and the vacuum, vacuum-trip and exhaust-temperature
-// alarms rise, and the vacuum trip shuts the throttle. Opened again and the
-// trip reset, all come back to the state at sea.
+// alarms rise, and the vacuum trip shuts the throttle. Opened again, the
+// vacuum pumps draw the condenser down; the trip reset, all come back to the
+// state at sea.
 TEST_F(Condenser_Model, TheOverboardShutLosesTheVacuumAndOpenAgainRestoresIt)
 {
     Run(30);
@@ -60,12 +61,18 @@ TEST_F(Condenser_Model, TheOverboardShutLosesTheVacuumAndOpenAgainRestoresIt)
     EXPECT_LE(STEAM_reals[3], 1.01325f);
     EXPECT_GT(In_Hg(STEAM_reals[3]), -1.0f);
 
+    // Opened again: the exhaust cools and the vacuum pumps, the one on
+    // stand-by started as the vacuum fell, draw the condenser down within a
+    // minute; the trip's alarm stands until its RESET.
     Open(276);
     Run(60);
-    EXPECT_FALSE(Alarm_Present(149));
+    EXPECT_LT(In_Hg(STEAM_reals[3]), -20.0f);
+    EXPECT_TRUE(Alarm_Present(149)) << "the trip holds its alarm";
     // The throttle's RESET, the telegraph brought to STOP and back to FULL;
     // the ship gathers her way again.
     Press(298);
+    Run(0.5f);
+    EXPECT_FALSE(Alarm_Present(149));
     int16_t lever = 1, stop = 127, full = 250;
     Model().set_AI_VRX(&lever, &stop);
     Run(20);

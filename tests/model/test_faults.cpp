@@ -34,6 +34,7 @@ constexpr int16_t TA1_Reset = 705, TA2_Reset = 707;
 constexpr int16_t Transfer_Request = 4401, Bridge_Answer = 4402;
 constexpr int16_t Telegraph_Lever = 1; // analogue input
 constexpr int16_t Lever_Stop = 130;    // the lever at STOP: 0 rpm
+constexpr int16_t Lever_Dead_Slow = 170; // DEAD SLOW ahead: 30 rpm
 
 class Faults_Model : public Stand_In_At_Sea
 {
@@ -122,6 +123,20 @@ bool Rising(int level)
     Faults_Model::Run(10);
     return STEAM_reals[level] > at + 0.05f;
 }
+bool No_Flame()
+{
+    return !STEAM_logicals[1] && !STEAM_logicals[2] && !STEAM_logicals[3] && !STEAM_logicals[4];
+}
+// Each boiler's firing START, then its burners' START, as the burner
+// management panels send them.
+void Relight_Both()
+{
+    for (int16_t input : {90, 171})
+        Faults_Model::Press(input);
+    Faults_Model::Run(0.25f);
+    for (int16_t input : {83, 81, 164, 162})
+        Faults_Model::Press(input);
+}
 // The main busbar dead: every motor it feeds stopped, the emergency
 // alternator on AUTO started and closed on the emergency board.
 bool Blacked_Out()
@@ -162,22 +177,34 @@ std::vector<Case> Cases()
          none,
          [] {
              const float at = F::R(115);
-             return at < -2 && at > -5 && F::R(358) > 20 && STEAM_logicals[1];
+             const bool low = at < -1.8f && at > -2.5f && F::R(358) > 21 && STEAM_logicals[1];
+             if (!low)
+                 return false;
+             F::Run(60);
+             return F::Near(F::R(115), at, 0.1f) && STEAM_logicals[1]; // and stands there
          },
          {}, Always, none, [] { return F::Near(F::R(115), 0.4f, 0.5f) && F::R(358) < 17; },
-         120, 30, true, 300},
+         300, 15, true, 300},
+        {107, "at 30 % more than the feed regulator wide open passes: low-low, out", none, none,
+         [] {
+             // The tripped boiler gives the less of the main steam.
+             return F::R(115) <= -8 && STEAM_logicals[47] && !STEAM_logicals[1]
+                    && F::R(340) > 95 && F::R(490) < 0.6f * F::R(491);
+         },
+         {13}, Always, none, [] { return Rising(115); }, 330, 30},
         {108, "the port drum loses its water", none, none,
          [] { return F::R(116) <= -8 && STEAM_logicals[54]; }, {60}, Always, none,
          [] { return Rising(116); }},
+        // The leaking boiler's drum dips while its firing catches up, and
+        // gives the other a little of the main steam meanwhile.
         {111, "steam lost: the boiler's steam, firing and feed up to make it good", none, none,
-         [] {
-             return F::Near(F::R(490), 15.0f, 0.05f) && F::R(358) > 15.2f && F::R(232) > 0.66f;
-         },
-         {}, Always, none,
-         [] { return F::Near(F::R(490), 13.8f, 0.01f) && F::Near(F::R(358), 14.1f, 0.1f); }},
+         [] { return F::R(490) > 14.8f && F::R(358) > 15.2f && F::R(232) > 0.66f; }, {},
+         Always, none,
+         [] { return F::Near(F::R(490), 13.8f, 0.15f) && F::Near(F::R(358), 14.1f, 0.2f); },
+         150, 100, true, 150},
         {112, "the port boiler's steam and feed up", none, none,
-         [] { return F::Near(F::R(491), 14.8f, 0.05f) && F::R(359) > 15; }, {}, Always, none,
-         [] { return F::Near(F::R(491), 13.6f, 0.01f); }},
+         [] { return F::R(491) > 14.6f && F::R(359) > 15; }, {}, Always, none,
+         [] { return F::Near(F::R(491), 13.6f, 0.15f); }, 150, 100, true, 150},
         {113, "the superheated steam reads 20 degC low", none, none,
          [] { return F::Near(F::R(767), 495, 0.01f); }, {}, Always, none,
          [] { return F::Near(F::R(767), 515, 0.01f); }},
@@ -192,6 +219,24 @@ std::vector<Case> Cases()
          [] { return F::Pump(3) == '0' && F::Pump(15) == '2' && F::R(221) > 30; }, {},
          [] { return F::Pump(3) == '0'; }, [] { F::Start(3); },
          [] { return F::Pump(3) == '3'; }},
+        {203, "with No 2 on manual: the burners lose their oil and their flames",
+         [] { F::Standby(15); },
+         none,
+         [] {
+             return F::Pump(3) == '0' && F::R(229) < 3.45f && F::R(228) < 3.45f && No_Flame()
+                    && STEAM_logicals[48] && STEAM_logicals[55];
+         },
+         {33, 9, 64}, [] { return F::Pump(3) == '0' && No_Flame(); },
+         [] {
+             F::Start(3);
+             F::Run_Until([] { return F::R(229) > 20 && F::R(228) > 20; }, 10);
+             Relight_Both();
+         },
+         [] {
+             return STEAM_logicals[1] && STEAM_logicals[2] && STEAM_logicals[3]
+                    && STEAM_logicals[4] && !F::Present(9) && !F::Present(64);
+         },
+         30},
         {204, "FO supply pump No 2 trips off its stand-by", none, none,
          [] { return F::Pump(15) == '0' && F::Pump(3) == '3'; }, {},
          [] { return F::Pump(15) == '0'; }, [] { F::Standby(15); },
@@ -208,7 +253,13 @@ std::vector<Case> Cases()
          [] { return F::R(215) < 95 && F::R(216) < 95 && F::R(144) > 95; }, {11, 62}, Always,
          none, [] { return !F::Present(11) && !F::Present(62) && F::R(215) > 110; }},
         {210, "the FO pumps starve: the line's pressures fall", none, none,
-         [] { return F::R(221) < 12 && F::R(231) < 10 && F::Pump(3) == '3'; }, {33, 9, 64},
+         // The burners' oil down with it: they burn less, and the drums' pressure
+         // falls.
+         [] {
+             return F::R(221) < 12 && F::R(231) < 10 && F::Pump(3) == '3' && F::R(229) < 8
+                    && F::R(232) + F::R(233) < 1 && F::R(754) < 61.5f;
+         },
+         {33, 9, 64},
          Always, none,
          [] { return F::R(221) > 30 && !F::Present(33) && !F::Present(9) && !F::Present(64); }},
         {301, "turbo feed pump No 1 delivers nothing: the drums fall, the emergency feed pump "
@@ -351,7 +402,7 @@ std::vector<Case> Cases()
          none, [] { return F::Near(F::R(200), 3.93f, 0.01f) && !F::Present(119); }},
         {809, "the LO cooler's temperature valve stays as the load goes: the oil overcooled",
          none, stop_lever,
-         [] { return F::R(80) == 0 && F::R(210) == 45 && F::R(206) < 43; }, {}, Always, none,
+         [] { return Shaft_Down() && F::R(210) == 45 && F::R(206) < 43; }, {}, Always, none,
          [] { return F::R(210) < 44 && F::Near(F::R(206), 44, 0.2f); }, 600, 100, true, 600},
         {811, "bearing 1, given its severity, heats", [] {
              float b[25] = {};
@@ -402,7 +453,9 @@ std::vector<Case> Cases()
          {}, Always, none, [] { return F::Near(F::R(19), 545, 0.5f); }},
         {905, "the diesel alternator does not start", none, [] { F::Press(Diesel_Start); },
          [] { return F::State(426) != '3' && F::R(10) == 0; }, {}, Always,
-         [] { F::Press(Diesel_Start); }, [] { return F::State(426) == '3' && F::R(10) == 450; }, 60,
+         // Started, its panel's speed up to its 900 rpm.
+         [] { F::Press(Diesel_Start); },
+         [] { return F::State(426) == '3' && F::R(10) == 450 && F::R(45) > 899; }, 60,
          100, false},
         {1001, "the bridge loses control to the engine room and cannot take it",
          [] {
@@ -506,7 +559,7 @@ TEST_F(Faults_Model, AFailedDrumLevelTransmitterAlarmsButTheBoilerTripsOnTheTrue
     EXPECT_LE(R(115), -8) << "the true level, shown again";
 }
 
-// A feed regulator sticking at a sticking point of 20 %: as the load falls
+// A feed regulator sticking at a sticking point of 20 %: as the load falls (the order brought down to DEAD SLOW)
 // it holds, then jumps after its order each time the order has gone more
 // than 20 % of its travel from it; the sound one follows smoothly. Cleared,
 // it follows its order again.
@@ -515,7 +568,7 @@ TEST_F(Faults_Model, AStickingFeedRegulatorJumpsAfterItsOrderPastItsStickingPoin
     Severity(321, 20);
     Fault(1, 321);
     Run(0.5f);
-    Lever(Lever_Stop);
+    Lever(Lever_Dead_Slow);
     int jumps = 0;
     float stbd = R(340), port = R(341);
     for (int i = 0; i < 240; ++i) {

@@ -193,14 +193,23 @@ const Case Cases[] = {
      [] { return Plant_Rules::Lit({}, {99}, true); }, 1, 1},
 
     // Telegraph: the engine room's answer sets the shaft speed, which the
-    // shaft takes at 2.5 rpm a second; the ship follows the propeller's
-    // thrust, and with none coasts, losing half her speed in 10 minutes.
+    // shaft takes at 2.5 rpm a second with steam on the turbines; at STOP the
+    // throttles shut and the shaft windmills with the way on, and astern
+    // steam brakes it; the ship follows the propeller's thrust, and with none
+    // coasts, losing half her speed in 10 minutes.
     {"STOP answered: the set point", [](Plant_Rules &) { Plant_Rules::Lever(127); }, 0.25f,
      [] { return Real(842); }, 0, 0},
-    {"STOP answered: the shaft after 10 s", [](Plant_Rules &) { Plant_Rules::Lever(127); },
-     10.0f, [] { return Real(80); }, 56.9f, 57.1f},
-    {"STOP answered: the shaft after 35 s", [](Plant_Rules &) { Plant_Rules::Lever(127); },
-     35.0f, [] { return Real(80); }, 0, 0},
+    {"STOP answered: the shaft after 10 s, braked by the propeller",
+     [](Plant_Rules &) { Plant_Rules::Lever(127); }, 10.0f, [] { return Real(80); }, 54, 55},
+    {"STOP answered: the shaft after 35 s, windmilling with the way on",
+     [](Plant_Rules &) { Plant_Rules::Lever(127); }, 35.0f, [] { return Real(80); }, 40.5f,
+     42},
+    {"STOP answered: no astern steam on the windmilling shaft",
+     [](Plant_Rules &) { Plant_Rules::Lever(127); }, 35.0f, [] { return Real(1); }, 0, 0},
+    {"DEAD SLOW ASTERN answered at full way: astern steam brakes the shaft",
+     [](Plant_Rules &) { Plant_Rules::Lever(80); }, 30.0f, [] { return Real(80); }, 5.5f, 7.5f},
+    {"DEAD SLOW ASTERN answered at full way: the astern throttle shows it",
+     [](Plant_Rules &) { Plant_Rules::Lever(80); }, 10.0f, [] { return Real(1); }, 6.5f, 8.5f},
     {"STOP answered: the ahead throttle after 35 s",
      [](Plant_Rules &) { Plant_Rules::Lever(127); }, 35.0f, [] { return Real(2); }, 0, 0},
     {"STOP answered: the turbine's steam flow after 35 s",
@@ -209,17 +218,20 @@ const Case Cases[] = {
      120.0f, [] { return Real(54); }, 15.5f, 17.5f},
     {"HALF AHEAD answered: the shaft", [](Plant_Rules &) { Plant_Rules::Lever(220); }, 20.0f,
      [] { return Real(80); }, 60, 60},
+    // A throttle opens for its power as far as the main steam's pressure
+    // asks: a little less than the power's share of full away's on the
+    // steam a lighter load leaves higher.
     {"HALF AHEAD answered: the ahead throttle with the power",
-     [](Plant_Rules &) { Plant_Rules::Lever(220); }, 20.0f, [] { return Real(2); }, 30.4f,
-     30.7f},
+     [](Plant_Rules &) { Plant_Rules::Lever(220); }, 20.0f, [] { return Real(2); }, 29.5f,
+     30.3f},
     {"FULL ASTERN answered: the shaft", [](Plant_Rules &) { Plant_Rules::Lever(10); }, 60.0f,
      [] { return Real(80); }, -55, -55},
     {"FULL ASTERN answered: the astern throttle",
-     [](Plant_Rules &) { Plant_Rules::Lever(10); }, 60.0f, [] { return Real(1); }, 80, 80},
+     [](Plant_Rules &) { Plant_Rules::Lever(10); }, 60.0f, [] { return Real(1); }, 77.5f, 80},
     {"FULL ASTERN answered: the ship going astern",
      [](Plant_Rules &) { Plant_Rules::Lever(10); }, 900.0f, [] { return Real(54); }, -8.0f,
      -7.6f},
-    {"the bridge in control: its STOP, whatever the engine room's lever",
+    {"the bridge in control: its STOP shuts the throttle, whatever the engine room's lever",
      [](Plant_Rules &) {
          int16_t bridge = 93, order = 127;
          uint8_t on = 255;
@@ -227,7 +239,7 @@ const Case Cases[] = {
          int16_t out = 131;
          Model().set_AO_VRX(&out, &order);
      },
-     35.0f, [] { return Real(80); }, 0, 0},
+     35.0f, [] { return Real(2); }, 0, 0},
 
     // Fire main: the strongest running pump on an open path, 2 s.
     {"fire pump START: the main after 2 s", [](Plant_Rules &) { Plant_Rules::Start(10); },

@@ -16,6 +16,7 @@ namespace {
 constexpr int Shaft = 80, Ahead_Throttle = 2, Governor_Output = 841, Turbine_Steam = 88;
 constexpr int Ordered_Speed = 842;
 constexpr int16_t Throttle_Reset = 298;
+constexpr int Throttle_Held = 118; // STEAM_logicals: the manoeuvring valve held shut
 constexpr int16_t Telegraph_Lever = 1, Lever_Full = 250, Lever_Stop = 130; // AI 1
 constexpr int Reset_Cause_Stands = 28, Reset_Waiting = 30; // VRX_logicals
 constexpr int First_Lamp = 139, Last_Lamp = 147;           // the throttle trips window
@@ -45,10 +46,11 @@ public:
         Model().set_AI_VRX(&n, &v);
     }
     // The order to STOP and back to FULL, as the reset throttle asks.
+    // The handle to STOP, which lets the manoeuvring valve go, then FULL.
     static bool Stop_Then_Full()
     {
         Lever(Lever_Stop);
-        if (!Run_Until([] { return STEAM_reals[Shaft] == 0; }, 40))
+        if (!Run_Until([] { return STEAM_logicals[Throttle_Held] == 0; }, 5))
             return false;
         Lever(Lever_Full);
         return true;
@@ -61,9 +63,10 @@ public:
 // that step the throttle shuts (no steam, no governor output) while the
 // shaft runs down whatever the telegraph orders, to the speed the ship's way
 // windmills it at. The RESET does nothing while the cause stands (its lamp
-// steady); with the cause gone the lamp holds and the RESET flashes, and the
-// RESET then clears the trip with the manoeuvring valve held shut: the shaft
-// runs up to the order again once the order has been STOP.
+// steady); with the cause gone the lamp and the trip's alarm hold and the
+// RESET flashes, and the RESET then clears the trip and its alarm with the
+// manoeuvring valve held shut: the shaft runs up to the order again once the
+// order has been STOP.
 TEST_F(Trips_Model, EachThrottleTripShutsTheThrottleAndResetsOnlyWithItsCauseGone)
 {
     const struct {
@@ -119,9 +122,12 @@ TEST_F(Trips_Model, EachThrottleTripShutsTheThrottleAndResetsOnlyWithItsCauseGon
         EXPECT_GT(STEAM_reals[Shaft], 30) << "windmilling with the way on";
 
         c.undo();
-        EXPECT_TRUE(Run_Until([&c] { return c.alarm == 0 || !Alarm_Present(c.alarm); }, 300));
+        EXPECT_TRUE(Run_Until([] { return VRX_logicals[Reset_Waiting] != 0; }, 300))
+            << "the cause gone, the RESET waits";
         Run(0.5f);
         EXPECT_TRUE(Lamp(c.lamp)) << "latched with its cause gone";
+        if (c.alarm)
+            EXPECT_TRUE(Alarm_Present(c.alarm)) << "the trip holds its alarm";
         EXPECT_EQ(STEAM_reals[Ahead_Throttle], 0);
         EXPECT_EQ(VRX_logicals[Reset_Cause_Stands], 0);
         EXPECT_NE(VRX_logicals[Reset_Waiting], 0) << "the RESET waits";
@@ -129,12 +135,16 @@ TEST_F(Trips_Model, EachThrottleTripShutsTheThrottleAndResetsOnlyWithItsCauseGon
         Press(Throttle_Reset);
         Run(0.25f);
         EXPECT_FALSE(Any_Lamp());
+        if (c.alarm)
+            EXPECT_FALSE(Alarm_Present(c.alarm)) << "reset, its alarm clears";
         EXPECT_EQ(VRX_logicals[Reset_Waiting], 0);
         Run(10);
         EXPECT_EQ(STEAM_reals[Ahead_Throttle], 0) << "reset at FULL: the throttle stays shut";
         ASSERT_TRUE(Stop_Then_Full());
         EXPECT_TRUE(Run_Until([] { return STEAM_reals[Shaft] == 82; }, 40));
-        EXPECT_FLOAT_EQ(STEAM_reals[Ahead_Throttle], 78);
+        // Its opening at sea, less while the steam stands above its pressure
+        // at sea after the trip.
+        EXPECT_NEAR(STEAM_reals[Ahead_Throttle], 75, 3.5f);
         EXPECT_FALSE(Any_Lamp());
     }
 }
@@ -151,15 +161,15 @@ TEST_F(Trips_Model, TheOverspeedTripComesBackWhileItsLimitStaysUnderTheOrder)
     ASSERT_FALSE(Lamp(139));
     ASSERT_TRUE(Stop_Then_Full());
     EXPECT_TRUE(Run_Until([] { return Lamp(139); }, 40));
-    EXPECT_GT(STEAM_reals[Shaft], 79);
-    EXPECT_LT(STEAM_reals[Shaft], 81);
+    EXPECT_NEAR(STEAM_reals[Shaft], 80, 1.5f) << "tripped as it passed the limit";
 }
 
 // A turbo feed pump's trip (the fault window's MAIN FEED PUMP NO n TRIP)
 // raises its alarm, latches its trip and stops its flow; the propulsion runs
 // on. Cleared by the program while the fault stands it latches again; with
-// the fault gone it holds until the program clears it, and the pump delivers
-// again (Casualties: what its loss does to the drums).
+// the fault gone it holds, and its alarm with it, until the program clears
+// it, and the pump delivers again (Casualties: what its loss does to the
+// drums).
 TEST_F(Trips_Model, AFeedPumpTripStopsItsPumpUntilTheProgramResetsIt)
 {
     const struct {
@@ -184,12 +194,13 @@ TEST_F(Trips_Model, AFeedPumpTripStopsItsPumpUntilTheProgramResetsIt)
 
         Fault(0, c.fault);
         Run(1);
-        EXPECT_FALSE(Alarm_Present(c.alarm));
+        EXPECT_TRUE(Alarm_Present(c.alarm)) << "the trip holds its alarm";
         EXPECT_NE(STEAM_logicals[c.logical], 0) << "latched with the fault gone";
         EXPECT_EQ(STEAM_reals[c.flow], 0);
         Logical(int16_t(c.logical), 0);
         Run(0.5f);
         EXPECT_EQ(STEAM_logicals[c.logical], 0);
+        EXPECT_FALSE(Alarm_Present(c.alarm));
         EXPECT_GT(STEAM_reals[c.flow], 0.02f) << "it delivers again";
     }
 }

@@ -466,8 +466,13 @@ TEST_F(Switchboards, OnTheStandInHandlesShoreAndTheEmergencyAlternatorAnswer)
     EXPECT_EQ(Back("Emerg_START_cmd"), Dark_Green);
     EXPECT_EQ(Back("EDA_Auto_cmd"), 0xFF00FF);
     EXPECT_EQ(Back("ACB_Close_cmd", 6), Green);
+    // Started by hand, the alternator is cranked and runs up to speed before
+    // its START shows it running (10 s of 250 ms model steps).
     Click("Emerg_START_cmd");
     Tick(2);
+    Refresh(panel);
+    EXPECT_EQ(Back("Emerg_START_cmd"), Dark_Green);
+    Tick(40);
     Refresh(panel);
     EXPECT_EQ(Back("Emerg_START_cmd"), Green);
     EXPECT_GT(C<GaugeCtl>("V_ALT_gauge", 0)->Value(), 200);
