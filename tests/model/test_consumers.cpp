@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <cstring>
 #include <functional>
 #include <set>
 #include <string>
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int TA2 = 2, TA1 = 3;
+constexpr int DA = 1, TA2 = 2, TA1 = 3;
 constexpr int Shaft = 80, Ahead_Throttle = 2, Main_Steam = 788, Busbar_Volts = 30;
 constexpr int Stbd_Drum = 754, Port_Drum = 771, Stbd_Level = 115, Port_Level = 116;
 constexpr int Stbd_Steam = 490, Port_Steam = 491, Condenser = 3;
@@ -37,6 +38,20 @@ constexpr int16_t Emergency_Trip[2] = {89, 170};
 // alternators' local RESETs.
 constexpr int16_t EDA_Start = 746, EDA_Auto = 747, EDA_Breaker = 748;
 constexpr int16_t TA1_Reset = 705, TA2_Reset = 707;
+// The synchroscope's phase the breakers' CLOSE sends (analogue input 35),
+// in phase.
+constexpr int16_t Closing_Phase = 35, In_Phase = 128;
+// The diesel alternator's jacket water cooler's supply (the central
+// cooling's "D/A JCW"), shut at sea with the engine stopped, and its fuel
+// valve; the drums' and the de-aerator's transmitters' control air.
+constexpr int DA_Cooling = 547, DA_Fuel = 589, Transmitter_Air = 588;
+constexpr int Deaerator = 451, Feed_1 = 398, Feed_2 = 399;
+// The potentiometer of the DWT dump's by-pass (457), the make-up to the
+// condenser, on the condensate panel's regulator pop-up.
+constexpr int16_t Make_Up_Bypass = 9;
+// The console's switch "LO Separator Three-Way Valve", the purifier's suction
+// between the sump and its tanks.
+constexpr int16_t Purifier_Three_Way = 287;
 // The condenser's absolute pressure (bar) at the vacuum's low alarm, 24 inHg.
 constexpr float Vacuum_Alarm_Bar = 0.187f;
 
@@ -79,6 +94,24 @@ public:
         Lever(Lever_Full);
         return let_go;
     }
+    // A real as a snapshot of the plant would have it (the reals' frame).
+    static void Set_Real(int n, float v)
+    {
+        std::string frame(8004, 'x');
+        std::memcpy(frame.data(), "SSLO", 4);
+        Model().get_R_string_VRX(frame.data());
+        std::memcpy(frame.data() + 6 + n * sizeof(float), &v, sizeof v);
+        Model().set_R_string_VRX(frame.data());
+    }
+    static void Fault(int16_t operation, int16_t fault)
+    {
+        Model().set_FAULT_VRX(&operation, &fault);
+    }
+    // The condenser's vacuum, inHg, as its gauge reads it.
+    static float Vacuum() { return 29.527f * (1 - R(Condenser)); }
+    // The diesel alternator's START on its panel (and the console's).
+    static void Start_Diesel() { Press(Gen_Start_DI[DA]); }
+    static bool Diesel_Running() { return State(426) == '3'; }
     static void Blackout()
     {
         Press(ACB_Open_DI[TA1]);
@@ -225,6 +258,7 @@ std::vector<Case> Cases()
          [] { return !C::L(142) && C::R(Shaft) > 75; }, 60},
         {"Main condenser", "circulating water",
          [] {
+             C::Alternator_Vacuum_Trips_Off(); // their blackout is their own row's
              C::Standby(14);
              C::Close(269); // the scoop shut
              C::Stop(2);
@@ -242,7 +276,10 @@ std::vector<Case> Cases()
          [] { return C::R(Condenser) > Vacuum_Alarm_Bar; }, 400, {91}, Always,
          [] { C::Start(45); }, [] { return C::R(Condenser) < 0.07f; }, 150},
         {"Turbine glands", "control air to the sealing steam regulator",
-         [] { C::Close(43); },
+         [] {
+             C::Alternator_Vacuum_Trips_Off(); // as for the circulating water
+             C::Close(43);
+         },
          [] { return C::R(Condenser) > 0.35f && C::L(140) && C::Pump(46) == '2'; }, 120,
          {91, 149}, Always, [] { C::Open(43); },
          [] { return C::R(Condenser) < 0.07f; }, 150},
@@ -302,7 +339,10 @@ std::vector<Case> Cases()
          // Steering gear No 1 restarts by itself once the board is live.
          [] { return C::State(396) == '1' && C::Pump(12) == '3' && C::Pump(7) == '0'; }, 2},
         {"Control air users", "the 20 psi line",
-         [] { C::Close(7); },
+         [] {
+             C::Alternator_Vacuum_Trips_Off(); // the glands lose the vacuum
+             C::Close(7);
+         },
          [] {
              return C::No_Flame() && C::L(49) && C::L(56) && C::R(340) > 95 && C::R(144) < 5;
          },
