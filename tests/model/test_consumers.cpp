@@ -361,6 +361,164 @@ std::vector<Case> Cases()
          [] { C::Close(585); },
          [] { return C::R(552) < 0.1f; }, 120, {}, Always, [] { C::Open(585); },
          [] { return C::R(552) > 0.34f; }, 300},
+        {"Turbo feed pumps", "water in the de-aerator",
+         [] {
+             C::Standby(24); // the condensate pumps: No 2 off its stand-by, No 1 STOP
+             C::Stop(23);
+         },
+         // The hotwell trips the throttle at 2 minutes; the feed empties
+         // the de-aerator, the pumps lose their suction and the drums fall.
+         [] {
+             return C::R(Deaerator) < -29 && C::R(Feed_1) < 0.01f && C::R(Feed_2) < 0.01f
+                    && C::L(141);
+         },
+         3000, {150, 76, 13, 60}, Always,
+         [] {
+             // No 1's START, and the distilled water tank's make-up to the
+             // condenser through its by-pass, opened wide on its pop-up;
+             // the burners relit once the drums are back over -7 in.
+             C::Start(23);
+             int16_t bypass = Make_Up_Bypass, wide = 250;
+             Model().set_AI_VRX(&bypass, &wide);
+             C::Run_Until([] { return C::R(Stbd_Level) > -7 && C::R(Port_Level) > -7; }, 1200);
+             C::Relight_Both();
+         },
+         [] {
+             return C::Flames(0) && C::Flames(1) && C::R(Feed_1) > 0.05f
+                    && C::R(Deaerator) > -29.5f;
+         },
+         60},
+        {"FO supply pumps", "oil in the HO settling tanks",
+         // Both tanks run down under 4 % (set in the reals as a snapshot
+         // after a day's steaming without the transfer pump would leave them).
+         [] {
+             C::Set_Real(249, 3.9f);
+             C::Set_Real(250, 3.9f);
+         },
+         [] { return C::R(221) < 1 && C::No_Flame() && C::L(48) && C::L(55); }, 10,
+         {44, 45, 9, 64}, Always,
+         [] {
+             // The HO transfer pump from the starboard deep tank into both
+             // settling tanks (the bunkers' panel), the burners relit once
+             // the tanks are over 5 %.
+             for (int v : {413, 419, 378, 372, 380, 375, 376})
+                 C::Open(v);
+             C::Run(11);
+             C::Start(4);
+             C::Run_Until([] { return C::R(249) > 5.2f && C::R(250) > 5.2f; }, 600);
+             C::Relight_Both();
+         },
+         [] { return C::Flames(0) && C::Flames(1) && C::R(221) > 25; }, 60},
+        {"Oil burners", "heavy oil hot enough to atomise",
+         [] { C::Close(584); }, // the FO heater's regulator fails shut
+         [] { return C::No_Flame() && C::R(215) < 85 && C::L(49) && C::L(56); }, 180,
+         {11, 62, 12, 61}, Always,
+         [] {
+             C::Open(584);
+             C::Run_Until([] { return C::R(215) > 100 && C::R(216) > 100; }, 400);
+             C::Relight_Both();
+         },
+         [] { return C::Flames(0) && C::Flames(1); }, 30},
+        {"Turbo alternators", "the condenser's vacuum at their exhausts",
+         [] {
+             C::Standby(46); // the vacuum pumps: 46 off its stand-by, 45 STOP
+             C::Stop(45);
+         },
+         [] {
+             return VRX_logicals[26] && VRX_logicals[27] && C::R(Busbar_Volts) == 0
+                    && C::Vacuum() < 22;
+         },
+         600, {91, 351, 387}, Always,
+         [] {
+             // The blackout's way back: the diesel alternator, its jacket
+             // water's cooler opened first, onto the dead busbar; the vacuum
+             // pump on it; the turbo alternators' RESETs and, run up, their
+             // breakers closed in phase.
+             C::Open(DA_Cooling);
+             C::Start_Diesel();
+             C::Run_Until(C::Diesel_Running, 5);
+             C::Press(ACB_Close_DI[DA]);
+             C::Run(1);
+             C::Start(45);
+             C::Run_Until([] { return C::Vacuum() > 25; }, 120);
+             C::Press(TA1_Reset);
+             C::Press(TA2_Reset);
+             C::Run_Until([] { return C::State(427) == '3' && C::State(428) == '3'; }, 30);
+             int16_t phase = Closing_Phase, in = In_Phase;
+             Model().set_AI_VRX(&phase, &in);
+             C::Press(ACB_Close_DI[TA1]);
+             C::Press(ACB_Close_DI[TA2]);
+         },
+         [] {
+             return C::State(431) == '1' && C::State(432) == '1' && !VRX_logicals[26]
+                    && !VRX_logicals[27] && !C::Alarm(351) && !C::Alarm(387);
+         },
+         5},
+        {"Diesel alternator", "diesel oil at its fuel pump",
+         [] {
+             // Started at sea with its cooling lined up, its fuel valve then
+             // shut.
+             C::Open(DA_Cooling);
+             C::Run(11);
+             C::Start_Diesel();
+             C::Run(5);
+             C::Close(DA_Fuel);
+         },
+         [] { return C::State(426) == '1' && C::R(708) < 1; }, 30, {372}, Always,
+         [] {
+             C::Open(DA_Fuel);
+             C::Run(11);
+             C::Start_Diesel();
+         },
+         [] { return C::Diesel_Running() && C::R(708) > 3; }, 10},
+        {"Diesel alternator", "jacket water through its cooler",
+         [] { C::Start_Diesel(); }, // started as it stands at sea, its cooler shut
+         [] { return C::State(426) == '1' && C::R(512) > 90; }, 120, {369}, Always,
+         [] {
+             C::Open(DA_Cooling);
+             C::Run(11);
+             C::Start_Diesel();
+         },
+         [] { return C::Diesel_Running() && C::R(512) < 85; }, 300},
+        {"Main LO pumps", "oil in the sump",
+         [] { C::Fault(1, 804); }, // the purifier's bowl seal leaking the sump away
+         [] { return C::L(142) && C::R(200) < 1 && C::R(207) < 1; }, 400,
+         {130, 151, 118, 119}, Always,
+         [] {
+             // The fault cleared (the bowl's seal made good); the purifier's
+             // three-way valve to its tanks on the console's switch, the
+             // storage tank's suction opened (556, 559, 551): the purifier
+             // fills the sump from it, and with the sump over 3 % the
+             // RESET, the handle to STOP and back.
+             C::Fault(0, 804);
+             C::Press(Purifier_Three_Way);
+             for (int v : {556, 559, 551})
+                 C::Open(v);
+             C::Run_Until([] { return C::R(207) > 3.2f; }, 1800);
+             C::Reset_Throttle();
+         },
+         [] { return !C::L(142) && C::R(200) > 3.5f && C::R(Shaft) > 75; }, 60},
+        {"Condensate regulators", "control air",
+         [] { C::Close(44); },
+         [] { return C::R(460) > 95 && C::R(456) < 1; }, 60, {}, Always,
+         [] { C::Open(44); },
+         [] { return C::R(460) < 10 && C::R(456) > 11; }, 60},
+        {"Level transmitters", "control air",
+         [] { C::Close(Transmitter_Air); },
+         // Each reads the foot of its span; the drums' level controls,
+         // believing them low, open the feed regulators wide.
+         [] {
+             return C::R(Stbd_Level) == -12 && C::R(Port_Level) == -12 && C::R(Deaerator) == -35
+                    && C::R(340) > 90 && C::R(341) > 90;
+         },
+         30, {13, 60, 76},
+         [] { return C::Flames(0) && C::Flames(1); },
+         [] { C::Open(Transmitter_Air); },
+         [] {
+             return C::R(Stbd_Level) > -3 && C::R(Deaerator) > 0 && !C::Alarm(13)
+                    && !C::Alarm(76) && C::R(340) < 80;
+         },
+         120},
     };
 }
 
