@@ -5,9 +5,10 @@
 // follows from those alone (a header's pressure to come, a pumped circuit's
 // flow, a fault drive's target). Valves and the damper travel, pumps and
 // breakers change and faults come and go in real time, in the step before
-// its balances; within the balances only a pump on stand-by starts. So the line-up is found once a step, before the balances' first
-// run, and again after a run in which a stand-by pump started, and fast time's
-// ten runs read it as normal time's one does, with the same results.
+// its balances; within the balances only a pump on stand-by starts. So the
+// line-up is found once a step, before the balances' first run, and again
+// after a run in which a stand-by pump started, and fast time's ten runs
+// read it as normal time's one does, with the same results.
 //
 // A cache: no frame or snapshot holds it, and nothing but the balances reads
 // it. A value a balance moves (a pressure, a level, a temperature, a logical)
