@@ -50,7 +50,10 @@ struct Plant;
 // A burner's or boiler's push-button input; others are left alone.
 void Apply_Boiler_Input(Plant &p, int16_t input);
 
-// The balance over dt_s seconds of plant time (Time_Scale.cpp).
+// The balance over dt_s seconds of plant time (Time_Scale.cpp), on the
+// line-up Line_Up_Boilers found: the fans, the trip valves, the control air's
+// valves, the feed pumps' and lines' paths, the turbo alternators' steam stops.
+void Line_Up_Boilers(Plant &p);
 void Step_Boilers(Plant &p, float dt_s);
 
 // After a snapshot is loaded: a superheater safety valve whose logical the

@@ -47,7 +47,7 @@ void Step_Gravity_Tank(Plant &p, float dt)
     const auto &rest = p.rules.rest;
     float &supply = p.reals[Bearing_Supply];
     float &tank = p.reals[Gravity_Level];
-    const float out = Path_Opening(p, {Gravity_Out[0], Gravity_Out[1]});
+    const float out = p.lineUp.gravityOut;
     const float head = Gravity_Head * out * std::clamp(tank / Gravity_Low, 0.0f, 1.0f);
     const bool feeding = head > 0 && supply < head;
     if (feeding)
@@ -61,7 +61,7 @@ void Step_Gravity_Tank(Plant &p, float dt)
         // Filled from the supply up to its overflow, the level at sea, where
         // the oil runs on through the sight glass to the sump.
         in = rest[To_Gravity] * std::sqrt(std::max(supply, 0.0f) / rest[Bearing_Supply])
-             * Path_Opening(p, {Gravity_In[0], Gravity_In[1]});
+             * p.lineUp.gravityIn;
         if (tank < rest[Gravity_Level])
             tank = std::min(tank + in * dt / Gravity_Tank_kg * 100, rest[Gravity_Level]);
     }
@@ -81,7 +81,7 @@ void Step_Oil_Temperatures(Plant &p, float dt)
     const float share = std::clamp(p.loCoolerShare, 0.0f, Most_Water_Share);
     // A fouled cooler leaves the oil the more of its heat (Faults.h).
     const float cooling =
-        effectiveness0 * std::pow(share, Cooling_Exponent) / Cooler_Heat_Factor(p, Cooler_Supply);
+        effectiveness0 * std::pow(share, Cooling_Exponent) / p.lineUp.loCoolerHeat;
     // The temperature valve sends the oil through the cooler or round it, its
     // controller so that the cooler's outlet stands at its temperature at sea;
     // the share through it is its opening against its opening at sea. It
@@ -130,6 +130,13 @@ void Step_Oil_Temperatures(Plant &p, float dt)
 }
 
 } // namespace
+
+void Line_Up_Lube_Oil(Plant &p)
+{
+    p.lineUp.gravityOut = Path_Opening(p, {Gravity_Out[0], Gravity_Out[1]});
+    p.lineUp.gravityIn = Path_Opening(p, {Gravity_In[0], Gravity_In[1]});
+    p.lineUp.loCoolerHeat = Cooler_Heat_Factor(p, Cooler_Supply);
+}
 
 void Step_Lube_Oil(Plant &p, float dt_s)
 {
