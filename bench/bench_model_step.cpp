@@ -3,6 +3,13 @@
 // that follows every step. LNGSIM_MODEL_LIBRARY names another build of the
 // model to measure beside this one, and LNGMODEL_DATA_DIR its initial
 // condition.
+//
+// Instructions a step, as model/README.md gives them: valgrind --tool=callgrind
+// --toggle-collect=D_MODEL_VRX, the total over the calls to D_MODEL_VRX.
+// valgrind 3.19 cannot read the debug information of a RelWithDebInfo build
+// (split into .dwo files, with a gdb index): it measures copies of the
+// benchmark and the library made by objcopy --strip-debug, which keep their
+// symbols.
 #include "ModelLibrary.h"
 #include "PlantArrays.h"
 

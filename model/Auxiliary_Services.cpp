@@ -140,16 +140,29 @@ constexpr auto Line_Of_Valve = [] {
 
 } // namespace
 
-bool Control_Air_Holds(const Plant &p, int valve)
+namespace {
+constexpr float Least_Air_Bar = 0.69f; // 10 psi
+} // namespace
+
+Air_Supply Control_Air_Supply(const Plant &p, int valve)
 {
     using namespace air;
-    constexpr float Least_Bar = 0.69f; // 10 psi
     if (!(p.rules.services & Service_Control_Air))
-        return true;
+        return {};
     const int line = valve >= 0 && valve <= Highest_Valve ? Line_Of_Valve[size_t(valve)] : 0;
     if (line == 0)
-        return true;
-    return Valve_Opening(p, valve) > 0.05f && p.reals[Lines[line - 1].real] >= Least_Bar;
+        return {};
+    return {int16_t(Lines[line - 1].real), Valve_Opening(p, valve) > 0.05f};
+}
+
+bool Control_Air_Holds(const Plant &p, Air_Supply supply)
+{
+    return supply.line < 0 || (supply.open && p.reals[size_t(supply.line)] >= Least_Air_Bar);
+}
+
+bool Control_Air_Holds(const Plant &p, int valve)
+{
+    return Control_Air_Holds(p, Control_Air_Supply(p, valve));
 }
 
 bool Parse_Auxiliary_Line(Plant &p, const std::string &kind, std::istream &in)
@@ -168,49 +181,106 @@ bool Parse_Auxiliary_Line(Plant &p, const std::string &kind, std::istream &in)
     return true;
 }
 
+void Line_Up_Auxiliary_Services(Plant &p)
+{
+    const unsigned services = p.rules.services;
+    if (services & Service_Distiller) {
+        using namespace distiller;
+        Line_Up::Distiller &d = p.lineUp.distiller;
+        d.toBilge = Valve_Opening(p, 60);
+        d.toDWT = Valve_Opening(p, 62);
+        d.ejector = Valve_Opening(p, 105);
+        d.feed = Pump_Path_Opening(p, 38, {54, 55}) * Path_Opening(p, {350, 348, 349});
+        d.steam = Path_Opening(p, {51, 52, 53});
+        d.distillatePump = Pump_Path_Opening(p, 39, {58, 59});
+        d.makeUp = Valve_Opening(p, 64);
+        d.filling = Valve_Opening(p, 63);
+        d.drain = Valve_Opening(p, Shore_Tank_Drain);
+        d.dftDump = Path_Opening(p, {DFT_Dump_Valves[0], DFT_Dump_Valves[1]});
+        d.dwtOutlets = Path_Opening(p, {DWT_Outlets[0], DWT_Outlets[1]});
+        d.dwtDump = Path_Opening(p, {DWT_Dump_Valves[0], DWT_Dump_Valves[1]});
+        d.dwtDumpInlet = Valve_Opening(p, DWT_Dump_Inlet);
+    }
+    if (services & Service_Bilge) {
+        using namespace bilge;
+        Line_Up::Bilge &b = p.lineUp.bilge;
+        for (int k = 0; k < 4; ++k)
+            b.wells[size_t(k)] = Valve_Opening(p, Wells[k].valve);
+        b.toTank = Valve_Opening(p, 530);
+        b.overboard = Path_Opening(p, {538, 539});
+        b.bilgePump = Pump_Path_Opening(p, Bilge_Pump, {529});
+        b.gsPump = Pump_Path_Opening(p, GS_Pump, {531, 532});
+        const char state = Pump_State(p, Bilge_Pump);
+        b.automatic = state == '1' || state == '2';
+        b.separatorOverboard = Path_Opening(p, {536, 537});
+        b.round = Valve_Opening(p, 540);
+        b.feed = Path_Opening(p, {534, 535});
+        b.oil = Valve_Opening(p, 541);
+    }
+    if (services & Service_Control_Air) {
+        using namespace air;
+        Line_Up::Control_Air &a = p.lineUp.controlAir;
+        a.outlet = Valve_Opening(p, 6);
+        for (size_t i = 0; i < std::size(Lines); ++i) {
+            const Line &l = Lines[i];
+            Line_Up::Control_Air::Line &lu = a.lines[i];
+            lu.feed = a.outlet * (l.feed > 0 ? Valve_Opening(p, l.feed) : 1.0f);
+            for (size_t k = 0; k < std::size(l.consumers); ++k)
+                lu.draw[k] = l.consumers[k] > 0 ? l.draw / l.set * Valve_Opening(p, l.consumers[k])
+                                                : 0.0f;
+            lu.station = Path_Opening(p, {l.in, l.out});
+            lu.bypass = Valve_Opening(p, l.bypass);
+        }
+        a.dryer = std::max(Path_Opening(p, {30, 31}), Valve_Opening(p, 32));
+        a.bottleInlet = Valve_Opening(p, 33);
+        a.serviceOutlet = Valve_Opening(p, 578);
+        a.serviceRuns = Pump_Running(p, Service_Compressor);
+        a.controlRuns = Pump_Running(p, Control_Compressor);
+        a.servicePath = Path_Opening(p, {576, 29});
+        a.controlPath = Path_Opening(p, {28, 29});
+    }
+}
+
 void Step_Distiller(Plant &p, float dt)
 {
     using namespace distiller;
+    const Line_Up::Distiller &d = p.lineUp.distiller;
     auto &r = p.reals;
     const bool dumping = p.logicals[Dump_Logical] != 0;
-    const float outlet = dumping ? Valve_Opening(p, 60) : Valve_Opening(p, 62);
+    const float outlet = dumping ? d.toBilge : d.toDWT;
 
     // The heating steam and the ejector's come off the 150 psi line.
     const float lineRest = p.rules.rest[Heating_Steam];
     const float line = lineRest > 0 ? std::clamp(r[Heating_Steam] / lineRest, 0.0f, 1.0f) : 1.0f;
-    Follow(r[Vac], Vacuum * Valve_Opening(p, 105) * line, Vacuum_Tau, dt);
+    Follow(r[Vac], Vacuum * d.ejector * line, Vacuum_Tau, dt);
     const float mainRest = p.rules.rest[Sea_Water_Main];
     const float sea = mainRest > 0 ? std::clamp(r[Sea_Water_Main] / mainRest, 0.0f, 1.0f) : 1.0f;
-    const float feed = Pump_Path_Opening(p, 38, {54, 55}) * Path_Opening(p, {350, 348, 349}) * sea;
-    const float steam = Path_Opening(p, {51, 52, 53}) * line;
+    const float feed = d.feed * sea;
+    const float steam = d.steam * line;
     const float vacuum = std::clamp(r[Vac] / Vacuum, 0.0f, 1.0f);
-    const float delivered = Make * feed * steam * vacuum * Pump_Path_Opening(p, 39, {58, 59});
+    const float delivered = Make * feed * steam * vacuum * d.distillatePump;
     // What leaves the three-way valve: the generator's make, which lags its
     // feed and steam, and the shore tank's make-up, which follows at once.
     float made = std::max(r[To_DWT] + r[To_Bilge] - r[Shore_To_Line], 0.0f);
     Follow(made, delivered * outlet, Shell_Tau, dt);
-    const float shore = r[Shore] > 0 ? Shore_Make_Up * Valve_Opening(p, 64) * outlet : 0.0f;
+    const float shore = r[Shore] > 0 ? Shore_Make_Up * d.makeUp * outlet : 0.0f;
     Follow(r[Shore_To_Line], shore, Make_Up_Tau, dt);
     r[dumping ? To_Bilge : To_DWT] = made + r[Shore_To_Line];
     r[dumping ? To_DWT : To_Bilge] = 0;
 
-    const float filling = r[Shore] < 100 ? Shore_Filling * Valve_Opening(p, 63) : 0.0f;
+    const float filling = r[Shore] < 100 ? Shore_Filling * d.filling : 0.0f;
     Follow(r[Shore_In], filling, Make_Up_Tau, dt);
-    const float drain = r[Shore] > 0 ? Shore_Drain * Valve_Opening(p, Shore_Tank_Drain) : 0.0f;
+    const float drain = r[Shore] > 0 ? Shore_Drain * d.drain : 0.0f;
     r[Shore_Out] = r[Shore_To_Line] + drain;
     r[Shore] = std::clamp(r[Shore] + float((r[Shore_In] - r[Shore_Out]) * dt / Shore_kg * 100),
                           0.0f, 100.0f);
 
-    const float dftDump = r[DFT_Reg] * Path_Opening(p, {DFT_Dump_Valves[0], DFT_Dump_Valves[1]})
-                          + r[DFT_Bypass];
+    const float dftDump = r[DFT_Reg] * d.dftDump + r[DFT_Bypass];
     // The de-aerator's dump, which its level loses (Boilers.cpp).
     p.deaeratorDump = Dump_Full * dftDump / 100.0f;
     const float in = r[To_DWT] + p.deaeratorDump;
-    const float draw =
-        r[DWT] > 0 ? Feed_Draw * Path_Opening(p, {DWT_Outlets[0], DWT_Outlets[1]}) : 0.0f;
-    const float dwtDump = (r[DWT_Reg] * Path_Opening(p, {DWT_Dump_Valves[0], DWT_Dump_Valves[1]})
-                           + r[DWT_Bypass])
-                          * Valve_Opening(p, DWT_Dump_Inlet);
+    const float draw = r[DWT] > 0 ? Feed_Draw * d.dwtOutlets : 0.0f;
+    const float dwtDump = (r[DWT_Reg] * d.dwtDump + r[DWT_Bypass]) * d.dwtDumpInlet;
     const float dump = r[DWT] > 0 ? Dump_Full * dwtDump / 100.0f : 0.0f;
     // The make-up the DWT gives the feed system and the condenser (the
     // de-aerator's level takes it, Boilers.cpp), against what it gives at
@@ -224,20 +294,21 @@ void Step_Distiller(Plant &p, float dt)
 void Step_Bilge(Plant &p, float dt)
 {
     using namespace bilge;
+    const Line_Up::Bilge &lu = p.lineUp.bilge;
     auto &r = p.reals;
     float weights[4] = {}, total = 0;
     for (int k = 0; k < 4; ++k) {
         if (r[Wells[k].real] > 0)
-            weights[k] = Valve_Opening(p, Wells[k].valve);
+            weights[k] = lu.wells[size_t(k)];
         total += weights[k];
     }
     // The bilge pump's discharge: the holding tank while it takes more, and
     // the emergency overboard.
-    const float toTank = r[Holding] < 100 ? Valve_Opening(p, 530) : 0.0f;
-    const float overboard = Path_Opening(p, {538, 539});
+    const float toTank = r[Holding] < 100 ? lu.toTank : 0.0f;
+    const float overboard = lu.overboard;
     const float discharge = std::min(1.0f, toTank + overboard);
-    const float bilgePump = Bilge_Pump_m3h * Pump_Path_Opening(p, Bilge_Pump, {529}) * discharge;
-    const float gsPump = GS_m3h * Pump_Path_Opening(p, GS_Pump, {531, 532});
+    const float bilgePump = Bilge_Pump_m3h * lu.bilgePump * discharge;
+    const float gsPump = GS_m3h * lu.gsPump;
     if (total > 0 && bilgePump + gsPump > 0) {
         // The pumps draw as far as the suction valves let them; the GS
         // pump's share goes to the fire main.
@@ -252,11 +323,9 @@ void Step_Bilge(Plant &p, float dt)
                               100.0f);
     }
 
-    const char state = Pump_State(p, Bilge_Pump);
-    const bool automatic = state == '1' || state == '2';
-    const float over = r[Monitor] <= Monitor_Limit ? Path_Opening(p, {536, 537}) : 0.0f;
-    const float round = Valve_Opening(p, 540);
-    const float feed = automatic && r[Holding] > 0 ? Path_Opening(p, {534, 535}) : 0.0f;
+    const float over = r[Monitor] <= Monitor_Limit ? lu.separatorOverboard : 0.0f;
+    const float round = lu.round;
+    const float feed = lu.automatic && r[Holding] > 0 ? lu.feed : 0.0f;
     const float outlet = std::min(1.0f, over + round);
     const float flowing = feed * outlet;
     // Fed, the separator stands at its working pressure with its outlet open
@@ -266,8 +335,7 @@ void Step_Bilge(Plant &p, float dt)
            Pressure_Tau, dt);
     if (flowing > 0) {
         const float m3 = float(Separator_m3h * flowing * dt / 3600);
-        const float oil = std::min(m3 * Oil_Share * Valve_Opening(p, 541),
-                                   (100 - r[Oil]) / 100 * Oil_m3);
+        const float oil = std::min(m3 * Oil_Share * lu.oil, (100 - r[Oil]) / 100 * Oil_m3);
         const float water = (m3 - m3 * Oil_Share) * over / (over + round);
         r[Oil] += oil / Oil_m3 * 100;
         r[Holding] = std::max(r[Holding] - (oil + water) / Holding_m3 * 100, 0.0f);
@@ -277,40 +345,41 @@ void Step_Bilge(Plant &p, float dt)
 void Step_Control_Air(Plant &p, float dt)
 {
     using namespace air;
+    const Line_Up::Control_Air &a = p.lineUp.controlAir;
     auto &r = p.reals;
     float &receiver = r[Receiver];
     float &bottle = r[Bottle];
-    const float outlet = Valve_Opening(p, 6);
     float fromBottle = 0;
-    for (const Line &l : Lines) {
+    for (size_t i = 0; i < std::size(Lines); ++i) {
+        const Line &l = Lines[i];
+        const Line_Up::Control_Air::Line &lu = a.lines[i];
         float &line = r[l.real];
-        const float feed = outlet * (l.feed > 0 ? Valve_Opening(p, l.feed) : 1.0f);
+        const float feed = lu.feed;
         float drawn = 0;
-        for (int v : l.consumers)
-            if (v > 0)
-                drawn += l.draw / l.set * Valve_Opening(p, v) * line;
+        for (size_t k = 0; k < std::size(l.consumers); ++k)
+            if (l.consumers[k] > 0)
+                drawn += lu.draw[k] * line;
         const float head = std::max(bottle - line, 0.0f) * Station_Conductance;
         const float regulated =
             std::clamp(drawn + (l.set - line) * Line_Volume / Station_Tau.s, 0.0f,
-                       head * feed * Path_Opening(p, {l.in, l.out}));
-        const float bypass = head * feed * Valve_Opening(p, l.bypass);
+                       head * feed * lu.station);
+        const float bypass = head * feed * lu.bypass;
         line = std::max(line + float((regulated + bypass - drawn) * dt / Line_Volume), 0.0f);
         fromBottle += regulated + bypass;
     }
-    const float toBottle = Receiver_To_Bottle * (receiver - bottle) *
-                           std::max(Path_Opening(p, {30, 31}), Valve_Opening(p, 32)) * Valve_Opening(p, 33);
-    const float service = Service_Outlet / Control_Set * Valve_Opening(p, 578) * receiver;
+    const float toBottle = Receiver_To_Bottle * (receiver - bottle) * a.dryer * a.bottleInlet;
+    const float service = Service_Outlet / Control_Set * a.serviceOutlet * receiver;
     const float need = toBottle + service;
     const float fromService =
-        Pump_Running(p, Service_Compressor)
+        a.serviceRuns
             ? std::clamp(need + (Service_Set - receiver) * Receiver_Volume / Compressor_Tau.s,
-                         0.0f, Compressor_Capacity * Path_Opening(p, {576, 29}))
+                         0.0f, Compressor_Capacity * a.servicePath)
             : 0.0f;
     const float fromControl =
-        Pump_Running(p, Control_Compressor)
+        a.controlRuns
             ? std::clamp(need - fromService +
                              (Control_Set - receiver) * Receiver_Volume / Compressor_Tau.s,
-                         0.0f, Compressor_Capacity * Path_Opening(p, {28, 29}))
+                         0.0f, Compressor_Capacity * a.controlPath)
             : 0.0f;
     receiver = std::max(
         receiver + float((fromService + fromControl - need) * dt / Receiver_Volume), 0.0f);

@@ -5,6 +5,8 @@
 // line of the initial condition and written as a function of the time it
 // covers, so that a step that stands for more or less plant time (fast and
 // slow time) scales its levels and pressures and nothing else.
+#include "Line_Up.h"
+
 #include <istream>
 #include <string>
 
@@ -24,7 +26,9 @@ enum Auxiliary_Service : unsigned {
 bool Parse_Auxiliary_Line(Plant &p, const std::string &kind, std::istream &in);
 
 // The balances over dt_s seconds of plant time; Step_Auxiliary_Services runs
-// those the initial condition switches on, as one balance of the step.
+// those the initial condition switches on, as one balance of the step, on
+// the line-up Line_Up_Auxiliary_Services found (Line_Up.h).
+void Line_Up_Auxiliary_Services(Plant &p);
 void Step_Distiller(Plant &p, float dt_s);
 void Step_Bilge(Plant &p, float dt_s);
 void Step_Control_Air(Plant &p, float dt_s);
@@ -37,5 +41,9 @@ void Step_Auxiliary_Services(Plant &p, float dt_s);
 // it is built to (model/README.md, Consumers). True without the control-air
 // service.
 bool Control_Air_Holds(const Plant &p, int valve);
+// The same in two parts, for a balance: its supply valve and line, found with
+// the line-up, and whether the line holds.
+Air_Supply Control_Air_Supply(const Plant &p, int valve);
+bool Control_Air_Holds(const Plant &p, Air_Supply supply);
 
 } // namespace lngmodel

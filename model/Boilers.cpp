@@ -242,42 +242,53 @@ bool Oil_Atomises(const Plant &p, const Boiler &b)
     return !p.logicals[Heavy_Oil_Logical] || p.reals[b.oilTemperature] >= Least_Atomising;
 }
 
-// The combustion control's regulators on their control air: without it the
-// oil control valve fails shut.
-bool Regulators(const Plant &p, const Boiler &b)
+// What the boiler's burners need of the line-up: their air, their trip
+// valve open, the control air to the combustion control's regulators
+// (without it the oil control valve fails shut).
+Line_Up::Boiler Boiler_Line_Up(const Plant &p, const Boiler &b)
 {
-    return Control_Air_Holds(p, b.regulatorAir);
+    Line_Up::Boiler l;
+    l.air = Air(p, b);
+    l.tripValve = Valve_Opening(p, b.tripValve) > 0;
+    l.regulators = Control_Air_Supply(p, b.regulatorAir);
+    l.feedLine = Path_Opening(p, {b.feedLine[0], b.feedLine[1]});
+    l.auxIsolating = Valve_Opening(p, b.auxIsolating);
+    return l;
 }
 
-bool May_Light(const Plant &p, const Boiler &b)
+bool Regulators(const Plant &p, const Line_Up::Boiler &l)
 {
-    return Air(p, b) && Valve_Opening(p, b.tripValve) > 0 && !Trip_Standing(p, b)
-           && p.reals[b.level] > Low_Low && Oil_Pressure(p, b) && Oil_Atomises(p, b)
-           && Regulators(p, b);
+    return Control_Air_Holds(p, l.regulators);
+}
+
+bool May_Light(const Plant &p, const Boiler &b, const Line_Up::Boiler &l)
+{
+    return l.air && l.tripValve && !Trip_Standing(p, b) && p.reals[b.level] > Low_Low
+           && Oil_Pressure(p, b) && Oil_Atomises(p, b) && Regulators(p, l);
 }
 
 // The trips, the light-offs in hand and a flame put out from elsewhere.
-void Burner_Management(Plant &p, const Boiler &b, float dt)
+void Burner_Management(Plant &p, const Boiler &b, const Line_Up::Boiler &l, float dt)
 {
     bool firing = false;
     for (const Burner &k : b.burners)
         firing = firing || Lit(p, k) || p.burnerLighting[size_t(k.flame)] > 0;
-    if (firing && !Air(p, b))
+    if (firing && !l.air)
         Trip_Boiler(p, b, Air_Flow_Low);
     if (firing && p.reals[b.level] <= Low_Low)
         Trip_Boiler(p, b, Drum_Level_Low_Low);
     if (firing && !Oil_Pressure(p, b))
         Trip_Boiler(p, b, Oil_Pressure_Low);
-    if (firing && !Regulators(p, b))
+    if (firing && !Regulators(p, l))
         Trip_Boiler(p, b, Loss_Of_All_Flame); // no oil through the shut control valve
     if (firing && !Oil_Atomises(p, b))
         Trip_Boiler(p, b, Loss_Of_All_Flame); // the scanners see the spray, no flame
     p.logicals[b.waterLevelOk] = p.reals[b.level] > Low_Low ? 255 : 0;
-    p.logicals[b.waterLevelOk + Permission_To_Light] = May_Light(p, b) ? 255 : 0;
+    p.logicals[b.waterLevelOk + Permission_To_Light] = May_Light(p, b, l) ? 255 : 0;
     for (const Burner &k : b.burners) {
         float &lighting = p.burnerLighting[size_t(k.flame)];
         if (lighting > 0) {
-            if (!May_Light(p, b)) {
+            if (!May_Light(p, b, l)) {
                 Burner_Out(p, k);
             } else if ((lighting -= dt) <= 0) {
                 Light(p, k);
@@ -418,8 +429,7 @@ void Step_Alternator_Steam(Plant &p, float dt)
     const auto &rest = p.rules.rest;
     if (rest[Main_Steam] <= 0)
         return;
-    const float stops = std::max(Valve_Opening(p, Alternator_Steam_Stops[0]),
-                                 Valve_Opening(p, Alternator_Steam_Stops[1]));
+    const float stops = p.lineUp.alternatorStops;
     for (const Alternator_Steam &a : Alternator_Steam_Supply) {
         float &supply = p.reals[a.supply];
         Follow(supply, rest[a.supply] * p.reals[Main_Steam] / rest[Main_Steam] * stops,
@@ -486,7 +496,7 @@ void Apply_Boiler_Input(Plant &p, int16_t input)
     for (const Boiler &b : Boilers) {
         for (const Burner &k : b.burners) {
             if (input == k.start && !Lit(p, k) && p.burnerLighting[size_t(k.flame)] <= 0
-                && May_Light(p, b)) {
+                && May_Light(p, b, Boiler_Line_Up(p, b))) {
                 p.vrx[k.vrx] = p.vrx[k.vrx + 2] = 0;
                 p.vrx[k.vrx + 1] = 255;
                 p.burnerLighting[size_t(k.flame)] = Light_Off;
@@ -517,14 +527,32 @@ void Adopt_Boilers(Plant &p)
         p.superheaterLifted[i] = p.logicals[size_t(Boilers[i].superheaterSafety)] != 0;
 }
 
+void Line_Up_Boilers(Plant &p)
+{
+    Line_Up &l = p.lineUp;
+    for (size_t i = 0; i < 2; ++i)
+        l.boilers[i] = Boiler_Line_Up(p, Boilers[i]);
+    for (size_t i = 0; i < 2; ++i) {
+        const Feed_Pump &f = Feed_Pumps[i];
+        l.feedPumpPaths[i] = Path_Opening(p, {f.path[0], f.path[1], f.path[2]});
+    }
+    l.feedRegulators = Control_Air_Supply(p, Feed_Regulator_Air);
+    l.transmitters = Control_Air_Supply(p, Transmitter_Air);
+    l.emergencyFeed = Pump_Running(p, Emergency_Feed_Pump);
+    l.alternatorStops = std::max(Valve_Opening(p, Alternator_Steam_Stops[0]),
+                                 Valve_Opening(p, Alternator_Steam_Stops[1]));
+    Line_Up_Fuel_Oil_Tanks(p);
+}
+
 void Step_Boilers(Plant &p, float dt)
 {
     const auto &rest = p.rules.rest;
+    const Line_Up &l = p.lineUp;
     Step_Fuel_Oil_Line(p, dt);
     Share_Main_Steam(p);
     Drum_State drums[2];
     for (int i = 0; i < 2; ++i) {
-        Burner_Management(p, Boilers[i], dt);
+        Burner_Management(p, Boilers[i], l.boilers[size_t(i)], dt);
         drums[i] = Step_Drum(p, i, dt);
     }
     Report_Fuel_Flows(p);
@@ -554,36 +582,35 @@ void Step_Boilers(Plant &p, float dt)
     for (int i = 0; i < 2; ++i) {
         const Feed_Pump &f = Feed_Pumps[i];
         if (!p.logicals[f.trip])
-            capacity[i] = Turbo_Feed_Capacity * steam * suction
-                          * Path_Opening(p, {f.path[0], f.path[1], f.path[2]});
+            capacity[i] = Turbo_Feed_Capacity * steam * suction * l.feedPumpPaths[size_t(i)];
         total += capacity[i];
     }
     float demand[2] = {}, asked = 0, feed0 = 0;
-    const bool transmitters = Control_Air_Holds(p, Transmitter_Air);
+    const bool transmitters = Control_Air_Holds(p, l.transmitters);
     for (int i = 0; i < 2; ++i) {
         const Boiler &b = Boilers[i];
         feed0 += rest[b.feed];
         const float level = rest[b.level] - (transmitters ? p.reals[b.level] : Transmitter_Foot);
         demand[i] = rest[b.feed] * std::max(drums[i].out + Level_Gain * level, 0.0f)
-                    * Path_Opening(p, {b.feedLine[0], b.feedLine[1]});
+                    * l.boilers[size_t(i)].feedLine;
         asked += demand[i];
     }
     const float share = asked > total ? (asked > 0 ? total / asked : 0.0f) : 1.0f;
     float aux[2] = {}, auxOpen = 0;
-    const bool emergency = Pump_Running(p, Emergency_Feed_Pump) && suction > 0;
+    const bool emergency = l.emergencyFeed && suction > 0;
     for (int i = 0; i < 2; ++i) {
         const Boiler &b = Boilers[i];
         if (emergency)
             aux[i] = std::clamp(p.reals[b.auxValve] / 100.0f, 0.0f, 1.0f)
                      * std::clamp(p.reals[b.auxRegulator] / 100.0f, 0.0f, 1.0f)
-                     * Valve_Opening(p, b.auxIsolating);
+                     * l.boilers[size_t(i)].auxIsolating;
         auxOpen += aux[i];
     }
     // Each feed regulator goes to its level control's order at its pace, or
     // stays where it sticks, and passes the feed in proportion to where it
     // stands against that order: at the order, what its drum asks. Without
     // its control air it fails open and passes what its opening passes.
-    const bool air = Control_Air_Holds(p, Feed_Regulator_Air);
+    const bool air = Control_Air_Holds(p, l.feedRegulators);
     float main[2] = {}, passed = 0;
     for (int i = 0; i < 2; ++i) {
         const Boiler &b = Boilers[i];
@@ -601,7 +628,7 @@ void Step_Boilers(Plant &p, float dt)
             main[i] = demand[i] * share * (at / order);
         else if (rest[b.regulator] > 0)
             main[i] = rest[b.feed] * share * (at / rest[b.regulator])
-                      * Path_Opening(p, {b.feedLine[0], b.feedLine[1]});
+                      * l.boilers[size_t(i)].feedLine;
         passed += main[i];
     }
     // The pumps give no more than they can.

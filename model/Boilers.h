@@ -58,7 +58,10 @@ struct Plant;
 // A burner's or boiler's push-button input; others are left alone.
 void Apply_Boiler_Input(Plant &p, int16_t input);
 
-// The balance over dt_s seconds of plant time (Time_Scale.cpp).
+// The balance over dt_s seconds of plant time (Time_Scale.cpp), on the
+// line-up Line_Up_Boilers found: the fans, the trip valves, the control air's
+// valves, the feed pumps' and lines' paths, the turbo alternators' steam stops.
+void Line_Up_Boilers(Plant &p);
 void Step_Boilers(Plant &p, float dt_s);
 
 // After a snapshot is loaded: a superheater safety valve whose logical the
@@ -69,5 +72,8 @@ void Adopt_Boilers(Plant &p);
 // transfer pumps that fill them from the storage tanks (Fuel_Oil.cpp), over
 // dt_s seconds of plant time; Step_Boilers runs it after the burners.
 void Step_Fuel_Oil_Tanks(Plant &p, float dt_s);
+// The transfer pumps' line-up that Step_Fuel_Oil_Tanks reads (Line_Up.h);
+// Line_Up_Boilers finds it.
+void Line_Up_Fuel_Oil_Tanks(Plant &p);
 
 } // namespace lngmodel

@@ -21,6 +21,7 @@
 //     takes no more.
 #include "Boilers.h"
 
+#include "Line_Up.h"
 #include "PlantModel.h"
 #include "Plant_Rules.h"
 
@@ -70,41 +71,53 @@ float Change(float kg_s, float dt, const Tank &t)
 
 } // namespace
 
+void Line_Up_Fuel_Oil_Tanks(Plant &p)
+{
+    Line_Up::Fuel_Oil &l = p.lineUp.fuelOil;
+    l.transfer = {Transfer_Kg_s * Pump_Path_Opening(p, 4, {419, 378, 372}),
+                  Transfer_Kg_s * Pump_Path_Opening(p, 16, {420, 379, 373})};
+    if (l.transfer[0] <= 0 && l.transfer[1] <= 0)
+        return;
+    for (size_t k = 0; k < 4; ++k)
+        l.source[k] = Valve_Opening(p, Sources[k].valve);
+    for (size_t k = 0; k < 3; ++k) {
+        const Tank &t = Settling[k];
+        l.into[k] = Valve_Opening(p, Header_Valves[t.header]) * Valve_Opening(p, t.valve);
+    }
+    l.joined = Valve_Opening(p, Header_Cross_Over) > 0;
+}
+
 void Step_Fuel_Oil_Tanks(Plant &p, float dt)
 {
     auto &r = p.reals;
+    const Line_Up::Fuel_Oil &l = p.lineUp.fuelOil;
     for (const Tank &t : Settling)
         r[t.level] = std::clamp(r[t.level] - Change(std::max(r[t.outflow], 0.0f), dt, t), 0.0f,
                                 100.0f);
 
     // What each transfer pump can draw, and where it can deliver.
-    const bool no1 = Pump_Running(p, Transfer_Pumps[0].pump),
-               no2 = Pump_Running(p, Transfer_Pumps[1].pump);
-    if (!no1 && !no2)
+    if (l.transfer[0] <= 0 && l.transfer[1] <= 0)
         return;
     float source[4] = {}, drawable = 0;
     for (int k = 0; k < 4; ++k) {
         const Tank &t = Sources[k];
-        source[k] = Valve_Opening(p, t.valve)
+        source[k] = l.source[size_t(k)]
                     * std::clamp((r[t.level] - Source_Lost) / (Source_Full - Source_Lost), 0.0f,
                                  1.0f);
         drawable += source[k];
     }
-    float flow[2] = {
-        Transfer_Kg_s * Pump_Path_Opening(p, 4, {419, 378, 372}),
-        Transfer_Kg_s * Pump_Path_Opening(p, 16, {420, 379, 373}),
-    };
+    float flow[2] = {l.transfer[0], l.transfer[1]};
     for (float &f : flow)
         f *= std::min(drawable, 1.0f);
     float into[3] = {}, open[2] = {};
     for (int k = 0; k < 3; ++k) {
         const Tank &t = Settling[k];
         if (r[t.level] < 100.0f)
-            into[k] = Valve_Opening(p, Header_Valves[t.header]) * Valve_Opening(p, t.valve);
+            into[k] = l.into[size_t(k)];
         open[t.header] += into[k];
     }
     // Both headers one through the cross-over; each pump otherwise into its own.
-    const bool joined = Valve_Opening(p, Header_Cross_Over) > 0;
+    const bool joined = l.joined;
     float delivered = 0;
     float to[3] = {};
     for (int h = 0; h < 2; ++h) {

@@ -62,7 +62,7 @@ void Step_Gravity_Tank(Plant &p, float dt)
     const auto &rest = p.rules.rest;
     float &supply = p.reals[Bearing_Supply];
     float &tank = p.reals[Gravity_Level];
-    const float out = Path_Opening(p, {Gravity_Out[0], Gravity_Out[1]});
+    const float out = p.lineUp.gravityOut;
     const float head = Gravity_Head * out * std::clamp(tank / Gravity_Low, 0.0f, 1.0f);
     const bool feeding = head > 0 && supply < head;
     if (feeding)
@@ -76,7 +76,7 @@ void Step_Gravity_Tank(Plant &p, float dt)
         // Filled from the supply up to its overflow, the level at sea, where
         // the oil runs on through the sight glass to the sump.
         in = rest[To_Gravity] * std::sqrt(std::max(supply, 0.0f) / rest[Bearing_Supply])
-             * Path_Opening(p, {Gravity_In[0], Gravity_In[1]});
+             * p.lineUp.gravityIn;
         if (tank < rest[Gravity_Level])
             tank = std::min(tank + in * dt / Gravity_Tank_kg * 100, rest[Gravity_Level]);
     }
@@ -96,7 +96,7 @@ void Step_Oil_Temperatures(Plant &p, float dt)
     const float share = std::clamp(p.loCoolerShare, 0.0f, Most_Water_Share);
     // A fouled cooler leaves the oil the more of its heat (Faults.h).
     const float cooling =
-        effectiveness0 * std::pow(share, Cooling_Exponent) / Cooler_Heat_Factor(p, Cooler_Supply);
+        effectiveness0 * std::pow(share, Cooling_Exponent) / p.lineUp.loCoolerHeat;
     // The temperature valve sends the oil through the cooler or round it, its
     // controller so that the cooler's outlet stands at its temperature at sea;
     // the share through it is its opening against its opening at sea. It
@@ -149,23 +149,39 @@ float Of_Tank(float kg, float tank_kg)
     return kg / tank_kg * 100.0f;
 }
 
+void Line_Up_Purifier(Plant &p)
+{
+    Line_Up::Purifier &l = p.lineUp.purifier;
+    l.pump = Pump_Path_Opening(p, Purifier, {553});
+    if (l.pump <= 0)
+        return;
+    l.tanks = p.vrx[Purifier_Way] != 0;
+    l.fromSump = l.tanks ? 0.0f : Path_Opening(p, {561, 550});
+    l.fromRenovating = l.tanks ? Path_Opening(p, {558, 551}) : 0.0f;
+    l.fromStorage = l.tanks ? Path_Opening(p, {556, 559, 551}) : 0.0f;
+    l.toSump = Path_Opening(p, {560, 557});
+    l.toRenovating = Valve_Opening(p, 555);
+}
+
 void Step_Purifier(Plant &p, float dt)
 {
     auto &r = p.reals;
+    const Line_Up::Purifier &l = p.lineUp.purifier;
+    if (l.pump <= 0) {
+        r[Purifier_Flow] = 0;
+        return;
+    }
     const float sump = Suction_Share(p, 7); // the sump's level at the pumps' suction
-    const bool tanks = p.vrx[Purifier_Way] != 0;
     const auto holds = [&](int tank) { return r[tank] > Tank_Least ? 1.0f : 0.0f; };
-    const float fromSump = tanks ? 0.0f : Path_Opening(p, {561, 550}) * sump;
-    const float fromRenovating = tanks ? Path_Opening(p, {558, 551}) * holds(Renovating_Tank) : 0.0f;
-    const float fromStorage = tanks ? Path_Opening(p, {556, 559, 551}) * holds(Storage_Tank) : 0.0f;
+    const float fromSump = l.fromSump * sump;
+    const float fromRenovating = l.fromRenovating * holds(Renovating_Tank);
+    const float fromStorage = l.fromStorage * holds(Storage_Tank);
     const float from = fromSump + fromRenovating + fromStorage;
-    const float toSump = Path_Opening(p, {560, 557});
-    const float toRenovating = r[Renovating_Tank] < 100 ? Valve_Opening(p, 555) : 0.0f;
+    const float toSump = l.toSump;
+    const float toRenovating = r[Renovating_Tank] < 100 ? l.toRenovating : 0.0f;
     const float to = toSump + toRenovating;
-    const float flow = from > 0 && to > 0 ? p.rules.rest[Purifier_Flow]
-                                                * Pump_Path_Opening(p, Purifier, {553})
-                                                * std::min(from, 1.0f)
-                                          : 0.0f;
+    const float flow =
+        from > 0 && to > 0 ? p.rules.rest[Purifier_Flow] * l.pump * std::min(from, 1.0f) : 0.0f;
     r[Purifier_Flow] = flow;
     if (flow <= 0)
         return;
@@ -180,6 +196,14 @@ void Step_Purifier(Plant &p, float dt)
 }
 
 } // namespace
+
+void Line_Up_Lube_Oil(Plant &p)
+{
+    p.lineUp.gravityOut = Path_Opening(p, {Gravity_Out[0], Gravity_Out[1]});
+    p.lineUp.gravityIn = Path_Opening(p, {Gravity_In[0], Gravity_In[1]});
+    p.lineUp.loCoolerHeat = Cooler_Heat_Factor(p, Cooler_Supply);
+    Line_Up_Purifier(p);
+}
 
 void Step_Lube_Oil(Plant &p, float dt_s)
 {

@@ -8,6 +8,7 @@
 // initial-condition file in the data folder (see README.md).
 
 #include "Faults.h"
+#include "Line_Up.h"
 #include "Plant_Rules.h"
 
 #include <array>
@@ -467,6 +468,9 @@ struct Plant {
     float makeUpAtSea = 0;
     float freshWaterSupply = 0; // degC, the central cooling's supply
     float freshWaterAtSea = 0;  // degC, the same at sea
+    // What the balances read that stands still through a step's runs, found
+    // once a step (Line_Up.h).
+    Line_Up lineUp;
 
     // ---- The instructor's faults (Faults.h) --------------------------------------
     // What the faults keep between steps, the readings they put over the plant's

@@ -74,11 +74,14 @@ bool Fault_Active(const Plant &p, int fault)
 } // namespace
 
 // ---- Headers: the pressure of the strongest pump on an open path, less
-// what the open outlets take, never below 0.
-void Step_Headers(Plant &p, float dt_s)
+// what the open outlets take, never below 0: the line-up's target.
+void Line_Up_Headers(Plant &p)
 {
     const Rule_Tables &r = p.rules;
-    for (const Header_Row &h : r.headers) {
+    std::vector<float> &targets = p.lineUp.headerTargets;
+    targets.resize(r.headers.size());
+    for (size_t i = 0; i < r.headers.size(); ++i) {
+        const Header_Row &h = r.headers[i];
         float target = 0;
         for (const Header_Pump &pump : r.headerPumps) {
             if (pump.real == h.real && Pump_Running(p, pump.pump))
@@ -89,44 +92,63 @@ void Step_Headers(Plant &p, float dt_s)
             if (o.real == h.real)
                 target -= o.drop * Valve_Opening(p, o.valve);
         }
-        Follow(p.reals[h.real], std::max(target, 0.0f), h.tau, dt_s);
+        targets[i] = std::max(target, 0.0f);
     }
+}
+
+void Step_Headers(Plant &p, float dt_s)
+{
+    const Rule_Tables &r = p.rules;
+    for (size_t i = 0; i < r.headers.size(); ++i)
+        Follow(p.reals[r.headers[i].real], p.lineUp.headerTargets[i], r.headers[i].tau, dt_s);
 }
 
 // ---- Ballast: the running pumps fill the tanks open to them while the sea
 // suction is open and the overboard shut, and empty them the other way
 // round; their flow is shared by the open tanks that can still take, in
 // proportion to how far each tank's path is open.
-void Step_Ballast(Plant &p, float dt_s)
+void Line_Up_Ballast(Plant &p)
 {
     const Rule_Tables &r = p.rules;
+    Line_Up::Ballast &b = p.lineUp.ballast;
+    b.direction = 0;
     if (r.tanks.empty() || r.ballastSea.empty() || r.ballastOverboard.empty())
         return;
     const float sea = Path_Opening(p, r.ballastSea);
     const float overboard = Path_Opening(p, r.ballastOverboard);
-    int direction = 0;
     if (sea > 0 && overboard <= 0)
-        direction = 1;
+        b.direction = 1;
     else if (overboard > 0 && sea <= 0)
-        direction = -1;
-    if (direction == 0)
+        b.direction = -1;
+    if (b.direction == 0)
         return;
     float m3h = 0;
-    for (const Ballast_Pump &b : r.ballastPumps) {
-        if (Pump_Running(p, b.pump))
-            m3h += b.m3h * Path_Opening(p, b.path);
+    for (const Ballast_Pump &pump : r.ballastPumps) {
+        if (Pump_Running(p, pump.pump))
+            m3h += pump.m3h * Path_Opening(p, pump.path);
     }
-    m3h *= direction > 0 ? sea : overboard;
-    if (m3h <= 0)
+    b.m3h = m3h * (b.direction > 0 ? sea : overboard);
+    b.tankOpening.assign(r.tanks.size(), 0.0f);
+    b.open.resize(r.tanks.size());
+    for (size_t t = 0; t < r.tanks.size(); ++t) {
+        for (const Valve_Path &path : r.tanks[t].paths)
+            b.tankOpening[t] = std::max(b.tankOpening[t], Path_Opening(p, path));
+    }
+}
+
+void Step_Ballast(Plant &p, float dt_s)
+{
+    const Rule_Tables &r = p.rules;
+    Line_Up::Ballast &b = p.lineUp.ballast;
+    const int direction = b.direction;
+    if (direction == 0 || b.m3h <= 0)
         return;
-    std::vector<float> open(r.tanks.size(), 0.0f);
+    std::vector<float> &open = b.open;
     float total = 0;
     for (size_t t = 0; t < r.tanks.size(); ++t) {
         const float level = p.reals[r.tanks[t].real];
-        if (direction > 0 ? level >= 1.0f : level <= 0.0f)
-            continue;
-        for (const Valve_Path &path : r.tanks[t].paths)
-            open[t] = std::max(open[t], Path_Opening(p, path));
+        const bool room = direction > 0 ? level < 1.0f : level > 0.0f;
+        open[t] = room ? b.tankOpening[t] : 0.0f;
         total += open[t];
     }
     if (total <= 0)
@@ -134,7 +156,7 @@ void Step_Ballast(Plant &p, float dt_s)
     for (size_t t = 0; t < r.tanks.size(); ++t) {
         if (open[t] <= 0)
             continue;
-        const float m3 = m3h * open[t] / total * dt_s / 3600.0f;
+        const float m3 = b.m3h * open[t] / total * dt_s / 3600.0f;
         float &level = p.reals[r.tanks[t].real];
         level = std::clamp(level + direction * m3 / r.tanks[t].m3, 0.0f, 1.0f);
     }
@@ -161,16 +183,35 @@ void Step_Salinometer(Plant &p)
 
 } // namespace
 
-void Step_Fault_Drives(Plant &p, float dt_s)
+void Line_Up_Fault_Drives(Plant &p)
 {
-    for (const Fault_Drive &d : p.rules.faultDrives) {
+    const auto &drives = p.rules.faultDrives;
+    p.lineUp.faultDriveTargets.resize(drives.size());
+    for (size_t i = 0; i < drives.size(); ++i) {
+        const Fault_Drive &d = drives[i];
         float target = d.rest;
         if (Fault_Active(p, d.fault)) {
             const float severity = d.fault <= 1400 ? p.faultSeverity[d.fault] / 100.0f : 1.0f;
             target = d.rest + (d.value - d.rest) * severity;
         }
-        Follow(p.reals[d.real], target, d.tau, dt_s);
+        p.lineUp.faultDriveTargets[i] = target;
     }
+}
+
+void Step_Fault_Drives(Plant &p, float dt_s)
+{
+    const auto &drives = p.rules.faultDrives;
+    for (size_t i = 0; i < drives.size(); ++i)
+        Follow(p.reals[drives[i].real], p.lineUp.faultDriveTargets[i], drives[i].tau, dt_s);
+}
+
+void Line_Up_Supply_Drives(Plant &p)
+{
+    const auto &drives = p.rules.supplyDrives;
+    p.lineUp.supplyDriveAir.resize(drives.size());
+    for (size_t i = 0; i < drives.size(); ++i)
+        p.lineUp.supplyDriveAir[i] = drives[i].air ? Control_Air_Supply(p, drives[i].supply)
+                                                   : Air_Supply{};
 }
 
 void Step_Supply_Drives(Plant &p, float dt_s)
@@ -178,7 +219,8 @@ void Step_Supply_Drives(Plant &p, float dt_s)
     const auto &drives = p.rules.supplyDrives;
     for (size_t i = 0; i < drives.size(); ++i) {
         const Supply_Drive &d = drives[i];
-        const bool lacking = d.air ? !Control_Air_Holds(p, d.supply) : p.reals[d.supply] < d.limit;
+        const bool lacking = d.air ? !Control_Air_Holds(p, p.lineUp.supplyDriveAir[i])
+                                   : p.reals[d.supply] < d.limit;
         float &v = p.reals[d.real];
         if (lacking) {
             Follow(v, d.value, d.tau, dt_s);
@@ -225,11 +267,9 @@ float Lag_Share(Time_Constant tau, float dt_s)
     return tau.s > 0 ? 1.0f - std::exp(-dt_s / tau.s) : 1.0f;
 }
 
-void Follow(float &value, float target, Time_Constant tau, float dt_s)
+void Follow_Unsettled(float &value, float target, Time_Constant tau, float dt_s)
 {
     constexpr float Settled = 1e-4f;
-    if (value == target)
-        return; // settled: no lag to work out
     value += (target - value) * Lag_Share(tau, dt_s);
     if (std::fabs(target - value) < Settled + 1e-5f * std::fabs(target))
         value = target;

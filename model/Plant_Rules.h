@@ -86,8 +86,14 @@ struct Time_Constant {
 float Lag_Share(Time_Constant tau, float dt_s = Step_Seconds);
 // A first-order lag over dt_s seconds that settles: within a
 // ten-thousandth (and a hundred-thousandth of the target) the value takes
-// its target, where a float's steps would stop short of it.
-void Follow(float &value, float target, Time_Constant tau, float dt_s);
+// its target, where a float's steps would stop short of it. A settled value
+// costs a comparison: most of the plant's stand at their targets.
+void Follow_Unsettled(float &value, float target, Time_Constant tau, float dt_s);
+inline void Follow(float &value, float target, Time_Constant tau, float dt_s)
+{
+    if (!(value == target))
+        Follow_Unsettled(value, target, tau, dt_s);
+}
 
 // ---- Fast and slow time (Time_Scale.cpp) ---------------------------------------
 // The plant's balances (levels, pressures, temperatures, qualities) run in
@@ -95,30 +101,42 @@ void Follow(float &value, float target, Time_Constant tau, float dt_s);
 // "Slow Time" (121) once a step over half a step's time. Valve travel, pump
 // and breaker states, the switchboard, the telegraph and the shaft keep real
 // time. A balance is a function Step_X(Plant &, float dt_s) that moves its
-// values by dt_s seconds of model time; Time_Scale.cpp lists them.
+// values by dt_s seconds of model time, and most have a Line_Up_X(Plant &)
+// that finds once a step what they read of the line-up (Line_Up.h);
+// Time_Scale.cpp lists them.
 constexpr int Fast_Time_Logical = 5;
 constexpr int Slow_Time_Logical = 121;
 constexpr int Fast_Time_Runs = 10;
 constexpr float Slow_Time_Share = 0.5f;
-using Balance = void (*)(Plant &, float dt_s);
+struct Balance {
+    void (*lineUp)(Plant &); // nullptr: it reads no line-up
+    void (*step)(Plant &, float dt_s);
+};
 // How many times the balances run this step, and the model time of each run.
 int Balance_Runs(const Plant &p);
 float Balance_Seconds(const Plant &p);
-// Runs every balance Balance_Runs(p) times over Balance_Seconds(p) each.
+// Finds the line-up, then runs every balance Balance_Runs(p) times over
+// Balance_Seconds(p) each; after each run the pumps on stand-by whose
+// header has fallen start, and the line-up is found again for the next run.
 void Step_Balances(Plant &p);
 
 // The balances of Plant_Rules.cpp.
+void Line_Up_Fault_Drives(Plant &p);
 void Step_Fault_Drives(Plant &p, float dt_s);
 // The consumers' "air_drive" and "supply_drive" lines (PlantModel.h,
 // Supply_Drive): what fails without its supply.
+void Line_Up_Supply_Drives(Plant &p);
 void Step_Supply_Drives(Plant &p, float dt_s);
 // After a snapshot is loaded: a supply drive's real off its initial value
 // goes back once its supply holds, unless another rule drives it.
 void Adopt_Supply_Drives(Plant &p);
+void Line_Up_Headers(Plant &p);
 void Step_Headers(Plant &p, float dt_s);
+void Line_Up_Ballast(Plant &p);
 void Step_Ballast(Plant &p, float dt_s);
 // The main condenser's circulating water, vacuum and hotwell, and the sea
 // water services with the central cooling (Sea_Water.cpp).
+void Line_Up_Sea_Water(Plant &p);
 void Step_Sea_Water(Plant &p, float dt_s);
 // "fw_consumer valve [tau most real ...]": a consumer of the central cooling
 // on its supply valve, and what its coolers cool; false for another kind.
@@ -126,6 +144,7 @@ bool Parse_Sea_Water_Line(Plant &p, const std::string &kind, std::istream &in);
 // The main turbines' lube oil after its headers and the central cooling: the
 // gravity tank that feeds the bearings once the pumps give less than its
 // head, and the oil's temperatures, the sump's tonnes lagging (Lube_Oil.cpp).
+void Line_Up_Lube_Oil(Plant &p);
 void Step_Lube_Oil(Plant &p, float dt_s);
 // A snapshot saved before the FW header's regulator was a valve of its own
 // holds that valve shut beside the opening it reported (STEAM_reals 745):

@@ -42,12 +42,6 @@ float Rest_Opening(const Plant &p, int valve)
                                       : 0.0f;
 }
 
-struct Pumped {
-    float q = 0;        // flow, 1 at sea
-    float pressure = 0; // after the pumps, bar
-    float shutOff = 0;  // the pumps' head at no flow, bar
-};
-
 // p0 the pressure after the pumps at sea, k the pump curve's fall to the
 // flow at sea, loss the suction's loss at sea.
 Pumped Pump_Circuit(float n, float suction, float discharge, float p0, float k, float loss)
@@ -112,15 +106,13 @@ float Condenser_Load(float condensed)
     return 1.0f - (1.0f - Least_Load) * (1.0f - condensed);
 }
 
-// How many pumps' worth draw the condenser's air.
+// How many pumps' worth draw the condenser's air: the ejectors as far as
+// their steam holds, or the vacuum pumps of the line-up.
 float Air_Removal(const Plant &p)
 {
     if (p.words[Air_Removal_Word] == 1)
         return Of_Rest(p, Ejector_Steam, 1.0f);
-    float n = 0;
-    for (int pump : Vacuum_Pumps)
-        n += Pump_Running(p, pump) ? Pump_Delivery(p, pump) : 0.0f;
-    return n;
+    return p.lineUp.condenser.vacuumPumps;
 }
 
 // The condenser's pressure over dt_s: the steam's own pressure, the
@@ -144,7 +136,8 @@ void Step_Vacuum(Plant &p, float dt_s)
     if (v > steam) {
         // The pumps draw the air in proportion to it, taken at the end of
         // the stretch so that no stretch draws more than there is.
-        const double glands = Control_Air_Holds(p, Gland_Regulator_Air) ? 1.0 : Unsealed_Glands;
+        const double glands =
+            Control_Air_Holds(p, p.lineUp.condenser.glands) ? 1.0 : Unsealed_Glands;
         const double air = v - steam;
         const double rate = Air_Removal(p) * Air_Drawn / (air + Air_Half);
         v = steam + (air + dt_s * leaking(v, glands)) / (1.0 + dt_s * rate);
@@ -152,16 +145,32 @@ void Step_Vacuum(Plant &p, float dt_s)
     p.reals[3] = float(std::clamp(v, steam, Atmosphere));
 }
 
-void Step_Condenser(Plant &p, float dt_s)
+void Line_Up_Condenser(Plant &p)
 {
     const auto &rest = p.rules.rest;
+    Line_Up::Condenser &l = p.lineUp.condenser;
     const float suction = Path_Opening(p, {260, 261}) + Path_Opening(p, {262, 263})
                           + Bilge_Injection_Share * Valve_Opening(p, 277);
     const float pumps = Pump_Path_Opening(p, 2, {264, 265})
                         + Pump_Path_Opening(p, 14, {266, 267});
-    const float overboard = Valve_Opening(p, 276);
-    const Pumped c = Pump_Circuit(pumps, suction, overboard, rest[792], Circ_Pump_Fall,
-                                  Circ_Suction_Loss);
+    l.overboard = Valve_Opening(p, 276);
+    l.c = Pump_Circuit(pumps, suction, l.overboard, rest[792], Circ_Pump_Fall,
+                       Circ_Suction_Loss);
+    l.cleanliness = Condenser_Cleanliness(p);
+    l.hotwellDraw = (Pump_Path_Opening(p, 23, {270, 272}) + Pump_Path_Opening(p, 24, {271, 273}))
+                    * Path_Opening(p, {274, 275});
+    l.vacuumPumps = 0;
+    for (int pump : Vacuum_Pumps)
+        l.vacuumPumps += Pump_Running(p, pump) ? Pump_Delivery(p, pump) : 0.0f;
+    l.glands = Control_Air_Supply(p, Gland_Regulator_Air);
+}
+
+void Step_Condenser(Plant &p, float dt_s)
+{
+    const auto &rest = p.rules.rest;
+    const Line_Up::Condenser &l = p.lineUp.condenser;
+    const float overboard = l.overboard;
+    const Pumped &c = l.c;
     // The scoop opens and shuts with its valve (269, the panel's OPEN /
     // CLOSE), at the valve's own travel.
     p.reals[6] = p.valvePos[Scoop_Valve];
@@ -177,7 +186,7 @@ void Step_Condenser(Plant &p, float dt_s)
     const float water0 = rest[327] + rest[7];
     // Fouled tubes pass less heat: the water counts for less.
     const float cooling = (water0 > 0 ? (p.reals[327] + p.reals[7]) / water0 : 1.0f)
-                          * Condenser_Cleanliness(p);
+                          * l.cleanliness;
     const float condensed = Of_Rest(p, 88, 1.5f); // the turbines' steam
     const float load = Condenser_Load(condensed);
     const float rise = rest[74] - rest[59];
@@ -193,9 +202,7 @@ void Step_Condenser(Plant &p, float dt_s)
     // the level at sea whatever the load, two draw it down to half.
     const float level0 = rest[465];
     if (level0 > 0) {
-        const float drawn = (Pump_Path_Opening(p, 23, {270, 272})
-                             + Pump_Path_Opening(p, 24, {271, 273}))
-                            * Path_Opening(p, {274, 275}) * p.reals[465] / level0 * load;
+        const float drawn = l.hotwellDraw * p.reals[465] / level0 * load;
         p.reals[465] = std::clamp(p.reals[465] + Hotwell_Rate * (load - drawn) * dt_s, 0.0f,
                                   Hotwell_Full);
         // What reaches the de-aerator of what the condenser makes, and of
@@ -277,9 +284,10 @@ float Service_Pump_Pressure(const Plant &p, bool runs, float suction, float disc
     return c.shutOff - (c.shutOff - open) * discharge;
 }
 
-void Step_Sea_Water_Services(Plant &p, float dt_s)
+void Line_Up_Sea_Water_Services(Plant &p)
 {
     const auto &rest = p.rules.rest;
+    Line_Up::Services &l = p.lineUp.services;
     const float chests = Valve_Opening(p, 336) * (Path_Opening(p, {330, 331}) + Path_Opening(p, {332, 333})
                                          + Path_Opening(p, {334, 335}));
     const float suction1 = std::min(chests, Valve_Opening(p, 337));
@@ -294,16 +302,11 @@ void Step_Sea_Water_Services(Plant &p, float dt_s)
     const float distiller = std::min(Valve_Opening(p, 350), Path_Opening(p, {348, 349}));
     const float main = Cooler_Share * coolers + (1 - Cooler_Share) * distiller;
     const Pumped c = Pump_Circuit(pumps, chests, main, rest[212], SW_Pump_Fall, SW_Suction_Loss);
-    const float pressure = pumps > 0 && chests > 0 ? c.pressure
-                                                   : rest[396] * std::min(chests, 1.0f);
-    Follow(p.reals[212], pressure, Water_Tau, dt_s);
-    Follow(p.reals[395], Service_Pump_Pressure(p, runs1, suction1, out1, c, pressure),
-           Water_Tau, dt_s);
-    Follow(p.reals[396], Service_Pump_Pressure(p, runs2, suction2, out2, c, pressure),
-           Water_Tau, dt_s);
+    l.pressure = pumps > 0 && chests > 0 ? c.pressure : rest[396] * std::min(chests, 1.0f);
+    l.pump1 = Service_Pump_Pressure(p, runs1, suction1, out1, c, l.pressure);
+    l.pump2 = Service_Pump_Pressure(p, runs2, suction2, out2, c, l.pressure);
     // The coolers' share of the main's flow (all of it at sea, as measured).
-    const float coolerFlow = main > 0 ? c.q * coolers / main : 0.0f;
-    Follow(p.reals[213], rest[213] * coolerFlow, Water_Tau, dt_s);
+    l.coolers = main > 0 ? c.q * coolers / main : 0.0f;
 
     // Central cooling.
     const float fwSuction = Path_Opening(p, {362, 596}) * Path_Opening(p, {361, 597});
@@ -311,30 +314,56 @@ void Step_Sea_Water_Services(Plant &p, float dt_s)
                           + Pump_Path_Opening(p, 44, {353, 354, 594});
     const auto &users = p.rules.freshWaterConsumers;
     float consumers = 0, consumers0 = 0;
-    for (const Fresh_Water_Consumer &c : users) {
-        consumers += Valve_Opening(p, c.valve);
-        consumers0 += Rest_Opening(p, c.valve);
+    for (const Fresh_Water_Consumer &u : users) {
+        consumers += Valve_Opening(p, u.valve);
+        consumers0 += Rest_Opening(p, u.valve);
     }
     const float coolersFw = (Path_Opening(p, {355, 356}) + Path_Opening(p, {357, 358})) / 2
                             + By_Pass_Share * Valve_Opening(p, 359);
     // The header's regulating valve opens and shuts at its own travel, as
-    // its pop-up drives it; its opening is reported for the panel.
-    p.reals[Header_Opening] = p.valvePos[Header_Regulator];
+    // its pop-up drives it (its opening is reported for the panel).
     const float regulator = rest[Header_Opening] > 0
-                                ? std::clamp(p.reals[Header_Opening], 0.0f, 100.0f)
+                                ? std::clamp(p.valvePos[Header_Regulator], 0.0f, 100.0f)
                                       / rest[Header_Opening]
                                 : 1.0f;
     const float header = coolersFw * regulator * Valve_Opening(p, 360);
     const float fwDischarge = consumers0 > 0 ? header * consumers / consumers0 : header;
-    const Pumped f = Pump_Circuit(fwPumps, fwSuction, fwDischarge, rest[895], FW_Pump_Fall,
-                                  FW_Suction_Loss);
-    Follow(p.reals[895], fwPumps > 0 && fwSuction > 0 ? f.pressure : FW_Static, Water_Tau, dt_s);
+    l.f = Pump_Circuit(fwPumps, fwSuction, fwDischarge, rest[895], FW_Pump_Fall, FW_Suction_Loss);
+    l.freshWater = fwPumps > 0 && fwSuction > 0 ? l.f.pressure : FW_Static;
+
+    // Each consumer's share of the fresh water, its opening's against the
+    // others', 1 at sea.
+    l.consumers.resize(users.size());
+    for (size_t k = 0; k < users.size(); ++k) {
+        const Fresh_Water_Consumer &u = users[k];
+        Line_Up::Services::Consumer &lc = l.consumers[k];
+        lc.open0 = Rest_Opening(p, u.valve);
+        lc.share = lc.open0 > 0 && consumers > 0
+                       ? l.f.q * Valve_Opening(p, u.valve) / lc.open0 * consumers0 / consumers
+                       : 0.0f;
+        lc.heat = Cooler_Heat_Factor(p, u.valve);
+    }
+    l.diesel = consumers > 0
+                   ? l.f.q * Valve_Opening(p, Diesel_Cooler_Supply) * consumers0 / consumers
+                   : 0.0f;
+}
+
+void Step_Sea_Water_Services(Plant &p, float dt_s)
+{
+    const auto &rest = p.rules.rest;
+    const Line_Up::Services &l = p.lineUp.services;
+    Follow(p.reals[212], l.pressure, Water_Tau, dt_s);
+    Follow(p.reals[395], l.pump1, Water_Tau, dt_s);
+    Follow(p.reals[396], l.pump2, Water_Tau, dt_s);
+    Follow(p.reals[213], rest[213] * l.coolers, Water_Tau, dt_s);
+    p.reals[Header_Opening] = p.valvePos[Header_Regulator];
+    Follow(p.reals[895], l.freshWater, Water_Tau, dt_s);
 
     // The coolers' sea water leaves warmer by the heat the fresh water
     // brings, the more so the less sea water passes; the fresh water leaves
     // them warmer the less sea water passes.
     const float seaFlow = rest[213] > 0 ? p.reals[213] / rest[213] : 1.0f;
-    const float heat = std::min(f.q, 1.5f);
+    const float heat = std::min(l.f.q, 1.5f);
     const float warmer = heat / std::max(seaFlow, 0.05f);
     const float outlet = std::min(p.reals[59] + (rest[214] - rest[59]) * warmer,
                                   Sea_Water_Most);
@@ -348,13 +377,13 @@ void Step_Sea_Water_Services(Plant &p, float dt_s)
     // Each consumer's coolers: what they cool stands as far above the fresh
     // water as at sea over the consumer's share of it (1 at sea). The LO
     // cooler's share goes to the lube oil's balance (Lube_Oil.cpp).
-    for (const Fresh_Water_Consumer &c : users) {
-        const float open0 = Rest_Opening(p, c.valve);
-        if (open0 <= 0)
+    const auto &users = p.rules.freshWaterConsumers;
+    for (size_t k = 0; k < users.size(); ++k) {
+        const Fresh_Water_Consumer &c = users[k];
+        const Line_Up::Services::Consumer &lc = l.consumers[k];
+        if (lc.open0 <= 0)
             continue;
-        const float share = consumers > 0 ? f.q * Valve_Opening(p, c.valve) / open0 * consumers0
-                                                / consumers
-                                          : 0.0f;
+        const float share = lc.share;
         if (c.valve == LO_Cooler_Supply)
             p.loCoolerShare = share;
         if (c.reals.empty())
@@ -363,19 +392,16 @@ void Step_Sea_Water_Services(Plant &p, float dt_s)
         if (first0 <= fresh0)
             continue;
         // A fouled cooler keeps what it cools the further above the water.
-        const float target = std::min(fresh + (first0 - fresh0) * Cooler_Heat_Factor(p, c.valve)
+        const float target = std::min(fresh + (first0 - fresh0) * lc.heat
                                                   / std::clamp(share, Consumer_Least_Share,
                                                                Consumer_Most_Share),
                                       std::max(c.most, first0));
         float &first = p.reals[c.reals[0]];
         Follow(first, target, c.tau, dt_s);
-        for (size_t k = 1; k < c.reals.size(); ++k)
-            p.reals[c.reals[k]] = rest[c.reals[k]] + (first - first0);
+        for (size_t k2 = 1; k2 < c.reals.size(); ++k2)
+            p.reals[c.reals[k2]] = rest[c.reals[k2]] + (first - first0);
     }
-    const float diesel = consumers > 0 ? f.q * Valve_Opening(p, Diesel_Cooler_Supply) * consumers0
-                                             / consumers
-                                       : 0.0f;
-    Step_Diesel_Jacket_Water(p, diesel, fresh, fresh0, dt_s);
+    Step_Diesel_Jacket_Water(p, l.diesel, fresh, fresh0, dt_s);
 }
 
 } // namespace
@@ -408,6 +434,12 @@ bool Parse_Sea_Water_Line(Plant &p, const std::string &kind, std::istream &in)
     }
     p.rules.freshWaterConsumers.push_back(c);
     return true;
+}
+
+void Line_Up_Sea_Water(Plant &p)
+{
+    Line_Up_Condenser(p);
+    Line_Up_Sea_Water_Services(p);
 }
 
 void Step_Sea_Water(Plant &p, float dt_s)

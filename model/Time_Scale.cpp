@@ -5,7 +5,10 @@
 // and the shaft) stays in the step and keeps real time.
 //
 // A balance moves its values by dt_s seconds of model time; a new one is
-// added to the list below and so follows fast and slow time.
+// added to the list below and so follows fast and slow time. What it reads
+// of the line-up (Line_Up.h), which stands still through the step's runs,
+// its Line_Up_X finds once before them: fast time's ten runs repeat only the
+// integration, and cost the less for it.
 #include "Plant_Rules.h"
 
 #include "Auxiliary_Services.h"
@@ -19,17 +22,24 @@ namespace lngmodel {
 namespace {
 
 constexpr Balance Balances[] = {
-    Step_Fault_Drives,
-    Step_Fault_Balances,
-    Step_Supply_Drives,
-    Step_Headers,
-    Step_Ballast,
-    Step_Auxiliary_Services,
-    Step_Sea_Water,
-    Step_Lube_Oil,
-    Step_Boilers,
-    Step_Standby_Starts,
+    {Line_Up_Fault_Drives, Step_Fault_Drives},
+    {nullptr, Step_Fault_Balances},
+    {Line_Up_Supply_Drives, Step_Supply_Drives},
+    {Line_Up_Headers, Step_Headers},
+    {Line_Up_Ballast, Step_Ballast},
+    {Line_Up_Auxiliary_Services, Step_Auxiliary_Services},
+    {Line_Up_Sea_Water, Step_Sea_Water},
+    {Line_Up_Lube_Oil, Step_Lube_Oil},
+    {Line_Up_Boilers, Step_Boilers},
 };
+
+void Line_Up_Balances(Plant &p)
+{
+    for (const Balance &b : Balances) {
+        if (b.lineUp)
+            b.lineUp(p);
+    }
+}
 
 } // namespace
 
@@ -49,9 +59,13 @@ void Step_Balances(Plant &p)
 {
     const int runs = Balance_Runs(p);
     const float dt = Balance_Seconds(p);
+    Line_Up_Balances(p);
     for (int i = 0; i < runs; ++i) {
-        for (Balance b : Balances)
-            b(p, dt);
+        for (const Balance &b : Balances)
+            b.step(p, dt);
+        // A pump started from stand-by changes the line-up of the next run.
+        if (Step_Standby_Starts(p) && i + 1 < runs)
+            Line_Up_Balances(p);
     }
 }
 

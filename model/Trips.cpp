@@ -109,14 +109,18 @@ void Step_Trips(Plant &p)
     p.vrx[Reset_Waiting] = Flag(tripped && !cause);
 }
 
-void Step_Standby_Starts(Plant &p, float)
+bool Step_Standby_Starts(Plant &p)
 {
+    bool started = false;
     for (const Standby_Row &s : p.rules.standbys) {
         char &c = p.state[250 + s.pump - 1];
         const float v = p.reals[s.real];
-        if (c == '1' && (s.above ? v >= s.start : v <= s.start) && Motor_Fed(p, s.pump))
+        if (c == '1' && (s.above ? v >= s.start : v <= s.start) && Motor_Fed(p, s.pump)) {
             c = '2';
+            started = true;
+        }
     }
+    return started;
 }
 
 } // namespace lngmodel

@@ -53,9 +53,10 @@ bool Throttle_Tripped(const Plant &p);
 // manoeuvring valve shut until the order in force is STOP (Propulsion.cpp).
 constexpr int Throttle_Held_Logical = 118;
 
-// A balance (Time_Scale.cpp): the pumps on stand-by whose header has fallen
-// to its start pressure start, after every run of the balances, so that in
-// fast time they start as soon as in normal time.
-void Step_Standby_Starts(Plant &p, float dt_s);
+// After every run of the balances (Time_Scale.cpp): the pumps on stand-by
+// whose header has fallen to its start pressure start, so that in fast time
+// they start as soon as in normal time. True when one started: the line-up
+// has changed.
+bool Step_Standby_Starts(Plant &p);
 
 } // namespace lngmodel
