@@ -27,6 +27,21 @@ struct Peer_Notes {
 struct Notes {
     QHash<QString, Peer_Notes> peers;
     qint64 unwritten = 0; // lines the diagnostic output took none of
+
+    // The minutes' timers are the notes' own: they go with them, also when
+    // the station ends without its network reset.
+    void Delete_Minutes()
+    {
+        for (auto &n : peers) {
+            if (QTimer *t = n.minute.data()) {
+                n.minute = nullptr;
+                QObject::disconnect(t, nullptr, nullptr, nullptr);
+                delete t;
+            }
+        }
+        peers.clear();
+    }
+    ~Notes() { Delete_Minutes(); }
 };
 
 Notes &State()
@@ -165,13 +180,6 @@ void Log_Pending_Network_Notes()
 
 void Reset_Network_Notes()
 {
-    for (auto &n : State().peers) {
-        if (QTimer *t = n.minute.data()) {
-            n.minute = nullptr;
-            QObject::disconnect(t, nullptr, nullptr, nullptr);
-            delete t;
-        }
-    }
-    State().peers.clear();
+    State().Delete_Minutes();
     State().unwritten = 0;
 }
