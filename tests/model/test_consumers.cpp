@@ -357,6 +357,24 @@ std::vector<Case> Cases()
          [] { C::Close(542); },
          [] { return C::R(514) > 71; }, 180, {358}, Always, [] { C::Open(542); },
          [] { return C::R(514) < 50 && !C::Alarm(358); }, 300},
+        {"Coolers of the central cooling", "fresh water from the FW cooling pumps",
+         [] {
+             C::Standby(44); // No 2 off its stand-by, No 1 STOP
+             C::Stop(43);
+         },
+         [] { return C::R(895) < 0.5f && C::R(514) > 71 && C::R(155) > 71; }, 90,
+         {145, 358, 392, 83, 84, 364, 397}, Always, [] { C::Start(43); },
+         [] { return C::R(514) < 50 && !C::Alarm(145) && !C::Alarm(358) && !C::Alarm(83); },
+         300},
+        {"Coolers of the central cooling", "sea water from the SW service pumps",
+         [] {
+             C::Standby(13); // No 2 off its stand-by, No 1 STOP
+             C::Stop(1);
+         },
+         [] { return C::R(212) < 0.5f && C::R(213) < 0.1f && C::R(206) > 54; }, 450,
+         {98, 364, 397, 126}, Always, [] { C::Start(1); },
+         [] { return C::R(206) < 45 && C::R(514) < 50 && !C::Alarm(98) && !C::Alarm(126); },
+         300},
         {"Distiller", "the 150 psi steam",
          [] { C::Close(585); },
          [] { return C::R(552) < 0.1f; }, 120, {}, Always, [] { C::Open(585); },
