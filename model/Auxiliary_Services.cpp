@@ -276,10 +276,18 @@ void Step_Distiller(Plant &p, float dt)
                           0.0f, 100.0f);
 
     const float dftDump = r[DFT_Reg] * d.dftDump + r[DFT_Bypass];
-    const float in = r[To_DWT] + Dump_Full * dftDump / 100.0f;
+    // The de-aerator's dump, which its level loses (Boilers.cpp).
+    p.deaeratorDump = Dump_Full * dftDump / 100.0f;
+    const float in = r[To_DWT] + p.deaeratorDump;
     const float draw = r[DWT] > 0 ? Feed_Draw * d.dwtOutlets : 0.0f;
     const float dwtDump = (r[DWT_Reg] * d.dwtDump + r[DWT_Bypass]) * d.dwtDumpInlet;
     const float dump = r[DWT] > 0 ? Dump_Full * dwtDump / 100.0f : 0.0f;
+    // The make-up the DWT gives the feed system and the condenser (the
+    // de-aerator's level takes it, Boilers.cpp), against what it gives at
+    // sea, where it makes good the plant's losses: what it takes at sea.
+    const auto &rest = p.rules.rest;
+    p.makeUp = draw + dump;
+    p.makeUpAtSea = rest[To_DWT] + Dump_Full * (rest[DFT_Reg] + rest[DFT_Bypass]) / 100.0f;
     r[DWT] = std::clamp(r[DWT] + float((in - draw - dump) * dt / DWT_kg * 100), 0.0f, 100.0f);
 }
 

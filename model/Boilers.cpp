@@ -40,6 +40,7 @@ struct Boiler {
     int fan, otherFan;            // pumps
     int tripValve;                // model valve: the burners' fuel-oil trip valve
     int oilPressure;              // STEAM_reals, bar: the fuel oil at its burners
+    int oilTemperature;           // STEAM_reals, degC: the same
     int regulatorAir;             // model valve: the control air to its regulators
     Burner burners[2];
     int16_t firingStart, emergencyTrip;
@@ -54,11 +55,11 @@ struct Boiler {
 // management panels and the combustion air panel draw them.
 constexpr Boiler Boilers[2] = {
     {754, 127, 115, 490, 358, 360, 340, 356, 483, 447, {448, 452}, {318, 758}, 193, 492, 5, 17,
-     217, 229, 40,
+     217, 229, 215, 40,
      {{1, 49, 232, 188, {119, 120}, 83, 82}, {3, 52, 233, 189, {121, 122}, 81, 80}},
      90, 89, 45, 61, 33, {80, 89}, 91},
     {771, 128, 116, 491, 359, 361, 341, 357, 484, 477, {478, 482}, {319, 775}, 194, 493, 17, 5,
-     216, 228, 41,
+     216, 228, 216, 41,
      {{2, 55, 190, 141, {123, 124}, 164, 163}, {4, 58, 191, 142, {125, 126}, 162, 161}},
      171, 170, 52, 66, 42, {81, 90}, 92},
 };
@@ -88,15 +89,27 @@ constexpr int Emergency_Feed_Pump = 9;
 constexpr int Main_Steam = 788, Main_Feed = 342, Aux_Feed[2] = {343, 362};
 // The feed regulators' control air (model valve).
 constexpr int Feed_Regulator_Air = 42;
+// The drum level controls read the drums' pneumatic transmitters, on the
+// control air of supply valve 588: without it each reads the foot of its
+// span, -12 in (as the panels then show, Faults.cpp), and its control opens
+// its regulator to raise a level it believes low.
+constexpr int Transmitter_Air = 588;
+constexpr float Transmitter_Foot = -12;
 // The turbo alternators on the main steam: each one's steam supply (393 T/A
 // 1, machine 3; 298 T/A 2, machine 2) follows the main steam through either
 // boiler's turbo-alternator steam stop (valves 434, 464), 2 s behind, and
 // under 350 psi its governor can hold no speed: it trips.
+// Each exhausts into the main condenser and trips on its own low-vacuum
+// protection once the condenser's vacuum (inHg, from its absolute pressure
+// STEAM_reals 3) is under its trip's setting, the instructor's "T/A Vacuum
+// Trips" (727 T/A 1, 728 T/A 2; none set, no trip).
 struct Alternator_Steam {
-    int machine, supply;
+    int machine, supply, vacuumTrip;
 };
 constexpr int Alternator_Steam_Stops[2] = {434, 464};
-constexpr Alternator_Steam Alternator_Steam_Supply[2] = {{3, 393}, {2, 298}};
+constexpr Alternator_Steam Alternator_Steam_Supply[2] = {{3, 393, 727}, {2, 298, 728}};
+constexpr int Condenser_Pressure = 3;
+constexpr float InHg_Per_Bar = 29.527f;
 constexpr Time_Constant Alternator_Steam_Tau{2};
 constexpr float Alternator_Least_Steam = 24.1f; // bar, 350 psi
 constexpr int Desuperheated_Main[4] = {363, 381, 382, 383};
@@ -130,7 +143,27 @@ constexpr Time_Constant Fuel_Line_Tau{1};
 // A burner holds its flame and lights with its oil at 50 psi at least; the
 // most it burns goes with the square root of its oil's pressure.
 constexpr float Oil_Pressure_Trip = 3.45f; // bar
+// Heavy fuel oil (STEAM_logicals 14, the service line on HO) atomises as
+// its viscosity lets it: the heater keeps it at 118 degC at sea; colder it
+// burns the worse (its smoke, "supply_drive" lines) and under 85 degC its
+// spray holds no flame. Diesel oil needs no heating.
+constexpr int Heavy_Oil_Logical = 14;
+constexpr float Least_Atomising = 85; // degC
 // Feed.
+// The feed pumps draw from the de-aerator (STEAM_reals 451, inches, -35
+// empty .. +35 full, as its panel's gauge draws it): its level rises with
+// the condensate the condensate pumps deliver (what the boilers' steam gave
+// the turbines, the turbo alternators and the LNG plant's dump, as far as
+// the pumps draw the hotwell) and the distilled water tank's make-up, and
+// falls with the feed, its dump to that tank and the plant's losses that
+// the make-up at sea makes good (Step_Deaerator); 10 minutes of full away's
+// feed from its level at sea to empty. Under -27 in the pumps lose their
+// suction, at -30 in they give nothing. What the safety valves and the
+// leaks blow away comes back no more.
+constexpr int Deaerator_Level = 451;
+constexpr float Deaerator_Kg_Per_In = 470;
+constexpr float Deaerator_Empty = -35, Deaerator_Full = 35;
+constexpr float Suction_Lost = -30, Suction_Full = -27;
 constexpr float Turbo_Feed_Capacity = 18;  // kg/s a turbo feed pump at its most
 constexpr float Emergency_Feed_Capacity = 12;
 constexpr float Emergency_Feed_Head = 78;  // bar, the auxiliary feed line at no flow
@@ -203,6 +236,12 @@ bool Oil_Pressure(const Plant &p, const Boiler &b)
     return p.reals[b.oilPressure] >= Oil_Pressure_Trip;
 }
 
+// Warm enough to atomise: diesel oil always, heavy oil from 85 degC.
+bool Oil_Atomises(const Plant &p, const Boiler &b)
+{
+    return !p.logicals[Heavy_Oil_Logical] || p.reals[b.oilTemperature] >= Least_Atomising;
+}
+
 // What the boiler's burners need of the line-up: their air, their trip
 // valve open, the control air to the combustion control's regulators
 // (without it the oil control valve fails shut).
@@ -225,7 +264,7 @@ bool Regulators(const Plant &p, const Line_Up::Boiler &l)
 bool May_Light(const Plant &p, const Boiler &b, const Line_Up::Boiler &l)
 {
     return l.air && l.tripValve && !Trip_Standing(p, b) && p.reals[b.level] > Low_Low
-           && Oil_Pressure(p, b) && Regulators(p, l);
+           && Oil_Pressure(p, b) && Oil_Atomises(p, b) && Regulators(p, l);
 }
 
 // The trips, the light-offs in hand and a flame put out from elsewhere.
@@ -242,6 +281,8 @@ void Burner_Management(Plant &p, const Boiler &b, const Line_Up::Boiler &l, floa
         Trip_Boiler(p, b, Oil_Pressure_Low);
     if (firing && !Regulators(p, l))
         Trip_Boiler(p, b, Loss_Of_All_Flame); // no oil through the shut control valve
+    if (firing && !Oil_Atomises(p, b))
+        Trip_Boiler(p, b, Loss_Of_All_Flame); // the scanners see the spray, no flame
     p.logicals[b.waterLevelOk] = p.reals[b.level] > Low_Low ? 255 : 0;
     p.logicals[b.waterLevelOk + Permission_To_Light] = May_Light(p, b, l) ? 255 : 0;
     for (const Burner &k : b.burners) {
@@ -263,6 +304,7 @@ float Square(float x) { return x * x; }
 struct Drum_State {
     float out = 0;         // the steam leaving, a share of the main steam flow at sea
     float take = 0;        // of which through the main steam stop
+    float returned = 0;    // of which comes back as condensate (not the leaks)
     float superheater = 0; // its outlet's pressure
     bool on = false;       // measured at sea
 };
@@ -288,7 +330,8 @@ Drum_State Step_Drum(Plant &p, int i, float dt)
     for (int n : Dump_Flows)
         dump += std::max(p.lngVars[size_t(n)], 0.0f);
     // What the faults' steam leaks take leaves the drum beside the main steam.
-    d.take = (p.reals[b.steam] + Steam_Leak(p, b.steam)) / steam0 + dump / 2 / steam0;
+    d.returned = (p.reals[b.steam] + dump / 2) / steam0;
+    d.take = d.returned + Steam_Leak(p, b.steam) / steam0;
     // The superheater's safety valve is the boiler's own; its logical is the
     // sound's one-shot, which the sound clears once it has played.
     bool &lifted = p.superheaterLifted[size_t(i)];
@@ -391,7 +434,10 @@ void Step_Alternator_Steam(Plant &p, float dt)
         float &supply = p.reals[a.supply];
         Follow(supply, rest[a.supply] * p.reals[Main_Steam] / rest[Main_Steam] * stops,
                Alternator_Steam_Tau, dt);
-        if (supply < Alternator_Least_Steam && rest[a.supply] >= Alternator_Least_Steam)
+        const float vacuum = InHg_Per_Bar * (1.0f - p.reals[Condenser_Pressure]);
+        const float trip = p.reals[a.vacuumTrip];
+        if ((supply < Alternator_Least_Steam && rest[a.supply] >= Alternator_Least_Steam)
+            || (trip > 0 && vacuum < trip))
             Trip_Turbo_Alternator(p, a.machine);
     }
 }
@@ -413,6 +459,32 @@ void Share_Main_Steam(Plant &p)
     const float share = std::clamp(rest[a.steam] / demand0 + Steam_Share_Gain * lead, 0.0f, 1.0f);
     p.reals[a.steam] = demand * share;
     p.reals[b.steam] = demand - p.reals[a.steam];
+}
+
+// How much of their delivery the de-aerator's level leaves the feed pumps.
+float Deaerator_Suction(float level)
+{
+    return std::clamp((level - Suction_Lost) / (Suction_Full - Suction_Lost), 0.0f, 1.0f);
+}
+
+// The de-aerator's level: the condensate the drums' steam gave back and the
+// distilled water tank's make-up, as far as the condensate pumps deliver
+// them, and what they draw down out of the hotwell's store (at the feed at
+// sea for the condenser's load at sea), in; the feed, the dump and the
+// plant's losses that the make-up at sea makes good, out.
+void Step_Deaerator(Plant &p, const Drum_State (&drums)[2], float fed, float dt)
+{
+    const auto &rest = p.rules.rest;
+    float returned = 0, atSea = 0;
+    for (int i = 0; i < 2; ++i) {
+        returned += rest[Boilers[i].feed] * drums[i].returned;
+        atSea += rest[Boilers[i].feed];
+    }
+    const float in = (returned + p.makeUp) * p.condensateDelivered + atSea * p.hotwellDrawnDown
+                     - p.makeUpAtSea;
+    float &level = p.reals[Deaerator_Level];
+    level = std::clamp(level + dt * (in - fed - p.deaeratorDump) / Deaerator_Kg_Per_In,
+                       Deaerator_Empty, Deaerator_Full);
 }
 
 } // namespace
@@ -465,9 +537,11 @@ void Line_Up_Boilers(Plant &p)
         l.feedPumpPaths[i] = Path_Opening(p, {f.path[0], f.path[1], f.path[2]});
     }
     l.feedRegulators = Control_Air_Supply(p, Feed_Regulator_Air);
+    l.transmitters = Control_Air_Supply(p, Transmitter_Air);
     l.emergencyFeed = Pump_Running(p, Emergency_Feed_Pump);
     l.alternatorStops = std::max(Valve_Opening(p, Alternator_Steam_Stops[0]),
                                  Valve_Opening(p, Alternator_Steam_Stops[1]));
+    Line_Up_Fuel_Oil_Tanks(p);
 }
 
 void Step_Boilers(Plant &p, float dt)
@@ -482,6 +556,7 @@ void Step_Boilers(Plant &p, float dt)
         drums[i] = Step_Drum(p, i, dt);
     }
     Report_Fuel_Flows(p);
+    Step_Fuel_Oil_Tanks(p, dt);
     if (!drums[0].on || !drums[1].on)
         return;
 
@@ -502,25 +577,27 @@ void Step_Boilers(Plant &p, float dt)
                             ? std::clamp(p.reals[Main_Steam] / (0.5f * rest[Main_Steam]), 0.0f,
                                          1.0f)
                             : 1.0f;
+    const float suction = Deaerator_Suction(p.reals[Deaerator_Level]);
     float capacity[2] = {}, total = 0;
     for (int i = 0; i < 2; ++i) {
         const Feed_Pump &f = Feed_Pumps[i];
         if (!p.logicals[f.trip])
-            capacity[i] = Turbo_Feed_Capacity * steam * l.feedPumpPaths[size_t(i)];
+            capacity[i] = Turbo_Feed_Capacity * steam * suction * l.feedPumpPaths[size_t(i)];
         total += capacity[i];
     }
     float demand[2] = {}, asked = 0, feed0 = 0;
+    const bool transmitters = Control_Air_Holds(p, l.transmitters);
     for (int i = 0; i < 2; ++i) {
         const Boiler &b = Boilers[i];
         feed0 += rest[b.feed];
-        const float level = rest[b.level] - p.reals[b.level];
+        const float level = rest[b.level] - (transmitters ? p.reals[b.level] : Transmitter_Foot);
         demand[i] = rest[b.feed] * std::max(drums[i].out + Level_Gain * level, 0.0f)
                     * l.boilers[size_t(i)].feedLine;
         asked += demand[i];
     }
     const float share = asked > total ? (asked > 0 ? total / asked : 0.0f) : 1.0f;
     float aux[2] = {}, auxOpen = 0;
-    const bool emergency = l.emergencyFeed;
+    const bool emergency = l.emergencyFeed && suction > 0;
     for (int i = 0; i < 2; ++i) {
         const Boiler &b = Boilers[i];
         if (emergency)
@@ -562,7 +639,8 @@ void Step_Boilers(Plant &p, float dt)
     float fed = 0, auxFed = 0, highest = -Level_Range;
     for (int i = 0; i < 2; ++i) {
         const Boiler &b = Boilers[i];
-        const float auxiliary = Emergency_Feed_Capacity * aux[i] / std::max(auxOpen, 1.0f);
+        const float auxiliary =
+            Emergency_Feed_Capacity * suction * aux[i] / std::max(auxOpen, 1.0f);
         float &level = p.reals[b.level];
         level = std::clamp(level + dt * (main[i] + auxiliary - rest[b.feed] * drums[i].out)
                                        * Level_Per_Kg,
@@ -574,6 +652,7 @@ void Step_Boilers(Plant &p, float dt)
         auxFed += auxiliary;
     }
     p.reals[Highest_Level] = highest;
+    Step_Deaerator(p, drums, fed + auxFed, dt);
 
     // The pumps' loads and the feed lines' pressures.
     for (int i = 0; i < 2; ++i) {

@@ -5,6 +5,7 @@
 // distiller's leak) or in the program (the telegraph failure) have no row.
 #include "Faults.h"
 
+#include "Auxiliary_Services.h"
 #include "PlantModel.h"
 #include "Plant_Rules.h"
 
@@ -278,6 +279,15 @@ constexpr int Diesel_State = 426;
 constexpr int Diesel_Volts = 10;
 constexpr int Bridge_Control_Lamp = 93;
 constexpr int Engine_Room_Control_Lamp = 96;
+// The pneumatic level transmitters on the control air of supply valve 588
+// (the 20 psi line's "transmitters"): without it each reads the foot of its
+// span, the drums' -12 in and the de-aerator's -35 in, on every panel and
+// alarm, as a failed transmitter does, while the plant keeps its own levels.
+constexpr int Transmitter_Air = 588;
+constexpr struct {
+    int16_t real;
+    float reading;
+} Air_Transmitters[] = {{115, -12}, {116, -12}, {451, -35}};
 
 float Severity(const Plant &p, int fault)
 {
@@ -693,11 +703,19 @@ void Put_On_Fault_Readings(Plant &p)
             break;
         }
     });
+    if (!Control_Air_Holds(p, Transmitter_Air)) {
+        for (const auto &t : Air_Transmitters)
+            Read_Over(p, t.real, t.reading);
+    }
 }
 
 float Pump_Delivery(const Plant &p, int pump)
 {
-    return pump >= 1 && pump <= 51 ? 1.0f - p.faultState.pumpWear[size_t(pump)] : 1.0f;
+    if (pump < 1 || pump > 51)
+        return 1.0f;
+    const float sound = 1.0f - p.faultState.pumpWear[size_t(pump)];
+    // Most pumps draw from no level the stand-in holds: no "suction" line.
+    return p.rules.suctions[size_t(pump)][0].real < 0 ? sound : sound * Suction_Share(p, pump);
 }
 
 float Valve_Flow_Share(const Plant &p, int valve)

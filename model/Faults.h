@@ -114,7 +114,9 @@ float Regulator_Position(Plant &p, int real, float order, float moving);
 // The steam (kg/s) the faults take from the boiler whose main steam flow is
 // STEAM_reals steam.
 float Steam_Leak(const Plant &p, int steam);
-// Share of its head or flow a pump delivers: 1 sound, less worn.
+// Share of its head or flow a pump delivers: 1 sound, less worn, and less as
+// the level at its suction falls to where it loses it (Suction_Share,
+// Plant_Rules.h).
 float Pump_Delivery(const Plant &p, int pump);
 // Share of what its opening passes that a valve passes: 1, less with a choked
 // strainer or filter in its line.

@@ -12,7 +12,10 @@
 //
 // A cache: no frame or snapshot holds it, and nothing but the balances reads
 // it. A value a balance moves (a pressure, a level, a temperature, a logical)
-// never goes into it.
+// never goes into it, but one: the level at a pump's suction ("suction"
+// lines, Pump_Delivery), which a pump's delivery in the line-up counts as it
+// stood at the step's start; a tank's level moves a share of its band in a
+// step, and the headers' and circuits' lags take the rest.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -97,10 +100,17 @@ struct Line_Up {
             float heat = 1;  // what its fouled cooler leaves (Faults.h)
         };
         std::vector<Consumer> consumers; // by Rule_Tables::freshWaterConsumers
+        float diesel = 0; // the diesel alternator's jacket water cooler's share
     } services;
 
     // Lube_Oil.cpp.
     float gravityOut = 0, gravityIn = 0, loCoolerHeat = 1;
+    struct Purifier {
+        bool tanks = false; // its three-way valve to the renovating and storage tanks
+        float fromSump = 0, fromRenovating = 0, fromStorage = 0; // its suction paths
+        float toSump = 0, toRenovating = 0; // its delivery paths
+        float pump = 0;                     // running, through the separator
+    } purifier;
 
     // Boilers.cpp.
     struct Boiler {
@@ -112,8 +122,17 @@ struct Line_Up {
     std::array<Boiler, 2> boilers{};
     std::array<float, 2> feedPumpPaths{};
     Air_Supply feedRegulators;
+    Air_Supply transmitters; // the drums' level transmitters
     bool emergencyFeed = false;
     float alternatorStops = 0;
+
+    // Fuel_Oil.cpp.
+    struct Fuel_Oil {
+        std::array<float, 2> transfer{}; // each transfer pump's flow on its path, kg/s
+        std::array<float, 4> source{};   // the storage tanks' manifold valves
+        std::array<float, 3> into{};     // the settling tanks' header and filling valves
+        bool joined = false;             // the headers' cross-over open
+    } fuelOil;
 };
 
 } // namespace lngmodel

@@ -42,6 +42,21 @@ constexpr Time_Constant Bearing_Tau{60};
 constexpr Time_Constant Valve_Tau{30}; // the temperature valve to its controller's order
 constexpr float Bearing_Most = 150; // degC
 
+// The LO purifier (pump 22) and its tanks. Its flow (STEAM_reals 740) comes
+// from what its three-way valve (VRX_logicals 1) lines it up to: clear, the
+// sump through 561 and 550, with the sump's level at its suction as the main
+// LO pumps have it ("suction" lines); set, the renovating tank (736) through
+// 558 and the storage tank (737) through 556 and 559, both on through 551,
+// each while it holds oil. Through the separator (553) it delivers the clean
+// oil back to the sump through 560 and 557, or to the renovating tank
+// through 555, shared by their openings; with none open it moves nothing.
+// At sea it takes the sump's oil round to the sump; lined up from the
+// storage tank to the sump it fills the sump 0.15 % a minute.
+constexpr int Purifier = 22, Purifier_Flow = 740, Purifier_Way = 1;
+constexpr int Renovating_Tank = 736, Storage_Tank = 737;
+constexpr float Renovating_kg = 18000, Storage_kg = 36000; // 20 and 40 m3
+constexpr float Tank_Least = 1; // percent: a tank gives no oil under it
+
 void Step_Gravity_Tank(Plant &p, float dt)
 {
     const auto &rest = p.rules.rest;
@@ -129,6 +144,57 @@ void Step_Oil_Temperatures(Plant &p, float dt)
     Follow(p.reals[Bearing_Temperature], std::min(bearings, Bearing_Most), Bearing_Tau, dt);
 }
 
+float Of_Tank(float kg, float tank_kg)
+{
+    return kg / tank_kg * 100.0f;
+}
+
+void Line_Up_Purifier(Plant &p)
+{
+    Line_Up::Purifier &l = p.lineUp.purifier;
+    l.pump = Pump_Path_Opening(p, Purifier, {553});
+    if (l.pump <= 0)
+        return;
+    l.tanks = p.vrx[Purifier_Way] != 0;
+    l.fromSump = l.tanks ? 0.0f : Path_Opening(p, {561, 550});
+    l.fromRenovating = l.tanks ? Path_Opening(p, {558, 551}) : 0.0f;
+    l.fromStorage = l.tanks ? Path_Opening(p, {556, 559, 551}) : 0.0f;
+    l.toSump = Path_Opening(p, {560, 557});
+    l.toRenovating = Valve_Opening(p, 555);
+}
+
+void Step_Purifier(Plant &p, float dt)
+{
+    auto &r = p.reals;
+    const Line_Up::Purifier &l = p.lineUp.purifier;
+    if (l.pump <= 0) {
+        r[Purifier_Flow] = 0;
+        return;
+    }
+    const float sump = Suction_Share(p, 7); // the sump's level at the pumps' suction
+    const auto holds = [&](int tank) { return r[tank] > Tank_Least ? 1.0f : 0.0f; };
+    const float fromSump = l.fromSump * sump;
+    const float fromRenovating = l.fromRenovating * holds(Renovating_Tank);
+    const float fromStorage = l.fromStorage * holds(Storage_Tank);
+    const float from = fromSump + fromRenovating + fromStorage;
+    const float toSump = l.toSump;
+    const float toRenovating = r[Renovating_Tank] < 100 ? l.toRenovating : 0.0f;
+    const float to = toSump + toRenovating;
+    const float flow =
+        from > 0 && to > 0 ? p.rules.rest[Purifier_Flow] * l.pump * std::min(from, 1.0f) : 0.0f;
+    r[Purifier_Flow] = flow;
+    if (flow <= 0)
+        return;
+    const float kg = flow * dt;
+    r[Sump_Level] = std::clamp(
+        r[Sump_Level] + Of_Tank(kg * (toSump / to - fromSump / from), Sump_kg), 0.0f, 100.0f);
+    r[Renovating_Tank] = std::clamp(
+        r[Renovating_Tank] + Of_Tank(kg * (toRenovating / to - fromRenovating / from), Renovating_kg),
+        0.0f, 100.0f);
+    r[Storage_Tank] =
+        std::max(r[Storage_Tank] - Of_Tank(kg * fromStorage / from, Storage_kg), 0.0f);
+}
+
 } // namespace
 
 void Line_Up_Lube_Oil(Plant &p)
@@ -136,6 +202,7 @@ void Line_Up_Lube_Oil(Plant &p)
     p.lineUp.gravityOut = Path_Opening(p, {Gravity_Out[0], Gravity_Out[1]});
     p.lineUp.gravityIn = Path_Opening(p, {Gravity_In[0], Gravity_In[1]});
     p.lineUp.loCoolerHeat = Cooler_Heat_Factor(p, Cooler_Supply);
+    Line_Up_Purifier(p);
 }
 
 void Step_Lube_Oil(Plant &p, float dt_s)
@@ -145,6 +212,7 @@ void Step_Lube_Oil(Plant &p, float dt_s)
         return;
     Step_Gravity_Tank(p, dt_s);
     Step_Oil_Temperatures(p, dt_s);
+    Step_Purifier(p, dt_s);
 }
 
 } // namespace lngmodel

@@ -212,6 +212,22 @@ struct Load_Row {
     float astern = 0;
     float full = 0;
     Time_Constant tau{0};
+    // "air valve value" at the end of its line: a regulator on the control
+    // air of supply valve `air` (0: none), which without it goes to
+    // `failed` (percent), as its positioner fails.
+    int16_t air = 0;
+    float failed = 0;
+};
+
+// "suction pump real lost full": pump n draws from the level STEAM_reals(real)
+// and delivers nothing with it at `lost`, all of its delivery from `full`
+// up, losing its suction in between. A pump drawing from two tanks together
+// has two lines, and the lower level counts: air drawn through either takes
+// its suction (Pump_Delivery, Faults.h).
+struct Suction_Row {
+    int16_t real = -1;
+    float lost = 0;
+    float full = 1;
 };
 
 // A console push button: switch di, as it closes, acts as push-button input
@@ -296,6 +312,8 @@ struct Rule_Tables {
     std::array<bool, 52> automaticPumps{};
     // The central cooling's consumers ("fw_consumer" lines, Sea_Water.cpp).
     std::vector<Fresh_Water_Consumer> freshWaterConsumers;
+    // The levels at the pumps' suctions, by pump ("suction" lines).
+    std::array<std::array<Suction_Row, 2>, 52> suctions{};
     // The auxiliary services' balances switched on ("service" lines,
     // Auxiliary_Services.h).
     unsigned services = 0;
@@ -436,6 +454,18 @@ struct Plant {
     std::array<float, 5> burnerLighting{}; // s an oil burner (flame logical 1..4) has to light
     std::array<bool, 2> superheaterLifted{}; // a boiler's superheater safety valve blowing
     float loCoolerShare = 1;    // the LO cooler's share of the fresh water, 1 at sea
+    // What the condensate pumps deliver of what the condenser makes (1 at
+    // sea, 0 with none drawing the hotwell), what they draw over it out of
+    // the hotwell (in the condenser's load at sea a second); the
+    // de-aerator's dump to the distilled water tank, the make-up from that
+    // tank to the condenser and the feed system, and the plant's losses at
+    // sea that the make-up makes good, kg/s: the de-aerator's level reads
+    // them (Sea_Water.cpp, Auxiliary_Services.cpp, Boilers.cpp).
+    float condensateDelivered = 1;
+    float hotwellDrawnDown = 0;
+    float deaeratorDump = 0;
+    float makeUp = 0;
+    float makeUpAtSea = 0;
     float freshWaterSupply = 0; // degC, the central cooling's supply
     float freshWaterAtSea = 0;  // degC, the same at sea
     // What the balances read that stands still through a step's runs, found

@@ -311,6 +311,20 @@ float Path_Opening(const Plant &p, std::initializer_list<int> valves)
     return open;
 }
 
+float Suction_Share(const Plant &p, int pump)
+{
+    if (pump < 1 || pump > 51)
+        return 1.0f;
+    float share = 1.0f;
+    for (const Suction_Row &s : p.rules.suctions[size_t(pump)]) {
+        if (s.real >= 0)
+            share = std::min(share, std::clamp((p.reals[size_t(s.real)] - s.lost)
+                                                   / (s.full - s.lost),
+                                               0.0f, 1.0f));
+    }
+    return share;
+}
+
 float Pump_Path_Opening(const Plant &p, int pump, std::initializer_list<int> valves)
 {
     return Pump_Running(p, pump) ? Path_Opening(p, valves) * Pump_Delivery(p, pump) : 0.0f;
@@ -397,6 +411,18 @@ bool Parse_Rule_Line(Plant &p, const std::string &kind, std::istream &in)
             d.real = int16_t(b);
             d.value = y;
             r.supplyDrives.push_back(d);
+        }
+    } else if (kind == "suction") {
+        Suction_Row row;
+        if (in >> a >> b >> row.lost >> row.full && a >= 1 && a <= 51 && Is_Real(b)
+            && row.full > row.lost) {
+            row.real = int16_t(b);
+            for (Suction_Row &s : r.suctions[size_t(a)]) {
+                if (s.real < 0) {
+                    s = row;
+                    break;
+                }
+            }
         }
     } else if (kind == "latch") {
         if (in >> a >> x >> b && Is_Real(a) && b >= 1 && b <= 200)

@@ -65,8 +65,12 @@ float Valve_Opening(const Plant &p, int valve);
 // How far a path is open, 0..1: its least open valve; 1 for no valve.
 float Path_Opening(const Plant &p, const std::vector<int16_t> &valves);
 float Path_Opening(const Plant &p, std::initializer_list<int> valves);
+// The share of its delivery the level at pump n's suction leaves it
+// ("suction" lines): 1 with the level over its `full`, nothing at its
+// `lost`; 1 for a pump without a line. Pump_Delivery (Faults.h) counts it.
+float Suction_Share(const Plant &p, int pump);
 // How far a pump's own path is open while it runs, times what the pump
-// delivers (less when worn, Faults.h); 0 while it stands.
+// delivers (less when worn, Faults.h, or short of suction); 0 while it stands.
 float Pump_Path_Opening(const Plant &p, int pump, std::initializer_list<int> valves);
 
 // The model's step, in seconds.

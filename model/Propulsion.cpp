@@ -12,6 +12,7 @@
 // which goes with the cube of the shaft speed.
 #include "Plant_Rules.h"
 
+#include "Auxiliary_Services.h"
 #include "Faults.h"
 #include "PlantModel.h"
 #include "Trips.h"
@@ -113,7 +114,15 @@ bool Parse_Propulsion_Line(Plant &p, const std::string &kind, std::istream &in)
                 y = x;
             if (!(in >> z) || z < 0)
                 z = 0;
-            r.loads.push_back({int16_t(a), x, y, 0, Time_Constant{z}});
+            Load_Row row{int16_t(a), x, y, 0, Time_Constant{z}};
+            std::string air;
+            int valve = 0;
+            float failed = 0;
+            if (in >> air >> valve >> failed && air == "air" && valve >= 1 && valve <= 600) {
+                row.air = int16_t(valve);
+                row.failed = failed;
+            }
+            r.loads.push_back(row);
         }
     } else {
         return false;
@@ -211,6 +220,10 @@ void Step_Propulsion(Plant &p)
         // A throttle opens the wider for the same power on lower steam.
         if ((l.real == Ahead_Throttle || l.real == Astern_Throttle) && pressure > 0)
             target = std::min(target / pressure, 100.0f);
+        // A regulator without its control air goes where its positioner
+        // fails it.
+        if (l.air > 0 && !Control_Air_Holds(p, l.air))
+            target = l.failed;
         // A regulator follows its controller's order at its own pace, unless
         // it sticks; a flow or a power is there at once.
         float &v = p.reals[l.real];

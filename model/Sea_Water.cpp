@@ -205,6 +205,10 @@ void Step_Condenser(Plant &p, float dt_s)
         const float drawn = l.hotwellDraw * p.reals[465] / level0 * load;
         p.reals[465] = std::clamp(p.reals[465] + Hotwell_Rate * (load - drawn) * dt_s, 0.0f,
                                   Hotwell_Full);
+        // What reaches the de-aerator of what the condenser makes, and of
+        // the hotwell's store (Boilers.cpp).
+        p.condensateDelivered = std::clamp(drawn / load, 0.0f, 1.0f);
+        p.hotwellDrawnDown = p.reals[465] > 0 ? std::max(drawn - load, 0.0f) : 0.0f;
     }
 }
 
@@ -242,6 +246,27 @@ constexpr float Consumer_Least_Share = 0.001f;
 constexpr int Header_Regulator = 598;
 constexpr int LO_Cooler_Supply = 56; // the "Main LO" consumer's supply valve
 constexpr int Header_Opening = 745; // STEAM_reals, percent
+// The diesel alternator's jacket water (STEAM_reals 512): while the engine
+// runs, its heat keeps the water as far above the fresh water as its cooler
+// (on the consumer "D/A JCW", supply valve 547, shut at sea with the engine
+// stopped) lets it: 80 degC with the fresh water at sea on a full share, the
+// hotter the less its cooler gets, towards 120 degC with none (90 s);
+// stopped, its preheater holds it at its initial 65 degC.
+constexpr int Diesel_State = 426; // State_String, "2" or "3" running
+constexpr int Diesel_Jacket_Water = 512, Diesel_Cooler_Supply = 547;
+constexpr float Diesel_Cooled = 80, Diesel_Hottest = 120;
+constexpr Time_Constant Diesel_Jacket_Tau{90};
+
+void Step_Diesel_Jacket_Water(Plant &p, float share, float fresh, float fresh0, float dt_s)
+{
+    const char c = p.state[Diesel_State - 1];
+    const float target =
+        c == '2' || c == '3'
+            ? std::min(fresh + (Diesel_Cooled - fresh0) / std::max(share, Consumer_Least_Share),
+                       Diesel_Hottest)
+            : p.rules.rest[Diesel_Jacket_Water];
+    Follow(p.reals[Diesel_Jacket_Water], target, Diesel_Jacket_Tau, dt_s);
+}
 
 // The gauge after a service pump (395, 396), running or standing idle.
 float Service_Pump_Pressure(const Plant &p, bool runs, float suction, float discharge,
@@ -318,6 +343,9 @@ void Line_Up_Sea_Water_Services(Plant &p)
                        : 0.0f;
         lc.heat = Cooler_Heat_Factor(p, u.valve);
     }
+    l.diesel = consumers > 0
+                   ? l.f.q * Valve_Opening(p, Diesel_Cooler_Supply) * consumers0 / consumers
+                   : 0.0f;
 }
 
 void Step_Sea_Water_Services(Plant &p, float dt_s)
@@ -373,6 +401,7 @@ void Step_Sea_Water_Services(Plant &p, float dt_s)
         for (size_t k2 = 1; k2 < c.reals.size(); ++k2)
             p.reals[c.reals[k2]] = rest[c.reals[k2]] + (first - first0);
     }
+    Step_Diesel_Jacket_Water(p, l.diesel, fresh, fresh0, dt_s);
 }
 
 } // namespace

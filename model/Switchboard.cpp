@@ -2,6 +2,7 @@
 
 #include "Motors.h"
 #include "PlantModel.h"
+#include "Plant_Rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,22 @@ constexpr float Rated_Hz = 60;
 constexpr int Diesel_Rpm = 45;
 constexpr float Diesel_Rated_Rpm = 900;
 constexpr Time_Constant Diesel_Run_Tau{2};
+// Its fuel and cooling: the engine-driven fuel pump draws diesel oil from
+// the DO settling tank (STEAM_reals 251, percent) through the fuel valve
+// (589), the fuel pressure (708) following what it gets with 2 s; running,
+// the engine burns Diesel_Fuel out of the tank (225, the tank's outflow).
+// Under a bar of fuel the engine stops, and its shutdown stops it with its
+// jacket water (512) at 97 degC (its alarm 369 at 200 degF); stopped so, its
+// breaker trips, as the machine falls off the busbar.
+constexpr int Diesel_Fuel_Pressure = 708, Diesel_Fuel_Valve = 589, Diesel_Fuel_Flow = 225;
+constexpr int Diesel_Jacket_Water = 512;
+constexpr float Diesel_Fuel = 0.05f;      // kg/s
+constexpr float Diesel_Least_Fuel = 1.0f; // bar
+constexpr float Diesel_Shutdown = 97;     // degC
+constexpr Time_Constant Diesel_Fuel_Tau{2};
+// The DO settling tank's suction: nothing under 4 %, all from 5 % up.
+constexpr int DO_Settling = 251;
+constexpr float DO_Suction_Lost = 4, DO_Suction_Full = 5;
 
 // Closing onto a live busbar: the breaker holds only when the machine was in
 // step with it; a close out of phase, or at too great a slip, trips it at
@@ -154,6 +171,27 @@ void Share_Busbar_Load(Plant &p)
     }
 }
 
+// The diesel alternator on its fuel and its jacket water: without either it
+// stops (its START then runs it no longer than the step it is pressed in).
+void Step_Diesel_Supplies(Plant &p)
+{
+    const auto &rest = p.rules.rest;
+    const float tank = std::clamp((p.reals[DO_Settling] - DO_Suction_Lost)
+                                      / (DO_Suction_Full - DO_Suction_Lost),
+                                  0.0f, 1.0f);
+    float &fuel = p.reals[Diesel_Fuel_Pressure];
+    Follow(fuel, rest[Diesel_Fuel_Pressure] * Valve_Opening(p, Diesel_Fuel_Valve) * tank,
+           Diesel_Fuel_Tau, Step_Seconds);
+    if (Running(p, 1)
+        && (fuel < Diesel_Least_Fuel || p.reals[Diesel_Jacket_Water] >= Diesel_Shutdown)) {
+        State(p, 426) = '1';
+        p.reals[10] = 0;
+        if (State(p, 430) == '1')
+            Set_Breaker(p, 1, '2');
+    }
+    p.reals[Diesel_Fuel_Flow] = Running(p, 1) ? Diesel_Fuel : 0.0f;
+}
+
 } // namespace
 
 bool Main_Busbar_Live(const Plant &p)
@@ -190,6 +228,7 @@ void Apply_Switchboard_Input(Plant &p, int16_t input)
 
 void Step_Switchboard(Plant &p)
 {
+    Step_Diesel_Supplies(p);
     Follow(p.reals[Diesel_Rpm], Running(p, 1) ? Diesel_Rated_Rpm : 0.0f, Diesel_Run_Tau,
            Step_Seconds);
     Share_Busbar_Load(p);

@@ -6,7 +6,8 @@
 // ship's way windmills it at, and the throttle hydraulic pump's RESET takes
 // the trip off once a pump runs again, the throttle held shut with the
 // telegraph at FULL. The condenser's overboard shut loses the vacuum, whose
-// trip brings the shaft down.
+// trip brings the shaft down; the turbo alternators, exhausting into the same
+// condenser, trip on their own low vacuum first and black the ship out.
 #include "Lngsim_Station_Test.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ constexpr int LO_Purifier_Entry = 48;
 constexpr int Main_Condenser_Entry = 26;
 constexpr int Overboard_Symbol = 16; // valve 276
 constexpr int Shaft = 80, Ahead_Throttle = 2, Discharge = 200, Bearings = 201;
+constexpr int Busbar_Volts = 30;
 constexpr int32_t Lamp_Lit = 0xFF, Lamp_Dark = 0x808080;
 constexpr int LO_Lamp = 3, Vacuum_Lamp = 1; // TRIP(i) of the throttle trips window
 
@@ -110,13 +112,16 @@ TEST_F(Trips_Program, TheCondensersVacuumTripBringsTheShaftDown)
               QStringLiteral("shown 1"));
     Do(QStringLiteral("click Valve_Control Left_arrow")); // CLOSE
 
-    // The vacuum falls under its 20 inHg trip within half a minute: the
-    // throttle shuts, the shaft runs down to rest.
+    // The vacuum falls under the turbo alternators' 22 inHg trips and under
+    // the turbine's 20 inHg within half a minute: the board is lost, the
+    // throttle shuts, the shaft runs down to rest; the blackout stops the
+    // LO pumps, whose trip lights beside the vacuum's.
     EXPECT_TRUE(Plant_Within([](const Shared_Plant_Block &b) {
-        return b.STEAM_reals[Ahead_Throttle] == 0 && b.STEAM_reals[Shaft] < 82;
+        return b.STEAM_reals[Ahead_Throttle] == 0 && b.STEAM_reals[Shaft] < 82
+               && b.STEAM_reals[Busbar_Volts] == 0;
     }, 240));
     EXPECT_TRUE(Lamp(Vacuum_Lamp, Lamp_Lit));
-    EXPECT_TRUE(Lamp(LO_Lamp, Lamp_Dark));
+    EXPECT_TRUE(Lamp(LO_Lamp, Lamp_Lit)) << "the blackout";
     Open_Alarm_Window();
     EXPECT_TRUE(Alarm_Window_Lists(QStringLiteral("Main Turbine Vacuum Low Trip")));
     EXPECT_TRUE(Plant_Within([](const Shared_Plant_Block &b) { return b.STEAM_reals[Shaft] < 50; },

@@ -69,6 +69,18 @@ public:
     static void Open(int valve) { Press(int16_t(Open_Base + valve)); }
     static void Close(int valve) { Press(int16_t(Close_Base + valve)); }
     static void Logical(int16_t n, uint8_t v) { Model().set_STEAM_logicals(&n, &v); }
+    // The turbo alternators' own low-vacuum trips (the instructor's
+    // parameters 72, 73, "T/A Vacuum Trips") at 0, none set: a test of
+    // something else that loses the condenser's vacuum keeps the board live,
+    // which at their shipped 22 inHg would black out (model/README.md,
+    // Consumers, "Turbo alternators").
+    static void Alternator_Vacuum_Trips_Off()
+    {
+        for (int16_t n : {int16_t(72), int16_t(73)}) {
+            int16_t none = 0;
+            Model().set_EXECI_VRX(&n, &none);
+        }
+    }
     static bool Running(int pump)
     {
         const char c = State_String[249 + pump];

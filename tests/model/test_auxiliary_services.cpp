@@ -82,6 +82,12 @@ struct Answer {
     float lo, hi;
 };
 
+void Bottle_Outlet_Shut()
+{
+    Auxiliary_Services::Alternator_Vacuum_Trips_Off();
+    Auxiliary_Services::Close({6});
+}
+
 const Answer Answers[] = {
     // Distiller: the make follows its feed and steam in 10 s; the DWT (8 t)
     // its make and its draw.
@@ -176,7 +182,11 @@ const Answer Answers[] = {
      },
      20, [] { return Real(335); }, 2.04f, 2.06f},
 
-    // Control air: 116 / 109 / 70 / 20 psi at sea.
+    // Control air: 116 / 109 / 70 / 20 psi at sea. (With the bottle's outlet
+    // shut the turbine regulators lose their air, the glands the vacuum and,
+    // at the turbo alternators' 22 inHg vacuum trips, the ship her board,
+    // which stops the compressor: the trips off here, the Consumers table
+    // has that chain.)
     {"compressor stopped: the receiver falls", [] { Auxiliary_Services::Stop(33); }, 30,
      [] { return Psi(320); }, 98, 106},
     {"compressor stopped: the bottle falls", [] { Auxiliary_Services::Stop(33); }, 30,
@@ -193,12 +203,12 @@ const Answer Answers[] = {
     {"compressor stopped: the receivers fall to nothing and stop",
      [] { Auxiliary_Services::Stop(33); }, 3000, [] { return Psi(320) + Psi(321); }, 0, 2},
     {"bottle outlet shut (6): the bottle rises to the receiver",
-     [] { Auxiliary_Services::Close({6}); }, 30, [] { return Psi(321); }, 114.5f, 116.1f},
-    {"bottle outlet shut (6): the 70 psi line falls", [] { Auxiliary_Services::Close({6}); },
+     Bottle_Outlet_Shut, 30, [] { return Psi(321); }, 114.5f, 116.1f},
+    {"bottle outlet shut (6): the 70 psi line falls", Bottle_Outlet_Shut,
      30, [] { return Psi(323); }, 5, 20},
     {"bottle outlet shut (6): the 20 psi line falls to nothing",
-     [] { Auxiliary_Services::Close({6}); }, 30, [] { return Psi(322); }, 0, 1},
-    {"bottle outlet shut (6): the receiver holds", [] { Auxiliary_Services::Close({6}); }, 30,
+     Bottle_Outlet_Shut, 30, [] { return Psi(322); }, 0, 1},
+    {"bottle outlet shut (6): the receiver holds", Bottle_Outlet_Shut, 30,
      [] { return Psi(320); }, 115.9f, 116.1f},
     {"20 psi line's valve shut (7): the 70 psi line holds",
      [] { Auxiliary_Services::Close({7}); }, 30, [] { return Psi(323); }, 69.5f, 70},
@@ -258,7 +268,11 @@ TEST_F(Auxiliary_Services, EachValveNumberMovesWhatItsOwnPanelDraws)
         {"sea water services' T/A 1 Alt Windg (544): the alternator's cooling air warms",
          [] { A::Close({544}); }, 533, 42, 70, {552}},
         {"control air's 20 psi reducing valve inlet (37): the 20 psi line under its 15 psi",
-         [] { A::Close({37}); }, 322, 0, 15 / 14.5f, {895, 212, 213, 206, 745}},
+         [] {
+             A::Alternator_Vacuum_Trips_Off(); // the board live, as for 6 above
+             A::Close({37});
+         },
+         322, 0, 15 / 14.5f, {895, 212, 213, 206, 745}},
         {"sea water services' FW header regulator (its valve(37)): the LO cooler warms",
          [] { A::Close({Salt_Water_NEW::Header_Regulator}); }, 206, 51, 53.5f, {322, 552}},
         {"sea water services' FW header regulator (its valve(37)): the panel's opening at 0",
@@ -560,11 +574,25 @@ std::vector<Window_Walk> Walks()
             A::Standby(19);
             A::Stop(7);
         };
+        // The purifier's tank suctions carry oil with its three-way valve
+        // to the tanks (the console's switch, input 287) and the rest of
+        // their path open.
+        const auto tanks = [](std::vector<int> others) {
+            return [others] {
+                A::Press(287);
+                for (int v : others)
+                    A::Open({v});
+            };
+        };
         w.waits = {{"valve 253", no2},
                    {"valve 254", no2},
                    {"pump 19", no1_stopped},
                    {"valve 249", both_stopped},
-                   {"valve 257", both_stopped}};
+                   {"valve 257", both_stopped},
+                   {"valve 551", tanks({558})},
+                   {"valve 556", tanks({559, 551})},
+                   {"valve 558", tanks({551})},
+                   {"valve 559", tanks({556, 551})}};
         walks.push_back(w);
     }
     {

@@ -28,9 +28,11 @@ bool Alarm_Present(int n) { return (alarm_INTEGER[n] & 1) != 0; }
 // towards the atmosphere, and the vacuum, vacuum-trip and exhaust-temperature
 // alarms rise, and the vacuum trip shuts the throttle. Opened again, the
 // vacuum pumps draw the condenser down; the trip reset, all come back to the
-// state at sea.
+// state at sea. (The turbo alternators' own vacuum trips off, so that the
+// board stays live: their blackout is the Consumers table's.)
 TEST_F(Condenser_Model, TheOverboardShutLosesTheVacuumAndOpenAgainRestoresIt)
 {
+    Alternator_Vacuum_Trips_Off();
     Run(30);
     EXPECT_NEAR(In_Hg(STEAM_reals[3]), -27.6f, 0.05f);
     EXPECT_NEAR(Psi(STEAM_reals[3]), 0.94f, 0.01f);

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <cstring>
 #include <functional>
 #include <set>
 #include <string>
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int TA2 = 2, TA1 = 3;
+constexpr int DA = 1, TA2 = 2, TA1 = 3;
 constexpr int Shaft = 80, Ahead_Throttle = 2, Main_Steam = 788, Busbar_Volts = 30;
 constexpr int Stbd_Drum = 754, Port_Drum = 771, Stbd_Level = 115, Port_Level = 116;
 constexpr int Stbd_Steam = 490, Port_Steam = 491, Condenser = 3;
@@ -37,6 +38,20 @@ constexpr int16_t Emergency_Trip[2] = {89, 170};
 // alternators' local RESETs.
 constexpr int16_t EDA_Start = 746, EDA_Auto = 747, EDA_Breaker = 748;
 constexpr int16_t TA1_Reset = 705, TA2_Reset = 707;
+// The synchroscope's phase the breakers' CLOSE sends (analogue input 35),
+// in phase.
+constexpr int16_t Closing_Phase = 35, In_Phase = 128;
+// The diesel alternator's jacket water cooler's supply (the central
+// cooling's "D/A JCW"), shut at sea with the engine stopped, and its fuel
+// valve; the drums' and the de-aerator's transmitters' control air.
+constexpr int DA_Cooling = 547, DA_Fuel = 589, Transmitter_Air = 588;
+constexpr int Deaerator = 451, Feed_1 = 398, Feed_2 = 399;
+// The potentiometer of the DWT dump's by-pass (457), the make-up to the
+// condenser, on the condensate panel's regulator pop-up.
+constexpr int16_t Make_Up_Bypass = 9;
+// The console's switch "LO Separator Three-Way Valve", the purifier's suction
+// between the sump and its tanks.
+constexpr int16_t Purifier_Three_Way = 287;
 // The condenser's absolute pressure (bar) at the vacuum's low alarm, 24 inHg.
 constexpr float Vacuum_Alarm_Bar = 0.187f;
 
@@ -79,6 +94,24 @@ public:
         Lever(Lever_Full);
         return let_go;
     }
+    // A real as a snapshot of the plant would have it (the reals' frame).
+    static void Set_Real(int n, float v)
+    {
+        std::string frame(8004, 'x');
+        std::memcpy(frame.data(), "SSLO", 4);
+        Model().get_R_string_VRX(frame.data());
+        std::memcpy(frame.data() + 6 + n * sizeof(float), &v, sizeof v);
+        Model().set_R_string_VRX(frame.data());
+    }
+    static void Fault(int16_t operation, int16_t fault)
+    {
+        Model().set_FAULT_VRX(&operation, &fault);
+    }
+    // The condenser's vacuum, inHg, as its gauge reads it.
+    static float Vacuum() { return 29.527f * (1 - R(Condenser)); }
+    // The diesel alternator's START on its panel (and the console's).
+    static void Start_Diesel() { Press(Gen_Start_DI[DA]); }
+    static bool Diesel_Running() { return State(426) == '3'; }
     static void Blackout()
     {
         Press(ACB_Open_DI[TA1]);
@@ -225,6 +258,7 @@ std::vector<Case> Cases()
          [] { return !C::L(142) && C::R(Shaft) > 75; }, 60},
         {"Main condenser", "circulating water",
          [] {
+             C::Alternator_Vacuum_Trips_Off(); // their blackout is their own row's
              C::Standby(14);
              C::Close(269); // the scoop shut
              C::Stop(2);
@@ -242,7 +276,10 @@ std::vector<Case> Cases()
          [] { return C::R(Condenser) > Vacuum_Alarm_Bar; }, 400, {91}, Always,
          [] { C::Start(45); }, [] { return C::R(Condenser) < 0.07f; }, 150},
         {"Turbine glands", "control air to the sealing steam regulator",
-         [] { C::Close(43); },
+         [] {
+             C::Alternator_Vacuum_Trips_Off(); // as for the circulating water
+             C::Close(43);
+         },
          [] { return C::R(Condenser) > 0.35f && C::L(140) && C::Pump(46) == '2'; }, 120,
          {91, 149}, Always, [] { C::Open(43); },
          [] { return C::R(Condenser) < 0.07f; }, 150},
@@ -302,7 +339,10 @@ std::vector<Case> Cases()
          // Steering gear No 1 restarts by itself once the board is live.
          [] { return C::State(396) == '1' && C::Pump(12) == '3' && C::Pump(7) == '0'; }, 2},
         {"Control air users", "the 20 psi line",
-         [] { C::Close(7); },
+         [] {
+             C::Alternator_Vacuum_Trips_Off(); // the glands lose the vacuum
+             C::Close(7);
+         },
          [] {
              return C::No_Flame() && C::L(49) && C::L(56) && C::R(340) > 95 && C::R(144) < 5;
          },
@@ -317,10 +357,186 @@ std::vector<Case> Cases()
          [] { C::Close(542); },
          [] { return C::R(514) > 71; }, 180, {358}, Always, [] { C::Open(542); },
          [] { return C::R(514) < 50 && !C::Alarm(358); }, 300},
+        {"Coolers of the central cooling", "fresh water from the FW cooling pumps",
+         [] {
+             C::Standby(44); // No 2 off its stand-by, No 1 STOP
+             C::Stop(43);
+         },
+         [] { return C::R(895) < 0.5f && C::R(514) > 71 && C::R(155) > 71; }, 90,
+         {145, 358, 392, 83, 84, 364, 397}, Always, [] { C::Start(43); },
+         [] { return C::R(514) < 50 && !C::Alarm(145) && !C::Alarm(358) && !C::Alarm(83); },
+         300},
+        {"Coolers of the central cooling", "sea water from the SW service pumps",
+         [] {
+             C::Standby(13); // No 2 off its stand-by, No 1 STOP
+             C::Stop(1);
+         },
+         [] { return C::R(212) < 0.5f && C::R(213) < 0.1f && C::R(206) > 54; }, 450,
+         {98, 364, 397, 126}, Always, [] { C::Start(1); },
+         [] { return C::R(206) < 45 && C::R(514) < 50 && !C::Alarm(98) && !C::Alarm(126); },
+         300},
         {"Distiller", "the 150 psi steam",
          [] { C::Close(585); },
          [] { return C::R(552) < 0.1f; }, 120, {}, Always, [] { C::Open(585); },
          [] { return C::R(552) > 0.34f; }, 300},
+        {"Turbo feed pumps", "water in the de-aerator",
+         [] {
+             C::Standby(24); // the condensate pumps: No 2 off its stand-by, No 1 STOP
+             C::Stop(23);
+         },
+         // The hotwell trips the throttle at 2 minutes; the feed empties
+         // the de-aerator, the pumps lose their suction and the drums fall.
+         [] {
+             return C::R(Deaerator) < -29 && C::R(Feed_1) < 0.01f && C::R(Feed_2) < 0.01f
+                    && C::L(141);
+         },
+         3000, {150, 76, 13, 60}, Always,
+         [] {
+             // No 1's START, and the distilled water tank's make-up to the
+             // condenser through its by-pass, opened wide on its pop-up;
+             // the burners relit once the drums are back over -7 in.
+             C::Start(23);
+             int16_t bypass = Make_Up_Bypass, wide = 250;
+             Model().set_AI_VRX(&bypass, &wide);
+             C::Run_Until([] { return C::R(Stbd_Level) > -7 && C::R(Port_Level) > -7; }, 1200);
+             C::Relight_Both();
+         },
+         [] {
+             return C::Flames(0) && C::Flames(1) && C::R(Feed_1) > 0.05f
+                    && C::R(Deaerator) > -29.5f;
+         },
+         60},
+        {"FO supply pumps", "oil in the HO settling tanks",
+         // Both tanks run down under 4 % (set in the reals as a snapshot
+         // after a day's steaming without the transfer pump would leave them).
+         [] {
+             C::Set_Real(249, 3.9f);
+             C::Set_Real(250, 3.9f);
+         },
+         [] { return C::R(221) < 1 && C::No_Flame() && C::L(48) && C::L(55); }, 10,
+         {44, 45, 9, 64}, Always,
+         [] {
+             // The HO transfer pump from the starboard deep tank into both
+             // settling tanks (the bunkers' panel), the burners relit once
+             // the tanks are over 5 %.
+             for (int v : {413, 419, 378, 372, 380, 375, 376})
+                 C::Open(v);
+             C::Run(11);
+             C::Start(4);
+             C::Run_Until([] { return C::R(249) > 5.2f && C::R(250) > 5.2f; }, 600);
+             C::Relight_Both();
+         },
+         [] { return C::Flames(0) && C::Flames(1) && C::R(221) > 25; }, 60},
+        {"Oil burners", "heavy oil hot enough to atomise",
+         [] { C::Close(584); }, // the FO heater's regulator fails shut
+         [] { return C::No_Flame() && C::R(215) < 85 && C::L(49) && C::L(56); }, 180,
+         {11, 62, 12, 61}, Always,
+         [] {
+             C::Open(584);
+             C::Run_Until([] { return C::R(215) > 100 && C::R(216) > 100; }, 400);
+             C::Relight_Both();
+         },
+         [] { return C::Flames(0) && C::Flames(1); }, 30},
+        {"Turbo alternators", "the condenser's vacuum at their exhausts",
+         [] {
+             C::Standby(46); // the vacuum pumps: 46 off its stand-by, 45 STOP
+             C::Stop(45);
+         },
+         [] {
+             return VRX_logicals[26] && VRX_logicals[27] && C::R(Busbar_Volts) == 0
+                    && C::Vacuum() < 22;
+         },
+         600, {91, 351, 387}, Always,
+         [] {
+             // The blackout's way back: the diesel alternator, its jacket
+             // water's cooler opened first, onto the dead busbar; the vacuum
+             // pump on it; the turbo alternators' RESETs and, run up, their
+             // breakers closed in phase.
+             C::Open(DA_Cooling);
+             C::Start_Diesel();
+             C::Run_Until(C::Diesel_Running, 5);
+             C::Press(ACB_Close_DI[DA]);
+             C::Run(1);
+             C::Start(45);
+             C::Run_Until([] { return C::Vacuum() > 25; }, 120);
+             C::Press(TA1_Reset);
+             C::Press(TA2_Reset);
+             C::Run_Until([] { return C::State(427) == '3' && C::State(428) == '3'; }, 30);
+             int16_t phase = Closing_Phase, in = In_Phase;
+             Model().set_AI_VRX(&phase, &in);
+             C::Press(ACB_Close_DI[TA1]);
+             C::Press(ACB_Close_DI[TA2]);
+         },
+         [] {
+             return C::State(431) == '1' && C::State(432) == '1' && !VRX_logicals[26]
+                    && !VRX_logicals[27] && !C::Alarm(351) && !C::Alarm(387);
+         },
+         5},
+        {"Diesel alternator", "diesel oil at its fuel pump",
+         [] {
+             // Started at sea with its cooling lined up, its fuel valve then
+             // shut.
+             C::Open(DA_Cooling);
+             C::Run(11);
+             C::Start_Diesel();
+             C::Run(5);
+             C::Close(DA_Fuel);
+         },
+         [] { return C::State(426) == '1' && C::R(708) < 1; }, 30, {372}, Always,
+         [] {
+             C::Open(DA_Fuel);
+             C::Run(11);
+             C::Start_Diesel();
+         },
+         [] { return C::Diesel_Running() && C::R(708) > 3; }, 10},
+        {"Diesel alternator", "jacket water through its cooler",
+         [] { C::Start_Diesel(); }, // started as it stands at sea, its cooler shut
+         [] { return C::State(426) == '1' && C::R(512) > 90; }, 120, {369}, Always,
+         [] {
+             C::Open(DA_Cooling);
+             C::Run(11);
+             C::Start_Diesel();
+         },
+         [] { return C::Diesel_Running() && C::R(512) < 85; }, 300},
+        {"Main LO pumps", "oil in the sump",
+         [] { C::Fault(1, 804); }, // the purifier's bowl seal leaking the sump away
+         [] { return C::L(142) && C::R(200) < 1 && C::R(207) < 1; }, 400,
+         {130, 151, 118, 119}, Always,
+         [] {
+             // The fault cleared (the bowl's seal made good); the purifier's
+             // three-way valve to its tanks on the console's switch, the
+             // storage tank's suction opened (556, 559, 551): the purifier
+             // fills the sump from it, and with the sump over 3 % the
+             // RESET, the handle to STOP and back.
+             C::Fault(0, 804);
+             C::Press(Purifier_Three_Way);
+             for (int v : {556, 559, 551})
+                 C::Open(v);
+             C::Run_Until([] { return C::R(207) > 3.2f; }, 1800);
+             C::Reset_Throttle();
+         },
+         [] { return !C::L(142) && C::R(200) > 3.5f && C::R(Shaft) > 75; }, 60},
+        {"Condensate regulators", "control air",
+         [] { C::Close(44); },
+         [] { return C::R(460) > 95 && C::R(456) < 1; }, 60, {}, Always,
+         [] { C::Open(44); },
+         [] { return C::R(460) < 10 && C::R(456) > 11; }, 60},
+        {"Level transmitters", "control air",
+         [] { C::Close(Transmitter_Air); },
+         // Each reads the foot of its span; the drums' level controls,
+         // believing them low, open the feed regulators wide.
+         [] {
+             return C::R(Stbd_Level) == -12 && C::R(Port_Level) == -12 && C::R(Deaerator) == -35
+                    && C::R(340) > 90 && C::R(341) > 90;
+         },
+         30, {13, 60, 76},
+         [] { return C::Flames(0) && C::Flames(1); },
+         [] { C::Open(Transmitter_Air); },
+         [] {
+             return C::R(Stbd_Level) > -3 && C::R(Deaerator) > 0 && !C::Alarm(13)
+                    && !C::Alarm(76) && C::R(340) < 80;
+         },
+         120},
     };
 }
 

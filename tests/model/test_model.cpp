@@ -20,13 +20,14 @@
 
 namespace {
 
-// STEAM_reals but the two levels the plant at sea moves by itself: the bilge
-// holding tank (338), which the separator in automatic empties, and the
-// shore supply tank (561), which gives the distiller's make-up.
+// STEAM_reals but the levels the plant at sea moves by itself: the bilge
+// holding tank (338), which the separator in automatic empties, the shore
+// supply tank (561), which gives the distiller's make-up, and the HO
+// settling tanks (249, 250), which the burners draw.
 std::vector<float> Reals_Not_Moving_At_Sea()
 {
     std::vector<float> reals(STEAM_reals, STEAM_reals + 900);
-    reals[338] = reals[561] = 0;
+    reals[338] = reals[561] = reals[249] = reals[250] = 0;
     return reals;
 }
 

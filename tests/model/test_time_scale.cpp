@@ -64,6 +64,7 @@ TEST_F(Time_Scale, BalancesRunByTheFactorAndValvesAndPumpsKeepRealTime)
         Run(0.25f);
         ASSERT_EQ(STEAM_logicals[5], s.fast) << s.what;
         const float before = STEAM_reals[843];
+        Alternator_Vacuum_Trips_Off(); // the board live without the vacuum
         Close(276); // the condenser's overboard: the exhaust warms
         Open(359);  // travels at 10 %/s whatever the time
         Start(13);  // runs at the next step
@@ -265,6 +266,7 @@ TEST_F(Time_Scale, ACasualtysAlarmsAndTripComeInTheSameOrderInFastTime)
          300, 152},
         {"the circulating pump lost, the scoop shut",
          [](T &t) {
+             t.Alternator_Vacuum_Trips_Off(); // else their blackout comes first
              t.Standby(14);
              t.Close(269);
              t.Run(10);

@@ -79,7 +79,12 @@ TEST_F(Trips_Model, EachThrottleTripShutsTheThrottleAndResetsOnlyWithItsCauseGon
     } cases[] = {
         {"overspeed: its limit under the running shaft", 148, 139, [] { Limit(148, 80); },
          [] { Limit(148, 95); }, 1},
-        {"vacuum low: the condenser's overboard shut", 149, 140, [] { Close(276); },
+        // The turbo alternators' own vacuum trips off: the board stays live.
+        {"vacuum low: the condenser's overboard shut", 149, 140,
+         [] {
+             Alternator_Vacuum_Trips_Off();
+             Close(276);
+         },
          [] { Open(276); }, 40},
         {"condenser level high: both condensate pumps stopped", 150, 141,
          [] {
