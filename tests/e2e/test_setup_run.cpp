@@ -70,6 +70,16 @@ bool Running(int pid)
     return close > 0 && line.mid(close + 2, 1) != "Z";
 }
 
+// Whether a process is still running once a signal sent to its group has
+// had time to reach it: the script may end before its children do.
+bool Left_Running(int pid)
+{
+    QDeadlineTimer ending(10000);
+    while (Running(pid) && !ending.hasExpired())
+        QThread::msleep(20);
+    return Running(pid);
+}
+
 // The build this test runs from is the one the script would make: the same
 // generator, build type and compiler launcher (else its build step would
 // build it again).
@@ -153,7 +163,7 @@ TEST(Setup_Run, WithoutADisplayASignalEndsTheStationThenItsScreenAndExitsZero)
         EXPECT_EQ(station.Process().exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(station.Process().exitCode(), 0) << said.toStdString();
         for (auto it = below.cbegin(); it != below.cend(); ++it)
-            EXPECT_FALSE(Running(it.key())) << it.value().toStdString() << " left running";
+            EXPECT_FALSE(Left_Running(it.key())) << it.value().toStdString() << " left running";
         // The orderly end: the log closed and said, the screen there to the end.
         EXPECT_TRUE(said.contains(QLatin1String("has been closed"))) << said.toStdString();
         EXPECT_FALSE(said.contains(QLatin1String("X11 connection"))) << said.toStdString();
@@ -232,6 +242,6 @@ TEST(Setup_Run, CtrlCWhileTheBuildRunsEndsTheScriptWith130)
         EXPECT_EQ(script.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(script.exitCode(), 130) << script.readAll().toStdString();
         for (auto it = below.cbegin(); it != below.cend(); ++it)
-            EXPECT_FALSE(Running(it.key())) << it.value().toStdString() << " left running";
+            EXPECT_FALSE(Left_Running(it.key())) << it.value().toStdString() << " left running";
     }
 }
